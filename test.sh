@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a Debug build with AddressSanitizer and UBSan, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/deps.sh
+
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEPHA_SANITIZE=ON
+cmake --build "$build" -j "$(nproc)"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
