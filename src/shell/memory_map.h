@@ -14,8 +14,12 @@ struct RowRange {
     constexpr bool contains(int r) const { return r >= first && r <= last; }
 };
 
-constexpr int rowOf(int address) { return address / Row_Bytes; }
-constexpr int colOf(int address) { return address % Row_Bytes; }
+constexpr int rowOf(int address) {
+    return address / Row_Bytes;
+}
+constexpr int colOf(int address) {
+    return address % Row_Bytes;
+}
 
 // Channels: 128 records, channel n in row n (radio 0x0000-0x07FF).
 constexpr int Chann_Count = 128;
@@ -46,7 +50,8 @@ constexpr int Blank_Byte = 255;
 constexpr RowRange Whole_Read_Rows{0, 383};
 constexpr int Whole_Read_Blocks = 96;
 // Whole-radio write: these ranges, in this order, one frame per row.
-constexpr RowRange Whole_Write_Ranges[] = {{0, 128}, {160, 206}, {224, 232}, {240, 244}, {256, 384}};
+constexpr RowRange Whole_Write_Ranges[] = {
+    {0, 128}, {160, 206}, {224, 232}, {240, 244}, {256, 384}};
 
 // Data files.
 constexpr int Chann_File_Rows = 481; // rows 0-480

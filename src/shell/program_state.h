@@ -39,7 +39,7 @@ struct ProgramState {
     std::array<Int16, 257> Option_Data{}; // items 0..63 are the option block
 
     // --- Link state ---
-    Int16 Comm_Port = 0;                 // 1..8: COM1..COM8
+    Int16 Comm_Port = 0;                   // 1..8: COM1..COM8
     std::array<Byte, 10> Comm_Handshake{}; // bytes 0..7 used
     Byte Addr_Base_Hi = 0;
     Byte Addr_Base_Lo = 0;

@@ -8,7 +8,9 @@ namespace zepha {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The leading number of a text, split into its parts: sign, digits (without the point),
 // the position of the point within them, and the exponent.
@@ -97,6 +99,8 @@ std::optional<std::int64_t> Val_Scaled(std::string_view text, int decimals) {
     return n.negative ? -v : v;
 }
 
-double Round_Half_Even(double v) { return std::nearbyint(v); }
+double Round_Half_Even(double v) {
+    return std::nearbyint(v);
+}
 
 } // namespace zepha

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+#include <string>
+
+namespace zepha {
+
+// Fills Model_Name and Model_Band for the seven model variants and sets Freq_Low and Freq_High
+// from variant Model_Index.
+void Init_Model_Table(ProgramState& s);
+
+// Snaps a typed channel frequency (MHz) down onto the 5 kHz or the 6.25 kHz raster, whichever is
+// nearer below it (5 kHz on a tie), rewrites freqText in its nine-character form ("145.01250")
+// and stores the packed digits at Mem_Image(row, col .. col + 3), least significant byte first.
+// Works on the typed decimal digits, so every raster point stays exactly itself.
+void Freq_To_Mem(ProgramState& s, std::string& freqText, int row, int col);
+
+// Packs the frequency in freqText (MHz) as eight decimal digits in units of 10 Hz into BCD_AB
+// (hundreds and tens of MHz) .. BCD_GH (hundreds and tens of Hz) and returns BCD_AB.
+Byte Freq_To_BCD(ProgramState& s, const std::string& freqText);
+
+// The numeric value of text rounded to a whole number (a half to the even one) followed by
+// ".00000": "108" -> "108.00000", "87.5" -> "88.00000". Every caller passes mode 0.
+std::string Format_MHz(const std::string& text, int mode = 0);
+
+} // namespace zepha

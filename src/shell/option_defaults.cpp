@@ -1,0 +1,135 @@
+#include "shell/option_defaults.h"
+
+#include "shell/memory_map.h"
+#include "shell/vfo_record.h"
+
+#include <utility>
+
+namespace zepha {
+
+namespace {
+
+// Each named option offset with its byte number and factory default.
+struct OptionField {
+    Int16 ProgramState::*offset;
+    Int16 byte;
+    Int16 defaultValue;
+};
+
+using S = ProgramState;
+const OptionField Option_Fields[] = {
+    {&S::Opt_Offset_tdr, 0, 0},
+    {&S::Opt_Offset_01, 1, 0},
+    {&S::Opt_Offset_Tdr_ab, 2, 0},
+    {&S::Opt_Offset_03, 3, 2},
+    {&S::Opt_Offset_sql, 4, 4},
+    {&S::Opt_Offset_05, 5, 0},
+    {&S::Opt_Offset_tot, 6, 3},
+    {&S::Opt_Offset_save, 7, 4},
+    {&S::Opt_Offset_vox, 8, 0},
+    {&S::Opt_Offset_09, 9, 0},
+    {&S::Opt_Offset_10, 10, 0},
+    {&S::Opt_Offset_11, 11, 0},
+    {&S::Opt_Offset_12, 12, 0},
+    {&S::Opt_Offset_13, 13, 0},
+    {&S::Opt_Offset_abr, 14, 3},
+    {&S::Opt_Offset_Beep, 15, 1},
+    {&S::Opt_Offset_voice, 16, 2},
+    {&S::Opt_Offset_17, 17, 0},
+    {&S::Opt_Offset_dtmfst, 18, 3},
+    {&S::Opt_Offset_19, 19, 0},
+    {&S::Opt_Offset_sc_rev, 20, 0},
+    {&S::Opt_Offset_ptt_id, 21, 0},
+    {&S::Opt_Offset_ptt_lt, 22, 5},
+    {&S::Opt_Offset_MDF_A, 23, 2},
+    {&S::Opt_Offset_MDF_B, 24, 1},
+    {&S::Opt_Offset_bcl, 25, 0},
+    {&S::Opt_Offset_Autolk, 26, 0},
+    {&S::Opt_Offset_27, 27, 0},
+    {&S::Opt_Offset_28, 28, 0},
+    {&S::Opt_Offset_29, 29, 0},
+    {&S::Opt_Offset_30, 30, 0},
+    {&S::Opt_Offset_AL_Mode, 31, 1},
+    {&S::Opt_Offset_32, 32, 0},
+    {&S::Opt_Offset_Flags, 42, 0x1F},
+    {&S::Opt_Offset_43, 43, 0},
+    {&S::Opt_Offset_Work_Mode, 44, 0},
+    {&S::Opt_Offset_Lock, 45, 0},
+    {&S::Opt_Offset_chann_total, 46, 128},
+    // The default mode-change password "730492", one digit per byte.
+    {&S::Opt_Offset_menu_pwd1, 47, 7},
+    {&S::Opt_Offset_menu_pwd2, 48, 3},
+    {&S::Opt_Offset_menu_pwd3, 49, 0},
+    {&S::Opt_Offset_menu_pwd4, 50, 4},
+    {&S::Opt_Offset_menu_pwd5, 51, 9},
+    {&S::Opt_Offset_menu_pwd6, 52, 2},
+    // Receive limits 400 and 470 MHz as hundreds digit, packed tens and units.
+    {&S::Opt_Offset_Rx_Lo_H, 53, 4},
+    {&S::Opt_Offset_Rx_Lo_L, 54, 0x00},
+    {&S::Opt_Offset_Rx_Hi_H, 55, 4},
+    {&S::Opt_Offset_Rx_Hi_L, 56, 0x70},
+};
+
+// The transmit limits take four bytes of their own after the receive limits; they have no
+// factory default, so the defaults leave them as they are.
+const std::pair<Int16 ProgramState::*, Int16> Tx_Limit_Offsets[] = {
+    {&S::Opt_Offset_Tx_Lo_H, 57},
+    {&S::Opt_Offset_Tx_Lo_L, 58},
+    {&S::Opt_Offset_Tx_Hi_H, 59},
+    {&S::Opt_Offset_Tx_Hi_L, 60},
+};
+
+struct VfoDefault {
+    int row;
+    Byte freq[8];
+    Byte tone; // both tone bytes of both tones
+    Byte band;
+};
+
+// Side A: 136.02500 MHz, tones off as 0x00 pairs; side B: 479.97500 MHz, tones off as 0xFF pairs.
+constexpr VfoDefault Vfo_Defaults[] = {
+    {memmap::Vfo_A_Row, {1, 3, 6, 0, 2, 5, 0, 0}, 0x00, 0},
+    {memmap::Vfo_B_Row, {4, 7, 9, 9, 7, 5, 0, 0}, 0xFF, 1},
+};
+
+} // namespace
+
+void Init_Option_Offsets(ProgramState& s) {
+    for (const auto& f : Option_Fields)
+        s.*f.offset = f.byte;
+    for (const auto& [offset, byte] : Tx_Limit_Offsets)
+        s.*offset = byte;
+}
+
+void Option_Data_To_Image(ProgramState& s) {
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
+            s.Option_Data[static_cast<std::size_t>(i)];
+}
+
+void Option_Default(ProgramState& s) {
+    for (const auto& f : Option_Fields)
+        s.Option_Data[static_cast<std::size_t>(s.*f.offset)] = f.defaultValue;
+    Option_Data_To_Image(s);
+
+    for (const auto& v : Vfo_Defaults) {
+        auto put = [&](int byte, Int16 value) {
+            s.Mem_Image(v.row + byte / memmap::Row_Bytes, byte % memmap::Row_Bytes) = value;
+        };
+        for (int i = 0; i < vfo::Freq_Digits; ++i)
+            put(vfo::Freq + i, v.freq[i]);
+        for (int i = 0; i < vfo::Offset_Digits; ++i)
+            put(vfo::Offset + i, 0);
+        for (int i = 0; i < 2; ++i) {
+            put(vfo::Rx_Tone + i, v.tone);
+            put(vfo::Tx_Tone + i, v.tone);
+        }
+        put(vfo::Band, v.band);
+        put(vfo::Shift_Signal, 0);
+        put(vfo::Sql_Mode_Optsig, 0);
+        put(vfo::Step, 4 << 4);       // 25.00 kHz
+        put(vfo::Power_Bandwidth, 0); // high power, wide
+    }
+}
+
+} // namespace zepha

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace zepha {
+
+// Gives each named option offset its byte number in the 64-byte option block.
+void Init_Option_Offsets(ProgramState& s);
+
+// Copies Option_Data items 0..63 into the option rows of the image.
+void Option_Data_To_Image(ProgramState& s);
+
+// Writes the factory option bytes (into Option_Data and the image) and the two default VFO
+// records. Option bytes without a named default keep their values, so bytes read from the radio
+// survive; so do VFO bytes 0..7 and 27.
+void Option_Default(ProgramState& s);
+
+} // namespace zepha

@@ -1,0 +1,32 @@
+#pragma once
+
+// The 32-byte VFO record (side A at radio 0x0F00, side B at 0x0F20, two image rows each):
+//    0..7   not used, carried
+//    8..15  current frequency, one decimal digit a byte, hundreds of MHz first (10 Hz last)
+//   16..21  repeater offset, one decimal digit a byte, in kHz, most significant first
+//   22..23  receive tone, low byte first;  24..25 transmit tone, low byte first
+//   26      band: 0 VHF, 1 UHF;            27 not used, carried
+//   28      upper nibble shift direction (0 off, 1 +, 2 -), lower nibble signal code 0..14
+//   29      upper nibble squelch mode, lower nibble optional signalling
+//   30      upper nibble tuning step index, lower nibble kept
+//   31      bit 7 low power, bit 6 narrow bandwidth, bits 0..5 kept
+
+namespace zepha::vfo {
+
+constexpr int Record_Bytes = 32;
+constexpr int Freq = 8;
+constexpr int Freq_Digits = 8;
+constexpr int Offset = 16;
+constexpr int Offset_Digits = 6;
+constexpr int Rx_Tone = 22;
+constexpr int Tx_Tone = 24;
+constexpr int Band = 26;
+constexpr int Shift_Signal = 28;
+constexpr int Sql_Mode_Optsig = 29;
+constexpr int Step = 30;
+constexpr int Power_Bandwidth = 31;
+
+constexpr int Low_Power_Bit = 0x80;
+constexpr int Narrow_Bit = 0x40;
+
+} // namespace zepha::vfo

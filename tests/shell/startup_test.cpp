@@ -1,0 +1,81 @@
+#include "shell/handshake.h"
+#include "shell/memory_map.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+namespace zepha {
+namespace {
+
+class StartupState : public ::testing::Test {
+protected:
+    void SetUp() override { initStartupState(s); }
+    ProgramState s;
+};
+
+TEST_F(StartupState, ImageIsBlankExceptTheDefaults) {
+    auto defaulted = [](int r) {
+        return memmap::Option_Rows.contains(r) || memmap::Vfo_Rows.contains(r) ||
+               memmap::Dtmf_Default_Rows.contains(r);
+    };
+    for (int r = 0; r <= 600; ++r) {
+        for (int c = 0; c <= 50; ++c) {
+            if (r <= 495 && c <= 15 && defaulted(r))
+                continue;
+            const int expected = (r <= 495 && c <= 15) ? 255 : 0;
+            ASSERT_EQ(s.Mem_Image(r, c), expected) << "row " << r << " col " << c;
+        }
+    }
+    // Option bytes without a default are 0; VFO bytes the defaults do not write stay blank.
+    for (int i : {33, 34, 35, 36, 37, 38, 39, 40, 41, 57, 58, 59, 60, 61, 62, 63})
+        EXPECT_EQ(s.Mem_Image(226 + i / 16, i % 16), 0) << "option byte " << i;
+    for (int row : {240, 242})
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(s.Mem_Image(row, c), 255) << row << "," << c;
+    EXPECT_EQ(s.Mem_Image(241, 11), 255);
+    EXPECT_EQ(s.Mem_Image(243, 11), 255);
+    // Radio address 0x0E4E, option byte 46: the channel total.
+    EXPECT_EQ(s.Mem_Image(memmap::rowOf(0x0E4E), memmap::colOf(0x0E4E)), 128);
+    EXPECT_EQ(s.Mem_Image(228, 14), s.Chann_Total);
+}
+
+TEST_F(StartupState, SettingsAndTables) {
+    EXPECT_EQ(s.Soft_Ver, "Ver13.04.11");
+    EXPECT_EQ(s.Lang_Chn, 0);
+    EXPECT_EQ(s.Model_Index, 3);
+    EXPECT_EQ(s.Chann_Total, 128);
+    EXPECT_EQ(s.Comm_Port, 1);
+    EXPECT_EQ(s.Freq_Low, 400);
+    EXPECT_EQ(s.Freq_High, 471);
+    EXPECT_DOUBLE_EQ(s.Tone2_Ratio, 0.000434028);
+    EXPECT_EQ(s.Adj_Data, s.Adj_Def);
+    EXPECT_EQ(s.Adj_Def(4, 0), 26);
+    EXPECT_EQ(s.Tone_List[2210], "D754I");
+    EXPECT_EQ(s.About_Ok_Caption, "Confirm");
+    EXPECT_EQ(s.Opt_Offset_chann_total, 46);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(s.Comm_Handshake[static_cast<std::size_t>(i)],
+                  Comm_Entry_Code[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(s.Comm_Handshake[7], 0x02);
+    EXPECT_EQ(s.Comm_Handshake[8], 0);
+    EXPECT_EQ(s.Comm_Handshake[9], 0);
+    EXPECT_NE(Comm_Entry_Code, Alt_Entry_Code);
+    EXPECT_EQ(Alt_Handshake[7], 0x02);
+    // Everything nothing at start-up writes stays clear.
+    EXPECT_EQ(s.File_Open_Req, 0);
+    EXPECT_EQ(s.Chann_Loaded, 0);
+    EXPECT_EQ(s.Band_A_Low, 0);
+}
+
+TEST_F(StartupState, RunningItAgainGivesTheSameState) {
+    ProgramState again;
+    initStartupState(again);
+    initStartupState(again);
+    EXPECT_EQ(again.Mem_Image, s.Mem_Image);
+    EXPECT_EQ(again.Adj_Data, s.Adj_Data);
+    EXPECT_EQ(again.Tone_Name, s.Tone_Name);
+    EXPECT_EQ(again.Option_Data, s.Option_Data);
+}
+
+} // namespace
+} // namespace zepha
