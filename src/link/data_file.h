@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zepha {
+
+// Why a data file could not be read or written.
+struct DataFileError {
+    enum class Kind {
+        Missing,       // no such file
+        NotAFile,      // a folder or another non-regular file
+        Unreadable,    // cannot be opened or read
+        TooFewNumbers, // ends before every value was read
+        NotANumber,    // a field that is not a whole number
+        OutOfRange,    // a number outside 0..255
+        WriteFailed,   // cannot be created or written
+    };
+    Kind kind;
+    std::string path;
+    std::size_t index = 0; // the value concerned (TooFewNumbers: how many were found)
+    std::string field;     // the offending field, where there is one
+};
+
+// One text line of a data file: each value as a blank (or "-" for a negative), its digits and a
+// blank, nothing else between values, CR LF at the end.
+std::string Row_Line(std::span<const Int16> values);
+
+// Reads the first `count` numbers of a data file. Blanks, tabs, commas and line ends separate
+// numbers and line structure does not matter; numbers after the first `count` are not read.
+// Every number must be a whole number from 0 to 255.
+struct DataFileRead {
+    std::vector<Int16> values;
+    std::optional<DataFileError> error;
+};
+DataFileRead readDataFile(const std::string& path, std::size_t count);
+
+// Writes text as the whole content of path. The text goes to a temporary file beside it first,
+// so a failed write leaves an existing file as it was.
+std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text);
+
+// Texts of the image rows first..last (columns 0..15) and the reverse.
+std::string imageRowsText(const ProgramState& s, int first, int last);
+void putImageRows(ProgramState& s, int first, int last, const std::vector<Int16>& values);
+
+// A message for the user, in Chinese or in English.
+std::string dataFileErrorText(const DataFileError& e, bool chinese);
+
+} // namespace zepha

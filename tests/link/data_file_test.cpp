@@ -1,0 +1,179 @@
+#include "link/chann_file.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zepha {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zepha-data-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        initStartupState(s);
+        // Something other than the defaults in every kind of row.
+        for (int r = 0; r <= 495; ++r)
+            for (int c = 0; c < 16; ++c)
+                s.Mem_Image(r, c) = static_cast<Int16>((r * 7 + c * 13) % 256);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
+
+    fs::path dir;
+    ProgramState s;
+};
+
+TEST(RowLine, Layout) {
+    const Int16 blank[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                             255, 255, 255, 255, 255, 255, 255, 255};
+    std::string expected;
+    for (int i = 0; i < 16; ++i)
+        expected += " 255 ";
+    EXPECT_EQ(Row_Line(blank), expected + "\r\n");
+    EXPECT_EQ(Row_Line(blank).size(), 82u);
+
+    const Int16 zeros[16] = {};
+    EXPECT_EQ(Row_Line(zeros).size(), 48u + 2u);
+    const Int16 mixed[3] = {0, -1, 37};
+    EXPECT_EQ(Row_Line(mixed), " 0 -1  37 \r\n");
+}
+
+TEST_F(DataFiles, SaveIsByteExactAndLoadsBack) {
+    ASSERT_FALSE(saveChannFile(s, path("a.dat")));
+    const std::string text = read(path("a.dat"));
+    std::string expected;
+    for (int r = 0; r <= 480; ++r) {
+        for (int c = 0; c < 16; ++c)
+            expected += " " + std::to_string(s.Mem_Image(r, c)) + " ";
+        expected += "\r\n";
+    }
+    EXPECT_EQ(text, expected);
+
+    ProgramState fresh;
+    initStartupState(fresh);
+    ProgramState loaded = fresh;
+    ASSERT_FALSE(loadChannFile(loaded, path("a.dat")));
+    for (int r = 0; r <= 600; ++r)
+        for (int c = 0; c <= 50; ++c) {
+            const bool inFile = r <= 480 && c < 16;
+            ASSERT_EQ(loaded.Mem_Image(r, c), inFile ? s.Mem_Image(r, c) : fresh.Mem_Image(r, c))
+                << r << "," << c;
+        }
+}
+
+TEST_F(DataFiles, OtherSeparatorsAndLongerFilesLoadTheSame) {
+    std::string commas, perLine, optionFile;
+    for (int r = 0; r <= 495; ++r)
+        for (int c = 0; c < 16; ++c) {
+            const std::string v = std::to_string(s.Mem_Image(r, c));
+            if (r <= 480) {
+                commas += v + ",";
+                perLine += v + "\n";
+            }
+            optionFile += " " + v + " " + (c == 15 ? "\r\n" : "");
+        }
+    write("commas.dat", commas);
+    write("lines.dat", perLine);
+    write("option.dat", optionFile + "junk after the values is never read");
+    for (const char* name : {"commas.dat", "lines.dat", "option.dat"}) {
+        ProgramState loaded;
+        initStartupState(loaded);
+        ASSERT_FALSE(loadChannFile(loaded, path(name))) << name;
+        for (int r = 0; r <= 480; ++r)
+            for (int c = 0; c < 16; ++c)
+                ASSERT_EQ(loaded.Mem_Image(r, c), s.Mem_Image(r, c))
+                    << name << " " << r << "," << c;
+        EXPECT_EQ(loaded.Mem_Image(481, 0), 255) << "rows after 480 are not the file's";
+    }
+}
+
+TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
+    std::string good;
+    for (int i = 0; i < 481 * 16; ++i)
+        good += " 1 ";
+    auto withValue = [&](std::size_t index, const std::string& v) {
+        std::string t;
+        for (std::size_t i = 0; i < 481 * 16; ++i)
+            t += " " + (i == index ? v : std::string("1")) + " ";
+        return t;
+    };
+    write("short.dat", good.substr(0, good.size() - 3));
+    write("word.dat", withValue(100, "abc"));
+    write("x.dat", withValue(5, "12x"));
+    write("big.dat", withValue(7000, "256"));
+    write("neg.dat", withValue(0, "-1"));
+    write("empty.dat", "");
+    fs::create_directory(dir / "folder.dat");
+
+    using K = DataFileError::Kind;
+    const struct {
+        const char* name;
+        K kind;
+        std::size_t index;
+    } cases[] = {
+        {"short.dat", K::TooFewNumbers, 481 * 16 - 1},
+        {"word.dat", K::NotANumber, 100},
+        {"x.dat", K::NotANumber, 5},
+        {"big.dat", K::OutOfRange, 7000},
+        {"neg.dat", K::OutOfRange, 0},
+        {"empty.dat", K::TooFewNumbers, 0},
+        {"missing.dat", K::Missing, 0},
+        {"folder.dat", K::NotAFile, 0},
+    };
+    const MemImage before = s.Mem_Image;
+    for (const auto& c : cases) {
+        auto error = loadChannFile(s, path(c.name));
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(error->kind, c.kind) << c.name;
+        EXPECT_EQ(error->index, c.index) << c.name;
+        EXPECT_EQ(s.Mem_Image, before) << c.name;
+        EXPECT_NE(dataFileErrorText(*error, false).find(path(c.name)), std::string::npos);
+        EXPECT_FALSE(dataFileErrorText(*error, true).empty());
+    }
+}
+
+TEST_F(DataFiles, FailedSaveKeepsTheOldFile) {
+    write("keep.dat", "old");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    auto error = saveChannFile(s, path("keep.dat"));
+    fs::permissions(dir, fs::perms::owner_all);
+    if (::geteuid() != 0) { // root writes anyway
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
+        EXPECT_EQ(read(path("keep.dat")), "old");
+    }
+    // A folder in the way, or a folder that does not exist, can never be written.
+    fs::create_directory(dir / "sub.dat");
+    for (const std::string& p : {path("sub.dat"), path("no/such/folder/a.dat")}) {
+        auto e = saveChannFile(s, p);
+        ASSERT_TRUE(e) << p;
+        EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "sub.dat"));
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+}
+
+} // namespace
+} // namespace zepha
