@@ -1,0 +1,368 @@
+#include "editors/channels/channel_record.h"
+
+#include "shell/frequency.h"
+#include "shell/memory_map.h"
+#include "shell/tone_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zepha {
+
+namespace {
+
+using namespace chann;
+
+constexpr const char* Off_Text = "OFF";
+constexpr const char* Band_Items[] = {"VHF", "UHF"};
+constexpr const char* Power_Items[] = {"HIGH", "LOW"};
+constexpr const char* Bandwidth_Items[] = {"W", "N"};
+constexpr const char* Ptt_Id_Items[] = {"OFF", "BOT", "EOT", "BOTH"};
+constexpr const char* Off_On_Items[] = {"OFF", "ON"};
+constexpr const char* Sig_Code_Items[Sig_Last + 1] = {"1", "2",  "3",  "4",  "5",  "6",  "7", "8",
+                                                      "9", "10", "11", "12", "13", "14", "15"};
+constexpr int Dcs_Last = Tone_List_Last - Tone_List_Dcs_Base; // 210 codes
+
+bool validRow(int r) {
+    return r >= 1 && r <= memmap::Chann_Count;
+}
+int recordRow(int r) {
+    return r - 1;
+}
+int nameRow(int r) {
+    return Name_Row_Base + r - 1;
+}
+
+// Only a bad file or a bug puts a non-byte into the image; reading it as the blank byte keeps
+// every field's decoding inside its table.
+int byteAt(const ProgramState& s, int row, int col) {
+    const int v = s.Mem_Image(row, col);
+    return v < 0 || v > 0xFF ? Empty_Byte : v;
+}
+void setByte(ProgramState& s, int row, int col, int v) {
+    s.Mem_Image(row, col) = static_cast<Int16>(v);
+}
+void fillRow(ProgramState& s, int row) {
+    for (int c = 0; c < Record_Bytes; ++c)
+        setByte(s, row, c, Empty_Byte);
+}
+
+std::string trimBlanks(std::string_view t) {
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return "";
+    return std::string(t.substr(b, t.find_last_not_of(' ') - b + 1));
+}
+
+// Names are typed as UTF-8 text but stored one character a byte, so positions count characters.
+// A byte that starts no valid sequence counts as one character of its own.
+std::vector<std::string_view> characters(std::string_view t) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto lead = static_cast<unsigned char>(t[i]);
+        std::size_t len = 1;
+        if (lead >= 0xC0 && lead < 0xE0)
+            len = 2;
+        else if (lead >= 0xE0 && lead < 0xF0)
+            len = 3;
+        else if (lead >= 0xF0 && lead < 0xF8)
+            len = 4;
+        for (std::size_t j = 1; j < len; ++j) {
+            if (i + j >= t.size() || (static_cast<unsigned char>(t[i + j]) & 0xC0) != 0x80) {
+                len = 1;
+                break;
+            }
+        }
+        out.push_back(t.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+bool isNameChar(int code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+}
+
+// The tone cell text of a Tone_Code. The receive cell shows a DCS name with the blanks the
+// name table keeps around it, the transmit cell without them.
+std::string decodeTone(const ProgramState& s, int lo, int hi, bool keepBlanks) {
+    // A high byte from 0x80 up is no tone the radio can hold. A low byte of 0xFF marks OFF
+    // except under a CTCSS high byte: 76.7 Hz is stored as 0xFF 0x02 and must read back.
+    const bool ctcss = hi >= 1 && hi < 0x80;
+    if ((lo == 0 && hi == 0) || hi == Empty_Byte || (lo == Empty_Byte && !ctcss))
+        return Off_Text;
+    if (hi != 0) {
+        if (!ctcss)
+            return "";
+        const int v = hi * 256 + lo; // tenths of a hertz
+        return std::to_string(v / 10) + "." + std::to_string(v % 10);
+    }
+    if (lo > Dcs_Last)
+        return "";
+    const std::string& name = s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + lo)];
+    return keepBlanks ? name : trimBlanks(name);
+}
+
+void encodeTone(ProgramState& s, int row, int col, int k) {
+    int lo = Empty_Byte;
+    int hi = Empty_Byte;
+    if (k >= 1 && k <= Tone_List_Ctcss_Count) {
+        // List item k is the CTCSS value 599 + k tenths of a hertz.
+        const int v = Tone_List_Ctcss_Offset + k;
+        lo = v % 256;
+        hi = v / 256;
+    } else if (k > Tone_List_Dcs_Base) {
+        lo = k - Tone_List_Dcs_Base;
+        hi = 0;
+    }
+    setByte(s, row, col, lo);
+    setByte(s, row, col + 1, hi);
+}
+
+bool isToneCol(int col) {
+    return col == Col_Rx_Tone || col == Col_Tx_Tone;
+}
+
+// The pick list of every list column but the tone columns, whose list is Tone_List.
+std::span<const char* const> fixedList(int col) {
+    switch (col) {
+    case Col_Band:
+        return Band_Items;
+    case Col_Power:
+        return Power_Items;
+    case Col_Bandwidth:
+        return Bandwidth_Items;
+    case Col_Ptt_Id:
+        return Ptt_Id_Items;
+    case Col_Busy_Lock:
+    case Col_Scan_Add:
+        return Off_On_Items;
+    case Col_Sig_Code:
+        return Sig_Code_Items;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3) {
+    // The digits weighed in 10 Hz units; whole numbers keep the text exact.
+    std::int64_t units = 0;
+    for (int b : {m_freq3, m_freq2, m_freq1, m_freq0}) {
+        const int v = b < 0 || b > 0xFF ? Empty_Byte : b;
+        units = units * 100 + (v >> 4) * 10 + (v & 0x0F);
+    }
+    std::string t = std::to_string(units / 100000);
+    std::string frac = std::to_string(100000 + units % 100000).substr(1);
+    frac.erase(frac.find_last_not_of('0') + 1);
+    if (!frac.empty())
+        t += "." + frac;
+
+    if (t.size() >= 9)
+        return t;
+    if (t.size() == 2 || t.size() == 3)
+        t += ".";
+    const std::size_t width = units >= 100 * 100000 ? 9 : 8;
+    if (t.size() < width)
+        t.append(width - t.size(), '0');
+    return t;
+}
+
+void Disp_Chann(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    const int n = recordRow(r);
+    auto at = [&](int b) { return byteAt(s, n, b); };
+
+    if (at(Rx_Freq) == Empty_Byte) {
+        cells[Col_Rx_Freq].clear();
+        cells[Col_Tx_Freq].clear();
+        Chann_Clear(s, r, cells);
+        return;
+    }
+    cells[Col_Rx_Freq] = Cov_Freq(at(Rx_Freq), at(Rx_Freq + 1), at(Rx_Freq + 2), at(Rx_Freq + 3));
+    cells[Col_Rx_Tone] = decodeTone(s, at(Rx_Tone), at(Rx_Tone + 1), true);
+
+    if (at(Tx_Freq) == Empty_Byte) {
+        cells[Col_Tx_Freq].clear();
+        cells[Col_Tx_Tone].clear();
+    } else {
+        cells[Col_Tx_Freq] =
+            Cov_Freq(at(Tx_Freq), at(Tx_Freq + 1), at(Tx_Freq + 2), at(Tx_Freq + 3));
+        cells[Col_Tx_Tone] = decodeTone(s, at(Tx_Tone), at(Tx_Tone + 1), false);
+    }
+
+    const int band = at(Band_Sig) >> Band_Shift;
+    if (band < static_cast<int>(std::size(Band_Items)))
+        cells[Col_Band] = Band_Items[band];
+    const int sig = at(Band_Sig) & Sig_Mask;
+    cells[Col_Sig_Code] = sig > Sig_Last ? "" : Sig_Code_Items[sig];
+
+    cells[Col_Power] = Power_Items[at(Power) & Low_Power_Bit];
+    const int flags = at(Flags);
+    cells[Col_Ptt_Id] = Ptt_Id_Items[flags & Ptt_Id_Mask];
+    cells[Col_Scan_Add] = Off_On_Items[(flags & Scan_Add_Bit) ? 1 : 0];
+    cells[Col_Busy_Lock] = Off_On_Items[(flags & Busy_Lock_Bit) ? 1 : 0];
+    cells[Col_Bandwidth] = Bandwidth_Items[(flags & Wide_Bit) ? 0 : 1];
+}
+
+void Disp_Chann_Row(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    Disp_Chann(s, r, cells);
+
+    const int row = nameRow(r);
+    std::string name;
+    if (byteAt(s, row, 0) != Empty_Byte) {
+        // Anything but a digit or a capital is dropped without leaving a gap.
+        for (int p = 0; p < Name_Chars; ++p) {
+            const int code = byteAt(s, row, p);
+            if (isNameChar(code))
+                name += static_cast<char>(code);
+        }
+    }
+    cells[Col_Name] = name;
+}
+
+void Chann_Set_Default(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    cells[Col_Rx_Tone] = Off_Text;
+    cells[Col_Tx_Tone] = Off_Text;
+    cells[Col_Power] = Power_Items[0];
+    cells[Col_Bandwidth] = Bandwidth_Items[0];
+    cells[Col_Ptt_Id] = Ptt_Id_Items[0];
+    cells[Col_Busy_Lock] = Off_On_Items[0];
+    cells[Col_Scan_Add] = Off_On_Items[1];
+    cells[Col_Sig_Code] = Sig_Code_Items[0];
+    cells[Col_Name].clear();
+
+    const int n = recordRow(r);
+    for (int b = Rx_Tone; b < Band_Sig; ++b)
+        setByte(s, n, b, Empty_Byte);
+    setByte(s, n, Band_Sig, cells[Col_Band] == Band_Items[1] ? 1 << Band_Shift : 0);
+    setByte(s, n, Reserved, 0);
+    setByte(s, n, Power, 0);
+    setByte(s, n, Flags, Default_Flags);
+    fillRow(s, nameRow(r));
+}
+
+void Chann_Clear(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    cells[Col_Band].clear();
+    for (int c = Col_Rx_Tone; c < Col_Count; ++c)
+        cells[static_cast<std::size_t>(c)].clear();
+    fillRow(s, recordRow(r));
+    fillRow(s, nameRow(r));
+}
+
+void Chann_Clear_Keep_Band(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    for (int c = Col_Rx_Freq; c < Col_Count; ++c)
+        cells[static_cast<std::size_t>(c)].clear();
+    fillRow(s, recordRow(r));
+    fillRow(s, nameRow(r));
+}
+
+std::vector<std::string> Chann_Col_List(const ProgramState& s, int col) {
+    if (isToneCol(col))
+        return {s.Tone_List.begin(), s.Tone_List.begin() + Tone_List_Last + 1};
+    const auto items = fixedList(col);
+    return {items.begin(), items.end()};
+}
+
+void Chann_Encode_Choice(ProgramState& s, int r, int col, int k) {
+    const int size = isToneCol(col) ? Tone_List_Last + 1 : static_cast<int>(fixedList(col).size());
+    if (!validRow(r) || k < 0 || k >= size)
+        return;
+    const int n = recordRow(r);
+    auto at = [&](int b) { return byteAt(s, n, b); };
+    switch (col) {
+    case Col_Band:
+        setByte(s, n, Band_Sig, (at(Band_Sig) & Sig_Mask) + (k << Band_Shift));
+        break;
+    case Col_Rx_Tone:
+        encodeTone(s, n, Rx_Tone, k);
+        break;
+    case Col_Tx_Tone:
+        encodeTone(s, n, Tx_Tone, k);
+        break;
+    case Col_Power:
+        setByte(s, n, Power, (at(Power) & ~Power_Mask) + k);
+        break;
+    case Col_Bandwidth:
+        setByte(s, n, Flags, k == 0 ? at(Flags) | Wide_Bit : at(Flags) & ~Wide_Bit);
+        break;
+    case Col_Ptt_Id:
+        setByte(s, n, Flags, (at(Flags) & ~Ptt_Id_Mask) + k);
+        break;
+    case Col_Busy_Lock:
+        setByte(s, n, Flags, (at(Flags) & ~Busy_Lock_Bit) + (k ? Busy_Lock_Bit : 0));
+        break;
+    case Col_Scan_Add:
+        setByte(s, n, Flags, k > 0 ? at(Flags) | Scan_Add_Bit : at(Flags) & ~Scan_Add_Bit);
+        break;
+    case Col_Sig_Code:
+        setByte(s, n, Band_Sig, (at(Band_Sig) & ~Sig_Mask) + k);
+        break;
+    default:
+        break;
+    }
+}
+
+void Chann_Encode_Freq(ProgramState& s, int r, int col, std::string& text) {
+    if (!validRow(r) || (col != Col_Rx_Freq && col != Col_Tx_Freq))
+        return;
+    Freq_To_Mem(s, text, recordRow(r), col == Col_Rx_Freq ? Rx_Freq : Tx_Freq);
+}
+
+void Chann_Encode_No_Tx_Freq(ProgramState& s, int r) {
+    if (!validRow(r))
+        return;
+    for (int b = Tx_Freq; b < Tx_Freq + Freq_Bytes; ++b)
+        setByte(s, recordRow(r), b, Empty_Byte);
+}
+
+std::string Chann_Name_Cell(const std::string& typed) {
+    const std::string trimmed = trimBlanks(typed);
+    std::string cut;
+    int count = 0;
+    for (std::string_view ch : characters(trimmed)) {
+        if (count++ == Name_Chars)
+            break;
+        if (ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
+            cut += static_cast<char>(ch[0] - 'a' + 'A');
+        else
+            cut += ch;
+    }
+    return trimBlanks(cut);
+}
+
+bool Chann_Name_Too_Long(const std::string& typed) {
+    const std::string trimmed = trimBlanks(typed);
+    return characters(trimmed).size() > static_cast<std::size_t>(Name_Chars);
+}
+
+void Chann_Encode_Name(ProgramState& s, int r, const std::string& name) {
+    if (!validRow(r))
+        return;
+    const int row = nameRow(r);
+    for (int p = 0; p < Name_Chars; ++p)
+        setByte(s, row, p, Empty_Byte);
+    int p = 0;
+    for (std::string_view ch : characters(name)) {
+        if (p == Name_Chars)
+            break;
+        if (ch.size() == 1 && isNameChar(static_cast<unsigned char>(ch[0])))
+            setByte(s, row, p, static_cast<unsigned char>(ch[0]));
+        ++p;
+    }
+}
+
+} // namespace zepha
