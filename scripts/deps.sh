@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libqt6serialport6-dev libgl-dev
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-utils imagemagick
     fonts-noto-cjk
 )
 

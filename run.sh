@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it. Without a display it runs the
+# program under Xvfb, takes a screenshot of the whole screen once the main window is up, prints
+# the screenshot's path and stops the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/deps.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHA_BUILD_TESTS=OFF -DZEPHA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target zepha zepha-radio 2>/dev/null ||
+    cmake --build "$build" -j "$(nproc)"
+
+# Without a cable on COM1, the emulated radio stands in for it.
+radio_pid=""
+cleanup() {
+    [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+if [ -z "${ZEPHA_COM1:-}" ] && [ ! -e /dev/ttyUSB0 ] && [ -x "$build/emulator/zepha-radio" ]; then
+    link="$(mktemp -u /tmp/zepha-radio.XXXXXX)"
+    "$build/emulator/zepha-radio" --link "$link" >/dev/null &
+    radio_pid=$!
+    for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+    export ZEPHA_COM1="$link"
+    echo "COM1 is the emulated radio at $link"
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    "$build/src/app/zepha"
+    exit 0
+fi
+
+# Headless: a virtual screen of 1280 x 1024, then a screenshot.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb "$build/src/app/zepha" &
+app_pid=$!
+shown=""
+for _ in $(seq 100); do
+    if xwininfo -root -tree 2>/dev/null | grep -q 'ZEPHA'; then shown=1; break; fi
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.2
+done
+if [ -z "$shown" ]; then
+    echo "The main window did not appear." >&2
+    kill "$app_pid" 2>/dev/null || true
+    exit 1
+fi
+sleep 1
+shot="$PWD/build/zepha-screenshot.png"
+import -window root "$shot"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+echo "$shot"

@@ -1,0 +1,79 @@
+#include "link/whole_radio.h"
+
+#include "link/frames.h"
+#include "shell/memory_map.h"
+
+namespace zepha::link {
+
+namespace {
+
+using namespace zepha::memmap;
+
+LinkProfile wholeProfile() {
+    LinkProfile p;
+    p.entryCode = EntryCode::Comm;
+    p.entryMode = EntryMode::Split;
+    p.ident = IdentKind::Ident;
+    p.pacing = Pacing::WholeFrame;
+    p.firstByteMs = 15;
+    p.lastByteWatchMs = 1000;
+    p.retryDelayMs = 1000;
+    p.retries = 0;
+    p.failReport = FailReport::D;
+    p.baseAddress = 0x0000;
+    return p;
+}
+
+// Channel and name rows whose first byte is 0xFF go out in the short form; rows 0, 128 and
+// 256 always go out in full.
+bool sentEmpty(const MemImage& image, int row) {
+    const bool shortable = (row >= 1 && row <= 127) || (row >= 257 && row <= 384);
+    return shortable && image(row, 0) == Blank_Byte;
+}
+
+} // namespace
+
+LinkProfile wholeReadProfile() {
+    LinkProfile p = wholeProfile();
+    for (int i = 0; i < Whole_Read_Blocks; ++i)
+        p.readBlocks.push_back(static_cast<std::uint16_t>(p.baseAddress + i * Block_Bytes));
+    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
+    p.unpack = unpackWholeRead;
+    return p;
+}
+
+LinkProfile wholeWriteProfile() {
+    LinkProfile p = wholeProfile();
+    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    return p;
+}
+
+std::vector<WriteFrame> wholeWritePlan(const MemImage& image) {
+    constexpr int Last_Row = Whole_Write_Ranges[std::size(Whole_Write_Ranges) - 1].last;
+    std::vector<WriteFrame> plan;
+    for (const RowRange& range : Whole_Write_Ranges) {
+        for (int r = range.first; r <= range.last; ++r) {
+            WriteFrame f;
+            f.address = static_cast<std::uint16_t>(r * Row_Bytes);
+            for (int c = 0; c < Row_Bytes; ++c)
+                f.data[static_cast<std::size_t>(c)] = static_cast<Byte>(image(r, c));
+            f.empty = sentEmpty(image, r);
+            // The counter names the row being sent; the label the one before it.
+            f.percent = r * 100 / Last_Row;
+            f.label = r - 1;
+            plan.push_back(f);
+        }
+    }
+    return plan;
+}
+
+void unpackWholeRead(const RxTable& replies, ProgramState& s) {
+    // Each reply holds 'X' in column 1 (checked on arrival) and its 64 data bytes from column 5.
+    for (int k = 0; k < Whole_Read_Blocks; ++k)
+        for (int i = 0; i < Block_Bytes; ++i)
+            s.Mem_Image(k * 4 + i / Row_Bytes, i % Row_Bytes) = replies(k + 2, 5 + i);
+    for (int c = 0; c < Row_Bytes; ++c)
+        s.Mem_Image(Prelude_Row, c) = Blank_Byte;
+}
+
+} // namespace zepha::link
