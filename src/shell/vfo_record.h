@@ -29,4 +29,12 @@ constexpr int Power_Bandwidth = 31;
 constexpr int Low_Power_Bit = 0x80;
 constexpr int Narrow_Bit = 0x40;
 
+// Bytes 28..30 hold two values each, (upper << 4) + lower.
+constexpr int Nibble_Shift = 4;
+constexpr int Lower_Nibble = 0x0F;
+constexpr int Upper_Nibble = 0xF0;
+
+constexpr int Band_Vhf = 0;
+constexpr int Band_Uhf = 1;
+
 } // namespace zepha::vfo

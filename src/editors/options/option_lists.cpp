@@ -1,0 +1,224 @@
+#include "editors/options/option_lists.h"
+
+#include "shell/tone_tables.h"
+
+#include <cstdio>
+#include <span>
+
+namespace zepha {
+
+namespace {
+
+using Words = std::span<const char* const>;
+
+// A list is its words (Chinese and English) followed by a run of numbers.
+struct Numbers {
+    int first = 0;
+    int step = 1;
+    int count = 0;
+};
+
+struct ListDef {
+    Words zh;
+    Words en;
+    Numbers numbers;
+};
+
+constexpr const char* Off_Zh[] = {"关"};
+constexpr const char* Off_En[] = {"OFF"};
+
+constexpr const char* Voice_Zh[] = {"关闭", "英语", "中文"};
+constexpr const char* Voice_En[] = {"OFF", "English", "Chinese"};
+constexpr const char* Dtmfst_Zh[] = {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"};
+constexpr const char* Dtmfst_En[] = {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
+                                     "KB DTMFST + Send ANI DTMFST"};
+constexpr const char* Sc_Rev_Zh[] = {"时间", "载波", "搜索"};
+constexpr const char* Sc_Rev_En[] = {"TO", "CO", "SE"};
+constexpr const char* Ptt_Id_Zh[] = {"关", "按下发码", "松开发码", "两者均发"};
+constexpr const char* Ptt_Id_En[] = {"OFF", "BOT", "EOT", "BOTH"};
+constexpr const char* Mdf_Zh[] = {"信道号", "信道名称+信道号", "频率+信道号"};
+constexpr const char* Mdf_En[] = {"Channel", "Channel+Name", "Channel+Frequency"};
+constexpr const char* Save_Zh[] = {"关", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
+constexpr const char* Save_En[] = {"OFF", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
+constexpr const char* Tdr_Ab_Zh[] = {"关", "A 段", "B 段"};
+constexpr const char* Tdr_Ab_En[] = {"OFF", "A Band", "B Band"};
+constexpr const char* Al_Mode_Zh[] = {"现场", "发射报警音", "发射报警码"};
+constexpr const char* Al_Mode_En[] = {"SITE", "TONE", "CODE"};
+
+constexpr const char* Band_Items[] = {"VHF", "UHF"};
+constexpr const char* Step_Items[] = {"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ",
+                                      "25.00 KHZ"};
+constexpr const char* Sft_D_Zh[] = {"关", "加频", "减频"};
+constexpr const char* Sft_D_En[] = {"OFF", "+", "-"};
+constexpr const char* Spmute_Zh[] = {"哑音", "哑音与可选信令", "哑音或可选信令"};
+constexpr const char* Spmute_En[] = {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"};
+constexpr const char* Optsig_Zh[] = {"关", "DTMF"};
+constexpr const char* Optsig_En[] = {"OFF", "DTMF"};
+constexpr const char* Txp_Zh[] = {"高功率", "低功率"};
+constexpr const char* Txp_En[] = {"HIGH", "LOW"};
+constexpr const char* Wn_Zh[] = {"宽带", "窄带"};
+constexpr const char* Wn_En[] = {"WIDE", "NARROR"};
+
+ListDef optionDef(OptionList l) {
+    switch (l) {
+    case OptionList::Combo_tot:
+        return {{}, {}, {15, 15, 40}}; // seconds; no item for off
+    case OptionList::Combo_sql:
+        return {{}, {}, {0, 1, 10}};
+    case OptionList::Combo_vox:
+        return {Off_Zh, Off_En, {1, 1, 10}};
+    case OptionList::Combo_abr:
+        return {Off_Zh, Off_En, {1, 1, 5}};
+    case OptionList::Combo_voice:
+        return {Voice_Zh, Voice_En, {}};
+    case OptionList::Combo_dtmfst:
+        return {Dtmfst_Zh, Dtmfst_En, {}};
+    case OptionList::Combo_sc_rev:
+        return {Sc_Rev_Zh, Sc_Rev_En, {}};
+    case OptionList::Combo_ptt_id:
+        return {Ptt_Id_Zh, Ptt_Id_En, {}};
+    case OptionList::Combo_ptt_lt:
+        return {{}, {}, {0, 1, 31}};
+    case OptionList::Combo_MDF_A:
+    case OptionList::Combo_MDF_B:
+        return {Mdf_Zh, Mdf_En, {}};
+    case OptionList::Combo_save:
+        return {Save_Zh, Save_En, {}};
+    case OptionList::Combo_Tdr_ab:
+        return {Tdr_Ab_Zh, Tdr_Ab_En, {}};
+    case OptionList::Combo_AL_Mode:
+        return {Al_Mode_Zh, Al_Mode_En, {}};
+    }
+    return {};
+}
+
+// The tone and offset lists are built apart; their defs are empty.
+ListDef vfoDef(VfoList l) {
+    switch (l) {
+    case VfoList::Band:
+        return {Band_Items, Band_Items, {}};
+    case VfoList::Step:
+        return {Step_Items, Step_Items, {}};
+    case VfoList::Sft_D:
+        return {Sft_D_Zh, Sft_D_En, {}};
+    case VfoList::S_Info:
+        return {{}, {}, {1, 1, 15}}; // signal code value 0 reads "1"
+    case VfoList::Spmute:
+        return {Spmute_Zh, Spmute_En, {}};
+    case VfoList::Optsig:
+        return {Optsig_Zh, Optsig_En, {}};
+    case VfoList::Txp:
+        return {Txp_Zh, Txp_En, {}};
+    case VfoList::Wn:
+        return {Wn_Zh, Wn_En, {}};
+    case VfoList::Rx_Tone:
+    case VfoList::Tx_Tone:
+    case VfoList::Offset:
+        break;
+    }
+    return {};
+}
+
+int count(const ListDef& d) {
+    return static_cast<int>(d.en.size()) + d.numbers.count;
+}
+
+std::vector<std::string> items(const ListDef& d, bool chinese) {
+    std::vector<std::string> out;
+    for (const char* w : chinese ? d.zh : d.en)
+        out.emplace_back(w);
+    for (int k = 0; k < d.numbers.count; ++k)
+        out.push_back(std::to_string(d.numbers.first + k * d.numbers.step));
+    return out;
+}
+
+std::string trimmed(const std::string& t) {
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return "";
+    return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+} // namespace
+
+int Option_List_Count(OptionList l) {
+    return count(optionDef(l));
+}
+
+std::vector<std::string> Option_List_Items(const ProgramState& s, OptionList l) {
+    return items(optionDef(l), s.chinese());
+}
+
+Int16 ProgramState::*Option_List_Offset(OptionList l) {
+    using S = ProgramState;
+    switch (l) {
+    case OptionList::Combo_tot:
+        return &S::Opt_Offset_tot;
+    case OptionList::Combo_sql:
+        return &S::Opt_Offset_sql;
+    case OptionList::Combo_vox:
+        return &S::Opt_Offset_vox;
+    case OptionList::Combo_abr:
+        return &S::Opt_Offset_abr;
+    case OptionList::Combo_voice:
+        return &S::Opt_Offset_voice;
+    case OptionList::Combo_dtmfst:
+        return &S::Opt_Offset_dtmfst;
+    case OptionList::Combo_sc_rev:
+        return &S::Opt_Offset_sc_rev;
+    case OptionList::Combo_ptt_id:
+        return &S::Opt_Offset_ptt_id;
+    case OptionList::Combo_ptt_lt:
+        return &S::Opt_Offset_ptt_lt;
+    case OptionList::Combo_MDF_A:
+        return &S::Opt_Offset_MDF_A;
+    case OptionList::Combo_MDF_B:
+        return &S::Opt_Offset_MDF_B;
+    case OptionList::Combo_save:
+        return &S::Opt_Offset_save;
+    case OptionList::Combo_Tdr_ab:
+        return &S::Opt_Offset_Tdr_ab;
+    case OptionList::Combo_AL_Mode:
+        return &S::Opt_Offset_AL_Mode;
+    }
+    return &S::Opt_Offset_tot;
+}
+
+int Vfo_List_Count(VfoList l) {
+    switch (l) {
+    case VfoList::Rx_Tone:
+    case VfoList::Tx_Tone:
+        return Tone_Item_Count;
+    case VfoList::Offset:
+        return Offset_Item_Count;
+    default:
+        return count(vfoDef(l));
+    }
+}
+
+std::vector<std::string> Vfo_List_Items(const ProgramState& s, VfoList l) {
+    std::vector<std::string> out;
+    switch (l) {
+    case VfoList::Rx_Tone:
+    case VfoList::Tx_Tone:
+        out.emplace_back(s.chinese() ? Off_Zh[0] : Off_En[0]);
+        for (int i = 1; i <= Tone_List_Last; ++i)
+            out.push_back(trimmed(s.Tone_List[static_cast<std::size_t>(i)]));
+        return out;
+    case VfoList::Offset:
+        for (int i = 0; i < Offset_Item_Count; ++i)
+            out.push_back(Offset_Item_Text(i));
+        return out;
+    default:
+        return items(vfoDef(l), s.chinese());
+    }
+}
+
+std::string Offset_Item_Text(int i) {
+    const int v = i * Offset_Step_kHz;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%03dMHZ", v / 1000, v % 1000);
+    return buf;
+}
+
+} // namespace zepha

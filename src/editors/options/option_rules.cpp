@@ -1,0 +1,317 @@
+#include "editors/options/option_rules.h"
+
+#include "editors/options/option_lists.h"
+#include "editors/options/option_text.h"
+#include "shell/memory_map.h"
+#include "shell/option_defaults.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zepha {
+
+namespace {
+
+using namespace opt;
+using S = ProgramState;
+
+Int16& item(ProgramState& s, Int16 S::*offset) {
+    return s.Option_Data[static_cast<std::size_t>(s.*offset)];
+}
+int byteOf(const ProgramState& s, Int16 S::*offset) {
+    return asByte(s.Option_Data[static_cast<std::size_t>(s.*offset)]);
+}
+void store(ProgramState& s, Int16 S::*offset, int value) {
+    item(s, offset) = static_cast<Int16>(value);
+    Option_Data_To_Image(s);
+}
+
+Int16 S::*checkOffset(OptionCheck c) {
+    switch (c) {
+    case OptionCheck::Check_tdr:
+        return &S::Opt_Offset_tdr;
+    case OptionCheck::Check_Beep:
+        return &S::Opt_Offset_Beep;
+    case OptionCheck::Check_bcl:
+        return &S::Opt_Offset_bcl;
+    case OptionCheck::Check_Autolk:
+        return &S::Opt_Offset_Autolk;
+    case OptionCheck::Check_Lock:
+        return &S::Opt_Offset_Lock;
+    }
+    return &S::Opt_Offset_tdr;
+}
+
+int flagBit(OptionFlag f) {
+    switch (f) {
+    case OptionFlag::Check_chann_menu:
+        return Flag_Chann_Menu;
+    case OptionFlag::Check_chann_init:
+        return Flag_Chann_Init;
+    case OptionFlag::Check_Alarm_Sound:
+        return Flag_Alarm_Sound;
+    case OptionFlag::Check_radio:
+        return Flag_Radio;
+    }
+    return 0;
+}
+
+void storeFlagBit(ProgramState& s, int bit, bool set) {
+    const int b = byteOf(s, &S::Opt_Offset_Flags);
+    store(s, &S::Opt_Offset_Flags, set ? b | bit : b & ~bit);
+}
+
+Int16 S::*const Pwd_Offsets[Pwd_Digits] = {
+    &S::Opt_Offset_menu_pwd1, &S::Opt_Offset_menu_pwd2, &S::Opt_Offset_menu_pwd3,
+    &S::Opt_Offset_menu_pwd4, &S::Opt_Offset_menu_pwd5, &S::Opt_Offset_menu_pwd6,
+};
+
+// The number of a typed count, blanks anywhere skipped.
+double countValue(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            t.push_back(c);
+    return Val(t);
+}
+
+bool countInRange(double v) {
+    return v >= Chann_Total_Min && v <= Chann_Total_Max;
+}
+
+// --- Limits ---
+
+double limitValue(const std::string& t) {
+    return std::floor(Val(t));
+}
+std::string limitText(double v) {
+    return std::to_string(static_cast<long long>(v));
+}
+
+// A whole MHz limit as hundreds digit, then tens * 16 + units.
+void storeLimit(ProgramState& s, Int16 S::*hi, Int16 S::*lo, double v) {
+    const int mhz = static_cast<int>(std::clamp(v, 0.0, 999.0));
+    item(s, hi) = static_cast<Int16>(mhz / 100);
+    item(s, lo) = static_cast<Int16>(mhz / 10 % 10 * 16 + mhz % 10);
+}
+
+void storeRxLimits(ProgramState& s, const LimitTexts& t) {
+    storeLimit(s, &S::Opt_Offset_Rx_Lo_H, &S::Opt_Offset_Rx_Lo_L, limitValue(t.rxLow));
+    storeLimit(s, &S::Opt_Offset_Rx_Hi_H, &S::Opt_Offset_Rx_Hi_L, limitValue(t.rxHigh));
+    Option_Data_To_Image(s);
+}
+
+struct LimitMessage {
+    LimitFault fault;
+    const char* zh;
+    const char* en;
+};
+
+constexpr LimitMessage Limit_Messages[] = {
+    {LimitFault::Rx_Low_Below_Min, "下限接收频率不可小于本机最低工作频率",
+     "Receive frequency of lower limit can't less than the lowest of work frequency. "},
+    {LimitFault::Rx_Low_Above_Rx_High, "下限接收频率不可大于上限接收频率",
+     "Receive frequency of lower limit can't more than receive frequency of upper limit."},
+    {LimitFault::Rx_High_Above_Max, "上限接收频率不可大于本机最高工作频率",
+     "Receive frequency of upper limit can't more than the highest of work frequency. "},
+    {LimitFault::Rx_High_Below_Rx_Low, "上限接收频率不可小于下限接收频率",
+     "Receive frequency of upper limit can't less than receive frequency of lower limit."},
+    {LimitFault::Tx_Low_Above_Tx_High, "下限发射频率不可大于上限发射频率",
+     "Transmit frequency of lower limit can't more than transmit frequency of upper limit."},
+    {LimitFault::Tx_Low_Below_Rx_Low, "下限发射频率不可小于下限接收频率",
+     "Transmit frequency of lower limit can't less than receive frequency of lower limit's."},
+    {LimitFault::Tx_High_Above_Rx_High, "上限发射频率不可大于上限接收频率",
+     "Transmit frequency of upper limit can't more than receive frequency of upper limit."},
+    {LimitFault::Tx_High_Below_Tx_Low, "上限发射频率不可小于下限发射频率",
+     "Transmit frequency of upper limit can't less than transmit frequency of lower limit. "},
+};
+
+} // namespace
+
+void Option_Data_From_Image(ProgramState& s) {
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        s.Option_Data[static_cast<std::size_t>(i)] =
+            s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes);
+}
+
+int Option_Choice_Item(const ProgramState& s, OptionList l) {
+    return std::min(byteOf(s, Option_List_Offset(l)), Option_List_Count(l) - 1);
+}
+
+bool Option_Check_Ticked(const ProgramState& s, OptionCheck c) {
+    return s.Option_Data[static_cast<std::size_t>(s.*checkOffset(c))] != 0;
+}
+
+bool Option_Flag_Ticked(const ProgramState& s, OptionFlag f) {
+    return (byteOf(s, &S::Opt_Offset_Flags) & flagBit(f)) != 0;
+}
+
+VfoSide Option_Work_Band(const ProgramState& s) {
+    return byteOf(s, &S::Opt_Offset_Flags) & Flag_Work_Band_B ? VfoSide::B : VfoSide::A;
+}
+
+WorkMode Option_Work_Mode(const ProgramState& s) {
+    return s.Option_Data[static_cast<std::size_t>(s.Opt_Offset_Work_Mode)] != 0
+               ? WorkMode::Channel
+               : WorkMode::Frequency;
+}
+
+std::string Option_Chann_Total_Text(const ProgramState& s) {
+    return std::to_string(std::min(byteOf(s, &S::Opt_Offset_chann_total), Chann_Total_Shown_Max));
+}
+
+std::string Option_Menu_Pwd_Text(const ProgramState& s) {
+    std::string t;
+    for (auto offset : Pwd_Offsets)
+        t += std::to_string(byteOf(s, offset));
+    return t;
+}
+
+void Option_Store_Choice(ProgramState& s, OptionList l, int position) {
+    if (position < 0 || position >= Option_List_Count(l))
+        return;
+    store(s, Option_List_Offset(l), position);
+}
+
+void Option_Store_Check(ProgramState& s, OptionCheck c, int value) {
+    store(s, checkOffset(c), value == 1 ? 1 : 0);
+}
+
+void Option_Store_Flag(ProgramState& s, OptionFlag f, int value) {
+    storeFlagBit(s, flagBit(f), value == 1);
+}
+
+void Option_Store_Work_Band(ProgramState& s, VfoSide side) {
+    storeFlagBit(s, Flag_Work_Band_B, side == VfoSide::B);
+}
+
+void Option_Store_Work_Mode(ProgramState& s, WorkMode mode) {
+    store(s, &S::Opt_Offset_Work_Mode,
+          mode == WorkMode::Channel ? Work_Mode_Chann : Work_Mode_Freq);
+}
+
+void Option_Restore_Defaults(ProgramState& s) {
+    s.Chann_Total = Chann_Total_Max;
+    Option_Default(s);
+}
+
+bool Chann_Total_Valid(std::string_view text) {
+    return countInRange(countValue(text));
+}
+
+bool Chann_Total_Store(ProgramState& s, std::string_view text) {
+    const double v = countValue(text);
+    if (!countInRange(v))
+        return false;
+    s.Chann_Total = static_cast<Int16>(Round_Half_Even(v));
+    store(s, &S::Opt_Offset_chann_total, s.Chann_Total);
+    return true;
+}
+
+PwdKey Menu_Pwd_Key(std::string_view text, int key) {
+    if (key == Key_Backspace)
+        return {false, true};
+    return {charCount(trimBlanks(text)) > Pwd_Digits - 1, isDigitKey(key)};
+}
+
+bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
+    const std::string_view t = trimBlanks(text);
+    if (!t.empty() && charCount(t) != Pwd_Digits)
+        return false;
+    // Six characters may still be more than six bytes; only an ASCII digit gives a value.
+    std::size_t pos = 0;
+    for (auto offset : Pwd_Offsets) {
+        int digit = 0;
+        if (pos < t.size()) {
+            const char c = t[pos];
+            if (isDigitKey(c))
+                digit = c - '0';
+            ++pos;
+            while (pos < t.size() && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80)
+                ++pos;
+        }
+        item(s, offset) = static_cast<Int16>(digit);
+    }
+    Option_Data_To_Image(s);
+    return true;
+}
+
+bool Limit_Key_Accepted(std::string_view text, int key) {
+    if (key == Key_Backspace)
+        return true;
+    return isDigitKey(key) && charCount(text) < 3;
+}
+
+LimitFault Limit_Check(ProgramState& s, LimitField field, LimitTexts& t) {
+    const double rxLow = limitValue(t.rxLow);
+    const double rxHigh = limitValue(t.rxHigh);
+    const double txLow = limitValue(t.txLow);
+    const double txHigh = limitValue(t.txHigh);
+
+    LimitFault fault = LimitFault::None;
+    switch (field) {
+    case LimitField::Rx_Low:
+        if (rxLow < s.Freq_Low)
+            fault = LimitFault::Rx_Low_Below_Min;
+        else if (rxLow > rxHigh)
+            fault = LimitFault::Rx_Low_Above_Rx_High;
+        break;
+    case LimitField::Rx_High:
+        if (rxHigh > s.Freq_High - 1)
+            fault = LimitFault::Rx_High_Above_Max;
+        else if (rxHigh < rxLow)
+            fault = LimitFault::Rx_High_Below_Rx_Low;
+        break;
+    case LimitField::Tx_Low:
+        if (txLow > txHigh)
+            fault = LimitFault::Tx_Low_Above_Tx_High;
+        else if (txLow < rxLow)
+            fault = LimitFault::Tx_Low_Below_Rx_Low;
+        break;
+    case LimitField::Tx_High:
+        if (txHigh > rxHigh)
+            fault = LimitFault::Tx_High_Above_Rx_High;
+        else if (txHigh < txLow)
+            fault = LimitFault::Tx_High_Below_Tx_Low;
+        break;
+    }
+
+    const bool rxField = field == LimitField::Rx_Low || field == LimitField::Rx_High;
+    if (fault != LimitFault::None) {
+        if (rxField) {
+            t.rxLow = limitText(s.Freq_Low);
+            t.rxHigh = limitText(s.Freq_High - 1);
+        }
+        return fault;
+    }
+
+    if (field == LimitField::Rx_Low) {
+        double lo = txLow;
+        if (lo < rxLow) {
+            lo = rxLow;
+            t.txLow = limitText(lo);
+        }
+        if (txHigh < lo)
+            t.txHigh = limitText(lo);
+    } else if (field == LimitField::Rx_High) {
+        double hi = txHigh;
+        if (hi > rxHigh)
+            hi = rxHigh;
+        if (hi < txLow)
+            hi = txLow;
+        if (hi != txHigh)
+            t.txHigh = limitText(hi);
+    }
+    storeRxLimits(s, t);
+    return LimitFault::None;
+}
+
+const char* Limit_Fault_Text(LimitFault f, bool chinese) {
+    for (const auto& m : Limit_Messages)
+        if (m.fault == f)
+            return chinese ? m.zh : m.en;
+    return "";
+}
+
+} // namespace zepha

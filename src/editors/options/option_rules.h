@@ -1,0 +1,115 @@
+#pragma once
+
+#include "editors/options/option_block.h"
+#include "shell/program_state.h"
+
+#include <string>
+#include <string_view>
+
+// The rules of the option fields. Every store puts its value into Option_Data and then copies
+// the whole block into the image (Option_Data_To_Image), so carried bytes go back unchanged.
+// The decoders read Option_Data, which Option_Data_From_Image refills; a byte outside a list
+// (also a negative value from a damaged file) shows the list's last item.
+
+namespace zepha {
+
+// --- Display ---
+
+// Refills Option_Data items 0..63 from the option rows of the image.
+void Option_Data_From_Image(ProgramState& s);
+
+// The item a list shows for its byte: the byte, or the last item when it is beyond the list.
+int Option_Choice_Item(const ProgramState& s, OptionList l);
+// Check box ticked for any non-zero byte.
+bool Option_Check_Ticked(const ProgramState& s, OptionCheck c);
+bool Option_Flag_Ticked(const ProgramState& s, OptionFlag f);
+VfoSide Option_Work_Band(const ProgramState& s);
+WorkMode Option_Work_Mode(const ProgramState& s);
+// Byte 46 in decimal, capped at 200; the channel-total check then judges it.
+std::string Option_Chann_Total_Text(const ProgramState& s);
+// Bytes 47..52 in decimal, run together and not clamped ("730492", or "255255..." from 0xFF).
+std::string Option_Menu_Pwd_Text(const ProgramState& s);
+
+// --- Stores (the change handlers of the controls) ---
+
+// A list's chosen position; a position outside the list stores nothing.
+void Option_Store_Choice(ProgramState& s, OptionList l, int position);
+// A check box's value: 1 is ticked, anything else is not.
+void Option_Store_Check(ProgramState& s, OptionCheck c, int value);
+// Sets (value 1) or clears the box's bit of byte 42, keeping the other bits.
+void Option_Store_Flag(ProgramState& s, OptionFlag f, int value);
+// Bit 7 of byte 42, keeping the other bits.
+void Option_Store_Work_Band(ProgramState& s, VfoSide side);
+void Option_Store_Work_Mode(ProgramState& s, WorkMode mode);
+
+// Combo_Tdr_ab follows Check_tdr; Check_Alarm_Sound follows Combo_AL_Mode.
+constexpr bool Tdr_Ab_Enabled(int checkValue) {
+    return checkValue == 1;
+}
+constexpr bool Alarm_Sound_Enabled(int alModePosition) {
+    return alModePosition > 0;
+}
+
+// The Default button: channel total 128, then the option and VFO defaults.
+void Option_Restore_Defaults(ProgramState& s);
+
+// --- Channel total (Text_chann_total) ---
+
+// The text the field is reset to after a refused count.
+constexpr const char* Chann_Total_Reset_Text = "128";
+
+// The check run on every change of the text: its number (blanks anywhere are skipped) lies in
+// 1..128.
+bool Chann_Total_Valid(std::string_view text);
+// On leaving the field: a valid count, rounded half to even, goes into Chann_Total and byte 46.
+// Returns false, storing nothing, when the count is refused.
+bool Chann_Total_Store(ProgramState& s, std::string_view text);
+
+// --- Mode-change password (Text_menu_pwd) ---
+
+struct PwdKey {
+    bool clearFirst; // empty the field before the key takes effect
+    bool accept;     // let the key through
+};
+// Backspace always passes; other keys pass only as digits, and any of them typed into a field
+// of more than five characters empties it first.
+PwdKey Menu_Pwd_Key(std::string_view text, int key);
+// On leaving the field: six characters store one digit value a byte (a non-digit as 0), an empty
+// field stores six zeros. Any other length is refused (returns false) and nothing is stored.
+bool Menu_Pwd_Store(ProgramState& s, std::string_view text);
+
+// --- Receive and transmit limits (whole MHz) ---
+// No control of the options window uses these; they are the checks of the limit fields.
+
+enum class LimitField { Rx_Low, Rx_High, Tx_Low, Tx_High };
+
+enum class LimitFault {
+    None,
+    Rx_Low_Below_Min,
+    Rx_Low_Above_Rx_High,
+    Rx_High_Above_Max,
+    Rx_High_Below_Rx_Low,
+    Tx_Low_Above_Tx_High,
+    Tx_Low_Below_Rx_Low,
+    Tx_High_Above_Rx_High,
+    Tx_High_Below_Tx_Low,
+};
+
+struct LimitTexts {
+    std::string rxLow;
+    std::string rxHigh;
+    std::string txLow;
+    std::string txHigh;
+};
+
+// Digits and backspace only, and only backspace once the field holds three characters.
+bool Limit_Key_Accepted(std::string_view text, int key);
+
+// Checks one field against Freq_Low, Freq_High - 1 and the other fields. A failed receive check
+// resets both receive texts to Freq_Low and Freq_High - 1. A passed check may pull the transmit
+// texts inside the receive range, then stores the receive limits in bytes 53..56.
+LimitFault Limit_Check(ProgramState& s, LimitField field, LimitTexts& texts);
+// The message of a fault; empty for None.
+const char* Limit_Fault_Text(LimitFault f, bool chinese);
+
+} // namespace zepha

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "editors/options/option_block.h"
+#include "shell/program_state.h"
+
+#include <string>
+#include <string_view>
+
+// The rules of the VFO fields. Every store writes the side's record in the image directly (side
+// A rows 240-241, side B rows 242-243) and keeps the bits it does not own. A cell that holds no
+// byte value reads as 0xFF, so it decodes like the largest byte: the last item of a list, OFF for
+// a tone, left out of the frequency text.
+
+namespace zepha {
+
+// --- Display ---
+
+// The frequency digits as text: bytes 8..10 as MHz (byte 8 only when 1..9), ".", bytes 11..15;
+// a digit byte of 10 or more is left out.
+std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side);
+
+// What a tone list shows: the item to select, or item -1 with a text to show unselected (a
+// CTCSS tone, "88.5"; or "" for a DCS number the list does not hold). OFF: both bytes 0, a high
+// byte of 0xFF, or 0xFF 0x00.
+struct ToneShow {
+    int item;
+    std::string text;
+};
+ToneShow Vfo_Tone_Show(const ProgramState& s, VfoSide side, VfoList tone);
+
+// The item a list shows for its record bytes, clamped to the list. The offset is the stored kHz
+// over 50, rounded half to even. For a tone list this is Vfo_Tone_Show's item.
+int Vfo_Choice_Item(const ProgramState& s, VfoSide side, VfoList l);
+
+// --- Stores ---
+
+// The store of a list's chosen position (band byte, offset digits, tone code, nibble or bit).
+// A position outside the list stores nothing. Tone OFF is written as 0x00 0x00.
+void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position);
+
+// Band list click: sets the side's band limits (VHF 130/180, UHF 400/520), replaces a frequency
+// text whose whole MHz lies outside the band by the band's low end + ".02500", gives the range
+// text ("130 - 179.9950") and stores the band byte. The caller then runs the frequency check.
+// A position other than 0 or 1 changes nothing.
+void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
+                     std::string& rangeText);
+
+// --- Frequency text (Text_Freq_a / Text_Freq_b) ---
+
+enum class FreqCheck { In_Range, Out_Of_Range };
+
+// On leaving the box (and after a band choice): a value below the band is replaced by
+// low + ".02500", one at or above the band's high limit by (high - 1) + ".62500" (so 180 and 520,
+// which lie outside the band, are refused too); the text is normalised and its digits stored.
+// Out_Of_Range tells the caller to show the out-of-range warning.
+FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text);
+
+// The nine-character form on the 250 Hz grid, computed on the typed digits: whole MHz, ".",
+// three kHz digits cut, then "00", "25", "50" or "75" by the rest in 10 Hz units (rounded half
+// to even). "145.0124" -> "145.01225"; "66.5" -> "66.50000". Negative values read as 0.
+std::string Vfo_Freq_Normalise(std::string_view text);
+
+// The box's key filter: a point unless the box is blank, backspace, and digits while the box
+// holds at most 8 characters.
+bool Vfo_Freq_Key_Accepted(std::string_view text, int key);
+// The length guard: more than 9 characters (blanks counted) empties the box with a warning.
+bool Vfo_Freq_Too_Long(std::string_view text);
+
+// --- Tone lists (typed tones) ---
+
+// The tone lists' key filter: digits, ".", "D", "N" and "I" pass, the small letters turned into
+// capitals; every other key (backspace too) gives 0, which discards it.
+int Tone_Key(int key);
+
+// The item a typed tone names: a value from 60 to 259.9 is first written plainly ("088.50" ->
+// "88.5", "67" -> "67.0"); then the first Tone_List item equal to the text. -1 when none is.
+int Tone_Lookup(const ProgramState& s, std::string_view typed);
+
+} // namespace zepha

@@ -1,0 +1,407 @@
+#include "editors/options/option_lists.h"
+#include "editors/options/option_rules.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zepha {
+namespace {
+
+// Every value a cell can bring: all bytes, and what only a damaged file or a bug puts there.
+std::vector<int> cellValues() {
+    std::vector<int> v{-32768, -256, -1, 256, 1000, 32767};
+    for (int b = 0; b <= 255; ++b)
+        v.push_back(b);
+    return v;
+}
+
+class OptionRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        initStartupState(s);
+        // Marker values in every option byte, so that a store that touches the wrong byte or
+        // loses a carried one shows.
+        for (int i = 0; i < 64; ++i)
+            setImage(i, 100 + i);
+        Option_Data_From_Image(s);
+    }
+
+    int image(int i) const { return s.Mem_Image(226 + i / 16, i % 16); }
+    void setImage(int i, int v) { s.Mem_Image(226 + i / 16, i % 16) = static_cast<Int16>(v); }
+    void setByte(int i, int v) {
+        setImage(i, v);
+        Option_Data_From_Image(s);
+    }
+    // Image and Option_Data agree, and only byte `changed` differs from the markers.
+    void expectOnlyChanged(int changed, int value) const {
+        for (int i = 0; i < 64; ++i) {
+            if (i >= keptFirst && i <= keptLast)
+                continue;
+            const int want = i == changed ? value : 100 + i;
+            ASSERT_EQ(image(i), want) << "byte " << i;
+            ASSERT_EQ(s.Option_Data[static_cast<std::size_t>(i)], want) << "byte " << i;
+        }
+    }
+
+    void expectUnchanged() const { expectOnlyChanged(-1, 0); }
+
+    ProgramState s;
+    int keptFirst = -1; // bytes expectOnlyChanged leaves to the test
+    int keptLast = -1;
+};
+
+constexpr struct {
+    OptionList l;
+    int byte;
+} List_Bytes[] = {
+    {OptionList::Combo_tot, 6},     {OptionList::Combo_sql, 4},      {OptionList::Combo_vox, 8},
+    {OptionList::Combo_abr, 14},    {OptionList::Combo_voice, 16},   {OptionList::Combo_dtmfst, 18},
+    {OptionList::Combo_sc_rev, 20}, {OptionList::Combo_ptt_id, 21},  {OptionList::Combo_ptt_lt, 22},
+    {OptionList::Combo_MDF_A, 23},  {OptionList::Combo_MDF_B, 24},   {OptionList::Combo_save, 7},
+    {OptionList::Combo_Tdr_ab, 2},  {OptionList::Combo_AL_Mode, 31},
+};
+
+constexpr struct {
+    OptionCheck c;
+    int byte;
+} Check_Bytes[] = {
+    {OptionCheck::Check_tdr, 0},     {OptionCheck::Check_Beep, 15}, {OptionCheck::Check_bcl, 25},
+    {OptionCheck::Check_Autolk, 26}, {OptionCheck::Check_Lock, 45},
+};
+
+constexpr struct {
+    OptionFlag f;
+    int bit;
+} Flag_Bits[] = {
+    {OptionFlag::Check_chann_menu, 0x01},
+    {OptionFlag::Check_chann_init, 0x02},
+    {OptionFlag::Check_Alarm_Sound, 0x08},
+    {OptionFlag::Check_radio, 0x10},
+};
+
+TEST_F(OptionRules, ListStoresOwnByteAndCopiesWholeBlock) {
+    for (const auto& c : List_Bytes) {
+        SCOPED_TRACE(c.byte);
+        SetUp();
+        const int last = Option_List_Count(c.l) - 1;
+        Option_Store_Choice(s, c.l, last);
+        expectOnlyChanged(c.byte, last);
+        EXPECT_EQ(Option_Choice_Item(s, c.l), last);
+        // Positions the list does not have store nothing.
+        Option_Store_Choice(s, c.l, last + 1);
+        Option_Store_Choice(s, c.l, -1);
+        expectOnlyChanged(c.byte, last);
+    }
+}
+
+TEST_F(OptionRules, CheckStoresOneOrZero) {
+    for (const auto& c : Check_Bytes) {
+        SCOPED_TRACE(c.byte);
+        SetUp();
+        Option_Store_Check(s, c.c, 1);
+        expectOnlyChanged(c.byte, 1);
+        EXPECT_TRUE(Option_Check_Ticked(s, c.c));
+        Option_Store_Check(s, c.c, 2); // a greyed box is not ticked
+        expectOnlyChanged(c.byte, 0);
+        EXPECT_FALSE(Option_Check_Ticked(s, c.c));
+    }
+}
+
+TEST_F(OptionRules, FlagStoresKeepEveryOtherBitOfByte42) {
+    for (int before = 0; before <= 255; ++before) {
+        for (const auto& f : Flag_Bits) {
+            setByte(42, before);
+            Option_Store_Flag(s, f.f, 1);
+            ASSERT_EQ(image(42), before | f.bit) << before;
+            EXPECT_TRUE(Option_Flag_Ticked(s, f.f));
+            Option_Store_Flag(s, f.f, 0);
+            ASSERT_EQ(image(42), before & ~f.bit) << before;
+            EXPECT_FALSE(Option_Flag_Ticked(s, f.f));
+        }
+        setByte(42, before);
+        Option_Store_Work_Band(s, VfoSide::B);
+        ASSERT_EQ(image(42), before | 0x80);
+        EXPECT_EQ(Option_Work_Band(s), VfoSide::B);
+        Option_Store_Work_Band(s, VfoSide::A);
+        ASSERT_EQ(image(42), before & 0x7F);
+        EXPECT_EQ(Option_Work_Band(s), VfoSide::A);
+    }
+}
+
+TEST_F(OptionRules, CarriedFlagBitsSurviveEveryEdit) {
+    setByte(42, 0x04 | 0x20 | 0x40);
+    for (const auto& f : Flag_Bits) {
+        Option_Store_Flag(s, f.f, 1);
+        Option_Store_Flag(s, f.f, 0);
+    }
+    Option_Store_Work_Band(s, VfoSide::B);
+    Option_Store_Work_Band(s, VfoSide::A);
+    for (const auto& c : List_Bytes)
+        Option_Store_Choice(s, c.l, 0);
+    for (const auto& c : Check_Bytes)
+        Option_Store_Check(s, c.c, 1);
+    Option_Store_Work_Mode(s, WorkMode::Channel);
+    ASSERT_TRUE(Chann_Total_Store(s, "64"));
+    ASSERT_TRUE(Menu_Pwd_Store(s, "123456"));
+    EXPECT_EQ(image(42), 0x04 | 0x20 | 0x40);
+}
+
+TEST_F(OptionRules, FlagOfANonByteReadsAsAllBitsSet) {
+    setByte(42, -1);
+    EXPECT_TRUE(Option_Flag_Ticked(s, OptionFlag::Check_radio));
+    EXPECT_EQ(Option_Work_Band(s), VfoSide::B);
+    Option_Store_Flag(s, OptionFlag::Check_chann_menu, 0);
+    EXPECT_EQ(image(42), 0xFE);
+}
+
+TEST_F(OptionRules, WorkMode) {
+    Option_Store_Work_Mode(s, WorkMode::Channel);
+    expectOnlyChanged(44, 1);
+    Option_Store_Work_Mode(s, WorkMode::Frequency);
+    expectOnlyChanged(44, 0);
+    setByte(44, 5);
+    EXPECT_EQ(Option_Work_Mode(s), WorkMode::Channel);
+    setByte(44, 0);
+    EXPECT_EQ(Option_Work_Mode(s), WorkMode::Frequency);
+}
+
+TEST_F(OptionRules, DecodeClampsEveryCellValue) {
+    for (int v : cellValues()) {
+        for (const auto& c : List_Bytes) {
+            setByte(c.byte, v);
+            const int last = Option_List_Count(c.l) - 1;
+            const int want = v >= 0 && v <= last ? v : last;
+            ASSERT_EQ(Option_Choice_Item(s, c.l), want) << "byte " << c.byte << " value " << v;
+        }
+        for (const auto& c : Check_Bytes) {
+            setByte(c.byte, v);
+            ASSERT_EQ(Option_Check_Ticked(s, c.c), v != 0) << v;
+        }
+        setByte(46, v);
+        const int shown = v >= 0 && v <= 200 ? v : 200;
+        ASSERT_EQ(Option_Chann_Total_Text(s), std::to_string(shown)) << v;
+        ASSERT_EQ(Chann_Total_Valid(Option_Chann_Total_Text(s)), shown >= 1 && shown <= 128);
+    }
+}
+
+TEST_F(OptionRules, EnabledStates) {
+    EXPECT_TRUE(Tdr_Ab_Enabled(1));
+    EXPECT_FALSE(Tdr_Ab_Enabled(0));
+    EXPECT_FALSE(Alarm_Sound_Enabled(0)); // SITE
+    EXPECT_TRUE(Alarm_Sound_Enabled(1));
+    EXPECT_TRUE(Alarm_Sound_Enabled(2));
+}
+
+TEST_F(OptionRules, ChannelTotal) {
+    const struct {
+        const char* text;
+        int stored; // 0: refused
+    } cases[] = {
+        {"1.5", 2},    {"2.5", 2},   {"0.5", 0},   {"64ab", 64}, {"129", 0},
+        {"128", 128},  {"1", 1},     {"", 0},      {"0", 0},     {"-5", 0},
+        {" 1 2 ", 12}, {"1e2", 100}, {"128.4", 0}, {"1.4", 1},   {"abc", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        s.Chann_Total = 77;
+        EXPECT_EQ(Chann_Total_Valid(c.text), c.stored != 0);
+        EXPECT_EQ(Chann_Total_Store(s, c.text), c.stored != 0);
+        if (c.stored) {
+            EXPECT_EQ(s.Chann_Total, c.stored);
+            expectOnlyChanged(46, c.stored);
+        } else {
+            EXPECT_EQ(s.Chann_Total, 77);
+            expectUnchanged();
+        }
+    }
+    EXPECT_TRUE(Chann_Total_Valid(Chann_Total_Reset_Text));
+}
+
+TEST_F(OptionRules, PasswordKeyFilter) {
+    const struct {
+        const char* text;
+        int key;
+        bool clearFirst, accept;
+    } cases[] = {
+        {"12", '3', false, true},      {"12", 'a', false, false},   {"12", '.', false, false},
+        {"12", ' ', false, false},     {"123456", '7', true, true}, {"123456", 'x', true, false},
+        {" 12345 ", '6', false, true}, {"123456", 8, false, true},  {"", 8, false, true},
+    };
+    for (const auto& c : cases) {
+        const PwdKey k = Menu_Pwd_Key(c.text, c.key);
+        EXPECT_EQ(k.clearFirst, c.clearFirst) << c.text << " " << c.key;
+        EXPECT_EQ(k.accept, c.accept) << c.text << " " << c.key;
+    }
+}
+
+TEST_F(OptionRules, PasswordStore) {
+    const struct {
+        const char* text;
+        bool stored;
+        int digits[6];
+    } cases[] = {
+        {"123456", true, {1, 2, 3, 4, 5, 6}},
+        {" 098765 ", true, {0, 9, 8, 7, 6, 5}},
+        {"", true, {0, 0, 0, 0, 0, 0}},
+        {"   ", true, {0, 0, 0, 0, 0, 0}},
+        {"12a45.", true, {1, 2, 0, 4, 5, 0}},
+        {"中12345", true, {0, 1, 2, 3, 4, 5}},
+        {"12345", false, {}},
+        {"1234567", false, {}},
+        {"1", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        EXPECT_EQ(Menu_Pwd_Store(s, c.text), c.stored);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(image(47 + i), c.stored ? c.digits[i] : 100 + 47 + i) << i;
+        EXPECT_EQ(s.Option_Data[47], image(47));
+    }
+}
+
+TEST_F(OptionRules, PasswordText) {
+    for (int i = 0; i < 6; ++i)
+        setImage(47 + i, "730492"[i] - '0');
+    Option_Data_From_Image(s);
+    EXPECT_EQ(Option_Menu_Pwd_Text(s), "730492");
+    for (int i = 0; i < 6; ++i)
+        setImage(47 + i, 0xFF);
+    setImage(48, -3);
+    setImage(49, 12);
+    Option_Data_From_Image(s);
+    EXPECT_EQ(Option_Menu_Pwd_Text(s), "25525512255255255");
+}
+
+TEST_F(OptionRules, DefaultsRestoreCountAndPassword) {
+    s.Chann_Total = 20;
+    Option_Restore_Defaults(s);
+    EXPECT_EQ(s.Chann_Total, 128);
+    EXPECT_EQ(Option_Menu_Pwd_Text(s), "730492");
+    EXPECT_EQ(Option_Chann_Total_Text(s), "128");
+    EXPECT_EQ(image(46), 128);
+    EXPECT_EQ(image(33), 133); // bytes without a default keep what the image held
+}
+
+class LimitRules : public OptionRules {
+protected:
+    void SetUp() override {
+        OptionRules::SetUp();
+        s.Freq_Low = 136;
+        s.Freq_High = 175;
+    }
+    std::vector<int> rxBytes() const { return {image(53), image(54), image(55), image(56)}; }
+    static std::vector<int> bcd(const std::string& low, const std::string& high) {
+        const int lo = std::stoi(low);
+        const int hi = std::stoi(high);
+        return {lo / 100, lo / 10 % 10 * 16 + lo % 10, hi / 100, hi / 10 % 10 * 16 + hi % 10};
+    }
+};
+
+TEST_F(LimitRules, KeyFilter) {
+    EXPECT_TRUE(Limit_Key_Accepted("", '1'));
+    EXPECT_TRUE(Limit_Key_Accepted("13", '6'));
+    EXPECT_FALSE(Limit_Key_Accepted("136", '0'));
+    EXPECT_TRUE(Limit_Key_Accepted("136", 8));
+    EXPECT_FALSE(Limit_Key_Accepted("1", 'a'));
+    EXPECT_FALSE(Limit_Key_Accepted("1", '.'));
+}
+
+TEST_F(LimitRules, Checks) {
+    const struct {
+        LimitField field;
+        LimitTexts in;
+        LimitFault fault;
+        LimitTexts out;
+    } cases[] = {
+        {LimitField::Rx_Low,
+         {"140", "170", "150", "160"},
+         LimitFault::None,
+         {"140", "170", "150", "160"}},
+        // Passed receive checks pull the transmit range inside.
+        {LimitField::Rx_Low,
+         {"150", "170", "140", "145"},
+         LimitFault::None,
+         {"150", "170", "150", "150"}},
+        {LimitField::Rx_High,
+         {"140", "160", "150", "170"},
+         LimitFault::None,
+         {"140", "160", "150", "160"}},
+        {LimitField::Rx_High,
+         {"140", "160", "165", "170"},
+         LimitFault::None,
+         {"140", "160", "165", "165"}},
+        // Failed receive checks reset both receive fields.
+        {LimitField::Rx_Low,
+         {"135", "170", "150", "160"},
+         LimitFault::Rx_Low_Below_Min,
+         {"136", "174", "150", "160"}},
+        {LimitField::Rx_Low,
+         {"171", "170", "150", "160"},
+         LimitFault::Rx_Low_Above_Rx_High,
+         {"136", "174", "150", "160"}},
+        {LimitField::Rx_High,
+         {"140", "175", "150", "160"},
+         LimitFault::Rx_High_Above_Max,
+         {"136", "174", "150", "160"}},
+        {LimitField::Rx_High,
+         {"140", "139", "150", "160"},
+         LimitFault::Rx_High_Below_Rx_Low,
+         {"136", "174", "150", "160"}},
+        // Failed transmit checks change no text.
+        {LimitField::Tx_Low,
+         {"140", "170", "165", "160"},
+         LimitFault::Tx_Low_Above_Tx_High,
+         {"140", "170", "165", "160"}},
+        {LimitField::Tx_Low,
+         {"140", "170", "139", "160"},
+         LimitFault::Tx_Low_Below_Rx_Low,
+         {"140", "170", "139", "160"}},
+        {LimitField::Tx_High,
+         {"140", "170", "150", "171"},
+         LimitFault::Tx_High_Above_Rx_High,
+         {"140", "170", "150", "171"}},
+        {LimitField::Tx_High,
+         {"140", "170", "150", "149"},
+         LimitFault::Tx_High_Below_Tx_Low,
+         {"140", "170", "150", "149"}},
+        {LimitField::Tx_High,
+         {"140", "170", "150", "170"},
+         LimitFault::None,
+         {"140", "170", "150", "170"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.rxLow + " " + c.in.rxHigh + " " + c.in.txLow + " " + c.in.txHigh);
+        SetUp();
+        LimitTexts t = c.in;
+        EXPECT_EQ(Limit_Check(s, c.field, t), c.fault);
+        EXPECT_EQ(t.rxLow, c.out.rxLow);
+        EXPECT_EQ(t.rxHigh, c.out.rxHigh);
+        EXPECT_EQ(t.txLow, c.out.txLow);
+        EXPECT_EQ(t.txHigh, c.out.txHigh);
+        if (c.fault == LimitFault::None)
+            EXPECT_EQ(rxBytes(), bcd(c.out.rxLow, c.out.rxHigh));
+        else
+            EXPECT_EQ(rxBytes(), (std::vector<int>{153, 154, 155, 156}));
+        keptFirst = 53;
+        keptLast = 56;
+        expectUnchanged();
+        EXPECT_NE(std::string(Limit_Fault_Text(c.fault, false)).empty(),
+                  c.fault != LimitFault::None);
+    }
+}
+
+TEST_F(LimitRules, StoresTheLimitsAsTheyRead) {
+    s.Freq_Low = 66;
+    s.Freq_High = 89;
+    LimitTexts t{"066", "88", "70", "80"};
+    EXPECT_EQ(Limit_Check(s, LimitField::Rx_Low, t), LimitFault::None);
+    EXPECT_EQ(rxBytes(), (std::vector<int>{0, 0x66, 0, 0x88}));
+}
+
+} // namespace
+} // namespace zepha
