@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace zepha::emulator {
+
+// A running zepha-radio tool, for tests and benchmarks that talk to it through a real
+// pseudo-terminal. The tool is killed when this goes away while it still runs.
+class RadioProcess {
+public:
+    RadioProcess() = default;
+    ~RadioProcess();
+    RadioProcess(const RadioProcess&) = delete;
+    RadioProcess& operator=(const RadioProcess&) = delete;
+
+    // Starts `tool --link linkPath args...` and waits up to five seconds for the link to appear.
+    // False (with the tool stopped) when it does not start or no link appears.
+    bool start(const std::string& tool, const std::string& linkPath,
+               const std::vector<std::string>& args = {});
+    // SIGTERM (the tool saves its memory if asked to) and wait. True when it exited with 0.
+    bool stop();
+    bool running() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+} // namespace zepha::emulator
