@@ -9,6 +9,7 @@
 #include "platform/timer_control.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -109,15 +110,26 @@ struct Desk {
     FormHost host;
 };
 
-// Hands the next message box to `answer` as soon as it is up; `answer` must close it.
+// Hands the next message box to `answer` once it is up and active (or has been up for five
+// seconds without becoming active); `answer` must close it.
 inline void whenMessageBoxShows(std::function<void(QMessageBox&)> answer) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*box);
+    auto* patience = new QElapsedTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, patience, answer = std::move(answer)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
         }
+        if (!patience->isValid()) {
+            patience->start();
+        }
+        if (QApplication::activeWindow() != box && patience->elapsed() < 5000) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete patience;
+        answer(*box);
     });
     poll->start(10);
 }
