@@ -1,0 +1,129 @@
+#include "platform/combo_box.h"
+
+#include "platform/key_filter.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace zepha {
+
+ComboBox::ComboBox(const QString& name, QWidget* parent, ComboStyle style)
+    : Control<QComboBox>(name, parent) {
+    setInsertPolicy(QComboBox::NoInsert);
+    if (style == ComboStyle::DropdownCombo) {
+        setEditable(true);
+        // Typed text selects nothing by itself: no completion, and neither Enter nor leaving the
+        // box picks the item that matches the text.
+        setCompleter(nullptr);
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
+    }
+    setCurrentIndex(-1);
+    // Every selection the user makes (list, arrow keys, wheel, typed search) is reported here.
+    connect(this, &QComboBox::activated, this, &ComboBox::userPicked);
+}
+
+void ComboBox::AddItem(const QString& item) {
+    const QSignalBlocker blocker(this);
+    const QString text = isEditable() ? lineEdit()->text() : QString();
+    addItem(item);
+    // QComboBox selects the first item added to an empty list; the selection stays as it was.
+    if (currentIndex() != listIndex_ && (listIndex_ >= 0 || !isEditable())) {
+        setCurrentIndex(listIndex_);
+    }
+    if (isEditable() && lineEdit()->text() != text) {
+        const QSignalBlocker editBlocker(lineEdit());
+        lineEdit()->setText(text);
+    }
+}
+
+void ComboBox::Clear() {
+    const QSignalBlocker blocker(this);
+    clear();
+    if (isEditable()) {
+        const QSignalBlocker editBlocker(lineEdit());
+        lineEdit()->clear();
+    }
+    listIndex_ = -1;
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count() || index == listIndex_) {
+        return;
+    }
+    listIndex_ = index;
+    showIndex(index);
+    if (index >= 0 && Click) {
+        Click();
+    }
+}
+
+QString ComboBox::Text() const {
+    if (isEditable()) {
+        return lineEdit()->text();
+    }
+    return listIndex_ >= 0 ? itemText(listIndex_) : QString();
+}
+
+void ComboBox::setText(const QString& text) {
+    if (!isEditable()) {
+        const int found = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0) {
+            setListIndex(found);
+        }
+        return;
+    }
+    if (lineEdit()->text() == text) {
+        return;
+    }
+    listIndex_ = -1;
+    {
+        const QSignalBlocker blocker(this);
+        lineEdit()->setText(text);
+    }
+    if (Change) {
+        Change();
+    }
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); });
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    key_filter::inputMethod(KeyPress, event,
+                            [this](QInputMethodEvent* e) { QComboBox::inputMethodEvent(e); });
+}
+
+void ComboBox::userPicked(int index) {
+    if (index == listIndex_) {
+        return;
+    }
+    listIndex_ = index;
+    if (index >= 0 && Click) {
+        Click();
+    }
+}
+
+void ComboBox::userEdited() {
+    // The typed text stays as it is; only the selection goes. QComboBox's own current index is
+    // left alone, since changing it would rewrite the text being typed.
+    listIndex_ = -1;
+    if (Change) {
+        Change();
+    }
+}
+
+void ComboBox::showIndex(int index) {
+    const QSignalBlocker blocker(this);
+    if (currentIndex() != index) {
+        setCurrentIndex(index);
+    } else if (isEditable()) {
+        // Typing left QComboBox's index where it was; put the item's text back.
+        const QSignalBlocker editBlocker(lineEdit());
+        lineEdit()->setText(itemText(index));
+    }
+}
+
+} // namespace zepha

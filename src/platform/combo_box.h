@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QComboBox>
+
+namespace zepha {
+
+enum class ComboStyle {
+    DropdownCombo, // a list with a text part the user can type into
+    DropdownList,  // a list only: the text is the selected item's
+};
+
+// A drop-down list.
+//
+// ListIndex is the selected item, -1 for none. Click runs when the selection changes to an item,
+// whether the user picked it or code set ListIndex; setting the index already selected runs
+// nothing. Change runs when the text part changes by typing or by code setting Text; picking an
+// item is not such a change. An edit of the text part leaves no item selected. Filling the list
+// (AddItem, Clear) runs no handler and leaves the selection as it was, so a freshly filled list
+// has none.
+class ComboBox : public Control<QComboBox>, public FocusEvents {
+    Q_OBJECT
+
+public:
+    explicit ComboBox(const QString& name, QWidget* parent = nullptr,
+                      ComboStyle style = ComboStyle::DropdownCombo);
+
+    void AddItem(const QString& item);
+    // Empties the list and the text part.
+    void Clear();
+    int ListCount() const { return count(); }
+    // The text of item i, empty when there is no such item.
+    QString List(int i) const { return itemText(i); }
+
+    int ListIndex() const { return listIndex_; }
+    // An index outside -1 .. ListCount() - 1 changes nothing.
+    void setListIndex(int index);
+
+    QString Text() const;
+    // In a drop-down list, selects the item with exactly this text, if there is one.
+    void setText(const QString& text);
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+    KeyPressHandler KeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void userPicked(int index);
+    void userEdited();
+    void showIndex(int index);
+
+    int listIndex_ = -1;
+};
+
+} // namespace zepha

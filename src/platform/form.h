@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace zepha {
+
+class FormHost;
+class PromptService;
+
+// How a window is shown: inside the main window's MDI area, or as a window of its own.
+enum class FormKind { MdiChild, Dialog };
+
+// Base of every window of the program. The form host creates a window on Load, runs Form_Load,
+// and destroys it on Unload unless Form_Unload refuses.
+//
+// Focus handlers: the form runs LostFocus and GotFocus (see FocusEvents) of its controls when the
+// focus moves from one of its controls to another, in that order. Focus lost to a message box,
+// a drop-down list, another window or another MDI child runs nothing, and neither does its
+// return to the same control; if it comes back to another control of this form, the control
+// that had it gets LostFocus and the new one GotFocus. Focus moves made by a focus handler itself
+// run no further focus handlers, so handlers that put the focus back cannot chase each other.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Form(const QString& name, FormHost& host);
+    ~Form() override;
+
+    // Runs once, right after the window is created; the window is not shown yet.
+    virtual void Form_Load() {}
+    // Runs before the window closes, by Unload or by its close box; set cancel to keep it open.
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+    // Runs when this window becomes the active window of the program (see FormHost).
+    virtual void Form_Activate() {}
+    // Runs when another window of the program becomes the active one.
+    virtual void Form_Deactivate() {}
+
+    FormHost& host() const { return host_; }
+    PromptService& prompt() const;
+    FormKind kind() const { return kind_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Outer size and place in twips, frame included: an MDI child's place is within the MDI
+    // area, a dialog's on the screen.
+    double Width() const;
+    void setWidth(double twips);
+    double Height() const;
+    void setHeight(double twips);
+    double Left() const;
+    void setLeft(double twips);
+    double Top() const;
+    void setTop(double twips);
+    // Size of the inside of the window, in twips.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Shows the window and makes it the active one. An MDI child is shown after Form_Load anyway.
+    void Show();
+    // Closes this window through the host, as Unload of its name does.
+    bool Unload();
+
+    // The control that holds the focus within this window, or held it last.
+    QWidget* ActiveControl() const { return current_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class FormHost;
+
+    QWidget* frameWidget() const;
+    void attach(FormKind kind);
+    void detach();
+    void focusChanged(QWidget* now);
+    void moveFocus();
+    QWidget* controlAt(QWidget* widget) const;
+
+    FormHost& host_;
+    FormKind kind_ = FormKind::MdiChild;
+    QPointer<QWidget> current_;
+    QMetaObject::Connection focusConnection_;
+    bool inFocusHandler_ = false;
+    bool unloading_ = false;
+    bool detached_ = false;
+};
+
+} // namespace zepha

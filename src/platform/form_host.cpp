@@ -1,0 +1,202 @@
+#include "platform/form_host.h"
+
+#include "platform/timer_control.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace zepha {
+
+namespace {
+
+Form* formOf(QMdiSubWindow* sub) {
+    return sub != nullptr ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+} // namespace
+
+FormHost::FormHost(QMdiArea& area, Services services)
+    : area_(&area), mainWindow_(area.window()), services_(services) {
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { windowActivated(); });
+    mainWindow_->installEventFilter(this);
+}
+
+FormHost::~FormHost() {
+    // Closing what is still open activates nothing and asks nothing.
+    if (area_) {
+        disconnect(area_, nullptr, this, nullptr);
+    }
+    if (mainWindow_) {
+        mainWindow_->removeEventFilter(this);
+    }
+    for (auto& [name, form] : loaded_) {
+        if (form) {
+            form->detach();
+            delete form->frameWidget();
+        }
+    }
+}
+
+void FormHost::registerForm(const QString& name, FormKind kind, Factory factory) {
+    registry_[name] = Registration{kind, std::move(factory)};
+}
+
+bool FormHost::isRegistered(const QString& name) const {
+    return registry_.contains(name);
+}
+
+Form* FormHost::form(const QString& name) const {
+    const auto it = loaded_.find(name);
+    return it != loaded_.end() ? it->second.data() : nullptr;
+}
+
+Form* FormHost::Load(const QString& name) {
+    if (Form* open = form(name)) {
+        return open;
+    }
+    const auto it = registry_.find(name);
+    if (it == registry_.end()) {
+        return nullptr;
+    }
+    const FormKind kind = it->second.kind;
+    std::unique_ptr<Form> made = it->second.factory(*this);
+    if (!made) {
+        return nullptr;
+    }
+    made->setObjectName(name);
+    QPointer<Form> form = made.get();
+    if (kind == FormKind::MdiChild) {
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(made.release());
+        area_->addSubWindow(sub);
+    } else {
+        made->setParent(mainWindow_, Qt::Dialog);
+        made.release();
+    }
+    form->attach(kind);
+    loaded_[name] = form;
+
+    // Activation waits until the window has loaded: Form_Activate follows Form_Load.
+    ++loading_;
+    form->Form_Load();
+    --loading_;
+    if (!form || form->detached_) {
+        return nullptr;
+    }
+    if (kind == FormKind::MdiChild && form->frameWidget()->isHidden()) {
+        form->Show();
+    }
+    followActiveWindow();
+    return form;
+}
+
+bool FormHost::Unload(const QString& name) {
+    QPointer<Form> form = this->form(name);
+    if (!form) {
+        return true;
+    }
+    if (form->unloading_) {
+        return false; // already asked; its answer is still coming
+    }
+    bool cancel = false;
+    form->unloading_ = true;
+    form->Form_Unload(cancel);
+    if (!form) {
+        return true;
+    }
+    form->unloading_ = false;
+    if (cancel || form->detached_) {
+        return !cancel;
+    }
+    loaded_.erase(name);
+    close(form);
+    return true;
+}
+
+Form* FormHost::Reopen_Form(const QString& name) {
+    if (!Unload(name)) {
+        return form(name);
+    }
+    return Load(name);
+}
+
+void FormHost::close(Form* form) {
+    form->detach();
+    // Its timers stop now; the window itself goes once control is back in the event loop, since
+    // the unload may come from one of its own handlers.
+    for (auto* timer : form->findChildren<TimerControl*>()) {
+        timer->setEnabled(false);
+    }
+    if (active_ == form) {
+        active_ = nullptr;
+    }
+    QWidget* frame = form->frameWidget();
+    frame->hide();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+        area_->removeSubWindow(sub);
+    } else {
+        frame->setParent(nullptr);
+    }
+    frame->deleteLater();
+}
+
+double FormHost::Width() const {
+    return pixelsToTwips(mainWindow_->frameGeometry().width());
+}
+
+double FormHost::Height() const {
+    return pixelsToTwips(mainWindow_->frameGeometry().height());
+}
+
+double FormHost::ScaleWidth() const {
+    return pixelsToTwips(area_->viewport()->width());
+}
+
+double FormHost::ScaleHeight() const {
+    return pixelsToTwips(area_->viewport()->height());
+}
+
+bool FormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_ && event->type() == QEvent::WindowActivate) {
+        windowActivated();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FormHost::windowActivated() {
+    if (loading_ == 0) {
+        followActiveWindow();
+    }
+}
+
+void FormHost::followActiveWindow() {
+    QWidget* window = QApplication::activeWindow();
+    Form* candidate = nullptr;
+    if (window == nullptr || window == mainWindow_) {
+        candidate = formOf(area_->currentSubWindow());
+    } else if (auto* dialog = qobject_cast<Form*>(window); dialog && !dialog->detached_) {
+        candidate = dialog;
+    }
+    if (candidate != nullptr && !candidate->detached_) {
+        activate(candidate);
+    }
+}
+
+void FormHost::activate(Form* form) {
+    if (form == active_) {
+        return;
+    }
+    const QPointer<Form> previous = active_;
+    active_ = form;
+    if (previous) {
+        previous->Form_Deactivate();
+    }
+    if (active_ == form && !form->detached_) {
+        form->Form_Activate();
+    }
+}
+
+} // namespace zepha

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+#include <QMdiArea>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QMdiSubWindow;
+
+namespace zepha {
+
+// Opens and closes the program's windows by name, and tells them when they become active.
+//
+// Every window is registered once under its name with a factory. Load creates the window, runs
+// its Form_Load and, for an MDI child, shows it; loading a window that is open does nothing, and
+// a name nobody registered loads nothing. Unload runs Form_Unload, which may refuse; otherwise
+// the window is closed and destroyed, so every opening starts from a fresh window. The close
+// box goes through the same Form_Unload.
+//
+// The active window of the program is the active MDI child while the main window is active, or
+// a dialog window of the program while it is active. Form_Deactivate and then Form_Activate run
+// when that changes to another window; message boxes, drop-down lists and other programs' windows
+// change nothing, so coming back from them runs nothing.
+class FormHost : public QObject {
+    Q_OBJECT
+
+public:
+    using Factory = std::function<std::unique_ptr<Form>(FormHost&)>;
+
+    // The area must outlive the host. Dialog windows are owned by the area's window.
+    FormHost(QMdiArea& area, Services services);
+    ~FormHost() override;
+
+    void registerForm(const QString& name, FormKind kind, Factory factory);
+    bool isRegistered(const QString& name) const;
+
+    // The open window of that name, after opening it if needed; nullptr if it is not registered.
+    Form* Load(const QString& name);
+    // False if the window refused to close; true when it closed or was not open.
+    bool Unload(const QString& name);
+    // Unload, then Load: a fresh window, or the window as it was if it refused to close.
+    Form* Reopen_Form(const QString& name);
+
+    bool isLoaded(const QString& name) const { return form(name) != nullptr; }
+    Form* form(const QString& name) const;
+    template <class T> T* form(const QString& name) const { return qobject_cast<T*>(form(name)); }
+    Form* activeForm() const { return active_; }
+
+    // The main window's outer size and the size of its MDI area, in twips.
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    const Services& services() const { return services_; }
+    PromptService& prompt() const { return services_.prompt; }
+    QMdiArea& mdiArea() const { return *area_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class Form;
+
+    struct Registration {
+        FormKind kind;
+        Factory factory;
+    };
+
+    void windowActivated();
+    void followActiveWindow();
+    void activate(Form* form);
+    void close(Form* form);
+
+    QPointer<QMdiArea> area_;
+    QPointer<QWidget> mainWindow_;
+    Services services_;
+    std::map<QString, Registration> registry_;
+    std::map<QString, QPointer<Form>> loaded_;
+    QPointer<Form> active_;
+    int loading_ = 0;
+};
+
+} // namespace zepha

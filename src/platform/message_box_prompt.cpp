@@ -1,0 +1,79 @@
+#include "platform/message_box_prompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zepha {
+
+namespace {
+
+QMessageBox::Icon boxIcon(PromptIcon icon) {
+    switch (icon) {
+    case PromptIcon::None:
+        return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(PromptButtons buttons) {
+    switch (buttons) {
+    case PromptButtons::Ok:
+        return QMessageBox::Ok;
+    case PromptButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+PromptAnswer answerOf(int button, PromptButtons buttons) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return PromptAnswer::Ok;
+    case QMessageBox::Cancel:
+        return PromptAnswer::Cancel;
+    case QMessageBox::Abort:
+        return PromptAnswer::Abort;
+    case QMessageBox::Retry:
+        return PromptAnswer::Retry;
+    case QMessageBox::Ignore:
+        return PromptAnswer::Ignore;
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    default:
+        return firstAnswer(buttons);
+    }
+}
+
+} // namespace
+
+PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
+    QPointer<QWidget> covered = QApplication::activeWindow();
+    QMessageBox box(boxIcon(prompt.icon), prompt.title, prompt.text, boxButtons(prompt.buttons),
+                    covered);
+    const int pressed = box.exec();
+    if (covered && covered->isVisible()) {
+        covered->activateWindow();
+    }
+    return answerOf(pressed, prompt.buttons);
+}
+
+} // namespace zepha

@@ -1,0 +1,208 @@
+#include "platform/combo_box.h"
+
+#include "support/qt_test.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zepha {
+
+static void PrintTo(ComboStyle style, std::ostream* out) {
+    *out << (style == ComboStyle::DropdownCombo ? "DropdownCombo" : "DropdownList");
+}
+
+namespace {
+
+// Records which handlers ran, in order, as "Click 2" (with the index then selected) and
+// "Change <text>".
+struct Recorder {
+    explicit Recorder(ComboBox& combo) {
+        combo.Click = [&] { events.push_back("Click " + std::to_string(combo.ListIndex())); };
+        combo.Change = [&] { events.push_back("Change " + combo.Text().toStdString()); };
+    }
+    std::vector<std::string> events;
+};
+
+void fill(ComboBox& combo) {
+    for (const char* item : {"VHF", "UHF", "OFF"}) {
+        combo.AddItem(item);
+    }
+}
+
+class ComboBoxBothStyles : public ::testing::TestWithParam<ComboStyle> {};
+
+TEST_P(ComboBoxBothStyles, FillingRunsNothingAndLeavesNoSelection) {
+    ComboBox combo("Combo_Band_A", nullptr, GetParam());
+    Recorder recorder(combo);
+
+    fill(combo);
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(combo.currentText(), ""); // what the user sees
+    EXPECT_EQ(combo.ListCount(), 3);
+    EXPECT_EQ(combo.List(1), "UHF");
+
+    combo.setListIndex(1);
+    combo.Clear();
+    fill(combo);
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(combo.currentText(), "");
+
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 1"}));
+}
+
+TEST_P(ComboBoxBothStyles, SettingListIndexRunsClickOnlyWhenItChanges) {
+    ComboBox combo("Combo_Band_A", nullptr, GetParam());
+    fill(combo);
+    Recorder recorder(combo);
+
+    combo.setListIndex(1);
+    EXPECT_EQ(combo.Text(), "UHF");
+    combo.setListIndex(1);
+    combo.setListIndex(3);  // no such item
+    combo.setListIndex(-2); // no such item
+    EXPECT_EQ(combo.ListIndex(), 1);
+    combo.setListIndex(-1);
+    EXPECT_EQ(combo.Text(), "");
+    combo.setListIndex(0);
+
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 1", "Click 0"}));
+}
+
+TEST_P(ComboBoxBothStyles, ArrowKeySelectionRunsClickAndNoChange) {
+    ComboBox combo("Combo_sql", nullptr, GetParam());
+    fill(combo);
+    combo.setListIndex(0);
+    Recorder recorder(combo);
+
+    QTest::keyClick(&combo, Qt::Key_Down);
+
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "UHF");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ComboBoxBothStyles,
+                         ::testing::Values(ComboStyle::DropdownCombo, ComboStyle::DropdownList),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+// A tone shown as text selects no item, even when the text is an item's: only a choice does.
+TEST(ComboBoxText, SettingTheTextRunsChangeAndLeavesNoSelection) {
+    ComboBox combo("Combo_r_ctdcs_a");
+    fill(combo);
+    combo.setListIndex(2);
+    Recorder recorder(combo);
+
+    combo.setText("88.5");
+    combo.setText("88.5");
+    combo.setText("UHF");
+
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Change 88.5", "Change UHF"}));
+}
+
+TEST(ComboBoxText, DropdownListTextSelectsTheItemOfThatText) {
+    ComboBox combo("Combo_type", nullptr, ComboStyle::DropdownList);
+    fill(combo);
+    Recorder recorder(combo);
+
+    combo.setText("OFF");
+    combo.setText("OFF");
+    combo.setText("off");
+
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 2"}));
+}
+
+TEST(ComboBoxTyping, EditLeavesNoSelectionBeforeChangeRuns) {
+    ComboBox combo("Combo_Band_A");
+    fill(combo);
+    combo.setListIndex(1);
+    Recorder recorder(combo);
+    int indexSeenByChange = 99;
+    combo.Change = [&] { indexSeenByChange = combo.ListIndex(); };
+
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+
+    EXPECT_EQ(combo.Text(), "UH");
+    EXPECT_EQ(indexSeenByChange, -1);
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+// The band list's guard: an edit that leaves no item selected selects the first item, which runs
+// Click; the Change that selection could cause must not start the guard over.
+TEST(ComboBoxTyping, GuardThatSelectsAnItemFromChangeEnds) {
+    ComboBox combo("Combo_Band_A");
+    fill(combo);
+    combo.setListIndex(1);
+    combo.KeyPress = [](int& key) { key = 0; };
+    Recorder recorder(combo);
+    combo.Change = [&] {
+        recorder.events.push_back("Change " + combo.Text().toStdString());
+        if (combo.ListIndex() < 0) {
+            combo.setListIndex(0);
+        }
+    };
+
+    QTest::keyClick(&combo, 'x'); // refused
+    combo.lineEdit()->setCursorPosition(0);
+    QTest::keyClick(&combo, Qt::Key_Delete); // still edits
+
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(combo.Text(), "VHF");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Change HF", "Click 0"}));
+}
+
+TEST(ComboBoxTyping, KeyPressCanReplaceTheTypedCharacter) {
+    ComboBox combo("Combo_r_ctdcs_a");
+    combo.KeyPress = [](int& key) {
+        if (key == 'd' || key == 'n') {
+            key -= 'a' - 'A';
+        }
+    };
+
+    QTest::keyClicks(&combo, "d023n");
+
+    EXPECT_EQ(combo.Text(), "D023N");
+}
+
+// Typing an item's text and pressing Enter or leaving the box is not a choice.
+TEST(ComboBoxTyping, TypedTextOfAnItemSelectsNothing) {
+    ComboBox combo("Combo_r_ctdcs_a");
+    fill(combo);
+    Recorder recorder(combo);
+
+    QTest::keyClicks(&combo, "OFF");
+    QTest::keyClick(&combo, Qt::Key_Return);
+    emit combo.lineEdit()->editingFinished();
+
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "OFF");
+    EXPECT_EQ(recorder.events.back(), "Change OFF");
+}
+
+// After typing, choosing from the list the item that was selected before is a new selection.
+TEST(ComboBoxTyping, ChoosingTheFormerItemAfterAnEditRunsClick) {
+    ComboBox combo("Combo_sql");
+    fill(combo);
+    combo.setListIndex(1);
+    QTest::keyClick(&combo, 'x');
+    Recorder recorder(combo);
+
+    combo.showPopup();
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "UHF");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 1"}));
+}
+
+} // namespace
+} // namespace zepha

@@ -1,0 +1,160 @@
+#include "platform/text_box.h"
+
+#include "support/qt_test.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zepha {
+namespace {
+
+TEST(TextBoxChange, RunsOnceForEveryChangeOfTheTextAndNeverForTheSameText) {
+    TextBox box("Text_Freq_a");
+    std::vector<QString> seen;
+    box.Change = [&] { seen.push_back(box.Text()); };
+
+    box.setText("136.02500");
+    box.setText("136.02500");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.setText("");
+    box.setText("");
+
+    EXPECT_EQ(seen, (std::vector<QString>{"136.02500", "136.0250", ""}));
+}
+
+// A change check that puts a fixed text back (as a range check does) ends after one nested run.
+TEST(TextBoxChange, HandlerThatSetsTheTextAgainEnds) {
+    TextBox box("Text_chann_total");
+    int runs = 0;
+    box.Change = [&] {
+        ++runs;
+        if (box.Text().toInt() < 1 || box.Text().toInt() > 128) {
+            box.setText("128");
+        }
+    };
+
+    box.setText("12");
+    QTest::keyClick(&box, '9');
+
+    EXPECT_EQ(box.Text(), "128");
+    EXPECT_EQ(runs, 3); // "12", "129", and the "128" the check wrote
+}
+
+struct KeyCase {
+    std::string name;
+    KeyPressHandler handler;
+    QString typed;        // characters typed one by one
+    Qt::Key key;          // then this key, unless Qt::Key_unknown
+    QString expectedText; // text of the box afterwards
+    std::vector<int> expectedCodes;
+
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TextBoxKeyPress : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TextBoxKeyPress, FiltersEachTypedCharacter) {
+    const KeyCase& c = GetParam();
+    TextBox box("Text1");
+    std::vector<int> codes;
+    box.KeyPress = [&](int& key) {
+        codes.push_back(key);
+        c.handler(key);
+    };
+
+    QTest::keyClicks(&box, c.typed);
+    if (c.key != Qt::Key_unknown) {
+        QTest::keyClick(&box, c.key);
+    }
+
+    EXPECT_EQ(box.Text(), c.expectedText);
+    EXPECT_EQ(codes, c.expectedCodes);
+}
+
+void digitsOnly(int& key) {
+    if (key < '0' || key > '9') {
+        key = 0;
+    }
+}
+
+void upperCase(int& key) {
+    if (key >= 'a' && key <= 'z') {
+        key -= 'a' - 'A';
+    }
+}
+
+void refuseLetters(int& key) {
+    if (QChar(key).isLetter()) {
+        key = 0;
+    }
+}
+
+void refuseBackspace(int& key) {
+    if (key == 8) {
+        key = 0;
+    }
+}
+
+void refuseAll(int& key) {
+    key = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBoxKeyPress,
+    ::testing::Values(
+        KeyCase{"refused", digitsOnly, "1a.2", Qt::Key_unknown, "12", {'1', 'a', '.', '2'}},
+        KeyCase{"replaced", upperCase, "d0n", Qt::Key_unknown, "D0N", {'d', '0', 'n'}},
+        KeyCase{"backspace_refused", refuseBackspace, "45", Qt::Key_Backspace, "45", {'4', '5', 8}},
+        KeyCase{
+            "backspace_passed", refuseLetters, "4x5", Qt::Key_Backspace, "4", {'4', 'x', '5', 8}},
+        // Delete and the cursor keys type nothing: the filter never sees them.
+        KeyCase{"delete_unseen", refuseAll, "", Qt::Key_Delete, "", {}},
+        KeyCase{"enter_seen", refuseAll, "", Qt::Key_Return, "", {13}},
+        KeyCase{"escape_seen", refuseAll, "", Qt::Key_Escape, "", {27}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TextBoxKeyPress, DeleteStillEditsWhenEveryTypedKeyIsRefused) {
+    TextBox box("Text1");
+    box.setText("145");
+    box.KeyPress = refuseAll;
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QKeyEvent x11Delete(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QCoreApplication::sendEvent(&box, &x11Delete);
+
+    EXPECT_EQ(box.Text(), "5");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TextBoxKeyPress, FiltersTextCommittedByAnInputMethod) {
+    TextBox box("Text_menu_pwd");
+    box.KeyPress = digitsOnly;
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("1二3"));
+    QCoreApplication::sendEvent(&box, &commit);
+
+    EXPECT_EQ(box.Text(), "13");
+}
+
+TEST(TextBoxMaxLength, ZeroMeansNoLimit) {
+    TextBox box("Text1");
+    box.setMaxLength(3);
+    QTest::keyClicks(&box, "12345");
+    EXPECT_EQ(box.Text(), "123");
+
+    box.setMaxLength(0);
+    QTest::keyClicks(&box, "45");
+    EXPECT_EQ(box.Text(), "12345");
+    EXPECT_EQ(box.MaxLength(), 0);
+}
+
+} // namespace
+} // namespace zepha

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <ostream>
+
+// Helpers for tests of windows. Linking zepha_test_support gives the test program one
+// QApplication, made before the first test and destroyed after the last.
+
+namespace zepha::test {
+
+// Runs the deleteLater()s that are due, so that closed windows are really gone.
+void deleteClosedWindows();
+
+// Shows the window, asks for it to become the active one and waits until it is.
+[[nodiscard]] bool showActive(QWidget& window);
+
+// Waits until the widget's window is the application's active window. (QTest's wait counts a
+// dialog as active as soon as its parent window is.)
+[[nodiscard]] bool waitActive(QWidget& widget);
+
+} // namespace zepha::test
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
