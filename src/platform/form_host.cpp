@@ -53,6 +53,14 @@ Form* FormHost::form(const QString& name) const {
     return it != loaded_.end() ? it->second.data() : nullptr;
 }
 
+QStringList FormHost::loadedNames() const {
+    QStringList names;
+    for (const auto& [name, form] : loaded_)
+        if (form)
+            names << name;
+    return names;
+}
+
 Form* FormHost::Load(const QString& name) {
     if (Form* open = form(name)) {
         return open;

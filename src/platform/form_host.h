@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -50,6 +51,8 @@ public:
     Form* Reopen_Form(const QString& name);
 
     bool isLoaded(const QString& name) const { return form(name) != nullptr; }
+    // The names of the open windows.
+    QStringList loadedNames() const;
     Form* form(const QString& name) const;
     template <class T> T* form(const QString& name) const { return qobject_cast<T*>(form(name)); }
     Form* activeForm() const { return active_; }

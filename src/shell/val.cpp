@@ -77,7 +77,8 @@ double Val(std::string_view text) {
     s += n.digits.substr(0, static_cast<std::size_t>(n.pointPos));
     s += ".";
     s += n.digits.substr(static_cast<std::size_t>(n.pointPos));
-    s += "e" + std::to_string(n.exponent);
+    s.push_back('e');
+    s += std::to_string(n.exponent);
     double v = std::strtod(s.c_str(), nullptr);
     if (std::isinf(v))
         return n.negative ? -HUGE_VAL : HUGE_VAL;

@@ -136,18 +136,6 @@ TEST(WholeRead, ChineseLabels) {
     EXPECT_EQ(rig.progress.front().second, "正在读取 3 数据块");
 }
 
-TEST(WholeRead, LongReplyIsCutAndTheReadGoesOn) {
-    for (int at : {0, 5}) { // the first reply comes alone, later ones behind a 0x06
-        Rig rig(wholeReadProfile());
-        rig.radio.faults.replyLength = 69;
-        rig.radio.faults.at = at;
-        rig.engine->startRead();
-        rig.clock.runUntilIdle();
-        EXPECT_EQ(rig.what().back(), "completed") << "reply " << at;
-        expectReadImage(rig);
-    }
-}
-
 TEST(WholeRead, LateByteBeforeTheFirstReplyDoesNotShiftIt) {
     Rig rig(wholeReadProfile());
     // A second 0x06 arrives between the link-up and the first request.
@@ -180,6 +168,18 @@ TEST(WholeRead, FaultyRadioEndsInReportDWithTheImageUnchanged) {
              f.at = 5;
          },
          6},
+        {"70-byte reply 5",
+         [](Faults& f) {
+             f.replyLength = 69;
+             f.at = 5;
+         },
+         6},
+        {"long first reply",
+         [](Faults& f) {
+             f.replyLength = 70;
+             f.at = 0;
+         },
+         1},
         {"stops after block 50", [](Faults& f) { f.stopAfter = 50; }, 51},
     };
     for (const ReadFault& fc : cases) {

@@ -1,0 +1,80 @@
+#include "link/form_comm_read.h"
+
+#include "link/whole_radio.h"
+#include "platform/prompt.h"
+#include "shell/defaults.h"
+#include "shell/mdi_main.h"
+
+#include <QLayout>
+
+namespace zepha {
+
+Form_Comm_Read::Form_Comm_Read(FormHost& host, MDImain& main)
+    : CommWindow(forms::Form_Comm_Read, host, main, link::wholeReadProfile()),
+      Command_read(new CommandButton("Command_read", actionButtonSlot_)) {
+    actionButtonSlot_->layout()->addWidget(Command_read);
+    Command_read->Click = [this] { Command_read_Click(); };
+}
+
+void Form_Comm_Read::setOwnLoadedFlag(Int16 flag) {
+    main_.state().Comm_Read_Loaded = flag;
+}
+
+void Form_Comm_Read::Form_Load() {
+    loadCommon();
+    setCaption(pick("Read Data From Radio", "从对讲机读取数据"));
+    Command_read->setCaption(pick("Read", "读取"));
+}
+
+void Form_Comm_Read::Command_read_Click() {
+    if (refuseWhileBusy())
+        return;
+    if (engine().startRead())
+        showConnecting();
+}
+
+void Form_Comm_Read::completed() {
+    // The engine has put the blocks into the image and blanked the prelude row.
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(pick("Read Signal parameters in gear. ", "对讲机数据读出正常 ！"));
+    prompt().MsgBox(
+        pick("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"),
+        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    host().Load(forms::frm_chann);
+}
+
+Form_Comm_Write::Form_Comm_Write(FormHost& host, MDImain& main)
+    : CommWindow(forms::Form_Comm_Write, host, main, link::wholeWriteProfile()),
+      Command_Write(new CommandButton("Command_Write", actionButtonSlot_)) {
+    actionButtonSlot_->layout()->addWidget(Command_Write);
+    Command_Write->Click = [this] { Command_Write_Click(); };
+}
+
+void Form_Comm_Write::setOwnLoadedFlag(Int16 flag) {
+    main_.state().Comm_Write_Loaded = flag;
+}
+
+void Form_Comm_Write::Form_Load() {
+    loadCommon();
+    setCaption(pick("Write Data to Radio", "写数据到对讲机"));
+    Command_Write->setCaption(pick("Write", "写入"));
+}
+
+void Form_Comm_Write::Command_Write_Click() {
+    if (refuseWhileBusy())
+        return;
+    Fix_Cur_Chann(main_.state());
+    // The rows go out as they are now, whatever happens to the image during the write.
+    if (engine().startWrite(link::wholeWritePlan(main_.state().Mem_Image)))
+        showConnecting();
+}
+
+void Form_Comm_Write::completed() {
+    prompt().MsgBox(
+        pick("Complete writing parameters to the transceiver.", "向对讲机写入参数完毕 ！"),
+        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    Label_tr_count->setCaption(pick("Complete writing parameters ", "参数写入完毕 ！"));
+}
+
+} // namespace zepha

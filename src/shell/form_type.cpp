@@ -1,0 +1,105 @@
+#include "shell/form_type.h"
+
+#include "shell/form_setup.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zepha {
+
+namespace {
+constexpr int Variants = 7;
+}
+
+Form_type::Form_type(FormHost& host, MDImain& main)
+    : Form(QStringLiteral("Form_type"), host), Frame1(new Frame("Frame1", this)),
+      Combo_type(new ComboBox("Combo_type", Frame1)), Label_band(new Label("Label_band", Frame1)),
+      Label1(new Label("Label1", Frame1)), Label2(new Label("Label2", Frame1)),
+      Command_enter(new CommandButton("Command_enter", this)),
+      Command_Cancel(new CommandButton("Command_Cancel", this)), main_(main) {
+    auto* grid = new QGridLayout(Frame1);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Combo_type, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Label_band, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command_enter);
+    buttons->addWidget(Command_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addLayout(buttons);
+
+    Combo_type->Click = [this] { Combo_type_Click(); };
+    Combo_type->Change = [this] { Combo_type_Change(); };
+    Command_enter->Click = [this] { Command_enter_Click(); };
+    Command_Cancel->Click = [this] { Command_Cancel_Click(); };
+}
+
+QString Form_type::bandText(int low, int high) {
+    return QStringLiteral("  %1 --  %2").arg(low).arg(high);
+}
+
+void Form_type::setLimits(int variant) {
+    ProgramState& s = main_.state();
+    s.Freq_Low = s.Model_Band(variant, 0);
+    s.Freq_High = s.Model_Band(variant, 1);
+}
+
+void Form_type::Form_Load() {
+    const bool zh = main_.state().chinese();
+    setCaption(zh ? QStringLiteral("机型选择") : QStringLiteral("Model Select"));
+    Command_enter->setCaption(zh ? QStringLiteral("确 定") : QStringLiteral("Confirm"));
+    Command_Cancel->setCaption(zh ? QStringLiteral("取 消") : QStringLiteral("Cancel"));
+    Label1->setCaption(zh ? QStringLiteral("机  型") : QStringLiteral("Model"));
+    Label2->setCaption(zh ? QStringLiteral("频  段") : QStringLiteral("Band"));
+    placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
+    Show();
+
+    ProgramState& s = main_.state();
+    Combo_type->Clear();
+    for (int m = 0; m < Variants; ++m)
+        Combo_type->AddItem(QString::fromStdString(s.Model_Name[static_cast<std::size_t>(m)]));
+    const int index = std::clamp<int>(s.Model_Index, 0, Variants - 1);
+    Combo_type->setListIndex(index);
+    chosen_ = index;
+    chosenText_ = Combo_type->Text();
+    Label_band->setCaption(bandText(s.Model_Band(index, 0), s.Model_Band(index, 1)));
+    // The limits follow the shown model at once, confirmed or not.
+    setLimits(index);
+}
+
+void Form_type::Combo_type_Click() {
+    const int i = Combo_type->ListIndex();
+    if (i < 0)
+        return;
+    const ProgramState& s = main_.state();
+    Label_band->setCaption(bandText(s.Model_Band(i, 0), s.Model_Band(i, 1)));
+    chosen_ = i;
+    chosenText_ = Combo_type->List(i);
+}
+
+void Form_type::Combo_type_Change() {
+    // The model is chosen from the list only: typing puts the chosen name back.
+    Combo_type->setFocus();
+    Combo_type->setText(chosenText_);
+}
+
+void Form_type::Command_enter_Click() {
+    const int i = Combo_type->ListIndex() >= 0 ? Combo_type->ListIndex() : chosen_;
+    if (i >= 0) {
+        setLimits(i);
+        main_.state().Model_Index = static_cast<Int16>(i);
+    }
+    Unload();
+}
+
+void Form_type::Command_Cancel_Click() {
+    Unload();
+}
+
+} // namespace zepha

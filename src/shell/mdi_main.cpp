@@ -1,0 +1,389 @@
+#include "shell/mdi_main.h"
+
+#include "platform/prompt.h"
+#include "platform/twips.h"
+#include "shell/language_text.h"
+#include "shell/startup.h"
+#include "shell/window_registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace zepha {
+
+namespace {
+
+// Share of the screen width of each status bar panel, in per cent.
+constexpr int Panel_Percent[MDImain::Panel_Count] = {5, 15, 5, 6, 8, 6, 10, 11, 5, 5, 24};
+
+constexpr double Min_Screen_Width_Twips = 15300;
+constexpr double Min_Screen_Height_Twips = 11500;
+
+const QString Title_English = QStringLiteral("VOLTARK  QEX-1 ZEPHA  Series Program Software. ");
+const QString Title_Chinese = QStringLiteral("VOLTARK  QEX-1 ZEPHA  系列编程软件 ");
+
+// Panel texts after a language switch, panels 1 and 4 to 11 (2 and 3 are left alone).
+struct PanelTexts {
+    const char* state;
+    const char* version;
+    const char* band;
+    const char* vhf;
+    const char* uhf;
+};
+constexpr PanelTexts Switched_Chinese = {"状态", "版本", "工作频段", "VHF:136-174MHZ",
+                                         "UHF:400-479MHZ"};
+constexpr PanelTexts Switched_English = {"State", "Version", "Band", "VHF:136-174MHZ",
+                                         "UHF:400-479MHZ"};
+
+} // namespace
+
+MDImain::MDImain(ProgramState& state, PromptService& prompt)
+    : state_(state), prompt_(prompt), area_(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("MDImain"));
+    area_->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(area_);
+    host_ = std::make_unique<FormHost>(*area_, Services{prompt_});
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    registerProgramWindows(*this);
+}
+
+MDImain::~MDImain() = default;
+
+void MDImain::buildMenus() {
+    auto menu = [this](QMenu*& m, const char* name) {
+        m = menuBar()->addMenu(QString());
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+    };
+    auto entry = [this](QMenu* parent, QAction*& a, const char* name, void (MDImain::*handler)(),
+                        QKeySequence key = {}) {
+        a = parent != nullptr ? parent->addAction(QString()) : menuBar()->addAction(QString());
+        a->setObjectName(name);
+        a->setShortcut(key);
+        if (handler != nullptr)
+            connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+
+    menu(File, "File");
+    entry(File, File_New, "File_New", &MDImain::File_New_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    entry(File, File_Open, "File_Open", &MDImain::File_Open_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(File, File_save, "File_save", &MDImain::File_save_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_S));
+    entry(File, File_saveas, "File_saveas", &MDImain::File_saveas_Click);
+    entry(File, File_exit, "File_exit", &MDImain::File_exit_Click);
+
+    menu(Edit, "Edit");
+    entry(Edit, Channel_edit, "Channel_edit", &MDImain::Channel_edit_Click);
+    entry(Edit, Optional_edit, "Optional_edit", &MDImain::Optional_edit_Click);
+    entry(Edit, Dtmf_edit, "Dtmf_edit", &MDImain::Dtmf_edit_Click);
+
+    menu(Program, "Program");
+    entry(Program, Prog_read, "Prog_read", &MDImain::Prog_read_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_R));
+    entry(Program, Prog_write, "Prog_write", &MDImain::Prog_write_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    // The adjust menu is kept hidden and disabled: it is not offered to the user.
+    menu(Adj, "Adj");
+    Adj->setTitle(QStringLiteral("调试"));
+    entry(Adj, Adj_Edit, "Adj_Edit", &MDImain::Adj_Edit_Click);
+    Adj_Edit->setText(QStringLiteral("参数编辑"));
+    entry(Adj, Adj_Online, "Adj_Online", nullptr);
+    Adj_Online->setText(QStringLiteral("在线测试"));
+    for (QAction* a : {Adj->menuAction(), Adj_Edit, Adj_Online}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+
+    entry(nullptr, proc_setup, "proc_setup", &MDImain::proc_setup_Click);
+
+    menu(Language_Setup, "Language_Setup");
+    entry(Language_Setup, Language_chn, "Language_chn", &MDImain::Language_chn_Click);
+    entry(Language_Setup, Language_eng, "Language_eng", &MDImain::Language_eng_Click);
+    Language_chn->setText(QStringLiteral("中文"));
+    Language_eng->setText(QStringLiteral("English"));
+    Language_chn->setCheckable(true);
+    Language_eng->setCheckable(true);
+
+    entry(nullptr, about, "about", &MDImain::about_Click);
+    about->setVisible(false);
+    about->setEnabled(false);
+
+    entry(nullptr, Menu_Exit, "Menu_Exit", &MDImain::Menu_Exit_Click);
+}
+
+void MDImain::buildToolbar() {
+    Toolbar1 = addToolBar(QString());
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    const struct {
+        const char* key;
+        QStyle::StandardPixmap icon;
+        const char* tip;
+    } buttons[] = {
+        {"open", QStyle::SP_DialogOpenButton, "打开参数文件"},
+        {"save", QStyle::SP_DialogSaveButton, "保存参数"},
+        {"edit_chann", QStyle::SP_FileDialogDetailedView, "信道参数编辑"},
+        {"read", QStyle::SP_ArrowDown, "从对讲机读取数据"},
+        {"write", QStyle::SP_ArrowUp, "将参数写入对讲机"},
+        {"exit", QStyle::SP_DialogCloseButton, "退出"},
+    };
+    for (const auto& b : buttons) {
+        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
+        a->setObjectName(QStringLiteral("Toolbar1_") + b.key);
+        a->setToolTip(QString::fromUtf8(b.tip));
+        const QString key = QString::fromLatin1(b.key);
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+}
+
+void MDImain::buildStatusBar() {
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    for (int p = 0; p < Panel_Count; ++p) {
+        auto* label = new QLabel(StatusBar1);
+        label->setObjectName(QStringLiteral("Panel%1").arg(p + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setTextFormat(Qt::PlainText);
+        StatusBar1->addWidget(label);
+        panels_[static_cast<std::size_t>(p)] = label;
+    }
+}
+
+QString MDImain::panelText(int panel) const {
+    return panels_.at(static_cast<std::size_t>(panel - 1))->text();
+}
+
+void MDImain::setPanelText(int panel, const QString& text) {
+    panels_.at(static_cast<std::size_t>(panel - 1))->setText(text);
+}
+
+double MDImain::Width() const {
+    return pixelsToTwips(frameGeometry().width());
+}
+double MDImain::Height() const {
+    return pixelsToTwips(frameGeometry().height());
+}
+double MDImain::ScaleWidth() const {
+    return pixelsToTwips(area_->width());
+}
+double MDImain::ScaleHeight() const {
+    return pixelsToTwips(area_->height());
+}
+
+bool MDImain::screenTooSmall(double widthTwips, double heightTwips) {
+    return heightTwips < Min_Screen_Height_Twips || widthTwips < Min_Screen_Width_Twips;
+}
+
+void MDImain::startUp() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    startUp(screen != nullptr ? screen->size() : QSize(1024, 768));
+}
+
+void MDImain::startUp(QSize screenPixels) {
+    initStartupState(state_);
+
+    const double screenWidth = pixelsToTwips(screenPixels.width());
+    const double screenHeight = pixelsToTwips(screenPixels.height());
+    for (int p = 0; p < Panel_Count; ++p) {
+        const double twips = Panel_Percent[p] / 100.0 * screenWidth;
+        // The panels share the bar with its frame and spacing.
+        panels_[static_cast<std::size_t>(p)]->setFixedWidth(std::max(1, twipsToPixels(twips) - 4));
+    }
+
+    setCaptions(false);
+    setPanelText(1, QStringLiteral("State"));
+    setPanelText(4, QStringLiteral("Version"));
+    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
+    setPanelText(6, QStringLiteral("Band"));
+    setPanelText(7, QStringLiteral("VHF:130-180MHZ"));
+    setPanelText(8, QStringLiteral("UHF:400-520MHZ"));
+    for (int p : {9, 10, 11})
+        setPanelText(p, QString());
+
+    resize(screenPixels);
+    show();
+
+    if (screenTooSmall(screenWidth, screenHeight))
+        prompt_.MsgBox(QStringLiteral("建议将计算机的显示模式设置为 1024 X 768 "),
+                       PromptIcon::Warning, QStringLiteral("操作提示"));
+
+    setPanelText(3, QStringLiteral("COM%1").arg(state_.Comm_Port));
+    host_->Load(forms::frm_chann);
+}
+
+void MDImain::setCaptions(bool chinese) {
+    Language_chn->setChecked(chinese);
+    Language_eng->setChecked(!chinese);
+    auto pick = [chinese](const char* zh, const char* en) {
+        return chinese ? QString::fromUtf8(zh) : QString::fromUtf8(en);
+    };
+    about->setText(pick("关于", "About"));
+    Menu_Exit->setText(pick("退出", "Exit"));
+    Language_Setup->setTitle(pick("语言", "Language"));
+    proc_setup->setText(pick("端口", "Communication"));
+    Edit->setTitle(pick("编辑", "Edit"));
+    Channel_edit->setText(pick("信道信息", "Channel Information "));
+    Optional_edit->setText(pick("可选功能", "Optional Features"));
+    Dtmf_edit->setText(pick("DTMF(双音多频)", "DTMF"));
+    Program->setTitle(pick("编程", "Program"));
+    Prog_read->setText(pick("从对讲机读取数据", "Read from radio"));
+    Prog_write->setText(pick("向对讲机写入数据", "Write to radio"));
+    File->setTitle(pick("文件", "File"));
+    File_New->setText(pick("新建", "New"));
+    File_Open->setText(pick("打开", "Open"));
+    File_save->setText(pick("保存", "Save"));
+    File_saveas->setText(pick("另存为", "Save As"));
+    File_exit->setText(pick("退出", "Exit"));
+    setWindowTitle(chinese ? Title_Chinese : Title_English);
+}
+
+void MDImain::Language_chn_Click() {
+    if (state_.Lang_Chn == 0) {
+        state_.Lang_Chn = -1;
+        Set_Language_Text(state_);
+    }
+    setCaptions(true);
+    const PanelTexts& t = Switched_Chinese;
+    setPanelText(1, QString::fromUtf8(t.state));
+    setPanelText(4, QString::fromUtf8(t.version));
+    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
+    setPanelText(6, QString::fromUtf8(t.band));
+    setPanelText(7, QString::fromUtf8(t.vhf));
+    setPanelText(8, QString::fromUtf8(t.uhf));
+    for (int p : {9, 10, 11})
+        setPanelText(p, QString());
+}
+
+void MDImain::Language_eng_Click() {
+    if (state_.Lang_Chn == -1) {
+        state_.Lang_Chn = 0;
+        Set_Language_Text(state_);
+    }
+    setCaptions(false);
+    const PanelTexts& t = Switched_English;
+    setPanelText(1, QString::fromUtf8(t.state));
+    setPanelText(4, QString::fromUtf8(t.version));
+    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
+    setPanelText(6, QString::fromUtf8(t.band));
+    setPanelText(7, QString::fromUtf8(t.vhf));
+    setPanelText(8, QString::fromUtf8(t.uhf));
+    for (int p : {9, 10, 11})
+        setPanelText(p, QString());
+}
+
+void MDImain::File_Open_Click() {
+    host_->Reopen_Form(forms::Form_open_chann);
+}
+void MDImain::File_save_Click() {
+    host_->Reopen_Form(forms::Form_save_chann);
+}
+void MDImain::Channel_edit_Click() {
+    host_->Reopen_Form(forms::frm_chann);
+}
+void MDImain::Optional_edit_Click() {
+    host_->Reopen_Form(forms::frm_option);
+}
+void MDImain::Dtmf_edit_Click() {
+    host_->Reopen_Form(forms::frm_dtmf);
+}
+void MDImain::Prog_read_Click() {
+    host_->Reopen_Form(forms::Form_Comm_Read);
+}
+void MDImain::Prog_write_Click() {
+    host_->Reopen_Form(forms::Form_Comm_Write);
+}
+void MDImain::Adj_Edit_Click() {
+    host_->Load(forms::frm_Adj_Txp);
+}
+void MDImain::proc_setup_Click() {
+    host_->Load(forms::Form_setup);
+}
+void MDImain::about_Click() {
+    if (Form* box = host_->Load(forms::frmAbout))
+        box->Show();
+}
+
+void MDImain::Toolbar1_ButtonClick(const QString& key) {
+    if (key == QLatin1String("open"))
+        File_Open_Click();
+    else if (key == QLatin1String("save"))
+        File_save_Click();
+    else if (key == QLatin1String("edit_chann"))
+        Channel_edit_Click();
+    else if (key == QLatin1String("read"))
+        Prog_read_Click();
+    else if (key == QLatin1String("write"))
+        Prog_write_Click();
+    else if (key == QLatin1String("exit"))
+        File_exit_Click();
+}
+
+void MDImain::Open_Chann_Editor() {
+    host_->Load(forms::frm_chann);
+}
+void MDImain::Open_FM_Editor() {
+    host_->Unload(forms::frm_chann);
+    host_->Load(forms::frm_FM);
+}
+void MDImain::Open_Model_Dialog() {
+    host_->Load(forms::Form_type);
+}
+void MDImain::Open_2Tone_Editor() {
+    host_->Load(forms::frm_2tone);
+}
+void MDImain::Open_5Tone_Editor() {
+    host_->Load(forms::frm_5tone);
+}
+void MDImain::Open_Dtmf_Editor() {
+    host_->Load(forms::frm_dtmf);
+}
+void MDImain::Open_Option_Editor() {
+    host_->Load(forms::frm_option);
+}
+
+void MDImain::File_exit_Click() {
+    exitProgram();
+}
+
+bool MDImain::unloadAll() {
+    for (const QString& name :
+         {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
+        if (!host_->Unload(name))
+            return false;
+    for (const QString& name : host_->loadedNames())
+        if (!host_->Unload(name))
+            return false;
+    return true;
+}
+
+bool MDImain::exitProgram() {
+    if (!unloadAll())
+        return false;
+    exiting_ = true;
+    close();
+    return true;
+}
+
+void MDImain::closeEvent(QCloseEvent* event) {
+    if (!exiting_ && !unloadAll()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace zepha

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "link/link_services.h"
+#include "platform/form_host.h"
+#include "shell/program_state.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QStatusBar;
+
+namespace zepha {
+
+class PromptService;
+
+// Names under which the program's windows are registered with the form host.
+namespace forms {
+inline const QString Form_setup = QStringLiteral("Form_setup");
+inline const QString Form_type = QStringLiteral("Form_type");
+inline const QString frmAbout = QStringLiteral("frmAbout");
+inline const QString frm_chann = QStringLiteral("frm_chann");
+inline const QString frm_option = QStringLiteral("frm_option");
+inline const QString frm_dtmf = QStringLiteral("frm_dtmf");
+inline const QString frm_Adj_Txp = QStringLiteral("frm_Adj_Txp");
+inline const QString frm_FM = QStringLiteral("frm_FM");
+inline const QString frm_2tone = QStringLiteral("frm_2tone");
+inline const QString frm_5tone = QStringLiteral("frm_5tone");
+inline const QString Form_Comm_Read = QStringLiteral("Form_Comm_Read");
+inline const QString Form_Comm_Write = QStringLiteral("Form_Comm_Write");
+inline const QString Form_open_chann = QStringLiteral("Form_open_chann");
+inline const QString Form_save_chann = QStringLiteral("Form_save_chann");
+} // namespace forms
+
+// The main window: menus, toolbar, status bar and the MDI area in which the editors open.
+// It opens every other window through its form host and switches the interface language.
+class MDImain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int Panel_Count = 11;
+
+    MDImain(ProgramState& state, PromptService& prompt);
+    ~MDImain() override;
+
+    // Start-up: gives the program state its start values, sets up the window in English for a
+    // screen of the given size (pixels), shows it and opens the channel editor.
+    void startUp(QSize screenPixels);
+    void startUp();
+
+    ProgramState& state() { return state_; }
+    FormHost& host() { return *host_; }
+    PromptService& prompt() { return prompt_; }
+    // The serial line and timers of the windows that talk to the radio.
+    const link::LinkServices& linkServices() const { return linkServices_; }
+    void setLinkServices(link::LinkServices services) { linkServices_ = std::move(services); }
+
+    // Status bar panels, numbered from 1.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+
+    // Outer size of the window and the size of its inside, in twips.
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Menu handlers.
+    void File_New_Click() {}
+    void File_Open_Click();
+    void File_save_Click();
+    void File_saveas_Click() {}
+    void File_exit_Click();
+    void Channel_edit_Click();
+    void Optional_edit_Click();
+    void Dtmf_edit_Click();
+    void Prog_read_Click();
+    void Prog_write_Click();
+    void Adj_Edit_Click();
+    void proc_setup_Click();
+    void about_Click();
+    void Language_chn_Click();
+    void Language_eng_Click();
+    void Menu_Exit_Click() { File_exit_Click(); }
+    void Toolbar1_ButtonClick(const QString& key);
+
+    // Openers that no menu entry or button calls.
+    void Open_Chann_Editor();
+    void Open_FM_Editor();
+    void Open_Model_Dialog();
+    void Open_2Tone_Editor();
+    void Open_5Tone_Editor();
+    void Open_Dtmf_Editor();
+    void Open_Option_Editor();
+
+    // Exits the program unless a window with a running transfer refuses to close; false then.
+    bool exitProgram();
+
+    // Whether a screen of this size (twips) is too small for the windows.
+    static bool screenTooSmall(double widthTwips, double heightTwips);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void setCaptions(bool chinese);
+    bool unloadAll();
+
+    ProgramState& state_;
+    PromptService& prompt_;
+    QMdiArea* area_;
+    std::unique_ptr<FormHost> host_;
+    link::LinkServices linkServices_;
+    bool exiting_ = false;
+
+    QMenu* File = nullptr;
+    QMenu* Edit = nullptr;
+    QMenu* Program = nullptr;
+    QMenu* Adj = nullptr;
+    QMenu* Language_Setup = nullptr;
+    QAction* File_New = nullptr;
+    QAction* File_Open = nullptr;
+    QAction* File_save = nullptr;
+    QAction* File_saveas = nullptr;
+    QAction* File_exit = nullptr;
+    QAction* Channel_edit = nullptr;
+    QAction* Optional_edit = nullptr;
+    QAction* Dtmf_edit = nullptr;
+    QAction* Prog_read = nullptr;
+    QAction* Prog_write = nullptr;
+    QAction* Adj_Edit = nullptr;
+    QAction* Adj_Online = nullptr;
+    QAction* proc_setup = nullptr;
+    QAction* Language_chn = nullptr;
+    QAction* Language_eng = nullptr;
+    QAction* about = nullptr;
+    QAction* Menu_Exit = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, Panel_Count> panels_{};
+};
+
+} // namespace zepha

@@ -1,0 +1,31 @@
+#include "shell/window_registry.h"
+
+#include "link/form_comm_read.h"
+#include "shell/form_setup.h"
+#include "shell/form_type.h"
+#include "shell/frm_about.h"
+#include "shell/mdi_main.h"
+
+#include <memory>
+
+namespace zepha {
+
+namespace {
+
+template <class W> void add(MDImain& main, const QString& name, FormKind kind) {
+    main.host().registerForm(name, kind, [&main](FormHost& host) -> std::unique_ptr<Form> {
+        return std::make_unique<W>(host, main);
+    });
+}
+
+} // namespace
+
+void registerProgramWindows(MDImain& main) {
+    add<Form_setup>(main, forms::Form_setup, FormKind::MdiChild);
+    add<Form_type>(main, forms::Form_type, FormKind::Dialog);
+    add<frmAbout>(main, forms::frmAbout, FormKind::MdiChild);
+    add<Form_Comm_Read>(main, forms::Form_Comm_Read, FormKind::MdiChild);
+    add<Form_Comm_Write>(main, forms::Form_Comm_Write, FormKind::MdiChild);
+}
+
+} // namespace zepha

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/form_host.h"
+#include "shell/mdi_main.h"
+#include "support/prompt_recorder.h"
+#include "support/qt_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+namespace zepha::test {
+
+// A started main window on a 1024 x 768 screen, with prompts recorded.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = std::make_unique<ProgramState>();
+        main = std::make_unique<MDImain>(*state, prompts);
+        main->startUp(QSize(1024, 768));
+    }
+    void TearDown() override {
+        main.reset();
+        deleteClosedWindows();
+    }
+
+    QAction* action(const char* name) const { return main->findChild<QAction*>(name); }
+    QString panel(int p) const { return main->panelText(p); }
+
+    PromptRecorder prompts;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<MDImain> main;
+};
+
+} // namespace zepha::test
