@@ -188,13 +188,10 @@ void EmulatedRadio::answerWrite(std::vector<std::uint8_t>& out) {
     auto put = [&](int i, std::uint8_t v) {
         mem_[static_cast<std::size_t>((address + i) % Memory_Bytes)] = v;
     };
-    if (length == Empty_Length) { // the short form empties the whole row
-        for (int i = 0; i < 16; ++i)
-            put(i, frame_[4]);
-    } else {
-        for (std::size_t i = 0; i < length; ++i)
-            put(static_cast<int>(i), frame_[4 + i]);
-    }
+    // The length byte says how many data bytes follow: the short form writes just the 0xFF
+    // that marks the row empty.
+    for (std::size_t i = 0; i < length; ++i)
+        put(static_cast<int>(i), frame_[4 + i]);
     out.push_back(Pkt_Ack);
 }
 

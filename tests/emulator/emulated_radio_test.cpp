@@ -88,9 +88,11 @@ TEST(EmulatedRadio, WritesAreStoredAndAcknowledged) {
     EXPECT_EQ(radio.receive(writeFrame(0x0050, 0x42)), Bytes{0x06});
     EXPECT_EQ(radio.memory()[0x0050], 0x42);
     EXPECT_EQ(radio.memory()[0x005F], 0x42);
-    // The short form empties the row.
+    // The short form writes one byte: the 0xFF that marks the row empty.
     EXPECT_EQ(send(radio, {'X', 0x00, 0x50, 0x01, 0xFF}), Bytes{0x06});
-    EXPECT_EQ(radio.memory()[0x005F], 0xFF);
+    EXPECT_EQ(radio.memory()[0x0050], 0xFF);
+    EXPECT_EQ(radio.memory()[0x0051], 0x42);
+    EXPECT_EQ(radio.memory()[0x005F], 0x42);
     EXPECT_EQ(radio.receive(cat({0x06}, writeFrame(0x3F80, 1))), (Bytes{0x06, 0x06}));
     EXPECT_EQ(radio.memory()[0x3F8F], 1);
 }

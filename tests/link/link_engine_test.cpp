@@ -297,12 +297,16 @@ TEST(WholeWrite, SendsTheRowsAsTheyWereWhenStartedInFullOrShortFrames) {
     ASSERT_EQ(sent.size(), 3u + 319u);
     EXPECT_EQ(sent, expected);
 
-    // The radio holds every row written (short frames empty the row) and nothing else changed.
+    // The radio holds every row written in full, the empty marker of each short frame, and
+    // nothing else changed.
     for (int r = 0; r < 0x400; ++r) {
         const bool written = std::find(rows.begin(), rows.end(), r) != rows.end();
-        const Bytes want =
-            written ? rowBytes(snapshot, r)
-                    : Bytes(radioBefore.begin() + r * 16, radioBefore.begin() + r * 16 + 16);
+        const bool shortFrame = r == 5 || r == 257 || r == 384;
+        Bytes want = written && !shortFrame
+                         ? rowBytes(snapshot, r)
+                         : Bytes(radioBefore.begin() + r * 16, radioBefore.begin() + r * 16 + 16);
+        if (shortFrame)
+            want[0] = 0xFF;
         ASSERT_EQ(
             Bytes(rig.radio.memory().begin() + r * 16, rig.radio.memory().begin() + r * 16 + 16),
             want)

@@ -163,6 +163,7 @@ TEST_F(CommWindows, WriteSendsTheImageAsItWasWhenPressed) {
     EXPECT_EQ(state->Mem_Image(231, 6), 3) << "current channels repaired before the write";
     EXPECT_EQ(state->Mem_Image(231, 7), 3);
     const MemImage sent = state->Mem_Image;
+    const emulator::Memory radioBefore = radio.memory();
 
     clock.advance(300);
     state->Mem_Image(300, 0) = 0x41; // an edit during the write is not mixed in
@@ -173,7 +174,9 @@ TEST_F(CommWindows, WriteSendsTheImageAsItWasWhenPressed) {
             const bool shortFrame = ((r >= 1 && r <= 127) || r >= 257) && sent(r, 0) == 255;
             for (int c = 0; c < 16; ++c)
                 ASSERT_EQ(radio.memory()[static_cast<std::size_t>(r * 16 + c)],
-                          shortFrame ? 255 : sent(r, c))
+                          !shortFrame ? sent(r, c)
+                          : c == 0    ? 255
+                                      : radioBefore[static_cast<std::size_t>(r * 16 + c)])
                     << "row " << r << " col " << c;
         }
     EXPECT_EQ(w->Label_tr_count->Caption(), "Complete writing parameters ");

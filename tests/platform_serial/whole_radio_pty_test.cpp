@@ -125,12 +125,16 @@ TEST_F(WholeRadioOverPty, ReadsTheRadioThenWritesTheEditedImageBack) {
     EXPECT_FALSE(line.isOpen());
     ASSERT_TRUE(radio.stop()); // the tool saves the radio's memory as it leaves
 
-    // Every written row holds the image; every other byte (row 207 among them) is untouched.
+    // Every row written in full holds the image; the emptied channel and name, and row 384
+    // (blank since start-up), only their empty marker (short frames); every other byte (row
+    // 207 among them) is untouched.
     Memory expected = known;
     for (const RowRange& range : Whole_Write_Ranges)
-        for (int r = range.first; r <= range.last; ++r)
-            for (int c = 0; c < Row_Bytes; ++c)
+        for (int r = range.first; r <= range.last; ++r) {
+            const bool shortFrame = r == 5 || r == Name_Rows.first + 44 || r == 384;
+            for (int c = 0; c < (shortFrame ? 1 : Row_Bytes); ++c)
                 expected[std::size_t(r * Row_Bytes + c)] = std::uint8_t(s.Mem_Image(r, c));
+        }
     Memory radioMemory{};
     std::string error;
     ASSERT_TRUE(emulator::loadMemoryFile(saved, radioMemory, error)) << error;
