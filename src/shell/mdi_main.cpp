@@ -252,29 +252,21 @@ void MDImain::setCaptions(bool chinese) {
 }
 
 void MDImain::Language_chn_Click() {
-    if (state_.Lang_Chn == 0) {
-        state_.Lang_Chn = -1;
-        Set_Language_Text(state_);
-    }
-    setCaptions(true);
-    const PanelTexts& t = Switched_Chinese;
-    setPanelText(1, QString::fromUtf8(t.state));
-    setPanelText(4, QString::fromUtf8(t.version));
-    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
-    setPanelText(6, QString::fromUtf8(t.band));
-    setPanelText(7, QString::fromUtf8(t.vhf));
-    setPanelText(8, QString::fromUtf8(t.uhf));
-    for (int p : {9, 10, 11})
-        setPanelText(p, QString());
+    switchLanguage(true);
+}
+void MDImain::Language_eng_Click() {
+    switchLanguage(false);
 }
 
-void MDImain::Language_eng_Click() {
-    if (state_.Lang_Chn == -1) {
-        state_.Lang_Chn = 0;
+void MDImain::switchLanguage(bool chinese) {
+    // The shared texts are rebuilt only on a change; captions and panels are rewritten anyway.
+    const Int16 lang = chinese ? -1 : 0;
+    if (state_.Lang_Chn != lang) {
+        state_.Lang_Chn = lang;
         Set_Language_Text(state_);
     }
-    setCaptions(false);
-    const PanelTexts& t = Switched_English;
+    setCaptions(chinese);
+    const PanelTexts& t = chinese ? Switched_Chinese : Switched_English;
     setPanelText(1, QString::fromUtf8(t.state));
     setPanelText(4, QString::fromUtf8(t.version));
     setPanelText(5, QString::fromStdString(state_.Soft_Ver));

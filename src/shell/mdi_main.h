@@ -113,6 +113,7 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void setCaptions(bool chinese);
+    void switchLanguage(bool chinese);
     bool unloadAll();
 
     ProgramState& state_;
