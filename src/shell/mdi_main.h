@@ -36,6 +36,12 @@ inline const QString Form_Comm_Read = QStringLiteral("Form_Comm_Read");
 inline const QString Form_Comm_Write = QStringLiteral("Form_Comm_Write");
 inline const QString Form_open_chann = QStringLiteral("Form_open_chann");
 inline const QString Form_save_chann = QStringLiteral("Form_save_chann");
+inline const QString Form_open_menu = QStringLiteral("Form_open_menu");
+inline const QString Form_save_menu = QStringLiteral("Form_save_menu");
+inline const QString Form_open_sig = QStringLiteral("Form_open_sig");
+inline const QString Form_save_sig = QStringLiteral("Form_save_sig");
+inline const QString Form_open_adj = QStringLiteral("Form_open_adj");
+inline const QString Form_save_adj = QStringLiteral("Form_save_adj");
 } // namespace forms
 
 // The main window: menus, toolbar, status bar and the MDI area in which the editors open.

@@ -52,6 +52,7 @@ struct ProgramState {
     Int16 File_Save_Req = False_Flag;
     Int16 Adj_Open_Req = False_Flag;
     Int16 Adj_Save_Req = False_Flag;
+    std::string File_Req_Owner; // the window whose dialog raised the pending request
     Int16 Chann_Loaded = False_Flag;
     Int16 Option_Loaded = False_Flag;
     Int16 Dtmf_Loaded = False_Flag;

@@ -1,0 +1,284 @@
+#include "link/file_dialog.h"
+
+#include "link/chann_file.h"
+#include "link/file_request.h"
+#include "platform/form_host.h"
+#include "platform/prompt.h"
+#include "platform/twips.h"
+#include "shell/mdi_main.h"
+
+#include <QScreen>
+
+#include <filesystem>
+#include <utility>
+
+namespace zepha {
+
+enum class FileWork {
+    LoadChannels, // the whole-image file, read by the dialog itself
+    SaveChannels, // written by the dialog itself
+    Request,      // handed on to the opener
+};
+
+// What tells the dialogs apart. Texts are as the user sees them, trailing blanks included.
+struct FileDialogVariant {
+    const char* name;
+    bool open;
+    const char* suffix; // accepted as it stands and in capitals
+    const char* nameLabel;
+    const char* captionZh;
+    const char* captionEn;
+    const char* invalidZh;
+    const char* invalidEn;
+    const char* suffixZh;
+    const char* suffixEn;
+    FileWork work;
+    FileRequest request; // raised by FileWork::Request
+};
+
+namespace {
+
+constexpr const char* Open_Suffix_Zh = "无效的文件后缀名！";
+constexpr const char* Save_Suffix_Zh = "建议不要修改系统默认的文件后缀名！";
+constexpr const char* Open_Invalid_Zh = "打开文件名无效 ";
+constexpr const char* Save_Invalid_Zh = "保存文件所需要的文件名无效 ";
+
+const FileDialogVariant Variants[] = {
+    {"Form_open_chann", true, ".dat", "Label_Name", "打开文件", "Open File", Open_Invalid_Zh,
+     "Open the file name is nullity ", Open_Suffix_Zh, "Nullity file suffix name.",
+     FileWork::LoadChannels, FileRequest::AdjOpen},
+    {"Form_save_chann", false, ".dat", "Label_name", "保存文件", "Save File", Save_Invalid_Zh,
+     "Store the file name is nullity. ", Save_Suffix_Zh,
+     "Advice don't modify file suffix name of system default ！", FileWork::SaveChannels,
+     FileRequest::AdjSave},
+    {"Form_open_menu", true, ".dat", "Label_name", "打开文件", "Open Optional File",
+     Open_Invalid_Zh, "Open the file name is nullity. ", Open_Suffix_Zh,
+     "Nullity file suffix name.", FileWork::Request, FileRequest::Open},
+    {"Form_save_menu", false, ".dat", "Label_name", "保存文件", "Save File ", Save_Invalid_Zh,
+     "Store the file name is nullity.", Save_Suffix_Zh,
+     "Advice don't modify file suffix name of system default.", FileWork::Request,
+     FileRequest::Save},
+    {"Form_open_sig", true, ".dat", "Label_name", "打开文件", "Open Signal File", Open_Invalid_Zh,
+     "Open the file name is nullity. ", Open_Suffix_Zh, "Nullity file suffix name !",
+     FileWork::Request, FileRequest::Open},
+    {"Form_save_sig", false, ".dat", "Label_name", "保存文件", "Save File ", Save_Invalid_Zh,
+     "Store the file name is nullity.", Save_Suffix_Zh,
+     "Advice don't modify file suffix name of system default.", FileWork::Request,
+     FileRequest::Save},
+    {"Form_open_adj", true, ".adj", "Label_Name", "打开调整参数文件", "Open Adjust File",
+     "打开信道参数文件名无效 ", "Open the file name of channel parameter is nullity ",
+     "无效的调整参数文件后缀名！", "Nullity file suffix name of adjust parameter.",
+     FileWork::Request, FileRequest::AdjOpen},
+    {"Form_save_adj", false, ".adj", "Label_name", "保存调整参数文件", "Save Adjust File",
+     "保存调整参数所需要的文件名无效 ", "Store the file name of adjust parameter need is nullity. ",
+     Save_Suffix_Zh, "Advice don't modify file suffix name of system default ！", FileWork::Request,
+     FileRequest::AdjSave},
+};
+
+// Client area and control places, in twips (left, top, width, height).
+constexpr int Client_Width = 6195;
+constexpr int Client_Height = 5145;
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place Label_drive_Place{240, 240, 975, 255};
+constexpr Place Drive1_Place{1320, 240, 1695, 300};
+constexpr Place Dir1_Place{240, 720, 5775, 1770};
+constexpr Place File1_Place{240, 2520, 5775, 1650};
+constexpr Place Label_Name_Place{240, 4560, 1095, 255};
+constexpr Place Text1_Place{1440, 4560, 1695, 270};
+constexpr Place Command_enter_Place{3480, 4440, 975, 495};
+constexpr Place Command_close_Place{4920, 4440, 975, 495};
+
+void place(QWidget* w, const Place& p) {
+    w->setGeometry(twipsToPixels(p.left), twipsToPixels(p.top), twipsToPixels(p.width),
+                   twipsToPixels(p.height));
+}
+
+// Characters a file name may not hold.
+const QString Refused_Characters = QStringLiteral("*$\\/#");
+
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
+} // namespace
+
+FileDialog::FileDialog(FormHost& host, ProgramState& state, const FileDialogVariant& variant)
+    : Form(QString::fromLatin1(variant.name), host), Label_drive(new Label("Label_drive", this)),
+      Drive1(new DriveListBox("Drive1", this)), Dir1(new DirListBox("Dir1", this)),
+      File1(new FileListBox("File1", this)),
+      Label_Name(new Label(QString::fromLatin1(variant.nameLabel), this)),
+      Text1(new TextBox("Text1", this)), Command_enter(new CommandButton("Command_enter", this)),
+      Command_close(new CommandButton("Command_close", this)), state_(state), variant_(variant) {
+    place(Label_drive, Label_drive_Place);
+    place(Drive1, Drive1_Place);
+    place(Dir1, Dir1_Place);
+    place(File1, File1_Place);
+    place(Label_Name, Label_Name_Place);
+    place(Text1, Text1_Place);
+    place(Command_enter, Command_enter_Place);
+    place(Command_close, Command_close_Place);
+    setTabOrder(Dir1, File1);
+    setTabOrder(File1, Drive1);
+    setTabOrder(Drive1, Text1);
+    setTabOrder(Text1, Command_enter);
+    setTabOrder(Command_enter, Command_close);
+
+    const QString suffix = QString::fromLatin1(variant.suffix);
+    File1->setPattern(QLatin1Char('*') + suffix + QStringLiteral(";*") + suffix.toUpper());
+    Text1->setText(QLatin1Char('*') + suffix);
+
+    Drive1->Change = [this] { Drive1_Change(); };
+    Dir1->Change = [this] { Dir1_Change(); };
+    File1->Click = [this] { File1_Click(); };
+    Command_enter->Click = [this] { Command_enter_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+}
+
+FileDialog::~FileDialog() = default;
+
+QString FileDialog::pick(const char* en, const char* zh) const {
+    return state_.chinese() ? QString::fromUtf8(zh) : QString::fromUtf8(en);
+}
+
+void FileDialog::warn(const QString& text) {
+    prompt().MsgBox(text, PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+}
+
+void FileDialog::Form_Load() {
+    const FileDialogVariant& v = variant_;
+    setCaption(pick(v.captionEn, v.captionZh));
+    Label_drive->setCaption(pick("Drive:", "驱动器："));
+    Label_Name->setCaption(v.open ? pick("Open File:", "打开文件名：")
+                                  : pick("Save File:", "保存文件名："));
+    Command_enter->setCaption(pick("Confirm", "确  定"));
+    Command_close->setCaption(pick("Cancel", "取  消"));
+
+    // A fixed window of its own with a close box only, centred on the screen.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(Client_Width), twipsToPixels(Client_Height));
+    if (const QScreen* s = screen()) {
+        const QRect area = s->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    if (v.work != FileWork::Request)
+        Show();
+}
+
+void FileDialog::Drive1_Change() {
+    Dir1->setPath(Drive1->Drive());
+    File1->setPath(Dir1->Path());
+}
+
+void FileDialog::Dir1_Change() {
+    File1->setPath(Dir1->Path());
+}
+
+void FileDialog::File1_Click() {
+    Text1->setText(File1->FileName());
+}
+
+void FileDialog::Command_enter_Click() {
+    const FileDialogVariant& v = variant_;
+    const QString name = trimBlanks(Text1->Text());
+    for (QChar c : name) {
+        if (Refused_Characters.contains(c)) {
+            warn(pick(v.invalidEn, v.invalidZh));
+            return;
+        }
+    }
+    const QString suffix = QString::fromLatin1(v.suffix);
+    const QString tail = name.right(suffix.size());
+    if (tail != suffix && tail != suffix.toUpper()) {
+        warn(pick(v.suffixEn, v.suffixZh));
+        return;
+    }
+    const std::string path = (Dir1->Path() + QLatin1Char('/') + name).toStdString();
+
+    // An open dialog takes only a file that is there, and stays open for another choice.
+    std::error_code ec;
+    if (v.open && !std::filesystem::exists(path, ec)) {
+        const DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
+        warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
+        return;
+    }
+
+    switch (v.work) {
+    case FileWork::LoadChannels:
+        loadChannelData(path);
+        break;
+    case FileWork::SaveChannels:
+        saveChannelData(path);
+        break;
+    case FileWork::Request:
+        raiseFileRequest(state_, v.request, path, opener_.toStdString());
+        Unload();
+        break;
+    }
+}
+
+void FileDialog::Command_close_Click() {
+    Unload();
+}
+
+void FileDialog::saveChannelData(const std::string& path) {
+    // The new path withdraws the pending requests, a calibration save among them.
+    setFileName(state_, path);
+    if (const auto error = saveChannFile(state_, path)) {
+        warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
+        return;
+    }
+    warn(pick("Complete storing  parameter.", "参数保存完毕 ！"));
+    Unload();
+}
+
+void FileDialog::loadChannelData(const std::string& path) {
+    // The new path withdraws the pending requests, a calibration load among them.
+    setFileName(state_, path);
+    // The file is read whole first: a bad one leaves the image as it was.
+    if (const auto error = loadChannFile(state_, path)) {
+        warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
+        return;
+    }
+    warn(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"));
+
+    // The open editors that show the image load it afresh.
+    const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
+        {&ProgramState::Chann_Loaded, &forms::frm_chann},
+        {&ProgramState::Option_Loaded, &forms::frm_option},
+        {&ProgramState::Dtmf_Loaded, &forms::frm_dtmf},
+    };
+    for (const auto& [loaded, name] : editors)
+        if (state_.*loaded == True_Flag)
+            host().Reopen_Form(*name);
+    host().Load(forms::frm_chann);
+    Unload();
+}
+
+void registerFileDialogs(FormHost& host, ProgramState& state) {
+    for (const FileDialogVariant& v : Variants)
+        host.registerForm(QString::fromLatin1(v.name), FormKind::Dialog,
+                          [&state, &v](FormHost& h) -> std::unique_ptr<Form> {
+                              return std::make_unique<FileDialog>(h, state, v);
+                          });
+}
+
+FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString& opener) {
+    auto* d = qobject_cast<FileDialog*>(host.Load(dialog));
+    if (d == nullptr)
+        return nullptr;
+    d->setOpener(opener);
+    d->Show();
+    return d;
+}
+
+} // namespace zepha

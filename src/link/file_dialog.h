@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/command_button.h"
+#include "platform/file_lists.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+#include "shell/program_state.h"
+
+#include <string>
+
+namespace zepha {
+
+struct FileDialogVariant;
+
+// The file dialogs: one window design for the channel, option, signalling and calibration files,
+// in an open and a save variant each. OK checks the typed name and builds File_Name from the
+// folder shown and the name. The channel-file pair then reads or writes the whole-image file
+// itself; the other six hand the path on as a file request for the window that opened them
+// (see link/file_request.h) and close.
+class FileDialog : public Form {
+    Q_OBJECT
+
+public:
+    FileDialog(FormHost& host, ProgramState& state, const FileDialogVariant& variant);
+    ~FileDialog() override;
+
+    void Form_Load() override;
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Command_enter_Click();
+    void Command_close_Click();
+
+    // The window that opened the dialog; it alone serves the request the dialog raises.
+    QString Opener() const { return opener_; }
+    void setOpener(const QString& window) { opener_ = window; }
+
+    Label* Label_drive;
+    DriveListBox* Drive1;
+    DirListBox* Dir1;
+    FileListBox* File1;
+    Label* Label_Name; // named "Label_name" in all but the channel and calibration open dialogs
+    TextBox* Text1;
+    CommandButton* Command_enter;
+    CommandButton* Command_close;
+
+private:
+    QString pick(const char* en, const char* zh) const;
+    void warn(const QString& text);
+    void loadChannelData(const std::string& path);
+    void saveChannelData(const std::string& path);
+
+    ProgramState& state_;
+    const FileDialogVariant& variant_;
+    QString opener_;
+};
+
+// Registers the eight file dialogs with the form host, as windows of their own.
+void registerFileDialogs(FormHost& host, ProgramState& state);
+
+// Opens the dialog for the window `opener`, or brings an open one forward, now for that window.
+FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString& opener);
+
+} // namespace zepha
