@@ -1,8 +1,11 @@
 #include "platform/message_box_prompt.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace zepha {
 
@@ -63,6 +66,37 @@ PromptAnswer answerOf(int button, PromptButtons buttons) {
     }
 }
 
+// Window activation is asynchronous. The caller may move the focus or show the next box right
+// after this one: both need its window active again, or the window would put its own idea of
+// the focus back later, or the next box would cover no window. Bounded, for a window that never
+// comes back.
+constexpr int Reactivation_Wait_Ms = 500;
+
+class ActivationWatch : public QObject {
+public:
+    explicit ActivationWatch(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+void waitUntilActive(const QPointer<QWidget>& window) {
+    if (window->isActiveWindow())
+        return;
+    QEventLoop loop;
+    ActivationWatch watch(loop);
+    window->installEventFilter(&watch);
+    QTimer::singleShot(Reactivation_Wait_Ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (window)
+        window->removeEventFilter(&watch);
+}
+
 } // namespace
 
 PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
@@ -72,6 +106,7 @@ PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
     const int pressed = box.exec();
     if (covered && covered->isVisible()) {
         covered->activateWindow();
+        waitUntilActive(covered);
     }
     return answerOf(pressed, prompt.buttons);
 }

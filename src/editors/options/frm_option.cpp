@@ -1,0 +1,897 @@
+#include "editors/options/frm_option.h"
+
+#include "editors/options/option_link.h"
+#include "editors/options/option_lists.h"
+#include "editors/options/vfo_rules.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+namespace zepha {
+
+namespace {
+
+// The option file dialogs this window opens and closes with itself.
+const QString Form_open_menu = QStringLiteral("Form_open_menu");
+const QString Form_save_menu = QStringLiteral("Form_save_menu");
+
+void discardKey(int& key) {
+    key = 0;
+}
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+// The window is small on a small screen: little room between controls.
+QGridLayout* compactGrid(QWidget* frame) {
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
+// Label and field side by side, one row each.
+void addRows(QGridLayout* grid, std::initializer_list<std::pair<QWidget*, QWidget*>> rows) {
+    int r = grid->rowCount();
+    for (const auto& [label, field] : rows) {
+        if (label != nullptr)
+            grid->addWidget(label, r, 0);
+        grid->addWidget(field, r, label != nullptr ? 1 : 0, 1, label != nullptr ? 1 : 2);
+        ++r;
+    }
+}
+
+} // namespace
+
+ComboBox* frm_option::VfoSideControls::list(VfoList l) const {
+    for (const auto& [which, combo] : lists)
+        if (which == l)
+            return combo;
+    return band;
+}
+
+frm_option::frm_option(FormHost& host, MDImain& main)
+    : Form(forms::frm_option, host), main_(main), s_(main.state()),
+      MSC(main.linkServices().makeLine()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+
+    link::LinkProfile profile = optionLinkProfile();
+    profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
+        main_.setPanelText(7, qs(optionIdentified(ident, s)));
+    };
+    link::LinkEngine::Events events;
+    events.status = [this](const std::string& text) { main_.setPanelText(2, qs(text)); };
+    events.progress = [this](int percent, const std::string& label) {
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setValue(percent);
+        Label_tr_count->setCaption(qs(label));
+    };
+    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
+    events.failed = [this](link::FailReport) {
+        prompt().MsgBox(pick("Fail connect with transceiver.", "与对讲机联络失败 ！"),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    };
+    events.portError = [this] {
+        prompt().MsgBox(
+            pick("Communication Port Open Error ！", "通讯端口打开错误，请正确设置通讯端口 ！"),
+            PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    };
+    engine_ = std::make_unique<link::LinkEngine>(s_, *MSC, *main.linkServices().timers,
+                                                 std::move(profile), std::move(events));
+}
+
+frm_option::~frm_option() {
+    // The transfer ends with its window.
+    engine_->stop();
+    MSC->close();
+}
+
+QString frm_option::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+// ---- Controls ----
+
+void frm_option::buildControls() {
+    // Created in tab order: the window opens with the focus in its first list.
+    Frame1 = new Frame("Frame1", this);
+    Label_Tot = new Label("Label_Tot", Frame1);
+    Combo_tot = new ComboBox("Combo_tot", Frame1);
+    Label_Sql = new Label("Label_Sql", Frame1);
+    Combo_sql = new ComboBox("Combo_sql", Frame1);
+    Label_voice = new Label("Label_voice", Frame1);
+    Combo_voice = new ComboBox("Combo_voice", Frame1);
+    Label_Vox = new Label("Label_Vox", Frame1);
+    Combo_vox = new ComboBox("Combo_vox", Frame1);
+    Label_Abr = new Label("Label_Abr", Frame1);
+    Combo_abr = new ComboBox("Combo_abr", Frame1);
+
+    Frame_Mode = new Frame("Frame_Mode", this);
+    Option_freq = new OptionButton("Option_freq", Frame_Mode);
+    Option_chann = new OptionButton("Option_chann", Frame_Mode);
+    Label_Cht = new Label("Label_Cht", Frame_Mode);
+    Text_chann_total = new TextBox("Text_chann_total", Frame_Mode);
+
+    Frame_band = new Frame("Frame_band", this);
+    Option_band_a = new OptionButton("Option_band_a", Frame_band);
+    Option_band_b = new OptionButton("Option_band_b", Frame_band);
+    Check_tdr = new CheckBox("Check_tdr", Frame_band);
+    Label_TX_Band = new Label("Label_TX_Band", Frame_band);
+    Combo_Tdr_ab = new ComboBox("Combo_Tdr_ab", Frame_band);
+
+    Frame_Chann = new Frame("Frame_Chann", this);
+    Check_chann_menu = new CheckBox("Check_chann_menu", Frame_Chann);
+    Check_chann_init = new CheckBox("Check_chann_init", Frame_Chann);
+    Check_chann_syn = new CheckBox("Check_chann_syn", Frame_Chann);
+    Label_MDF_A = new Label("Label_MDF_A", Frame_Chann);
+    Combo_MDF_A = new ComboBox("Combo_MDF_A", Frame_Chann);
+    Label_MDF_B = new Label("Label_MDF_B", Frame_Chann);
+    Combo_MDF_B = new ComboBox("Combo_MDF_B", Frame_Chann);
+
+    Frame5 = new Frame("Frame5", this);
+    Check_Beep = new CheckBox("Check_Beep", Frame5);
+    Check_Autolk = new CheckBox("Check_Autolk", Frame5);
+    Check_bcl = new CheckBox("Check_bcl", Frame5);
+    Check_Lock = new CheckBox("Check_Lock", Frame5);
+    Label_Stdtmf = new Label("Label_Stdtmf", Frame5);
+    Combo_dtmfst = new ComboBox("Combo_dtmfst", Frame5);
+    Label_Scan_rev = new Label("Label_Scan_rev", Frame5);
+    Combo_sc_rev = new ComboBox("Combo_sc_rev", Frame5);
+    Label_ptt_id = new Label("Label_ptt_id", Frame5);
+    Combo_ptt_id = new ComboBox("Combo_ptt_id", Frame5);
+    Label_Ptt_Lt = new Label("Label_Ptt_Lt", Frame5);
+    Combo_ptt_lt = new ComboBox("Combo_ptt_lt", Frame5);
+    Label_save = new Label("Label_save", Frame5);
+    Combo_save = new ComboBox("Combo_save", Frame5);
+
+    Frame6 = new Frame("Frame6", this);
+    Label_alarm_mode = new Label("Label_alarm_mode", Frame6);
+    Combo_AL_Mode = new ComboBox("Combo_AL_Mode", Frame6);
+    Label_MODE_PASS = new Label("Label_MODE_PASS", Frame6);
+    Text_menu_pwd = new TextBox("Text_menu_pwd", Frame6);
+    Check_Alarm_Sound = new CheckBox("Check_Alarm_Sound", Frame6);
+    Check_radio = new CheckBox("Check_radio", Frame6);
+
+    Frame_A = new Frame("Frame_A", this);
+    Label_Freq_a = new Label("Label_Freq_a", Frame_A);
+    Text_Freq_a = new TextBox("Text_Freq_a", Frame_A);
+    Label_Band_A = new Label("Label_Band_A", Frame_A);
+    Combo_Band_A = new ComboBox("Combo_Band_A", Frame_A);
+    Label_Range_A = new Label("Label_Range_A", Frame_A);
+    Text_Range_A = new TextBox("Text_Range_A", Frame_A);
+    Label_Offset_A = new Label("Label_Offset_A", Frame_A);
+    Combo_Offset_A = new ComboBox("Combo_Offset_A", Frame_A);
+    Label_r_ctdcs_a = new Label("Label_r_ctdcs_a", Frame_A);
+    Combo_r_ctdcs_a = new ComboBox("Combo_r_ctdcs_a", Frame_A);
+    Label_t_ctdcs_a = new Label("Label_t_ctdcs_a", Frame_A);
+    Combo_t_ctdcs_a = new ComboBox("Combo_t_ctdcs_a", Frame_A);
+    Label_Txp_a = new Label("Label_Txp_a", Frame_A);
+    Combo_txp_a = new ComboBox("Combo_txp_a", Frame_A);
+    Label_wn_a = new Label("Label_wn_a", Frame_A);
+    Combo_wn_a = new ComboBox("Combo_wn_a", Frame_A);
+    Label_sft_d_a = new Label("Label_sft_d_a", Frame_A);
+    Combo_sft_d_a = new ComboBox("Combo_sft_d_a", Frame_A);
+    Label_step_a = new Label("Label_step_a", Frame_A);
+    Combo_step_a = new ComboBox("Combo_step_a", Frame_A);
+    Label_S_info_a = new Label("Label_S_info_a", Frame_A);
+    Combo_S_info_a = new ComboBox("Combo_S_info_a", Frame_A);
+    Label_Spmute_a = new Label("Label_Spmute_a", Frame_A);
+    Combo_Spmute_a = new ComboBox("Combo_Spmute_a", Frame_A);
+    Label_Optsig_a = new Label("Label_Optsig_a", Frame_A);
+    Combo_Optsig_a = new ComboBox("Combo_Optsig_a", Frame_A);
+
+    Frame_B = new Frame("Frame_B", this);
+    Label_Freq_b = new Label("Label_Freq_b", Frame_B);
+    Text_Freq_b = new TextBox("Text_Freq_b", Frame_B);
+    Label_Band_B = new Label("Label_Band_B", Frame_B);
+    Combo_Band_B = new ComboBox("Combo_Band_B", Frame_B);
+    Label_Range_B = new Label("Label_Range_B", Frame_B);
+    Text_Range_B = new TextBox("Text_Range_B", Frame_B);
+    Label_Offset_B = new Label("Label_Offset_B", Frame_B);
+    Combo_offset_b = new ComboBox("Combo_offset_b", Frame_B);
+    Label_r_ctdcs_b = new Label("Label_r_ctdcs_b", Frame_B);
+    Combo_r_ctdcs_b = new ComboBox("Combo_r_ctdcs_b", Frame_B);
+    Label_t_ctdcs_b = new Label("Label_t_ctdcs_b", Frame_B);
+    Combo_t_ctdcs_b = new ComboBox("Combo_t_ctdcs_b", Frame_B);
+    Label_txp_b = new Label("Label_txp_b", Frame_B);
+    Combo_txp_b = new ComboBox("Combo_txp_b", Frame_B);
+    Label_wn_b = new Label("Label_wn_b", Frame_B);
+    Combo_wn_b = new ComboBox("Combo_wn_b", Frame_B);
+    Label_sft_d_b = new Label("Label_sft_d_b", Frame_B);
+    Combo_sft_d_b = new ComboBox("Combo_sft_d_b", Frame_B);
+    Label_step_b = new Label("Label_step_b", Frame_B);
+    Combo_step_b = new ComboBox("Combo_step_b", Frame_B);
+    Label_S_info_b = new Label("Label_S_info_b", Frame_B);
+    Combo_S_info_b = new ComboBox("Combo_S_info_b", Frame_B);
+    Label_Spmute_b = new Label("Label_Spmute_b", Frame_B);
+    Combo_Spmute_b = new ComboBox("Combo_Spmute_b", Frame_B);
+    Label_OptSig_b = new Label("Label_OptSig_b", Frame_B);
+    Combo_OptSig_b = new ComboBox("Combo_OptSig_b", Frame_B);
+
+    Command_def = new CommandButton("Command_def", this);
+    Command_close = new CommandButton("Command_close", this);
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Timer4 = new TimerControl("Timer4", this);
+
+    // Design-time texts: what the first display compares against.
+    Text_Freq_a->setText("136.02500");
+    Text_Freq_b->setText("174.90000");
+
+    // Never shown: the squelch mode and optional signalling of the VFOs, the synchronous
+    // display flag, and the buttons of the window's own transfer.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Combo_Optsig_a, Combo_OptSig_b, Combo_Spmute_a, Combo_Spmute_b, Label_Optsig_a,
+             Label_OptSig_b, Label_Spmute_a, Label_Spmute_b, Check_chann_syn, Command_read,
+             Command_Write})
+        w->setVisible(false);
+    Text_Range_A->setEnabled(false);
+    Text_Range_B->setEnabled(false);
+
+    optionLists_ = {{
+        {OptionList::Combo_tot, Combo_tot},
+        {OptionList::Combo_sql, Combo_sql},
+        {OptionList::Combo_vox, Combo_vox},
+        {OptionList::Combo_abr, Combo_abr},
+        {OptionList::Combo_voice, Combo_voice},
+        {OptionList::Combo_dtmfst, Combo_dtmfst},
+        {OptionList::Combo_sc_rev, Combo_sc_rev},
+        {OptionList::Combo_ptt_id, Combo_ptt_id},
+        {OptionList::Combo_ptt_lt, Combo_ptt_lt},
+        {OptionList::Combo_MDF_A, Combo_MDF_A},
+        {OptionList::Combo_MDF_B, Combo_MDF_B},
+        {OptionList::Combo_save, Combo_save},
+        {OptionList::Combo_Tdr_ab, Combo_Tdr_ab},
+        {OptionList::Combo_AL_Mode, Combo_AL_Mode},
+    }};
+    optionChecks_ = {{
+        {OptionCheck::Check_tdr, Check_tdr},
+        {OptionCheck::Check_Beep, Check_Beep},
+        {OptionCheck::Check_bcl, Check_bcl},
+        {OptionCheck::Check_Autolk, Check_Autolk},
+        {OptionCheck::Check_Lock, Check_Lock},
+    }};
+    optionFlags_ = {{
+        {OptionFlag::Check_chann_menu, Check_chann_menu},
+        {OptionFlag::Check_chann_init, Check_chann_init},
+        {OptionFlag::Check_Alarm_Sound, Check_Alarm_Sound},
+        {OptionFlag::Check_radio, Check_radio},
+    }};
+    // In the order the lists are filled.
+    sideA_ = {VfoSide::A,
+              Text_Freq_a,
+              Combo_Band_A,
+              Text_Range_A,
+              {{{VfoList::Txp, Combo_txp_a},
+                {VfoList::Rx_Tone, Combo_r_ctdcs_a},
+                {VfoList::Tx_Tone, Combo_t_ctdcs_a},
+                {VfoList::Wn, Combo_wn_a},
+                {VfoList::Sft_D, Combo_sft_d_a},
+                {VfoList::Offset, Combo_Offset_A},
+                {VfoList::Step, Combo_step_a},
+                {VfoList::Optsig, Combo_Optsig_a},
+                {VfoList::Spmute, Combo_Spmute_a},
+                {VfoList::S_Info, Combo_S_info_a}}}};
+    sideB_ = {VfoSide::B,
+              Text_Freq_b,
+              Combo_Band_B,
+              Text_Range_B,
+              {{{VfoList::Txp, Combo_txp_b},
+                {VfoList::Rx_Tone, Combo_r_ctdcs_b},
+                {VfoList::Tx_Tone, Combo_t_ctdcs_b},
+                {VfoList::Wn, Combo_wn_b},
+                {VfoList::Sft_D, Combo_sft_d_b},
+                {VfoList::Offset, Combo_offset_b},
+                {VfoList::Step, Combo_step_b},
+                {VfoList::Optsig, Combo_OptSig_b},
+                {VfoList::Spmute, Combo_Spmute_b},
+                {VfoList::S_Info, Combo_S_info_b}}}};
+}
+
+void frm_option::layOut() {
+    auto grid = [](Frame* f) { return compactGrid(f); };
+
+    addRows(grid(Frame1), {{Label_Tot, Combo_tot},
+                           {Label_Sql, Combo_sql},
+                           {Label_voice, Combo_voice},
+                           {Label_Vox, Combo_vox},
+                           {Label_Abr, Combo_abr}});
+    addRows(grid(Frame_Mode), {{Option_freq, Option_chann}, {Label_Cht, Text_chann_total}});
+    addRows(grid(Frame_band),
+            {{Option_band_a, Option_band_b}, {nullptr, Check_tdr}, {Label_TX_Band, Combo_Tdr_ab}});
+    addRows(grid(Frame_Chann), {{Check_chann_menu, Check_chann_init},
+                                {nullptr, Check_chann_syn},
+                                {Label_MDF_A, Combo_MDF_A},
+                                {Label_MDF_B, Combo_MDF_B}});
+    addRows(grid(Frame5), {{Check_Beep, Check_Autolk},
+                           {Check_bcl, Check_Lock},
+                           {Label_Stdtmf, Combo_dtmfst},
+                           {Label_Scan_rev, Combo_sc_rev},
+                           {Label_ptt_id, Combo_ptt_id},
+                           {Label_Ptt_Lt, Combo_ptt_lt},
+                           {Label_save, Combo_save}});
+    addRows(grid(Frame6), {{Label_alarm_mode, Combo_AL_Mode},
+                           {Label_MODE_PASS, Text_menu_pwd},
+                           {nullptr, Check_Alarm_Sound},
+                           {nullptr, Check_radio}});
+
+    // A VFO side: two label and field pairs a row, the frequency and range with their unit.
+    auto side = [](Frame* f, const QString& unitName, const QString& rangeUnitName,
+                   std::initializer_list<std::pair<QWidget*, QWidget*>> pairs) {
+        QGridLayout* g = compactGrid(f);
+        int i = 0;
+        for (const auto& [label, field] : pairs) {
+            const int row = i / 2;
+            const int col = i % 2 * 3;
+            g->addWidget(label, row, col);
+            g->addWidget(field, row, col + 1);
+            ++i;
+        }
+        for (const auto& [name, row] : {std::pair{unitName, 0}, std::pair{rangeUnitName, 1}}) {
+            auto* mhz = new Label(name, f);
+            mhz->setCaption("MHZ");
+            g->addWidget(mhz, row, 2);
+        }
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(4, 1);
+    };
+    side(Frame_A, "Label_Unit_Freq_A", "Label_Unit_Range_A",
+         {{Label_Freq_a, Text_Freq_a},
+          {Label_Band_A, Combo_Band_A},
+          {Label_Range_A, Text_Range_A},
+          {Label_Offset_A, Combo_Offset_A},
+          {Label_r_ctdcs_a, Combo_r_ctdcs_a},
+          {Label_t_ctdcs_a, Combo_t_ctdcs_a},
+          {Label_Txp_a, Combo_txp_a},
+          {Label_wn_a, Combo_wn_a},
+          {Label_sft_d_a, Combo_sft_d_a},
+          {Label_step_a, Combo_step_a},
+          {Label_S_info_a, Combo_S_info_a},
+          {Label_Spmute_a, Combo_Spmute_a},
+          {Label_Optsig_a, Combo_Optsig_a}});
+    side(Frame_B, "Label_Unit_Freq_B", "Label_Unit_Range_B",
+         {{Label_Freq_b, Text_Freq_b},
+          {Label_Band_B, Combo_Band_B},
+          {Label_Range_B, Text_Range_B},
+          {Label_Offset_B, Combo_offset_b},
+          {Label_r_ctdcs_b, Combo_r_ctdcs_b},
+          {Label_t_ctdcs_b, Combo_t_ctdcs_b},
+          {Label_txp_b, Combo_txp_b},
+          {Label_wn_b, Combo_wn_b},
+          {Label_sft_d_b, Combo_sft_d_b},
+          {Label_step_b, Combo_step_b},
+          {Label_S_info_b, Combo_S_info_b},
+          {Label_Spmute_b, Combo_Spmute_b},
+          {Label_OptSig_b, Combo_OptSig_b}});
+
+    auto column = [](std::initializer_list<QWidget*> frames) {
+        auto* c = new QVBoxLayout;
+        for (QWidget* f : frames)
+            c->addWidget(f);
+        c->addStretch(1);
+        return c;
+    };
+    auto* top = new QHBoxLayout;
+    top->addLayout(column({Frame1, Frame6}), 1);
+    top->addLayout(column({Frame_Mode, Frame_band, Frame_Chann}), 1);
+    top->addLayout(column({Frame5}), 1);
+    auto* vfos = new QHBoxLayout;
+    vfos->addWidget(Frame_A);
+    vfos->addWidget(Frame_B);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ProgressBar1, 1);
+    bottom->addWidget(Label_tr_count, 1);
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{Command_read, Command_Write, Command_def, Command_close})
+        bottom->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(vfos);
+    layout->addLayout(bottom);
+}
+
+void frm_option::setCaptions() {
+    const bool zh = s_.chinese();
+    auto cap = [zh](auto* control, const char* cn, const char* en) {
+        control->setCaption(QString::fromUtf8(zh ? cn : en));
+    };
+    cap(this, "可选参数编辑", "Optional Features");
+    cap(Command_read, "读 取", "Read");
+    cap(Command_Write, "写  入", "Write");
+    cap(Command_def, "默 认", "Default");
+    cap(Command_close, "关  闭", "Close");
+    cap(Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]");
+    cap(Label_Sql, "静噪电平", "Squelch Level");
+    cap(Label_voice, "操作提示语音", "Voice Annunciation");
+    cap(Frame_Mode, "当前工作模式", "Work Mode");
+    cap(Option_freq, "频率", "Frequency ");
+    cap(Option_chann, "信道", "Channel");
+    cap(Label_Cht, "信道数", "CHT");
+    cap(Frame_band, "当前工作频段", "Work Band");
+    cap(Option_band_a, "A 频段", "A Band");
+    cap(Option_band_b, "B 频段", "B Bans");
+    cap(Check_tdr, "启动双守", "BDR");
+    cap(Frame_Chann, "信道模式下", "Channel Mode");
+    cap(Check_chann_menu, "菜单设置", "Menu");
+    cap(Check_chann_init, "复位操作", "Reset");
+    cap(Check_chann_syn, "同步显示", "Synchr");
+    cap(Label_MDF_A, "A 段信道显示方式", "A Channel Disp Way");
+    cap(Label_MDF_B, "B 段信道显示方式", "B Channel Disp Way");
+    cap(Label_Stdtmf, "DTMF侧音", "DTMF-ST");
+    cap(Label_Vox, "声控发射", "VOX");
+    cap(Label_Abr, "自动背光", "ABR");
+    cap(Label_Scan_rev, "扫描方式", "Scan_Rev");
+    cap(Label_ptt_id, "PTT_ID", "PTT_ID");
+    cap(Label_Ptt_Lt, "发ID延迟", "PTT_Delay");
+    cap(Check_Lock, "键盘锁", "K_Lock");
+    cap(Check_Autolk, "自动锁", "Auto Lock");
+    cap(Check_bcl, "遇忙禁发", "BCL");
+    cap(Check_Beep, "哔声", "Beep");
+    cap(Label_save, "省电模式", "Save");
+    cap(Check_radio, "FM 调频收音机允许使用", "FM Radio Enabled");
+    cap(Check_Alarm_Sound, "报警时本机是否发出报警声", "Alarm Sound");
+    cap(Label_TX_Band, "双守启动后发射选择", "TX Band Under BDR Star");
+    cap(Label_MODE_PASS, "模式切换密码", "Mode Change Password");
+    cap(Label_alarm_mode, "报警模式", "Alarm Mode");
+    cap(Frame_A, "Ａ段频率模式", "A Band Frequency Mode");
+    cap(Frame_B, "Ｂ段频率模式", "B Band Frequency Mode");
+    for (Label* l : {Label_Freq_a, Label_Freq_b})
+        cap(l, "当前频率", "Frequency");
+    for (Label* l : {Label_Band_A, Label_Band_B})
+        cap(l, "频段", "Band");
+    for (Label* l : {Label_Range_A, Label_Range_B})
+        cap(l, "频率范围", "Freq Range");
+    for (Label* l : {Label_Txp_a, Label_txp_b})
+        cap(l, "发射功率", "TX Power");
+    for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
+        cap(l, "接收哑音", "RX QT/DQT");
+    for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
+        cap(l, "发射哑音", "TX QT/DQT");
+    for (Label* l : {Label_wn_a, Label_wn_b})
+        cap(l, "信道带宽", "W/N");
+    for (Label* l : {Label_sft_d_a, Label_sft_d_b})
+        cap(l, "频差方向", "SFT_D");
+    for (Label* l : {Label_step_a, Label_step_b})
+        cap(l, "步进频率", "Step Frequency");
+    for (Label* l : {Label_Offset_A, Label_Offset_B})
+        cap(l, "频差频率", "Offset");
+    for (Label* l : {Label_Optsig_a, Label_OptSig_b})
+        cap(l, "可选信令", "Optional Signal");
+    for (Label* l : {Label_S_info_a, Label_S_info_b})
+        cap(l, "信令编码", "Signal Code");
+    for (Label* l : {Label_Spmute_a, Label_Spmute_b})
+        cap(l, "信令关系", "Speak Mute");
+}
+
+void frm_option::Init_Option_Lists() {
+    // Filling selects nothing and runs nothing: the first display selects every item.
+    auto fill = [](ComboBox* c, const std::vector<std::string>& items) {
+        c->Clear();
+        for (const std::string& item : items)
+            c->AddItem(qs(item));
+    };
+    for (const VfoSideControls* v : {&sideA_, &sideB_}) {
+        for (const auto& [l, c] : v->lists) {
+            fill(c, Vfo_List_Items(s_, l));
+            if (l == VfoList::Txp)
+                fill(v->band, Vfo_List_Items(s_, VfoList::Band));
+        }
+    }
+    for (const auto& [l, c] : optionLists_)
+        fill(c, Option_List_Items(s_, l));
+}
+
+// ---- Handlers ----
+
+void frm_option::wireHandlers() {
+    for (const auto& [l, c] : optionLists_) {
+        c->Click = [this, l = l, c = c] {
+            Option_Store_Choice(s_, l, c->ListIndex());
+            if (l == OptionList::Combo_AL_Mode)
+                Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
+        };
+        // The squelch list alone lets the user type; what he types stores nothing.
+        if (l != OptionList::Combo_sql)
+            c->KeyPress = discardKey;
+    }
+    for (const auto& [which, box] : optionChecks_) {
+        box->Click = [this, which = which, box = box] {
+            if (which == OptionCheck::Check_tdr)
+                Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(box->Value()));
+            Option_Store_Check(s_, which, box->Value());
+        };
+    }
+    for (const auto& [flag, box] : optionFlags_)
+        box->Click = [this, flag = flag, box = box] { Option_Store_Flag(s_, flag, box->Value()); };
+
+    Option_band_a->Click = [this] { Option_Store_Work_Band(s_, VfoSide::A); };
+    Option_band_b->Click = [this] { Option_Store_Work_Band(s_, VfoSide::B); };
+    Option_freq->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Frequency); };
+    Option_chann->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Channel); };
+
+    Text_chann_total->Change = [this] {
+        if (!Chann_Total_Valid(Text_chann_total->Text().toStdString()))
+            channTotalRefused();
+    };
+    Text_chann_total->LostFocus = [this] {
+        if (!Chann_Total_Store(s_, Text_chann_total->Text().toStdString()))
+            channTotalRefused();
+    };
+
+    Text_menu_pwd->KeyPress = [this](int& key) {
+        const PwdKey k = Menu_Pwd_Key(Text_menu_pwd->Text().toStdString(), key);
+        if (k.clearFirst)
+            Text_menu_pwd->setText(QString());
+        if (!k.accept)
+            key = 0;
+    };
+    Text_menu_pwd->LostFocus = [this] {
+        if (!Menu_Pwd_Store(s_, Text_menu_pwd->Text().toStdString())) {
+            prompt().MsgBox(pick("Password length is 6 digit.", "效验码的有效长度为 6 位 ！"),
+                            PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+            Text_menu_pwd->setFocus();
+            return;
+        }
+        Disp_Option();
+    };
+
+    wireSide(sideA_);
+    wireSide(sideB_);
+
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+    Timer4->Timer = [this] { Timer4_Timer(); };
+}
+
+void frm_option::wireSide(const VfoSideControls& v) {
+    // sideA_ and sideB_ live as long as the window.
+    const VfoSideControls* side = &v;
+
+    v.freq->KeyPress = [side](int& key) {
+        if (!Vfo_Freq_Key_Accepted(side->freq->Text().toStdString(), key))
+            key = 0;
+    };
+    v.freq->Change = [this, side] {
+        if (!Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
+            return;
+        prompt().MsgBox(pick("Over the range of  frequency .", "频率超出范围 ！"),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        side->freq->setText(QString());
+        side->freq->setFocus();
+    };
+    v.freq->LostFocus = [this, side] { freqCheck(*side); };
+
+    v.band->Click = [this, side] { bandClick(*side); };
+    // An edit of the text part (Delete still works) leaves no band chosen: VHF then.
+    v.band->Change = [side] {
+        if (side->band->ListIndex() < 0)
+            side->band->setListIndex(0);
+    };
+    v.band->KeyPress = discardKey;
+
+    for (const auto& [l, c] : v.lists) {
+        c->Click = [this, side, l = l, c = c] {
+            Vfo_Store_Choice(s_, side->side, l, c->ListIndex());
+        };
+        if (l == VfoList::Rx_Tone || l == VfoList::Tx_Tone) {
+            c->KeyPress = [](int& key) { key = Tone_Key(key); };
+            c->LostFocus = [this, c = c] { toneLookup(c); };
+        } else {
+            c->KeyPress = discardKey;
+        }
+    }
+}
+
+void frm_option::channTotalRefused() {
+    prompt().MsgBox(pick("Channel select from 1 to 128 .", "信道数在 1 - 128 之间选择"),
+                    PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    Text_chann_total->setFocus();
+    Text_chann_total->setText(Chann_Total_Reset_Text);
+}
+
+void frm_option::bandClick(const VfoSideControls& v) {
+    std::string freq = v.freq->Text().toStdString();
+    std::string range;
+    Vfo_Band_Select(s_, v.side, v.band->ListIndex(), freq, range);
+    v.freq->setText(qs(freq));
+    v.range->setText(qs(range));
+    freqCheck(v);
+}
+
+void frm_option::freqCheck(const VfoSideControls& v) {
+    std::string text = v.freq->Text().toStdString();
+    if (Vfo_Freq_Check(s_, v.side, text) == FreqCheck::Out_Of_Range)
+        prompt().MsgBox(QStringLiteral("当前工作频率超出范围 ！"), PromptIcon::Warning,
+                        QStringLiteral("操作提示"));
+    v.freq->setText(qs(text));
+    Disp_Option();
+}
+
+void frm_option::toneLookup(ComboBox* tone) {
+    const int before = tone->ListIndex();
+    const int item = Tone_Lookup(s_, tone->Text().toStdString());
+    if (item >= 0) {
+        tone->setListIndex(item);
+        return;
+    }
+    // Nothing of that name: the stored tone comes back.
+    tone->setListIndex(before);
+    Disp_Option();
+}
+
+// ---- Display ----
+
+void frm_option::Disp_Option() {
+    // Every value is read from the image or Option_Data right before its field is set: a band
+    // change on the way displays the window again, and what it set must be found unchanged.
+    Option_Data_From_Image(s_);
+    auto list = [this](OptionList l) {
+        for (const auto& [which, c] : optionLists_)
+            if (which == l)
+                c->setListIndex(Option_Choice_Item(s_, l));
+    };
+    for (OptionList l : {OptionList::Combo_tot, OptionList::Combo_sql, OptionList::Combo_vox})
+        list(l);
+
+    const bool channelMode = Option_Work_Mode(s_) == WorkMode::Channel;
+    (channelMode ? Option_chann : Option_freq)->setValue(true);
+    (channelMode ? Option_freq : Option_chann)->setValue(false);
+
+    Text_chann_total->setText(qs(Option_Chann_Total_Text(s_)));
+
+    const bool bandB = Option_Work_Band(s_) == VfoSide::B;
+    (bandB ? Option_band_b : Option_band_a)->setValue(true);
+    (bandB ? Option_band_a : Option_band_b)->setValue(false);
+
+    Check_tdr->setValue(Option_Check_Ticked(s_, OptionCheck::Check_tdr) ? 1 : 0);
+
+    // Byte 42 is read before any box is cleared: clearing a box clears its bit.
+    std::array<bool, std::tuple_size_v<decltype(optionFlags_)>> flagTicked{};
+    for (std::size_t i = 0; i < optionFlags_.size(); ++i)
+        flagTicked[i] = Option_Flag_Ticked(s_, optionFlags_[i].first);
+    for (const auto& [flag, box] : optionFlags_)
+        box->setValue(0);
+    for (std::size_t i = 0; i < optionFlags_.size(); ++i)
+        if (flagTicked[i])
+            optionFlags_[i].second->setValue(1);
+
+    for (OptionList l : {OptionList::Combo_MDF_A, OptionList::Combo_MDF_B, OptionList::Combo_dtmfst,
+                         OptionList::Combo_abr, OptionList::Combo_voice, OptionList::Combo_sc_rev,
+                         OptionList::Combo_ptt_id, OptionList::Combo_ptt_lt})
+        list(l);
+
+    // Each byte is read before its box is cleared, for the same reason.
+    for (const auto& [which, box] : optionChecks_) {
+        if (which == OptionCheck::Check_tdr)
+            continue;
+        const bool ticked = Option_Check_Ticked(s_, which);
+        box->setValue(0);
+        if (ticked)
+            box->setValue(1);
+    }
+
+    for (OptionList l :
+         {OptionList::Combo_save, OptionList::Combo_Tdr_ab, OptionList::Combo_AL_Mode})
+        list(l);
+
+    Text_menu_pwd->setText(qs(Option_Menu_Pwd_Text(s_)));
+
+    showSide(sideA_);
+    showSide(sideB_);
+}
+
+void frm_option::showSide(const VfoSideControls& v) {
+    v.freq->setText(qs(Vfo_Freq_Text(s_, v.side)));
+    v.list(VfoList::Offset)->setListIndex(Vfo_Choice_Item(s_, v.side, VfoList::Offset));
+    for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone}) {
+        // A CTCSS tone is shown as text only, and so is not written back.
+        const ToneShow t = Vfo_Tone_Show(s_, v.side, l);
+        if (t.item >= 0)
+            v.list(l)->setListIndex(t.item);
+        else
+            v.list(l)->setText(qs(t.text));
+    }
+    v.band->setListIndex(Vfo_Choice_Item(s_, v.side, VfoList::Band));
+    for (VfoList l : {VfoList::Sft_D, VfoList::S_Info, VfoList::Spmute, VfoList::Optsig,
+                      VfoList::Step, VfoList::Txp, VfoList::Wn})
+        v.list(l)->setListIndex(Vfo_Choice_Item(s_, v.side, l));
+}
+
+// ---- Window ----
+
+void frm_option::Form_Load() {
+    s_.Option_Loaded = True_Flag;
+    setCaptions();
+    setWidth(main_.Width() / 1.48);
+    setHeight(main_.Height() / 1.3);
+    setTop((main_.ScaleHeight() - Height()) / 2);
+    setLeft((main_.ScaleWidth() - Width()) / 2);
+    Show();
+    Init_Option_Lists();
+    Disp_Option();
+    ProgressBar1->setVisible(false);
+}
+
+void frm_option::Form_Activate() {
+    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    Disp_Option();
+}
+
+void frm_option::Form_Unload(bool& cancel) {
+    // A running transfer is never cut off half-way.
+    if (busy()) {
+        prompt().MsgBox(pick("Read-write operating，don't close the window.,",
+                             "正在进行读写操作,请勿关窗口 ！,"),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        cancel = true;
+        return;
+    }
+    if (MSC->isOpen())
+        MSC->close();
+    s_.Option_Loaded = False_Flag;
+}
+
+bool frm_option::refuseWhileBusy() {
+    if (!busy())
+        return false;
+    prompt().MsgBox(pick("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"),
+                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    return true;
+}
+
+void frm_option::Command_def_Click() {
+    if (refuseWhileBusy())
+        return;
+    ProgressBar1->setVisible(false);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+    Option_Restore_Defaults(s_);
+    Disp_Option();
+}
+
+void frm_option::Command_close_Click() {
+    if (busy()) {
+        prompt().MsgBox(pick("Read-write operating，don't close the window.,",
+                             "正在进行读写操作,请勿关窗口 ！,"),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        return;
+    }
+    if (MSC->isOpen())
+        MSC->close();
+    FormHost& h = host();
+    if (!Unload())
+        return;
+    // No option file dialog stays open without its editor.
+    h.Unload(Form_open_menu);
+    h.Unload(Form_save_menu);
+}
+
+bool frm_option::Limit_Field_Check(LimitField field, LimitTexts& texts) {
+    const LimitFault fault = Limit_Check(s_, field, texts);
+    if (fault == LimitFault::None)
+        return true;
+    prompt().MsgBox(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
+                    pick("Operate Prompt", "操作提示"));
+    return false;
+}
+
+// ---- Own transfer ----
+
+void frm_option::Command_read_Click() {
+    if (refuseWhileBusy())
+        return;
+    writing_ = false;
+    if (!engine_->startRead())
+        return;
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void frm_option::Command_Write_Click() {
+    if (refuseWhileBusy())
+        return;
+    writing_ = true;
+    // The rows go out as they are now, also when the transfer has to start again.
+    if (!engine_->startWrite(optionWritePlan(s_.Mem_Image)))
+        return;
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void frm_option::readCompleted() {
+    // The engine has put the blocks into the image.
+    Disp_Option();
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "可选参数读出正常 ！"));
+    prompt().MsgBox(
+        pick("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"),
+        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+}
+
+void frm_option::writeCompleted() {
+    prompt().MsgBox(pick("Complete writing optional parameters to the transceiver.",
+                         "向对讲机写入可选参数完毕 ！"),
+                    PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    Label_tr_count->setCaption(
+        pick("Complete writing optional parameters ", "可选参数写入完毕 ！"));
+}
+
+// ---- Option file ----
+
+void frm_option::Show_Open_Dialog() {
+    if (refuseWhileBusy())
+        return;
+    if (Form* dialog = host().Load(Form_open_menu)) {
+        openedDialogRequest_ = &ProgramState::File_Open_Req;
+        dialog->Show();
+    }
+}
+
+void frm_option::Show_Save_Dialog() {
+    if (refuseWhileBusy())
+        return;
+    if (Form* dialog = host().Load(Form_save_menu)) {
+        openedDialogRequest_ = &ProgramState::File_Save_Req;
+        dialog->Show();
+    }
+}
+
+bool frm_option::fileRequestIsMine(Int16 ProgramState::*request) const {
+    return openedDialogRequest_ == request && !busy();
+}
+
+void frm_option::Timer4_Timer() {
+    if (s_.File_Open_Req != 0 && fileRequestIsMine(&ProgramState::File_Open_Req)) {
+        s_.File_Open_Req = False_Flag;
+        openedDialogRequest_ = nullptr;
+        Load_From_File();
+    }
+    if (s_.File_Save_Req != 0 && fileRequestIsMine(&ProgramState::File_Save_Req)) {
+        s_.File_Save_Req = False_Flag;
+        openedDialogRequest_ = nullptr;
+        Save_To_File();
+    }
+}
+
+void frm_option::Load_From_File() {
+    if (const auto error = loadMenuFile(s_, s_.File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                        pick("Operate prompt", "操作提示"));
+        return;
+    }
+    Disp_Option();
+    prompt().MsgBox(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"),
+                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    ProgressBar1->setVisible(false);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+}
+
+void frm_option::Save_To_File() {
+    if (const auto error = saveMenuFile(s_, s_.File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                        pick("Operate prompt", "操作提示"));
+        return;
+    }
+    Label_tr_count->setCaption(pick("Store  parameter in gear.", "保存参数正常 ！"));
+    prompt().MsgBox(pick("Complete storing  parameter.", "参数保存完毕 ！"), PromptIcon::Warning,
+                    pick("Operate prompt", "操作提示"));
+}
+
+} // namespace zepha

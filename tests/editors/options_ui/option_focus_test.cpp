@@ -1,0 +1,176 @@
+// The options window with a real window system and real message boxes: run on Xvfb (see
+// zepha_add_xvfb_test). Message boxes take the focus from the window while a display is half
+// done; only focus moves inside the window may run the checks of its boxes.
+#include "editors/options/frm_option.h"
+#include "emulator/emulated_line.h"
+#include "emulator/emulated_radio.h"
+#include "emulator/virtual_clock.h"
+#include "platform/message_box_prompt.h"
+#include "shell/mdi_main.h"
+#include "support/qt_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zepha::test {
+namespace {
+
+// Shows every prompt as the program does, keeps its text, and presses OK once the box is the
+// active window.
+class AnsweredBoxes : public PromptService {
+public:
+    PromptAnswer show(const Prompt& prompt) override {
+        shown.push_back(prompt.text);
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || QApplication::activeWindow() != box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll->start(10);
+        return boxes_.show(prompt);
+    }
+
+    std::vector<QString> shown;
+
+private:
+    MessageBoxPrompt boxes_;
+};
+
+const QString Chann_Total_Warning = QStringLiteral("Channel select from 1 to 128 .");
+
+class OptionWindowFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = std::make_unique<MDImain>(state, boxes);
+        main->setLinkServices(
+            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
+        main->startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(*main));
+    }
+    void TearDown() override {
+        main.reset();
+        deleteClosedWindows();
+    }
+
+    frm_option* open() {
+        main->Optional_edit_Click();
+        return main->host().form<frm_option>(forms::frm_option);
+    }
+    void fillRows(int first, int last) {
+        for (int r = first; r <= last; ++r)
+            for (int c = 0; c < 16; ++c)
+                state.Mem_Image(r, c) = 0xFF;
+    }
+    std::vector<int> rowBytes(int first, int last) const {
+        std::vector<int> v;
+        for (int r = first; r <= last; ++r)
+            for (int c = 0; c < 16; ++c)
+                v.push_back(state.Mem_Image(r, c));
+        return v;
+    }
+    std::vector<int> freqDigits(int row) const {
+        const std::vector<int> r = rowBytes(row, row);
+        return {r.begin() + 8, r.end()};
+    }
+    // Clicks into a box and waits until it holds the focus.
+    static bool focusInto(QWidget* box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+
+    ProgramState state;
+    AnsweredBoxes boxes;
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    std::unique_ptr<MDImain> main;
+};
+
+TEST_F(OptionWindowFocus, OpensOnABlankImageWithRealMessageBoxes) {
+    fillRows(226, 229);
+    fillRows(240, 243);
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    // Boxes in quick succession: each gives the activation back before the next comes up.
+    ASSERT_TRUE(waitActive(*main));
+    QTest::qWait(50);
+
+    EXPECT_EQ(boxes.shown, std::vector<QString>(4, Chann_Total_Warning));
+    EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
+    const std::vector<int> freq{4, 0, 0, 0, 2, 5, 0, 0};
+    EXPECT_EQ(freqDigits(240), freq);
+    EXPECT_EQ(freqDigits(242), freq);
+    EXPECT_EQ(state.Mem_Image(228, 14), 0xFF) << "the channel total is only shown";
+    EXPECT_TRUE(w->Text_chann_total->hasFocus());
+    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+}
+
+TEST_F(OptionWindowFocus, LeavingTheBoxesRunsTheirChecks) {
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(focusInto(w->Text_Freq_a));
+    // A full box takes no more digits: the old text goes first.
+    w->Text_Freq_a->selectAll();
+    QTest::keyClick(w->Text_Freq_a, Qt::Key_Backspace);
+    QTest::keyClicks(w->Text_Freq_a, "185");
+    QTest::keyClick(w->Text_Freq_a, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Text_Freq_a->Text() == "179.62500"; }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"当前工作频率超出范围 ！"});
+    EXPECT_EQ(freqDigits(240), (std::vector<int>{1, 7, 9, 6, 2, 5, 0, 0}));
+
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_TRUE(focusInto(w->Text_chann_total));
+    w->Text_chann_total->selectAll();
+    QTest::keyClicks(w->Text_chann_total, "64");
+    ASSERT_TRUE(focusInto(w->Text_menu_pwd));
+    EXPECT_EQ(state.Chann_Total, 64);
+    EXPECT_EQ(state.Mem_Image(228, 14), 64);
+
+    // A short password keeps the focus until it is put right.
+    w->Text_menu_pwd->selectAll();
+    QTest::keyClicks(w->Text_menu_pwd, "12");
+    QTest::mouseClick(w->Text_Freq_b, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 2; }));
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_EQ(boxes.shown.back(), "Password length is 6 digit.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_menu_pwd->hasFocus(); }));
+}
+
+// The activation display warns with the focus in side B's frequency box: the box that the
+// warning covers is not checked, and side B keeps its frequency.
+TEST_F(OptionWindowFocus, WarningOverAFrequencyBoxLeavesItAlone) {
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(focusInto(w->Text_Freq_b));
+    const std::vector<int> vfoB = rowBytes(242, 243);
+
+    main->proc_setup_Click(); // another child window becomes the active one
+    auto* area = main->findChild<QMdiArea*>("MDIArea");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->activeSubWindow()->widget() != w; }));
+    state.Mem_Image(228, 14) = 200; // a channel total out of range
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(waitActive(*main));
+    QTest::qWait(50);
+
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Chann_Total_Warning});
+    EXPECT_EQ(rowBytes(242, 243), vfoB);
+    EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
+    EXPECT_TRUE(w->Text_chann_total->hasFocus());
+}
+
+} // namespace
+} // namespace zepha::test

@@ -1,0 +1,323 @@
+#include "option_window_fixture.h"
+
+#include "shell/memory_map.h"
+#include "shell/option_defaults.h"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <functional>
+
+namespace zepha::test {
+namespace {
+
+using Bytes = std::vector<int>;
+
+// An option block of 0xFF with some bytes set.
+Bytes blankOptionsWith(std::initializer_list<std::pair<int, int>> set) {
+    Bytes b(64, 0xFF);
+    for (auto [i, v] : set)
+        b[static_cast<std::size_t>(i)] = v;
+    return b;
+}
+
+// A VFO record as its two rows hold it: bytes 0..7 and 27 carried, the rest as given.
+Bytes vfoRecord(int carried, Bytes freq, Bytes offset, Bytes tones, int band, int b28, int b29,
+                int b30, int b31) {
+    Bytes r(8, carried);
+    r.insert(r.end(), freq.begin(), freq.end());
+    r.insert(r.end(), offset.begin(), offset.end());
+    r.insert(r.end(), tones.begin(), tones.end());
+    r.insert(r.end(), {band, carried, b28, b29, b30, b31});
+    return r;
+}
+
+using OptionWindow = OptionWindowTest;
+
+TEST_F(OptionWindow, OpensOnABlankImage) {
+    fillRows(226, 229, 0xFF);
+    fillRows(240, 243, 0xFF);
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(state->Option_Loaded, -1);
+
+    // Every field writes back what it shows; the channel total and the password are only shown.
+    EXPECT_EQ(optionBytes(),
+              blankOptionsWith({{0, 1},  {2, 2},  {4, 9},  {6, 39}, {7, 6},  {8, 10},  {14, 5},
+                                {15, 1}, {16, 2}, {18, 3}, {20, 2}, {21, 3}, {22, 30}, {23, 2},
+                                {24, 2}, {25, 1}, {26, 1}, {31, 2}, {44, 1}, {45, 1}}));
+    // The empty frequency takes the band's low default; last offset, tones off (0x00 0x00), UHF,
+    // shift minus, code 15, both hidden lists last, step 25 kHz, low power, narrow.
+    const Bytes vfo = vfoRecord(0xFF, {4, 0, 0, 0, 2, 5, 0, 0}, {0, 9, 9, 9, 5, 0}, {0, 0, 0, 0}, 1,
+                                0x2E, 0x21, 0x4F, 0xFF);
+    EXPECT_EQ(vfoBytes(240), vfo);
+    EXPECT_EQ(vfoBytes(242), vfo);
+    EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
+    EXPECT_EQ(w->Text_Range_A->Text(), "400 - 519.9950");
+    EXPECT_EQ(w->Text_Range_B->Text(), "400 - 519.9950");
+    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
+                                   state->Band_B_High}),
+              (std::vector<double>{400, 520, 400, 520}));
+
+    // One channel-total warning for each display: the load, the two band changes, the activation.
+    EXPECT_EQ(promptTexts(), std::vector<QString>(4, Chann_Total_Warning));
+    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    EXPECT_EQ(state->Chann_Total, 128);
+
+    const std::pair<ComboBox*, const char*> shown[] = {
+        {w->Combo_tot, "600"},       {w->Combo_sql, "9"},
+        {w->Combo_vox, "10"},        {w->Combo_abr, "5"},
+        {w->Combo_voice, "Chinese"}, {w->Combo_dtmfst, "KB DTMFST + Send ANI DTMFST"},
+        {w->Combo_sc_rev, "SE"},     {w->Combo_ptt_id, "BOTH"},
+        {w->Combo_ptt_lt, "30"},     {w->Combo_MDF_A, "Channel+Frequency"},
+        {w->Combo_save, "1:6"},      {w->Combo_Tdr_ab, "B Band"},
+        {w->Combo_AL_Mode, "CODE"},  {w->Combo_Offset_A, "99.950MHZ"},
+        {w->Combo_r_ctdcs_a, "OFF"}, {w->Combo_sft_d_b, "-"},
+        {w->Combo_S_info_b, "15"},   {w->Combo_step_a, "25.00 KHZ"},
+        {w->Combo_txp_a, "LOW"},     {w->Combo_wn_b, "NARROR"},
+    };
+    for (const auto& [combo, text] : shown)
+        EXPECT_EQ(combo->Text(), text) << combo->objectName().toStdString();
+    for (CheckBox* box :
+         {w->Check_tdr, w->Check_Beep, w->Check_Autolk, w->Check_bcl, w->Check_Lock,
+          w->Check_chann_menu, w->Check_chann_init, w->Check_Alarm_Sound, w->Check_radio})
+        EXPECT_EQ(box->Value(), 1) << box->objectName().toStdString();
+    EXPECT_TRUE(w->Option_chann->Value());
+    EXPECT_TRUE(w->Option_band_b->Value());
+    EXPECT_EQ(w->Text_menu_pwd->Text(), "255255255255255255");
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+}
+
+TEST_F(OptionWindow, OpensOnTheStartUpImage) {
+    const Bytes options = optionBytes();
+    const Bytes vfoA = vfoBytes(240);
+    Bytes vfoB = vfoBytes(242);
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+
+    EXPECT_EQ(optionBytes(), options);
+    EXPECT_EQ(vfoBytes(240), vfoA);
+    // Side B's tones are off as 0xFF pairs; the window writes off as 0x00 pairs.
+    for (int j = 22; j <= 25; ++j)
+        vfoB[static_cast<std::size_t>(j)] = 0;
+    EXPECT_EQ(vfoBytes(242), vfoB);
+    EXPECT_EQ(w->Text_Freq_a->Text(), "136.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
+    EXPECT_EQ(w->Text_Range_A->Text(), "130 - 179.9950");
+    EXPECT_EQ(w->Text_Range_B->Text(), "400 - 519.9950");
+    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
+                                   state->Band_B_High}),
+              (std::vector<double>{130, 180, 400, 520}));
+    EXPECT_EQ(prompts.shown(), std::vector<Prompt>{});
+    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    EXPECT_EQ(w->Text_menu_pwd->Text(), "730492");
+    // Dual watch is off, but the box never changed, so its list keeps its first state.
+    EXPECT_EQ(w->Check_tdr->Value(), 0);
+    EXPECT_TRUE(w->Combo_Tdr_ab->Enabled());
+    EXPECT_EQ(w->Caption(), "Optional Features");
+    EXPECT_FALSE(w->Command_read->Visible());
+    EXPECT_FALSE(w->Combo_Spmute_a->Visible());
+    EXPECT_FALSE(w->Check_chann_syn->Visible());
+    EXPECT_FALSE(w->Text_Range_A->Enabled());
+}
+
+TEST_F(OptionWindow, CellsOutsideTheByteRangeShowTheLastItem) {
+    opt(6) = -1;    // time-out
+    opt(16) = 1000; // voice
+    opt(0) = -7;    // dual watch
+    vfoA(26) = -5;  // band
+    vfoB(28) = -1;  // shift and signal code
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Combo_tot->Text(), "600");
+    EXPECT_EQ(w->Combo_voice->Text(), "Chinese");
+    EXPECT_EQ(w->Check_tdr->Value(), 1);
+    EXPECT_EQ(w->Combo_Band_A->Text(), "UHF");
+    EXPECT_EQ(w->Combo_sft_d_b->Text(), "-");
+    EXPECT_EQ(w->Combo_S_info_b->Text(), "15");
+    EXPECT_EQ((Bytes{opt(6), opt(16), opt(0), vfoA(26), vfoB(28)}), (Bytes{39, 2, 1, 1, 0x2E}));
+}
+
+// Bits 0x04, 0x20 and 0x40 of byte 42 belong to no field of the window; Beep and Lock are
+// cleared and ticked again by every display.
+TEST_F(OptionWindow, CarriedFlagsAndTicksSurviveDisplaysAndEdits) {
+    opt(42) = 0x64 | 0x01; // carried bits and the channel-mode menu
+    opt(15) = 1;           // Beep
+    opt(45) = 5;           // Lock, as any non-zero byte
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"opened", [] {}},
+        {"display", [w] { w->Disp_Option(); }},
+        {"activation", [w] { w->Form_Activate(); }},
+        {"menu cleared", [w] { w->Check_chann_menu->setValue(0); }},
+        {"radio ticked", [w] { w->Check_radio->setValue(1); }},
+        {"band B", [w] { w->Option_band_b->setValue(true); }},
+        {"band A", [w] { w->Option_band_a->setValue(true); }},
+        {"time-out", [w] { w->Combo_tot->setListIndex(7); }},
+        {"alarm mode SITE", [w] { w->Combo_AL_Mode->setListIndex(0); }},
+        {"frequency check", [w] { w->Text_Freq_a->LostFocus(); }},
+        {"UHF on side A", [w] { w->Combo_Band_A->setListIndex(1); }},
+        {"password",
+         [w] {
+             w->Text_menu_pwd->setText("111111");
+             w->Text_menu_pwd->LostFocus();
+         }},
+        {"display again", [w] { w->Disp_Option(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_EQ(opt(42) & 0x64, 0x64);
+        EXPECT_EQ(w->Check_Beep->Value(), 1);
+        EXPECT_EQ(w->Check_Lock->Value(), 1);
+        EXPECT_EQ(opt(15), 1);
+        EXPECT_EQ(opt(45), 1);
+    }
+    EXPECT_EQ(opt(42), 0x64 | 0x10);
+}
+
+TEST_F(OptionWindow, DefaultRestoresTheFieldsAndKeepsTheRest) {
+    // Bytes no field owns: option bytes 33..41 and 57..63, VFO bytes 0..7 and 27; and the rows
+    // of the other editors.
+    std::vector<std::pair<Int16*, Int16>> kept;
+    auto mark = [&](Int16& cell, int v) {
+        cell = static_cast<Int16>(v);
+        kept.emplace_back(&cell, static_cast<Int16>(v));
+    };
+    for (int i : {33, 37, 41, 57, 60, 63})
+        mark(opt(i), 0x30 + i);
+    for (int j : {0, 7, 27}) {
+        mark(vfoA(j), 0x50 + j);
+        mark(vfoB(j), 0x70 + j);
+    }
+    mark(state->Mem_Image(5, 3), 0x12);
+    mark(state->Mem_Image(memmap::Dtmf_Rows.first, 0), 9);
+    mark(state->Mem_Image(memmap::Cur_Chann_Row, 6), 4);
+
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Combo_tot->setListIndex(20);
+    w->Check_Beep->setValue(0);
+    w->Combo_Band_A->setListIndex(1);
+    w->Text_chann_total->setText("64");
+    w->Text_chann_total->LostFocus();
+    ASSERT_EQ(state->Chann_Total, 64);
+    w->ProgressBar1->setVisible(true);
+    w->Label_tr_count->setCaption("Reading 3 Data Block");
+
+    w->Command_def_Click();
+
+    EXPECT_EQ(state->Chann_Total, 128);
+    for (const auto& [cell, v] : kept)
+        EXPECT_EQ(*cell, v);
+    ProgramState defaults = *state;
+    Option_Default(defaults);
+    // The option fields and the VFO records are the defaults, written back as the fields show
+    // them (tones off as 0x00 pairs).
+    EXPECT_EQ(optionBytes(), [&] {
+        Bytes b;
+        for (int i = 0; i < 64; ++i)
+            b.push_back(defaults.Mem_Image(226 + i / 16, i % 16));
+        return b;
+    }());
+    EXPECT_EQ(w->Text_Freq_a->Text(), "136.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
+    EXPECT_EQ(w->Combo_Band_A->Text(), "VHF");
+    EXPECT_EQ(w->Text_menu_pwd->Text(), "730492");
+    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    EXPECT_EQ(w->Check_Beep->Value(), 1);
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    EXPECT_EQ(prompts.shown(), std::vector<Prompt>{});
+}
+
+TEST_F(OptionWindow, DefaultAndCloseAreRefusedWhileTheTransferRuns) {
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Combo_tot->setListIndex(20);
+    w->Command_read_Click();
+    clock.advance(100); // entry code on its way
+    ASSERT_TRUE(w->busy());
+    const MemImage before = state->Mem_Image;
+
+    w->Command_def_Click();
+    w->Command_close_Click();
+    EXPECT_EQ(open(), w) << "the menu cannot reopen a busy window";
+    EXPECT_FALSE(main->exitProgram());
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{
+                                   {"Read-write operating with transceiver .", "Operate prompt",
+                                    PromptIcon::Warning},
+                                   {"Read-write operating，don't close the window.,",
+                                    "Operate prompt", PromptIcon::Warning},
+                                   {"Read-write operating，don't close the window.,",
+                                    "Operate prompt", PromptIcon::Warning},
+                                   {"Read-write operating，don't close the window.,",
+                                    "Operate prompt", PromptIcon::Warning},
+                               }));
+    EXPECT_EQ(state->Mem_Image, before);
+    EXPECT_EQ(state->Option_Loaded, -1);
+    EXPECT_TRUE(lines.back()->isOpen());
+
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_FALSE(w->busy());
+    w->Command_close_Click();
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_option));
+    EXPECT_EQ(state->Option_Loaded, 0);
+}
+
+TEST_F(OptionWindow, CloseAlsoClosesTheOptionFileDialogs) {
+    for (const char* name : {"Form_open_menu", "Form_save_menu"})
+        main->host().registerForm(name, FormKind::Dialog,
+                                  [name](FormHost& h) { return std::make_unique<Form>(name, h); });
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Show_Open_Dialog();
+    w->Show_Save_Dialog();
+    ASSERT_TRUE(main->host().isLoaded("Form_open_menu"));
+    ASSERT_TRUE(main->host().isLoaded("Form_save_menu"));
+
+    w->Command_close_Click();
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_option));
+    EXPECT_FALSE(main->host().isLoaded("Form_open_menu"));
+    EXPECT_FALSE(main->host().isLoaded("Form_save_menu"));
+}
+
+TEST_F(OptionWindow, CaptionsAndListsKeepTheLanguageTheyOpenedIn) {
+    main->Language_chn_Click();
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "可选参数编辑");
+    EXPECT_EQ(w->Option_band_b->Caption(), "B 频段");
+    EXPECT_EQ(w->Combo_vox->List(0), "关");
+    EXPECT_EQ(w->Combo_r_ctdcs_a->List(0), "关");
+    EXPECT_EQ(w->Combo_r_ctdcs_a->List(2001), "D023N");
+
+    main->Language_eng_Click();
+    EXPECT_EQ(w->Combo_vox->List(0), "关");
+    EXPECT_EQ(w->Label_Tot->Caption(), "发射超时定时器（秒）");
+    w = open();
+    EXPECT_EQ(w->Combo_vox->List(0), "OFF");
+    EXPECT_EQ(w->Option_band_b->Caption(), "B Bans");
+    EXPECT_EQ(w->Option_freq->Caption(), "Frequency ");
+}
+
+// Pictures of the window for people to look at.
+TEST_F(OptionWindow, GrabInBothLanguages) {
+    const QString dir = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(dir);
+    main->resize(1024, 768);
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            main->Language_chn_Click();
+        ASSERT_NE(open(), nullptr);
+        const QPixmap shot = main->grab();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(dir + (chinese ? "/option-window-zh.png" : "/option-window-en.png")));
+    }
+}
+
+} // namespace
+} // namespace zepha::test
