@@ -1,6 +1,4 @@
 #include "platform/message_box_prompt.h"
-#include "platform/qt_serial_line.h"
-#include "platform/qt_timer_source.h"
 #include "shell/mdi_main.h"
 #include "shell/program_state.h"
 
@@ -14,10 +12,7 @@ int main(int argc, char* argv[]) {
 
     auto state = std::make_unique<zepha::ProgramState>();
     zepha::MessageBoxPrompt prompt;
-    zepha::platform::QtTimerSource timers;
     zepha::MDImain main(*state, prompt);
-    main.setLinkServices(
-        {[] { return std::make_unique<zepha::platform::QtSerialLine>(); }, &timers});
     main.startUp();
     return QApplication::exec();
 }

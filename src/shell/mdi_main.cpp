@@ -1,6 +1,8 @@
 #include "shell/mdi_main.h"
 
 #include "platform/prompt.h"
+#include "platform/qt_serial_line.h"
+#include "platform/qt_timer_source.h"
 #include "platform/twips.h"
 #include "shell/language_text.h"
 #include "shell/startup.h"
@@ -51,6 +53,8 @@ MDImain::MDImain(ProgramState& state, PromptService& prompt)
     area_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(area_);
     host_ = std::make_unique<FormHost>(*area_, Services{prompt_});
+    qtTimers_ = std::make_unique<platform::QtTimerSource>();
+    linkServices_ = {[] { return std::make_unique<platform::QtSerialLine>(); }, qtTimers_.get()};
     buildMenus();
     buildToolbar();
     buildStatusBar();

@@ -126,6 +126,8 @@ private:
     PromptService& prompt_;
     QMdiArea* area_;
     std::unique_ptr<FormHost> host_;
+    // The real serial port and timers unless a test plugs in others.
+    std::unique_ptr<link::TimerSource> qtTimers_;
     link::LinkServices linkServices_;
     bool exiting_ = false;
 

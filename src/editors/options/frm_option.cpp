@@ -1,5 +1,8 @@
 #include "editors/options/frm_option.h"
 
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
@@ -17,8 +20,6 @@ namespace zepha {
 namespace {
 
 // The option file dialogs this window opens and closes with itself.
-const QString Form_open_menu = QStringLiteral("Form_open_menu");
-const QString Form_save_menu = QStringLiteral("Form_save_menu");
 
 void discardKey(int& key) {
     key = 0;
@@ -775,8 +776,8 @@ void frm_option::Command_close_Click() {
     if (!Unload())
         return;
     // No option file dialog stays open without its editor.
-    h.Unload(Form_open_menu);
-    h.Unload(Form_save_menu);
+    h.Unload(forms::Form_open_menu);
+    h.Unload(forms::Form_save_menu);
 }
 
 bool frm_option::Limit_Field_Check(LimitField field, LimitTexts& texts) {
@@ -837,36 +838,24 @@ void frm_option::writeCompleted() {
 void frm_option::Show_Open_Dialog() {
     if (refuseWhileBusy())
         return;
-    if (Form* dialog = host().Load(Form_open_menu)) {
-        openedDialogRequest_ = &ProgramState::File_Open_Req;
-        dialog->Show();
-    }
+    showFileDialog(host(), forms::Form_open_menu, objectName());
 }
 
 void frm_option::Show_Save_Dialog() {
     if (refuseWhileBusy())
         return;
-    if (Form* dialog = host().Load(Form_save_menu)) {
-        openedDialogRequest_ = &ProgramState::File_Save_Req;
-        dialog->Show();
-    }
-}
-
-bool frm_option::fileRequestIsMine(Int16 ProgramState::*request) const {
-    return openedDialogRequest_ == request && !busy();
+    showFileDialog(host(), forms::Form_save_menu, objectName());
 }
 
 void frm_option::Timer4_Timer() {
-    if (s_.File_Open_Req != 0 && fileRequestIsMine(&ProgramState::File_Open_Req)) {
-        s_.File_Open_Req = False_Flag;
-        openedDialogRequest_ = nullptr;
+    // Only a request this window raised, and not while its own transfer runs.
+    if (busy())
+        return;
+    const std::string me = objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::Open, me))
         Load_From_File();
-    }
-    if (s_.File_Save_Req != 0 && fileRequestIsMine(&ProgramState::File_Save_Req)) {
-        s_.File_Save_Req = False_Flag;
-        openedDialogRequest_ = nullptr;
+    if (takeFileRequest(s_, FileRequest::Save, me))
         Save_To_File();
-    }
 }
 
 void frm_option::Load_From_File() {

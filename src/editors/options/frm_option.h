@@ -207,7 +207,6 @@ private:
     void writeCompleted();
     // Whether a raised file request is this window's to serve: it opened the option file
     // dialog of that kind, and its transfer is not running.
-    bool fileRequestIsMine(Int16 ProgramState::*request) const;
     bool refuseWhileBusy();
     QString pick(const char* en, const char* cn) const;
 
@@ -222,8 +221,6 @@ private:
     std::unique_ptr<link::SerialLine> MSC;
     std::unique_ptr<link::LinkEngine> engine_;
     bool writing_ = false;
-    // The option file dialog this window opened last, until its request is served.
-    Int16 ProgramState::*openedDialogRequest_ = nullptr;
 };
 
 } // namespace zepha

@@ -1,4 +1,5 @@
 // The options editor's own transfer and option file, which no control offers: driven directly.
+#include "link/file_request.h"
 #include "option_window_fixture.h"
 
 #include "shell/handshake.h"
@@ -258,22 +259,19 @@ TEST_F(OptionFile, BadFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(w->Label_tr_count->Caption(), "");
 }
 
-// A raised file request says nothing of the dialog that raised it: the window takes it only
-// after opening the option file dialog itself, and not while its transfer runs.
+// A request is served only by the window whose dialog raised it, and not while its transfer
+// runs.
 TEST_F(OptionFile, RequestsAreServedOnlyForTheWindowsOwnDialog) {
-    for (const char* name : {"Form_open_menu", "Form_save_menu"})
-        main->host().registerForm(name, FormKind::Dialog,
-                                  [name](FormHost& h) { return std::make_unique<Form>(name, h); });
-    state->File_Name = path;
     EXPECT_EQ(w->Timer4->Interval(), 0) << "the poll never runs by itself";
 
-    state->File_Save_Req = -1; // from another editor's dialog
+    raiseFileRequest(*state, FileRequest::Save, path, "frm_2tone"); // another editor's dialog
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(path));
 
     w->Show_Save_Dialog();
-    ASSERT_TRUE(main->host().isLoaded("Form_save_menu"));
+    ASSERT_TRUE(main->host().isLoaded(forms::Form_save_menu));
+    raiseFileRequest(*state, FileRequest::Save, path, w->objectName().toStdString());
     w->Command_read_Click();
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1) << "not while the transfer runs";
@@ -285,11 +283,7 @@ TEST_F(OptionFile, RequestsAreServedOnlyForTheWindowsOwnDialog) {
     EXPECT_EQ(readAll(path), expectedText());
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing  parameter."});
 
-    // Served once: the next request is someone else's again.
-    state->File_Open_Req = -1;
-    w->Timer4_Timer();
-    EXPECT_EQ(state->File_Open_Req, -1);
-    w->Show_Open_Dialog();
+    raiseFileRequest(*state, FileRequest::Open, path, w->objectName().toStdString());
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Open_Req, 0);
     EXPECT_EQ(promptTexts().back(), "Succeed fold the parameter from file.");
