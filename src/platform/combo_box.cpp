@@ -10,6 +10,8 @@ namespace zepha {
 ComboBox::ComboBox(const QString& name, QWidget* parent, ComboStyle style)
     : Control<QComboBox>(name, parent) {
     setInsertPolicy(QComboBox::NoInsert);
+    // Lists are filled after the window is shown: the box grows with its items.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (style == ComboStyle::DropdownCombo) {
         setEditable(true);
         // Typed text selects nothing by itself: no completion, and neither Enter nor leaving the

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include "platform/control.h"
 #include "platform/form_host.h"
 #include "platform/twips.h"
@@ -72,6 +74,14 @@ void Form::setHeight(double twips) {
     QWidget* frame = frameWidget();
     const int border = frame->isWindow() ? frame->frameGeometry().height() - frame->height() : 0;
     frame->resize(frame->width(), twipsToPixels(twips) - border);
+}
+
+void Form::growToFitControls() {
+    // The sizes in twips were made for a smaller font: never cut the controls off.
+    QWidget* frame = frameWidget();
+    const QSize need = minimumSizeHint() + frame->size() - size();
+    if (frame->width() < need.width() || frame->height() < need.height())
+        frame->resize(frame->size().expandedTo(need));
 }
 
 void Form::setLeft(double twips) {

@@ -77,6 +77,7 @@ private:
     void detach();
     void focusChanged(QWidget* now);
     void moveFocus();
+    void growToFitControls();
     QWidget* controlAt(QWidget* widget) const;
 
     FormHost& host_;

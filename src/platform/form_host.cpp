@@ -94,6 +94,7 @@ Form* FormHost::Load(const QString& name) {
     if (!form || form->detached_) {
         return nullptr;
     }
+    form->growToFitControls();
     if (kind == FormKind::MdiChild && form->frameWidget()->isHidden()) {
         form->Show();
     }
