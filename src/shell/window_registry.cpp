@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "editors/channels/frm_chann.h"
 #include "link/form_comm_read.h"
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
@@ -26,6 +27,7 @@ void registerProgramWindows(MDImain& main) {
     add<frmAbout>(main, forms::frmAbout, FormKind::MdiChild);
     add<Form_Comm_Read>(main, forms::Form_Comm_Read, FormKind::MdiChild);
     add<Form_Comm_Write>(main, forms::Form_Comm_Write, FormKind::MdiChild);
+    add<frm_chann>(main, forms::frm_chann, FormKind::MdiChild);
 }
 
 } // namespace zepha
