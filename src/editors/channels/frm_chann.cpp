@@ -8,6 +8,7 @@
 #include "shell/tone_tables.h"
 #include "shell/val.h"
 
+#include <QLineEdit>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -355,6 +356,9 @@ void frm_chann::Cell_Edit_Start() {
     default:
         break;
     }
+    // What the user types replaces the text the editor opened with.
+    if (MSF_Chann->overlay() == Combo_edit)
+        Combo_edit->lineEdit()->selectAll();
 }
 
 void frm_chann::Combo_edit_Click() {

@@ -306,10 +306,8 @@ TEST_F(ChannEditing, ToneCells) {
         prepare();
         click(1, c.col);
         ASSERT_TRUE(combo->isVisible());
-        if (c.typed != nullptr) {
-            combo->lineEdit()->selectAll();
+        if (c.typed != nullptr)
             QTest::keyClicks(combo, c.typed);
-        }
         click(6, 0);
         const int b = c.col == 4 ? 8 : 10;
         EXPECT_EQ(record(0)[b], c.lo);
