@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "editors/channels/frm_chann.h"
 #include "editors/options/frm_option.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
@@ -29,6 +30,7 @@ void registerProgramWindows(MDImain& main) {
     add<Form_Comm_Read>(main, forms::Form_Comm_Read, FormKind::MdiChild);
     add<Form_Comm_Write>(main, forms::Form_Comm_Write, FormKind::MdiChild);
     registerFileDialogs(main.host(), main.state());
+    add<frm_chann>(main, forms::frm_chann, FormKind::MdiChild);
     add<frm_option>(main, forms::frm_option, FormKind::MdiChild);
 }
 

@@ -1,0 +1,767 @@
+#include "editors/channels/frm_chann.h"
+
+#include "editors/channels/chann_link.h"
+#include "link/data_file.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+#include "shell/memory_map.h"
+#include "shell/tone_tables.h"
+#include "shell/val.h"
+
+#include <QLineEdit>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zepha {
+
+using namespace chann;
+
+namespace {
+
+constexpr const char* Format_En =
+    "^Channel|^ Band |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power|^ W/N "
+    "|^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name";
+constexpr const char* Format_Cn =
+    "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
+    "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称";
+
+// Typed frequencies are checked against the limits of the row's band.
+constexpr double Vhf_Low = 130;
+constexpr double Vhf_High = 180;
+constexpr double Uhf_Low = 400;
+constexpr double Uhf_High = 520;
+
+// The range in which a typed tone is read as a CTCSS frequency in hertz.
+constexpr double Ctcss_Low = 60;
+constexpr double Ctcss_High = 259.9;
+
+constexpr int Key_Enter = 13;
+
+// The own file: the option data file layout; a load takes its first 495 rows.
+constexpr int Own_File_Load_Last = memmap::Menu_File_Rows - 2;
+constexpr int Own_File_Save_Last = memmap::Menu_File_Rows - 1;
+
+// Blanks only, as the cells and lists hold them.
+QString strip(const QString& t) {
+    qsizetype b = 0;
+    qsizetype e = t.size();
+    while (b < e && t[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && t[e - 1] == QLatin1Char(' '))
+        --e;
+    return t.mid(b, e - b);
+}
+
+// Up to 15 significant digits, no trailing zeros: 67, 88.5, 130.
+QString decimalText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return QString::fromLatin1(buf);
+}
+
+// A typed frequency in its nine-character form (eight below 100 MHz), from its value:
+// "0145" and "145" both give 145.00000.
+QString typedFreqText(const QString& typed) {
+    const auto units = Val_Scaled(typed.toStdString(), 5).value_or(0);
+    return QStringLiteral("%1.%2")
+        .arg(units / 100000)
+        .arg(static_cast<int>(units % 100000), 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+frm_chann::frm_chann(FormHost& host, MDImain& main)
+    : Form(forms::frm_chann, host), MSF_Chann(new Grid("MSF_Chann", this)),
+      Text_Edit(new TextBox("Text_Edit", this)), Combo_edit(new ComboBox("Combo_edit", this)),
+      Command_Clear(new CommandButton("Command_Clear", this)),
+      Command_close(new CommandButton("Command_close", this)),
+      Command_read(new CommandButton("Command_read", this)),
+      Command_Write(new CommandButton("Command_Write", this)),
+      ProgressBar1(new ProgressBar("ProgressBar1", this)),
+      Label_tr_count(new Label("Label_tr_count", this)),
+      Label_chann(new Label("Label_chann", this)), main_(main) {
+    // Hidden from the start and never shown: the transfer buttons and the spare label.
+    for (QWidget* w : {static_cast<QWidget*>(Combo_edit), static_cast<QWidget*>(Command_read),
+                       static_cast<QWidget*>(Command_Write), static_cast<QWidget*>(Label_chann)})
+        w->hide();
+    Label_tr_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    MSF_Chann->Click = [this] { MSF_Chann_Click(); };
+    MSF_Chann->Scroll = [this] { MSF_Chann_Scroll(); };
+    MSF_Chann->OverlayCommit = [this](int row, int col) { MSF_Chann_LeaveCell(row, col); };
+    Combo_edit->Click = [this] { Combo_edit_Click(); };
+    Combo_edit->Change = [this] { Combo_edit_Change(); };
+    Combo_edit->GotFocus = [this] { Combo_edit_GotFocus(); };
+    Combo_edit->KeyPress = [this](int& key) { Combo_edit_KeyPress(key); };
+    Text_Edit->KeyPress = [this](int& key) { Text_Edit_KeyPress(key); };
+    Command_Clear->Click = [this] { Command_Clear_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+}
+
+frm_chann::~frm_chann() {
+    // A transfer ends with its window.
+    if (engine_)
+        engine_->stop();
+}
+
+ProgramState& frm_chann::state() const {
+    return main_.state();
+}
+
+int frm_chann::channTotal() const {
+    return std::clamp<int>(state().Chann_Total, 1, memmap::Chann_Count);
+}
+
+QString frm_chann::pick(const char* en, const char* cn) const {
+    return state().chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void frm_chann::warn(const char* en, const char* cn, const char* enTitle) {
+    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(enTitle, "操作提示"));
+}
+
+// --- Window ---
+
+void frm_chann::Form_Load() {
+    ProgramState& s = state();
+    s.Chann_Loaded = True_Flag;
+
+    setCaption(pick("Channel Information", "信道参数编辑"));
+    Command_read->setCaption(pick("Read", "读 取"));
+    Command_Write->setCaption(pick("Write", "写 入"));
+    Command_Clear->setCaption(pick("Clear", "清 除"));
+    Command_close->setCaption(pick("Close", "关 闭"));
+    MSF_Chann->setFixedCols(0);
+    MSF_Chann->setFixedRows(1);
+    MSF_Chann->setFormatString(pick(Format_En, Format_Cn));
+
+    setWidth(main_.Width() / 1.24);
+    setHeight(main_.Height() / 1.26);
+    setTop((main_.ScaleHeight() - Height()) / 2);
+    setLeft((main_.ScaleWidth() - Width()) / 2);
+    placeControls();
+
+    Text_Edit->hide();
+    shapeGrid();
+    resetProgress();
+    decodeAll();
+}
+
+void frm_chann::Form_Activate() {
+    // Whatever changed the image meanwhile (a read, a file, the channel total) shows now. An
+    // editor still open would hold text from before that change: it is dropped, not committed.
+    MSF_Chann->discardOverlay();
+    shapeGrid();
+    decodeAll();
+}
+
+void frm_chann::Form_Deactivate() {
+    // Save and Write, opened from elsewhere, must carry what the user sees in the editor.
+    MSF_Chann->commitOverlay();
+}
+
+void frm_chann::Form_Unload(bool& cancel) {
+    if (busy()) {
+        warn("Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,");
+        cancel = true;
+        return;
+    }
+    if (line_ && line_->isOpen())
+        line_->close();
+    state().Chann_Loaded = False_Flag;
+}
+
+void frm_chann::Command_Clear_Click() {
+    if (busy()) {
+        warn("Read-write operating，don't clear operate .,",
+             "正在进行读写操作,请勿进行清除操作 ！,");
+        return;
+    }
+    // An open editor stays open: it commits into the cleared channel when its cell is left.
+    resetProgress();
+    for (int r = 1; r <= channTotal(); ++r) {
+        ChannCells cells = rowCells(r);
+        cells[Col_Rx_Freq].clear();
+        cells[Col_Tx_Freq].clear();
+        cells[Col_Name].clear();
+        Chann_Clear(state(), r, cells);
+        showCells(r, cells);
+    }
+}
+
+void frm_chann::Command_close_Click() {
+    if (busy()) {
+        warn("Read-write operating，don't close the window. ,", "正在进行读写操作,请勿关窗口 ！,");
+        return;
+    }
+    if (line_ && line_->isOpen())
+        line_->close();
+    FormHost& windows = host();
+    if (!Unload())
+        return;
+    windows.Unload(forms::Form_open_chann);
+    windows.Unload(forms::Form_save_chann);
+}
+
+void frm_chann::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    placeControls();
+}
+
+void frm_chann::placeControls() {
+    const int w = width();
+    const int h = height();
+    const int margin = 6;
+    const int buttonW = 96;
+    const int buttonH = 28;
+    const int gridW = static_cast<int>(w / 1.03);
+    const int bottom = h - margin - buttonH;
+    MSF_Chann->setGeometry((w - gridW) / 2, margin, gridW, std::max(0, bottom - 2 * margin));
+    Command_close->setGeometry(w - margin - buttonW, bottom, buttonW, buttonH);
+    Command_Clear->setGeometry(w - 2 * (margin + buttonW), bottom, buttonW, buttonH);
+    Command_Write->setGeometry(w - 3 * (margin + buttonW), bottom, buttonW, buttonH);
+    Command_read->setGeometry(w - 4 * (margin + buttonW), bottom, buttonW, buttonH);
+    const int progressW = std::max(0, w / 3);
+    ProgressBar1->setGeometry((w - gridW) / 2, bottom + buttonH / 4, progressW, buttonH / 2);
+    Label_tr_count->setGeometry((w - gridW) / 2 + progressW + margin, bottom,
+                                std::max(0, w - 4 * (margin + buttonW) - progressW - 2 * margin),
+                                buttonH);
+}
+
+void frm_chann::resetProgress() {
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+    ProgressBar1->hide();
+}
+
+// --- Grid rows ---
+
+ChannCells frm_chann::rowCells(int r) const {
+    ChannCells cells;
+    for (int c = 0; c < Col_Count; ++c)
+        cells[static_cast<std::size_t>(c)] = MSF_Chann->TextMatrix(r, c).toStdString();
+    return cells;
+}
+
+void frm_chann::showCells(int r, const ChannCells& cells) {
+    // Column 0 is the window's own numbering.
+    for (int c = Col_Band; c < Col_Count; ++c)
+        MSF_Chann->setTextMatrix(r, c, QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+}
+
+QString frm_chann::cell(int col) const {
+    return MSF_Chann->TextMatrix(Edit_Row, col);
+}
+
+void frm_chann::setCell(int col, const QString& text) {
+    MSF_Chann->setTextMatrix(Edit_Row, col, text);
+}
+
+void frm_chann::refreshRow(int r) {
+    ChannCells cells = rowCells(r);
+    Disp_Chann_Row(state(), r, cells);
+    showCells(r, cells);
+}
+
+void frm_chann::shapeGrid() {
+    MSF_Chann->setRows(channTotal() + 1);
+    MSF_Chann->setCol(Col_Number);
+    for (int r = 1; r <= channTotal(); ++r) {
+        MSF_Chann->setRow(r);
+        MSF_Chann->setText(QString::number(r - 1));
+    }
+}
+
+void frm_chann::decodeAll() {
+    for (int r = 1; r <= channTotal(); ++r)
+        refreshRow(r);
+}
+
+// --- In-cell editing ---
+
+void frm_chann::Cell_Edit_Start() {
+    ProgramState& s = state();
+    Edit_Row = MSF_Chann->Row();
+    Edit_Col = MSF_Chann->Col();
+    const QString text = MSF_Chann->Text();
+    Cell_Text = text;
+
+    const QString band = strip(cell(Col_Band));
+    if (band.isEmpty() || band == QLatin1String("VHF")) {
+        s.Freq_Low = Vhf_Low;
+        s.Freq_High = Vhf_High;
+    } else if (band == QLatin1String("UHF")) {
+        s.Freq_Low = Uhf_Low;
+        s.Freq_High = Uhf_High;
+    }
+
+    auto openList = [&] {
+        Text_Edit->hide();
+        MSF_Chann->openOverlay(*Combo_edit);
+        Combo_edit->setText(text);
+        Combo_edit->setFocus();
+        Combo_edit->Clear();
+        for (const std::string& item : Chann_Col_List(s, Edit_Col))
+            Combo_edit->AddItem(QString::fromStdString(item));
+    };
+
+    switch (Edit_Col) {
+    case Col_Band:
+        openList();
+        Combo_edit->setText(text);
+        break;
+    case Col_Rx_Freq:
+    case Col_Tx_Freq:
+    case Col_Name:
+        Combo_edit->hide();
+        MSF_Chann->openOverlay(*Text_Edit);
+        Text_Edit->setText(text);
+        Text_Edit->setFocus();
+        Text_Edit->selectAll();
+        break;
+    case Col_Rx_Tone:
+    case Col_Tx_Tone:
+        if (band.isEmpty())
+            break;
+        openList();
+        if (Edit_Col == Col_Tx_Tone && strip(cell(Col_Rx_Freq)).isEmpty()) {
+            // No transmit tone without a channel.
+            Text_Edit->hide();
+            MSF_Chann->discardOverlay();
+            Combo_edit->hide();
+            break;
+        }
+        // Opening a tone writes the shown tone back: OFF, then the item the cell names.
+        Combo_edit->setListIndex(0);
+        for (int k = 1; k <= Tone_List_Last; ++k)
+            if (s.Tone_List[static_cast<std::size_t>(k)] == strip(text).toStdString())
+                Combo_edit->setListIndex(k);
+        break;
+    case Col_Power:
+    case Col_Bandwidth:
+    case Col_Ptt_Id:
+    case Col_Busy_Lock:
+    case Col_Scan_Add:
+    case Col_Sig_Code:
+        if (band.isEmpty())
+            break;
+        openList();
+        Combo_edit->setText(text);
+        break;
+    default:
+        break;
+    }
+    // What the user types replaces the text the editor opened with.
+    if (MSF_Chann->overlay() == Combo_edit)
+        Combo_edit->lineEdit()->selectAll();
+}
+
+void frm_chann::Combo_edit_Click() {
+    const int k = Combo_edit->ListIndex();
+    if (k < 0)
+        return;
+    Cell_Text = Combo_edit->Text();
+    if (Edit_Col == Col_Band && strip(cell(Col_Band)) != strip(Combo_edit->Text())) {
+        // Another band empties the channel.
+        ChannCells cells = rowCells(Edit_Row);
+        Chann_Clear_Keep_Band(state(), Edit_Row, cells);
+        showCells(Edit_Row, cells);
+    }
+    if (Edit_Col == Col_Band)
+        setCell(Col_Band, Combo_edit->Text());
+    // The record changes at once; the cell text of the list columns when the cell is left.
+    Chann_Encode_Choice(state(), Edit_Row, Edit_Col, k);
+}
+
+void frm_chann::Combo_edit_Change() {
+    // Only the tone lists take typed text; the others keep their text.
+    if (Combo_edit->Visible() && Edit_Col != Col_Rx_Tone && Edit_Col != Col_Tx_Tone) {
+        Combo_edit->setFocus();
+        Combo_edit->setText(Cell_Text);
+    }
+}
+
+void frm_chann::Combo_edit_GotFocus() {
+    Cell_Text = Combo_edit->Text();
+}
+
+void frm_chann::Combo_edit_KeyPress(int& keyAscii) {
+    if (keyAscii == Key_Enter) {
+        keyAscii = 0;
+        if (Edit_Col >= Col_Rx_Tone && Edit_Col <= Col_Sig_Code) {
+            MSF_Chann->setCol(Edit_Col + 1);
+            Cell_Edit_Start();
+        }
+        return;
+    }
+    if (Edit_Col != Col_Rx_Tone && Edit_Col != Col_Tx_Tone)
+        return;
+    if (keyAscii == 'd' || keyAscii == 'n' || keyAscii == 'i')
+        keyAscii -= 'a' - 'A';
+    const bool tone = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == 'D' ||
+                      keyAscii == 'N' || keyAscii == 'I';
+    if (!tone)
+        keyAscii = 0;
+}
+
+void frm_chann::Text_Edit_KeyPress(int& keyAscii) {
+    if (keyAscii != Key_Enter)
+        return;
+    keyAscii = 0;
+    Text_Edit->hide();
+    if (Edit_Col == Col_Rx_Freq) {
+        // Moving on commits the receive frequency by the rules of leaving its cell.
+        MSF_Chann->setCol(Col_Tx_Freq);
+        Cell_Edit_Start();
+    } else if (Edit_Col == Col_Tx_Freq) {
+        enterTxFreq();
+    }
+}
+
+void frm_chann::enterTxFreq() {
+    const QString t = Text_Edit->Text();
+    const double f = Val(t.toStdString());
+    if (strip(cell(Col_Rx_Freq)).isEmpty() && !strip(t).isEmpty()) {
+        warn("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+        Text_Edit->setText(QString());
+    } else if (inLimits(f)) {
+        setCell(Col_Tx_Freq, typedFreqText(t));
+    } else if (!strip(t).isEmpty()) {
+        // The lower limit goes in; the transmit tone stays as stored.
+        warn("Over the range of transmit frequency .", "发射频率超出范围 ！");
+        setCell(Col_Tx_Freq, lowerLimitText());
+    } else {
+        setCell(Col_Tx_Freq, QString());
+        setCell(Col_Tx_Tone, QString());
+    }
+    Text_Edit->setText(cell(Col_Tx_Freq));
+
+    if (strip(cell(Col_Rx_Freq)).isEmpty() && strip(cell(Col_Tx_Freq)).isEmpty()) {
+        // Nothing on this row: on to the next row's band.
+        const int row = Edit_Row;
+        MSF_Chann->setCol(Col_Band);
+        if (row < channTotal())
+            MSF_Chann->setRow(row + 1);
+    } else {
+        MSF_Chann->setCol(Col_Rx_Tone);
+    }
+    Cell_Edit_Start();
+}
+
+void frm_chann::MSF_Chann_Scroll() {
+    // The text box keeps its text and still commits when its cell is left.
+    Text_Edit->hide();
+}
+
+void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
+    Edit_Row = row;
+    Edit_Col = col;
+    const QString t = Text_Edit->Text();
+    Text_Edit->hide();
+    switch (col) {
+    case Col_Band:
+        leaveBand();
+        break;
+    case Col_Rx_Freq:
+        leaveRxFreq(t);
+        break;
+    case Col_Tx_Freq:
+        leaveTxFreq(t);
+        break;
+    case Col_Rx_Tone:
+    case Col_Tx_Tone:
+        leaveTone();
+        break;
+    case Col_Power:
+    case Col_Bandwidth:
+    case Col_Ptt_Id:
+    case Col_Busy_Lock:
+    case Col_Scan_Add:
+    case Col_Sig_Code:
+        setCell(col, Combo_edit->Text());
+        break;
+    case Col_Name:
+        leaveName(t);
+        break;
+    default:
+        break;
+    }
+    Text_Edit->hide();
+    Combo_edit->hide();
+    Text_Edit->setText(QString());
+    Combo_edit->setText(QString());
+}
+
+void frm_chann::leaveBand() {
+    const QString chosen = Combo_edit->Text();
+    ChannCells cells = rowCells(Edit_Row);
+    if (strip(QString::fromStdString(cells[Col_Band])) != strip(chosen))
+        Chann_Clear_Keep_Band(state(), Edit_Row, cells);
+    cells[Col_Band] = chosen.toStdString();
+    if (strip(chosen).isEmpty())
+        Chann_Clear_Keep_Band(state(), Edit_Row, cells);
+    showCells(Edit_Row, cells);
+}
+
+void frm_chann::leaveRxFreq(const QString& t) {
+    ProgramState& s = state();
+    ChannCells cells = rowCells(Edit_Row);
+    std::string text = t.toStdString();
+    if (inLimits(Val(text))) {
+        if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty())
+            Chann_Set_Default(s, Edit_Row, cells); // a new channel
+        cells[Col_Rx_Freq] = text;
+        Chann_Encode_Freq(s, Edit_Row, Col_Rx_Freq, text);
+    } else if (strip(t).isEmpty()) {
+        // No receive frequency, no channel.
+        cells[Col_Rx_Freq].clear();
+        cells[Col_Tx_Freq].clear();
+        Chann_Clear(s, Edit_Row, cells);
+    } else {
+        warn("Over the range of receive frequency .", "接收频率超出范围 ！");
+        const QString low = lowerLimitText();
+        cells[Col_Rx_Freq] = low.toStdString();
+        Text_Edit->setText(low);
+        // Only a new channel gets the defaults; an existing one keeps its settings.
+        const int first = s.Mem_Image(Edit_Row - 1, Rx_Freq);
+        if (first < 0 || first >= Empty_Byte)
+            Chann_Set_Default(s, Edit_Row, cells);
+        text = low.toStdString();
+        Chann_Encode_Freq(s, Edit_Row, Col_Rx_Freq, text);
+    }
+    Disp_Chann_Row(s, Edit_Row, cells);
+    showCells(Edit_Row, cells);
+}
+
+void frm_chann::leaveTxFreq(const QString& t) {
+    ProgramState& s = state();
+    ChannCells cells = rowCells(Edit_Row);
+    if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty() && !strip(t).isEmpty()) {
+        warn("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+        Text_Edit->setText(QString());
+        return;
+    }
+    std::string text = t.toStdString();
+    if (inLimits(Val(text))) {
+        cells[Col_Tx_Freq] = text;
+        Chann_Encode_Freq(s, Edit_Row, Col_Tx_Freq, text);
+    } else if (strip(t).isEmpty()) {
+        cells[Col_Tx_Freq].clear();
+        cells[Col_Tx_Tone].clear();
+        Chann_Encode_No_Tx_Freq(s, Edit_Row);
+        Chann_Encode_Choice(s, Edit_Row, Col_Tx_Tone, 0);
+    } else {
+        warn("Over the range of transmit frequency .", "发射频率超出范围 ！");
+        const QString low = lowerLimitText();
+        cells[Col_Tx_Freq] = low.toStdString();
+        Text_Edit->setText(low);
+        cells[Col_Tx_Tone] = "OFF";
+        text = low.toStdString();
+        Chann_Encode_Freq(s, Edit_Row, Col_Tx_Freq, text);
+        Chann_Encode_Choice(s, Edit_Row, Col_Tx_Tone, 0);
+    }
+    Disp_Chann_Row(s, Edit_Row, cells);
+    showCells(Edit_Row, cells);
+}
+
+void frm_chann::leaveTone() {
+    const ProgramState& s = state();
+    QString typed = strip(Combo_edit->Text());
+    // A frequency typed in any form (67, 067, 67.00) is looked up as the list writes it.
+    const double v = Val(typed.toStdString());
+    if (v >= Ctcss_Low && v <= Ctcss_High) {
+        typed = decimalText(v);
+        if (v == std::floor(v))
+            typed += QStringLiteral(".0");
+    }
+    for (int k = 0; k <= Tone_List_Last; ++k) {
+        if (QString::fromStdString(s.Tone_List[static_cast<std::size_t>(k)]) == typed) {
+            Combo_edit->setListIndex(k);
+            setCell(Edit_Col, Combo_edit->Text());
+        }
+    }
+}
+
+void frm_chann::leaveName(const QString& t) {
+    if (Chann_Name_Too_Long(t.toStdString()))
+        warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",
+             "Operate Prompt");
+    // A row without band gets no name.
+    const std::string typed = strip(cell(Col_Band)).isEmpty() ? std::string() : t.toStdString();
+    const std::string name = Chann_Name_Cell(typed);
+    setCell(Col_Name, QString::fromStdString(name));
+    // Not refreshed: a character that is not stored stays visible until the next refresh.
+    Chann_Encode_Name(state(), Edit_Row, name);
+}
+
+bool frm_chann::inLimits(double mhz) const {
+    return mhz >= state().Freq_Low && mhz <= state().Freq_High;
+}
+
+QString frm_chann::lowerLimitText() const {
+    QString t = decimalText(state().Freq_Low);
+    if (t.size() == 3) {
+        t += QStringLiteral(".0");
+        t = t.leftJustified(9, QLatin1Char('0'));
+    } else if (t.size() == 2) {
+        t += QStringLiteral(".0");
+        t = t.leftJustified(8, QLatin1Char('0'));
+    }
+    return t;
+}
+
+// --- Own transfer ---
+
+void frm_chann::Command_read_Click() {
+    startTransfer(false);
+}
+
+void frm_chann::Command_Write_Click() {
+    startTransfer(true);
+}
+
+void frm_chann::startTransfer(bool write) {
+    if (busy()) {
+        warn("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！");
+        return;
+    }
+    ProgramState& s = state();
+    const link::LinkServices& services = main_.linkServices();
+    if (!services.makeLine || services.timers == nullptr) {
+        s.Port_Err = True_Flag;
+        warn("Communication port is error, please setting right communication port . ！",
+             "通讯端口打开错误，请正确设置通讯端口 ！");
+        return;
+    }
+    // A fresh engine for each transfer: the blocks it reads follow the channel total now.
+    engine_.reset();
+    line_ = std::make_unique<SenderlessLine>(services.makeLine());
+
+    link::LinkEngine::Events events;
+    events.status = [this](const std::string& text) {
+        main_.setPanelText(2, QString::fromStdString(text));
+    };
+    events.progress = [this](int percent, const std::string& label) {
+        ProgressBar1->show();
+        ProgressBar1->setValue(percent);
+        Label_tr_count->setCaption(QString::fromStdString(label));
+    };
+    events.completed = [this] { transferDone(); };
+    events.failed = [this](link::FailReport) {
+        warn("Fail connect with transceiver.", "与对讲机联络失败 ！");
+    };
+    events.portError = [this] {
+        warn("Communication port is error, please setting right communication port . ！",
+             "通讯端口打开错误，请正确设置通讯端口 ！");
+    };
+    engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
+                                                 linkProfile(channTotal()), std::move(events));
+    writing_ = write;
+    const bool started =
+        write ? engine_->startWrite(writePlan(s.Mem_Image, channTotal())) : engine_->startRead();
+    if (!started)
+        return;
+    s.Blk_Toggle = False_Flag;
+    ProgressBar1->show();
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void frm_chann::transferDone() {
+    if (writing_) {
+        warn("Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！");
+        Label_tr_count->setCaption(pick("Channel Data Writed ！", "信道数据写入完毕 ！"));
+        return;
+    }
+    // The engine has put the blocks into the image.
+    MSF_Chann->discardOverlay();
+    decodeAll();
+    warn("Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！");
+    Label_tr_count->setCaption(pick("Read Channel Data is Ok ！", "信道数据读出正常 ！"));
+}
+
+// --- Own file requests ---
+
+void frm_chann::Show_Open_Dialog() {
+    showFileDialog(forms::Form_open_chann, true);
+}
+
+void frm_chann::Show_Save_Dialog() {
+    showFileDialog(forms::Form_save_chann, false);
+}
+
+void frm_chann::showFileDialog(const QString& name, bool forLoad) {
+    if (busy()) {
+        warn("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！");
+        return;
+    }
+    Form* dialog = host().Load(name);
+    if (dialog == nullptr)
+        return;
+    dialog->Show();
+    // The request is ours if it is raised by the time this dialog is gone, and was not before.
+    const ProgramState& s = state();
+    const bool raisedBefore = (forLoad ? s.Adj_Open_Req : s.Adj_Save_Req) != 0;
+    disconnect(dialogWatch_);
+    dialogWatch_ = connect(dialog, &QObject::destroyed, this, [this, forLoad, raisedBefore] {
+        const ProgramState& now = state();
+        const bool raised = (forLoad ? now.Adj_Open_Req : now.Adj_Save_Req) != 0;
+        (forLoad ? ownsLoadRequest_ : ownsSaveRequest_) = raised && !raisedBefore;
+    });
+}
+
+void frm_chann::Poll_File_Req() {
+    // A request waits while the transfer runs; one this window did not ask for is left alone.
+    if (busy())
+        return;
+    ProgramState& s = state();
+    if (s.Adj_Open_Req != 0 && ownsLoadRequest_) {
+        s.Adj_Open_Req = False_Flag;
+        ownsLoadRequest_ = false;
+        Load_From_File();
+    }
+    if (s.Adj_Save_Req != 0 && ownsSaveRequest_) {
+        s.Adj_Save_Req = False_Flag;
+        ownsSaveRequest_ = false;
+        Save_To_File();
+    }
+}
+
+void frm_chann::Load_From_File() {
+    ProgramState& s = state();
+    const DataFileRead read =
+        readDataFile(s.File_Name, static_cast<std::size_t>(Own_File_Load_Last + 1) *
+                                      static_cast<std::size_t>(memmap::Row_Bytes));
+    if (read.error) {
+        prompt().MsgBox(QString::fromStdString(dataFileErrorText(*read.error, s.chinese())),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        return;
+    }
+    putImageRows(s, 0, Own_File_Load_Last, read.values);
+    MSF_Chann->discardOverlay();
+    shapeGrid();
+    decodeAll();
+    warn("Succeed fold the parameter from file.", "参数从文件调入成功 ！");
+    resetProgress();
+}
+
+void frm_chann::Save_To_File() {
+    const ProgramState& s = state();
+    Label_tr_count->setCaption(pick("Storing parameter parameter...", "正在保存参数。。。"));
+    if (const auto error = writeDataFile(s.File_Name, imageRowsText(s, 0, Own_File_Save_Last))) {
+        prompt().MsgBox(QString::fromStdString(dataFileErrorText(*error, s.chinese())),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        resetProgress();
+        return;
+    }
+    Label_tr_count->setCaption(pick("Store  parameter in gear.", "保存参数正常 ！"));
+    warn("Complete storing  parameter.", "参数保存完毕 ！");
+    resetProgress();
+}
+
+} // namespace zepha

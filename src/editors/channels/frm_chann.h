@@ -1,0 +1,121 @@
+#pragma once
+
+#include "editors/channels/channel_record.h"
+#include "link/link_engine.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+
+#include <memory>
+
+namespace zepha {
+
+class MDImain;
+
+// The channel editor: one grid row per channel, decoded from the image and written back into
+// it cell by cell as the user edits.
+class frm_chann : public Form {
+    Q_OBJECT
+
+public:
+    frm_chann(FormHost& host, MDImain& main);
+    ~frm_chann() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool& cancel) override;
+
+    void Command_Clear_Click();
+    void Command_close_Click();
+
+    // In-cell editing.
+    void MSF_Chann_Click() { Cell_Edit_Start(); }
+    void Cell_Edit_Start();
+    void Combo_edit_Click();
+    void Combo_edit_Change();
+    void Combo_edit_GotFocus();
+    void Combo_edit_KeyPress(int& keyAscii);
+    void Text_Edit_KeyPress(int& keyAscii);
+    void MSF_Chann_Scroll();
+    // Commits the editor that was open over (row, col) into that cell.
+    void MSF_Chann_LeaveCell(int row, int col);
+
+    // The window's own transfer; its buttons are never shown.
+    void Command_read_Click();
+    void Command_Write_Click();
+    bool busy() const { return engine_ && engine_->busy(); }
+
+    // The window's own file requests; nothing in the program calls them.
+    void Show_Open_Dialog();
+    void Show_Save_Dialog();
+    void Poll_File_Req();
+    void Load_From_File();
+    void Save_To_File();
+
+    Grid* MSF_Chann;
+    TextBox* Text_Edit;
+    ComboBox* Combo_edit;
+    CommandButton* Command_Clear;
+    CommandButton* Command_close;
+    CommandButton* Command_read;
+    CommandButton* Command_Write;
+    ProgressBar* ProgressBar1;
+    Label* Label_tr_count;
+    Label* Label_chann;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ProgramState& state() const;
+    int channTotal() const;
+    QString pick(const char* en, const char* cn) const;
+    void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
+    void placeControls();
+
+    ChannCells rowCells(int r) const;
+    void showCells(int r, const ChannCells& cells);
+    QString cell(int col) const;
+    void setCell(int col, const QString& text);
+    void refreshRow(int r);
+    void shapeGrid();
+    void decodeAll();
+    void resetProgress();
+
+    void leaveBand();
+    void leaveRxFreq(const QString& t);
+    void leaveTxFreq(const QString& t);
+    void leaveTone();
+    void leaveName(const QString& t);
+    void enterTxFreq();
+    bool inLimits(double mhz) const;
+    QString lowerLimitText() const;
+
+    void startTransfer(bool write);
+    void transferDone();
+    void showFileDialog(const QString& name, bool forLoad);
+
+    MDImain& main_;
+
+    // The editing state: the cell being edited and its text when its editor opened (then
+    // the list's text after each choice).
+    int Edit_Row = 0;
+    int Edit_Col = 0;
+    QString Cell_Text;
+
+    std::unique_ptr<link::SerialLine> line_;
+    std::unique_ptr<link::LinkEngine> engine_;
+    bool writing_ = false;
+
+    // A file request is this window's only when the dialog it opened raised it.
+    QMetaObject::Connection dialogWatch_;
+    bool ownsLoadRequest_ = false;
+    bool ownsSaveRequest_ = false;
+};
+
+} // namespace zepha

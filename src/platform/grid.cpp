@@ -1,0 +1,542 @@
+#include "platform/grid.h"
+
+#include "platform/key_filter.h"
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+namespace zepha {
+
+namespace {
+
+// Room beside a title in a column sized to it.
+constexpr int Title_Padding = 12;
+
+Qt::Alignment alignmentFor(QChar c) {
+    if (c == QLatin1Char('^'))
+        return Qt::AlignHCenter;
+    if (c == QLatin1Char('>'))
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+Grid::Grid(const QString& name, QWidget* parent) : Control<QTableWidget>(name, parent) {
+    // Cells are edited only through overlays; the grid itself is a view with a current cell.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->viewport()->installEventFilter(this);
+    }
+    // The corner above the fixed column shows the title of row 0, column 0.
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(this);
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (Scroll)
+            Scroll();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (Scroll)
+            Scroll();
+    });
+
+    colAlign_.assign(2, Qt::AlignLeft);
+    syncing_ = true;
+    setRowCount(1);
+    setColumnCount(1);
+    syncing_ = false;
+    fillHeaders();
+    showCurrent();
+}
+
+bool Grid::validCell(int row, int col) const {
+    return row >= 0 && row < Rows() && col >= 0 && col < Cols();
+}
+
+void Grid::setRows(int rows) {
+    rows = std::max(rows, fixedRows_ + 1);
+    if (overlayOpen_ && overlayRow_ >= rows)
+        discardOverlay();
+    syncing_ = true;
+    setRowCount(rows - fixedRows_);
+    syncing_ = false;
+    row_ = std::min(row_, rows - 1);
+    fillHeaders();
+    showCurrent();
+}
+
+void Grid::setCols(int cols) {
+    cols = std::max(cols, fixedCols_ + 1);
+    if (overlayOpen_ && overlayCol_ >= cols)
+        discardOverlay();
+    colAlign_.resize(static_cast<std::size_t>(cols), Qt::AlignLeft);
+    syncing_ = true;
+    setColumnCount(cols - fixedCols_);
+    syncing_ = false;
+    col_ = std::min(col_, cols - 1);
+    fillHeaders();
+    showCurrent();
+}
+
+void Grid::setFixedRows(int fixed) {
+    fixed = std::clamp(fixed, 0, 1);
+    if (fixed == fixedRows_)
+        return;
+    // The cells keep their texts; only which of them are titles changes.
+    const int rows = std::max(Rows(), fixed + 1);
+    const int cols = Cols();
+    std::vector<QString> texts;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            texts.push_back(TextMatrix(r, c));
+    discardOverlay();
+    syncing_ = true;
+    clear();
+    fixedRows_ = fixed;
+    setRowCount(rows - fixedRows_);
+    syncing_ = false;
+    row_ = std::clamp(row_, fixedRows_, rows - 1);
+    fillHeaders();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            setTextMatrix(r, c, texts[static_cast<std::size_t>(r * cols + c)]);
+    showCurrent();
+}
+
+void Grid::setFixedCols(int fixed) {
+    fixed = std::clamp(fixed, 0, 1);
+    if (fixed == fixedCols_)
+        return;
+    const int rows = Rows();
+    const int cols = std::max(Cols(), fixed + 1);
+    std::vector<QString> texts;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            texts.push_back(TextMatrix(r, c));
+    discardOverlay();
+    syncing_ = true;
+    clear();
+    fixedCols_ = fixed;
+    setColumnCount(cols - fixedCols_);
+    syncing_ = false;
+    col_ = std::clamp(col_, fixedCols_, cols - 1);
+    fillHeaders();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            setTextMatrix(r, c, texts[static_cast<std::size_t>(r * cols + c)]);
+    showCurrent();
+}
+
+void Grid::fillHeaders() {
+    // Without items of their own, Qt's headers would show row and column numbers.
+    horizontalHeader()->setVisible(fixedRows_ > 0);
+    verticalHeader()->setVisible(fixedCols_ > 0);
+    if (fixedRows_ > 0)
+        for (int c = 0; c < columnCount(); ++c)
+            if (horizontalHeaderItem(c) == nullptr)
+                setHorizontalHeaderItem(c, makeItem(c + fixedCols_, QString()));
+    if (fixedCols_ > 0)
+        for (int r = 0; r < rowCount(); ++r)
+            if (verticalHeaderItem(r) == nullptr)
+                setVerticalHeaderItem(r, makeItem(0, QString()));
+}
+
+QTableWidgetItem* Grid::makeItem(int col, const QString& text) const {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::Alignment align = col >= 0 && col < static_cast<int>(colAlign_.size())
+                                    ? colAlign_[static_cast<std::size_t>(col)]
+                                    : Qt::AlignLeft;
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    return item;
+}
+
+void Grid::setFormatString(const QString& format) {
+    const QStringList fields = format.split(QLatin1Char('|'));
+    setCols(static_cast<int>(fields.size()));
+    for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
+        QString title = fields[c];
+        Qt::Alignment align = Qt::AlignLeft;
+        if (!title.isEmpty() && QStringLiteral("<^>").contains(title.front())) {
+            align = alignmentFor(title.front());
+            title.remove(0, 1);
+        }
+        colAlign_[static_cast<std::size_t>(c)] = align;
+        for (int r = 0; r < Rows(); ++r) {
+            QTableWidgetItem* item = nullptr;
+            if (r < fixedRows_ && c >= fixedCols_)
+                item = horizontalHeaderItem(c - fixedCols_);
+            else if (r >= fixedRows_ && c < fixedCols_)
+                item = verticalHeaderItem(r - fixedRows_);
+            else if (r >= fixedRows_)
+                item = this->item(r - fixedRows_, c - fixedCols_);
+            if (item != nullptr)
+                item->setTextAlignment(align | Qt::AlignVCenter);
+        }
+        if (fixedRows_ > 0)
+            setTextMatrix(0, c, title);
+        const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title) +
+                          2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + Title_Padding;
+        setColWidth(c, pixelsToTwips(width));
+    }
+}
+
+void Grid::setRow(int row) {
+    if (row < fixedRows_ || row >= Rows())
+        return;
+    moveCurrent(row, col_, true);
+}
+
+void Grid::setCol(int col) {
+    if (col < fixedCols_ || col >= Cols())
+        return;
+    moveCurrent(row_, col, true);
+}
+
+void Grid::moveCurrent(int row, int col, bool byCode) {
+    if (row == row_ && col == col_)
+        return;
+    const QPointer<Grid> self(this);
+    commitOverlay();
+    if (!self)
+        return;
+    if (LeaveCell) {
+        const auto handler = LeaveCell;
+        handler();
+        if (!self)
+            return;
+    }
+    row_ = row;
+    col_ = col;
+    if (byCode)
+        showCurrent();
+    if (EnterCell) {
+        const auto handler = EnterCell;
+        handler();
+    }
+}
+
+void Grid::showCurrent() {
+    if (row_ < fixedRows_ || col_ < fixedCols_ || !validCell(row_, col_))
+        return;
+    // A move made by code leaves the view where it is.
+    const bool autoScroll = hasAutoScroll();
+    syncing_ = true;
+    setAutoScroll(false);
+    setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
+    setAutoScroll(autoScroll);
+    syncing_ = false;
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (syncing_ || !current.isValid())
+        return;
+    moveCurrent(current.row() + fixedRows_, current.column() + fixedCols_, false);
+}
+
+QString Grid::TextMatrix(int row, int col) const {
+    if (!validCell(row, col))
+        return {};
+    const QTableWidgetItem* item = nullptr;
+    if (row < fixedRows_ && col < fixedCols_)
+        return corner_;
+    if (row < fixedRows_)
+        item = horizontalHeaderItem(col - fixedCols_);
+    else if (col < fixedCols_)
+        item = verticalHeaderItem(row - fixedRows_);
+    else
+        item = this->item(row - fixedRows_, col - fixedCols_);
+    return item != nullptr ? item->text() : QString();
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text) {
+    if (!validCell(row, col))
+        return;
+    if (row < fixedRows_ && col < fixedCols_) {
+        corner_ = text;
+        if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            corner->update();
+        return;
+    }
+    QTableWidgetItem* item = nullptr;
+    if (row < fixedRows_)
+        item = horizontalHeaderItem(col - fixedCols_);
+    else if (col < fixedCols_)
+        item = verticalHeaderItem(row - fixedRows_);
+    else
+        item = this->item(row - fixedRows_, col - fixedCols_);
+    if (item != nullptr) {
+        item->setText(text);
+        return;
+    }
+    item = makeItem(col, text);
+    if (row < fixedRows_)
+        setHorizontalHeaderItem(col - fixedCols_, item);
+    else if (col < fixedCols_)
+        setVerticalHeaderItem(row - fixedRows_, item);
+    else
+        setItem(row - fixedRows_, col - fixedCols_, item);
+}
+
+double Grid::ColWidth(int col) const {
+    if (col < 0 || col >= Cols())
+        return 0;
+    if (col < fixedCols_)
+        return pixelsToTwips(verticalHeader()->width());
+    return pixelsToTwips(columnWidth(col - fixedCols_));
+}
+
+void Grid::setColWidth(int col, double twips) {
+    if (col < 0 || col >= Cols())
+        return;
+    const int pixels = std::max(0, twipsToPixels(twips));
+    if (col < fixedCols_)
+        verticalHeader()->setFixedWidth(pixels);
+    else
+        setColumnWidth(col - fixedCols_, pixels);
+}
+
+QRect Grid::cellRect(int row, int col) const {
+    const QRect view = viewport()->geometry();
+    int x = 0;
+    int w = 0;
+    if (col < fixedCols_) {
+        x = verticalHeader()->geometry().x();
+        w = verticalHeader()->width();
+    } else {
+        x = view.x() + columnViewportPosition(col - fixedCols_);
+        w = columnWidth(col - fixedCols_);
+    }
+    int y = 0;
+    int h = 0;
+    if (row < fixedRows_) {
+        y = horizontalHeader()->geometry().y();
+        h = horizontalHeader()->height();
+    } else {
+        y = view.y() + rowViewportPosition(row - fixedRows_);
+        h = rowHeight(row - fixedRows_);
+    }
+    return {x, y, w, h};
+}
+
+double Grid::CellLeft() const {
+    return pixelsToTwips(cellRect(row_, col_).x());
+}
+double Grid::CellTop() const {
+    return pixelsToTwips(cellRect(row_, col_).y());
+}
+double Grid::CellWidth() const {
+    return pixelsToTwips(cellRect(row_, col_).width());
+}
+double Grid::CellHeight() const {
+    return pixelsToTwips(cellRect(row_, col_).height());
+}
+
+int Grid::TopRow() const {
+    return verticalScrollBar()->value() + fixedRows_;
+}
+
+void Grid::setTopRow(int row) {
+    if (row < fixedRows_ || row >= Rows())
+        return;
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+void Grid::openOverlay(QWidget& editor) {
+    if (overlay_ && overlay_ != &editor)
+        overlay_->hide();
+    overlay_ = &editor;
+    overlayOpen_ = true;
+    overlayRow_ = row_;
+    overlayCol_ = col_;
+    const QRect cell = cellRect(row_, col_);
+    QWidget* parent = editor.parentWidget();
+    const QPoint at = parent != nullptr ? parent->mapFromGlobal(mapToGlobal(cell.topLeft()))
+                                        : mapToGlobal(cell.topLeft());
+    editor.setGeometry(QRect(at, cell.size()));
+    editor.show();
+    editor.raise();
+}
+
+void Grid::commitOverlay() {
+    if (!overlayOpen_)
+        return;
+    const QPointer<Grid> self(this);
+    const QPointer<QWidget> editor = overlay_;
+    overlayOpen_ = false;
+    if (OverlayCommit) {
+        const auto handler = OverlayCommit;
+        handler(overlayRow_, overlayCol_);
+        if (!self)
+            return;
+    }
+    // The commit may have opened the same editor again, over another cell.
+    if (editor && !(overlayOpen_ && overlay_ == editor))
+        editor->hide();
+}
+
+void Grid::discardOverlay() {
+    if (!overlayOpen_)
+        return;
+    overlayOpen_ = false;
+    if (overlay_)
+        overlay_->hide();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QTableWidget::keyPressEvent(e); });
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+    key_filter::inputMethod(KeyPress, event,
+                            [this](QInputMethodEvent* e) { QTableWidget::inputMethodEvent(e); });
+}
+
+void Grid::keyboardSearch(const QString&) {
+    // Typing does not jump to a cell that starts with the typed text.
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        const int r = rowAt(at.y());
+        const int c = columnAt(at.x());
+        mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+        mouseCol_ = c < 0 ? -1 : c + fixedCols_;
+        pressed_ = true;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointer<Grid> self(this);
+    QTableWidget::mouseReleaseEvent(event);
+    if (!self || event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    if (skipClick_) {
+        skipClick_ = false;
+        return;
+    }
+    if (Click) {
+        const auto handler = Click;
+        handler();
+    }
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointer<Grid> self(this);
+    QTableWidget::mouseDoubleClickEvent(event);
+    if (!self || event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const int r = rowAt(at.y());
+    const int c = columnAt(at.x());
+    mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+    mouseCol_ = c < 0 ? -1 : c + fixedCols_;
+    pressed_ = true;
+    skipClick_ = true;
+    if (DblClick) {
+        const auto handler = DblClick;
+        handler();
+    }
+}
+
+void Grid::headerMouse(QObject* watched, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (!pressed_)
+            return;
+        pressed_ = false;
+        if (skipClick_) {
+            skipClick_ = false;
+        } else if (Click) {
+            const auto handler = Click;
+            handler();
+        }
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (watched == horizontalHeader()->viewport()) {
+        const int c = horizontalHeader()->logicalIndexAt(at.x());
+        mouseRow_ = 0;
+        mouseCol_ = c < 0 ? -1 : c + fixedCols_;
+    } else if (watched == verticalHeader()->viewport()) {
+        const int r = verticalHeader()->logicalIndexAt(at.y());
+        mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+        mouseCol_ = 0;
+    } else {
+        mouseRow_ = 0;
+        mouseCol_ = 0;
+    }
+    pressed_ = true;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        skipClick_ = true;
+        if (DblClick) {
+            const auto handler = DblClick;
+            handler();
+        }
+    }
+}
+
+void Grid::paintCorner(QWidget* corner) {
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = corner_;
+    option.textAlignment =
+        (colAlign_.empty() ? Qt::AlignLeft : colAlign_.front()) | Qt::AlignVCenter;
+    QPainter painter(corner);
+    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    auto* corner = qobject_cast<QAbstractButton*>(watched);
+    const bool header = watched == horizontalHeader()->viewport() ||
+                        watched == verticalHeader()->viewport() ||
+                        (corner != nullptr && corner->parent() == this);
+    if (header) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const QPointer<Grid> self(this);
+            headerMouse(watched, static_cast<QMouseEvent*>(event));
+            if (!self)
+                return true;
+            break;
+        }
+        case QEvent::Paint:
+            if (corner != nullptr) {
+                paintCorner(corner);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+} // namespace zepha

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QPointer>
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+namespace zepha {
+
+// A grid of text cells. Rows and columns are counted from 0; the first FixedRows rows and
+// FixedCols columns (0 or 1 each) are title cells that stay in view and never become current.
+//
+// Current cell: Row/Col, always a cell that is not fixed. Whenever it is about to change, by
+// the user (mouse, arrow keys) or by code setting Row or Col, LeaveCell runs while Row/Col
+// still name the cell being left; then the cell changes and EnterCell runs. Setting the cell
+// that is already current runs nothing. A move made by code does not scroll the grid.
+//
+// Mouse: a press sets MouseRow/MouseCol to the cell under it (fixed cells included, -1 outside
+// the cells) and may move the current cell; Click runs when the button is released. A double
+// click runs DblClick in place of its second Click. Scroll runs whenever the grid scrolls.
+// KeyPress sees each typed character before the grid does and may replace or refuse it.
+//
+// Overlay editors: openOverlay() lays a control of the same window over the current cell and
+// ties it to that cell. When the current cell is about to change, and on commitOverlay(),
+// OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs
+// for no other cell: a cell left with no editor open over it is never written.
+class Grid : public Control<QTableWidget>, public FocusEvents {
+    Q_OBJECT
+
+public:
+    explicit Grid(const QString& name, QWidget* parent = nullptr);
+
+    // Counts include the fixed rows and columns. Fewer rows than the current row's number
+    // make the last row current, without LeaveCell.
+    int Rows() const { return rowCount() + fixedRows_; }
+    void setRows(int rows);
+    int Cols() const { return columnCount() + fixedCols_; }
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int fixed);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int fixed);
+
+    // Column titles as "^Channel|^ Band |<Name": one field a column (fixed ones included), an
+    // optional leading "<", "^" or ">" aligning the column left, centre or right. Sets the
+    // column count, the texts of row 0, and each column's width to fit its title.
+    void setFormatString(const QString& format);
+
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+
+    // The current cell's text.
+    QString Text() const { return TextMatrix(row_, col_); }
+    void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    // Any cell's text, fixed cells included; empty outside the grid.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // Sizes and places in twips. The cell values are the current cell's, measured from the
+    // grid's top left corner.
+    double ColWidth(int col) const;
+    void setColWidth(int col, double twips);
+    double CellLeft() const;
+    double CellTop() const;
+    double CellWidth() const;
+    double CellHeight() const;
+
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
+    // The first row shown below the fixed rows.
+    int TopRow() const;
+    void setTopRow(int row);
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> EnterCell;
+    std::function<void()> LeaveCell;
+    std::function<void()> Scroll;
+    KeyPressHandler KeyPress;
+
+    // Lays `editor` over the current cell (same size and place), shows and raises it. The
+    // editor must be a widget of the grid's window; an overlay open before is hidden.
+    void openOverlay(QWidget& editor);
+    bool overlayOpen() const { return overlayOpen_; }
+    // The cell the overlay was opened on; -1 when none is open.
+    int overlayRow() const { return overlayOpen_ ? overlayRow_ : -1; }
+    int overlayCol() const { return overlayOpen_ ? overlayCol_ : -1; }
+    QWidget* overlay() const { return overlayOpen_ ? overlay_.data() : nullptr; }
+    // Runs OverlayCommit for the overlay's cell, then closes the overlay. Nothing when none is
+    // open.
+    void commitOverlay();
+    // Closes the overlay without OverlayCommit: what it holds is dropped.
+    void discardOverlay();
+    std::function<void(int row, int col)> OverlayCommit;
+
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool validCell(int row, int col) const;
+    void moveCurrent(int row, int col, bool byCode);
+    void showCurrent();
+    void fillHeaders();
+    QTableWidgetItem* makeItem(int col, const QString& text) const;
+    QRect cellRect(int row, int col) const;
+    void headerMouse(QObject* watched, QMouseEvent* event);
+    void paintCorner(QWidget* corner);
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int mouseRow_ = -1;
+    int mouseCol_ = -1;
+    QString corner_;
+    std::vector<Qt::Alignment> colAlign_;
+    bool syncing_ = false;
+    bool pressed_ = false;
+    bool skipClick_ = false;
+
+    QPointer<QWidget> overlay_;
+    bool overlayOpen_ = false;
+    int overlayRow_ = -1;
+    int overlayCol_ = -1;
+};
+
+} // namespace zepha

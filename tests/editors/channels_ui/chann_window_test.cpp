@@ -1,0 +1,775 @@
+#include "chann_window_fixture.h"
+
+#include "link/data_file.h"
+#include "link/frames.h"
+#include "shell/handshake.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace zepha::test {
+namespace {
+
+const Record Empty_Record = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// The record with some bytes replaced: {{byte, value}, ...}.
+Record with(Record r, std::initializer_list<std::pair<int, int>> changes) {
+    for (const auto& [b, v] : changes)
+        r[static_cast<std::size_t>(b)] = v;
+    return r;
+}
+
+// Channel 0 the VHF channel named CALL, channel 1 the UHF one, the rest empty.
+class ChannEditing : public ChannWindowTest {
+protected:
+    void SetUp() override {
+        ChannWindowTest::SetUp();
+        prepare();
+    }
+    // A fresh window on the image above; for each case of a table.
+    void prepare() {
+        state->Mem_Image = startImage;
+        putRecord(0, Vhf_Channel);
+        putName(0, "CALL");
+        putRecord(1, Uhf_Channel);
+        reopen();
+        prompts.clear();
+    }
+};
+
+TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
+    putRecord(0, Vhf_Channel);
+    putName(0, "CALL");
+    putRecord(2, Uhf_Channel);
+    // An empty record with leftovers: decoding empties it and its name for good.
+    putRecord(5, with(Uhf_Channel, {{0, 0xFF}}));
+    putName(5, "GHOST");
+
+    const struct {
+        bool chinese;
+        const char* caption;
+        const char* clear;
+        const char* rxTitle;
+        const char* nameTitle;
+    } cases[] = {
+        {false, "Channel Information", "Clear", "RX Frequency", "CH-Name"},
+        {true, "信道参数编辑", "清 除", "接收频率(MHZ)", "信 道 名 称"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        if (c.chinese)
+            main->Language_chn_Click();
+        reopen();
+        // A later switch leaves an open window's texts as they are.
+        main->Language_eng_Click();
+
+        EXPECT_EQ(w->Caption(), c.caption);
+        EXPECT_EQ(w->Command_Clear->Caption(), c.clear);
+        EXPECT_EQ(grid->TextMatrix(0, 2), c.rxTitle);
+        EXPECT_EQ(grid->TextMatrix(0, 12), c.nameTitle);
+        EXPECT_EQ(grid->Rows(), 129);
+        for (int r = 1; r <= 128; ++r)
+            ASSERT_EQ(grid->TextMatrix(r, 0), QString::number(r - 1));
+        EXPECT_EQ(cells(1), (std::vector<QString>{"VHF", "145.00000", "145.60000", "88.5", "D023N",
+                                                  "LOW", "N", "BOT", "ON", "OFF", "3", "CALL"}));
+        EXPECT_EQ(cells(3), (std::vector<QString>{"UHF", "435.00000", "", "OFF", "", "HIGH", "W",
+                                                  "OFF", "OFF", "ON", "1", ""}));
+        EXPECT_EQ(cells(6), std::vector<QString>(12));
+        EXPECT_EQ(record(5), Empty_Record);
+        EXPECT_EQ(nameRow(5), Empty_Record);
+        EXPECT_FALSE(text->isVisible());
+        EXPECT_FALSE(combo->isVisible());
+        EXPECT_FALSE(w->Command_read->isVisible());
+        EXPECT_FALSE(w->Command_Write->isVisible());
+    }
+    EXPECT_EQ(state->Chann_Loaded, -1);
+    w->Command_close->click();
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_chann));
+    EXPECT_EQ(state->Chann_Loaded, 0);
+}
+
+TEST_F(ChannEditing, ReceiveFrequencyLimitsFollowTheRowsBand) {
+    const struct {
+        int row; // 1: VHF channel, 2: UHF channel, 3: empty row without band
+        const char* typed;
+        const char* cell;
+        bool outOfRange;
+    } cases[] = {
+        {1, "130", "130.00000", false},      {1, "180", "180.00000", false},
+        {1, "129.99", "130.00000", true},    {1, "180.01", "130.00000", true},
+        {3, "130", "130.00000", false},      {3, "180", "180.00000", false},
+        {3, "129.99", "130.00000", true},    {3, "180.01", "130.00000", true},
+        {2, "400", "400.00000", false},      {2, "520", "520.00000", false},
+        {2, "399.99", "400.00000", true},    {2, "520.01", "400.00000", true},
+        {2, "145", "400.00000", true},       {1, "abc", "130.00000", true},
+        {1, "145.0125", "145.01250", false},
+    };
+    const std::vector<QString> rangeMessage = {"Over the range of receive frequency ."};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("row ") + std::to_string(c.row) + " typed " + c.typed);
+        prepare();
+        typeInto(c.row, 2, c.typed);
+        click(5, 0); // leaves the cell: commits
+
+        EXPECT_EQ(grid->TextMatrix(c.row, 2), c.cell);
+        EXPECT_EQ(promptTexts(), c.outOfRange ? rangeMessage : std::vector<QString>{});
+        EXPECT_EQ(grid->TextMatrix(c.row, 1), c.row == 2 ? "UHF" : "VHF");
+        EXPECT_FALSE(text->isVisible());
+    }
+}
+
+TEST_F(ChannEditing, OutOfRangeReceiveFrequencyKeepsAnExistingChannelsSettings) {
+    const std::pair<const char*, std::function<void(ChannEditing&)>> commits[] = {
+        {"leaving the cell", [](ChannEditing& t) { t.click(4, 0); }},
+        {"Enter", [](ChannEditing& t) { t.enter(t.text); }},
+    };
+    for (const auto& [how, commit] : commits) {
+        SCOPED_TRACE(how);
+        prepare();
+        typeInto(1, 2, "200");
+        commit(*this);
+
+        EXPECT_EQ(promptTexts(), std::vector<QString>{"Over the range of receive frequency ."});
+        EXPECT_EQ(record(0), with(Vhf_Channel, {{0, 0x00}, {1, 0x00}, {2, 0x00}, {3, 0x13}}));
+        EXPECT_EQ(nameRow(0), nameBytes("CALL"));
+        EXPECT_EQ(cells(1), (std::vector<QString>{"VHF", "130.00000", "145.60000", "88.5", "D023N",
+                                                  "LOW", "N", "BOT", "ON", "OFF", "3", "CALL"}));
+    }
+}
+
+TEST_F(ChannEditing, NewChannelGetsTheDefaults) {
+    const Record fresh = {0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF,
+                          0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x44};
+    const std::vector<QString> shown = {"VHF", "145.00000", "",    "OFF", "",  "HIGH",
+                                        "W",   "OFF",       "OFF", "ON",  "1", ""};
+    const struct {
+        const char* typed;
+        bool byEnter;
+    } cases[] = {{"145", false}, {"145", true}, {"0145", true}, {"145.00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.byEnter ? " Enter" : " leave"));
+        prepare();
+        typeInto(4, 2, c.typed); // channel 3, no band yet
+        if (c.byEnter)
+            enter(text);
+        else
+            click(8, 0);
+
+        EXPECT_EQ(record(3), fresh);
+        EXPECT_EQ(nameRow(3), Empty_Record);
+        EXPECT_EQ(cells(4), shown);
+        EXPECT_EQ(promptTexts(), std::vector<QString>{});
+        if (c.byEnter) {
+            // Enter goes on to the transmit frequency.
+            EXPECT_EQ(grid->overlayRow(), 4);
+            EXPECT_EQ(grid->overlayCol(), 3);
+            EXPECT_TRUE(text->isVisible());
+        }
+    }
+}
+
+TEST_F(ChannEditing, TransmitFrequency) {
+    using Tx = std::array<int, 4>;
+    using Tone = std::array<int, 2>;
+    constexpr Tx No_Tx = {0xFF, 0xFF, 0xFF, 0xFF};
+    constexpr Tone Off = {0xFF, 0xFF};
+    constexpr Tone D023N = {0x01, 0x00};
+    const char* const range = "Over the range of transmit frequency .";
+    const char* const noRx = "Please input the receive frequency in advance.";
+    const struct {
+        const char* name;
+        int row; // 1: VHF channel with tone D023N, 2: UHF channel, 3: no channel
+        const char* typed;
+        bool byEnter;
+        Tx tx;     // bytes 4..7 stored
+        Tone tone; // bytes 10, 11 stored
+        const char* message;
+    } cases[] = {
+        {"in range", 1, "146.5", false, {0x00, 0x00, 0x65, 0x14}, D023N, nullptr},
+        {"leading zero, Enter", 1, "0145", true, {0x00, 0x00, 0x50, 0x14}, D023N, nullptr},
+        {"UHF channel, Enter", 2, "445", true, {0x00, 0x00, 0x50, 0x44}, Off, nullptr},
+        {"emptied", 1, "", false, No_Tx, Off, nullptr},
+        {"out of range, left: the tone goes OFF", 1, "190", false, {0, 0, 0, 0x13}, Off, range},
+        {"out of range, Enter: the tone stays", 1, "190", true, {0, 0, 0, 0x13}, D023N, range},
+        {"no receive frequency", 3, "145", false, No_Tx, Off, noRx},
+        {"no receive frequency, Enter", 3, "145", true, No_Tx, Off, noRx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        const Record before = record(c.row - 1);
+        typeInto(c.row, 3, c.typed);
+        if (c.byEnter)
+            enter(text);
+        else
+            click(8, 0);
+        EXPECT_EQ(record(c.row - 1), with(before, {{4, c.tx[0]},
+                                                   {5, c.tx[1]},
+                                                   {6, c.tx[2]},
+                                                   {7, c.tx[3]},
+                                                   {10, c.tone[0]},
+                                                   {11, c.tone[1]}}));
+        EXPECT_EQ(promptTexts(),
+                  c.message ? std::vector<QString>{c.message} : std::vector<QString>{});
+    }
+}
+
+TEST_F(ChannEditing, EnterMovesOnAndOpensTheNextEditor) {
+    const struct {
+        const char* name;
+        int row, col;
+        int toRow, toCol;
+        bool list; // the editor that opens there
+    } cases[] = {
+        {"receive frequency", 1, 2, 1, 3, false},
+        {"transmit frequency", 1, 3, 1, 4, true},
+        {"power", 1, 6, 1, 7, true},
+        {"signalling code", 1, 11, 1, 12, false},
+        {"band: stays", 1, 1, 1, 1, true},
+        {"empty row: the next row's band", 4, 3, 5, 1, true},
+        {"last row: its own band", 128, 3, 128, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        const MemImage before = state->Mem_Image;
+        click(c.row, c.col);
+        enter(c.col == 2 || c.col == 3 ? static_cast<QWidget*>(text)
+                                       : static_cast<QWidget*>(combo));
+
+        EXPECT_EQ(grid->Row(), c.toRow);
+        EXPECT_EQ(grid->Col(), c.toCol);
+        EXPECT_EQ(grid->overlayRow(), c.toRow);
+        EXPECT_EQ(grid->overlayCol(), c.toCol);
+        EXPECT_EQ(combo->isVisible(), c.list);
+        EXPECT_EQ(text->isVisible(), !c.list);
+        EXPECT_EQ(state->Mem_Image, before) << "the texts were the cells' own";
+        EXPECT_EQ(promptTexts(), std::vector<QString>{});
+    }
+}
+
+TEST_F(ChannEditing, BandChangeEmptiesTheChannelAndTheNewBandSetsTheLimits) {
+    click(1, 1);
+    choose("UHF");
+    EXPECT_EQ(record(0), with(Empty_Record, {{12, 0x1F}}));
+    EXPECT_EQ(nameRow(0), Empty_Record);
+    EXPECT_EQ(record(1), Uhf_Channel) << "the next channel is untouched";
+    EXPECT_EQ(cells(1), (std::vector<QString>{"UHF", "", "", "", "", "", "", "", "", "", "", ""}));
+
+    // The new channel takes its band and limits from the band cell.
+    typeInto(1, 2, "435");
+    click(6, 0);
+    EXPECT_EQ(record(0), (Record{0x00, 0x00, 0x50, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0x10, 0x00, 0x00, 0x44}));
+    EXPECT_EQ(grid->TextMatrix(1, 1), "UHF");
+    EXPECT_EQ(promptTexts(), std::vector<QString>{});
+}
+
+TEST_F(ChannWindowTest, UnknownBandLeftWithoutAChoiceEmptiesTheChannel) {
+    putRecord(0, with(Vhf_Channel, {{12, 0x22}}));
+    reopen();
+    EXPECT_EQ(grid->TextMatrix(1, 1), "");
+    EXPECT_EQ(grid->TextMatrix(1, 2), "145.00000");
+
+    click(1, 1);
+    click(3, 0);
+
+    EXPECT_EQ(record(0), Empty_Record);
+    EXPECT_EQ(cells(1), std::vector<QString>(12));
+}
+
+TEST_F(ChannEditing, ToneCells) {
+    const struct {
+        const char* name;
+        int col;
+        const char* typed; // nullptr: opened and left without typing
+        int lo, hi;        // the tone bytes stored
+        const char* cell;
+    } cases[] = {
+        {"DCS typed in small letters", 4, "d023n", 0x01, 0x00, "D023N"},
+        {"whole frequency", 4, "67", 0x9E, 0x02, "67.0"},
+        {"frequency with zeros", 5, "067.00", 0x9E, 0x02, "67.0"},
+        {"inverted DCS", 5, "D754I", 0xD2, 0x00, "D754I"},
+        // Opening writes the shown tone back; a text that names no tone commits nothing more.
+        {"no such tone", 4, "67.05", 0x75, 0x03, "88.5"},
+        {"no such code", 5, "D999N", 0x01, 0x00, "D023N"},
+        {"opened and left", 5, nullptr, 0x01, 0x00, "D023N"},
+        {"refused keys", 4, "xyz-\b", 0x75, 0x03, "88.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        click(1, c.col);
+        ASSERT_TRUE(combo->isVisible());
+        if (c.typed != nullptr)
+            QTest::keyClicks(combo, c.typed);
+        click(6, 0);
+        const int b = c.col == 4 ? 8 : 10;
+        EXPECT_EQ(record(0)[b], c.lo);
+        EXPECT_EQ(record(0)[b + 1], c.hi);
+        EXPECT_EQ(grid->TextMatrix(1, c.col), c.cell);
+    }
+}
+
+TEST_F(ChannWindowTest, OpeningAToneCellRewritesItsTone) {
+    // 0 0 reads OFF, and OFF is written 0xFF 0xFF.
+    putRecord(0, with(Vhf_Channel, {{8, 0x00}, {9, 0x00}}));
+    // A high byte no tone has shows an empty cell, and opening it writes OFF.
+    putRecord(1, with(Vhf_Channel, {{10, 0x34}, {11, 0x90}}));
+    reopen();
+    EXPECT_EQ(grid->TextMatrix(1, 4), "OFF");
+    EXPECT_EQ(grid->TextMatrix(2, 5), "");
+
+    click(1, 4);
+    click(2, 5);
+    click(4, 0);
+
+    EXPECT_EQ(record(0), with(Vhf_Channel, {{8, 0xFF}, {9, 0xFF}}));
+    EXPECT_EQ(record(1), with(Vhf_Channel, {{10, 0xFF}, {11, 0xFF}}));
+    EXPECT_EQ(grid->TextMatrix(2, 5), "OFF");
+}
+
+TEST_F(ChannEditing, ListCellsTakeOnlyTheirItems) {
+    click(1, 6);
+    choose("HIGH");
+    EXPECT_EQ(record(0)[14], 0x00) << "written at the choice";
+    QTest::keyClicks(combo, "Z");
+    EXPECT_EQ(combo->Text(), "HIGH") << "typing is refused";
+    click(1, 9);
+    EXPECT_EQ(grid->TextMatrix(1, 6), "HIGH") << "the cell follows when it is left";
+    choose("OFF");
+    click(1, 11);
+    choose("15");
+    click(5, 0);
+    EXPECT_EQ(record(0), with(Vhf_Channel, {{14, 0x00}, {15, 0x01}, {12, 0x0E}}));
+    EXPECT_EQ(cells(1)[8], "OFF");
+    EXPECT_EQ(cells(1)[10], "15");
+
+    // Without a band, no list opens; without a receive frequency, no transmit tone.
+    const MemImage before = state->Mem_Image;
+    for (int col = 4; col <= 11; ++col) {
+        click(5, col);
+        EXPECT_FALSE(combo->isVisible()) << "column " << col;
+    }
+    click(5, 1);
+    choose("VHF");
+    click(5, 5);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_FALSE(grid->overlayOpen());
+    click(5, 0);
+    for (int r = 0; r < 600; ++r) {
+        for (int c = 0; c < 16 && r != 4; ++c)
+            ASSERT_EQ(state->Mem_Image(r, c), before(r, c)) << r << "," << c;
+    }
+}
+
+TEST_F(ChannEditing, NameRules) {
+    const struct {
+        int row;
+        const char* typed;
+        bool tooLong;
+        const char* cell;
+        Record stored;
+        const char* refreshed;
+    } cases[] = {
+        {1,
+         "ab-c1234",
+         true,
+         "AB-C12",
+         {0x41, 0x42, 0xFF, 0x43, 0x31, 0x32, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF},
+         "ABC12"},
+        {1,
+         " AB C ",
+         false,
+         "AB C",
+         {0x41, 0x42, 0xFF, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF},
+         "ABC"},
+        {1, "", false, "", Empty_Record, ""},
+        {4, "ABC", false, "", Empty_Record, ""}, // a row without band gets no name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prepare();
+        typeInto(c.row, 12, c.typed);
+        click(6, 0);
+        EXPECT_EQ(grid->TextMatrix(c.row, 12), c.cell);
+        EXPECT_EQ(nameRow(c.row - 1), c.stored);
+        EXPECT_EQ(promptTexts(),
+                  c.tooLong ? std::vector<QString>{"The letter of channel name max 6 bit . "}
+                            : std::vector<QString>{});
+        if (c.tooLong) {
+            EXPECT_EQ(prompts.shown().front().title, "Operate Prompt");
+        }
+        w->Form_Activate(); // the next refresh shows what is stored
+        EXPECT_EQ(grid->TextMatrix(c.row, 12), c.refreshed);
+    }
+}
+
+TEST_F(ChannEditing, LeavingCellsWithNoEditorOpenChangesNothing) {
+    putRecord(4, with(Vhf_Channel, {{12, 0x25}})); // no band shown
+    reopen();
+    const MemImage before = state->Mem_Image;
+    std::vector<std::vector<QString>> shown;
+    for (int r = 1; r <= 6; ++r)
+        shown.push_back(cells(r));
+
+    // Keyboard moves over every column of the first rows, and back.
+    grid->setRow(1);
+    grid->setFocus();
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 0; c < 12; ++c)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        for (int c = 0; c < 12; ++c)
+            QTest::keyClick(grid, Qt::Key_Left);
+    }
+    // Moves made by code, and the window's own renumbering when it is activated again.
+    for (int c = 1; c <= 12; ++c) {
+        grid->setCol(c);
+        grid->setRow(5);
+        grid->setRow(1);
+    }
+    main->Prog_read_Click();
+    main->host().Unload(forms::Form_Comm_Read);
+    ASSERT_EQ(main->host().activeForm(), w);
+
+    EXPECT_EQ(state->Mem_Image, before);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(cells(r), shown[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    EXPECT_EQ(promptTexts(), std::vector<QString>{});
+}
+
+TEST_F(ChannEditing, OpenEditorIsCommittedWhenTheWindowIsLeftNeverWhenItComesBack) {
+    // Opening Write from the menu carries what is visible in the editor.
+    typeInto(1, 2, "146");
+    main->Prog_write_Click();
+    ASSERT_NE(main->host().activeForm(), w);
+    EXPECT_EQ(record(0), with(Vhf_Channel, {{0, 0x00}, {1, 0x00}, {2, 0x60}, {3, 0x14}}));
+    EXPECT_FALSE(text->isVisible());
+    main->host().Unload(forms::Form_Comm_Write);
+    ASSERT_EQ(main->host().activeForm(), w);
+    EXPECT_EQ(grid->TextMatrix(1, 2), "146.00000");
+
+    // An editor still open when the window comes back holds text from before whatever changed
+    // the image meanwhile: it is dropped, and leaving its cell later writes nothing.
+    typeInto(1, 12, "OLD");
+    putRecord(0, Uhf_Channel);
+    putName(0, "NEW");
+    w->Form_Activate();
+    click(3, 0);
+    EXPECT_EQ(record(0), Uhf_Channel);
+    EXPECT_EQ(nameRow(0), nameBytes("NEW"));
+    EXPECT_EQ(grid->TextMatrix(1, 12), "NEW");
+    EXPECT_FALSE(text->isVisible());
+}
+
+TEST_F(ChannWindowTest, ClearEmptiesTheChannelsOfTheTotalAndKeepsAnOpenEditor) {
+    for (int n : {0, 19, 20})
+        putRecord(n, Vhf_Channel);
+    putName(19, "LAST");
+    putName(20, "BEYOND");
+    state->Chann_Total = 20;
+    main->Prog_read_Click(); // the editor is activated again afterwards: 20 channels now
+    main->host().Unload(forms::Form_Comm_Read);
+    ASSERT_EQ(grid->Rows(), 21);
+    EXPECT_EQ(grid->TextMatrix(20, 0), "19");
+
+    typeInto(2, 2, "150");
+    w->Command_Clear->click();
+    for (int r = 1; r <= 20; ++r)
+        ASSERT_EQ(cells(r), std::vector<QString>(12)) << r;
+    for (int n = 0; n < 20; ++n) {
+        ASSERT_EQ(record(n), Empty_Record) << n;
+        ASSERT_EQ(nameRow(n), Empty_Record) << n;
+    }
+    EXPECT_EQ(record(20), Vhf_Channel);
+    EXPECT_EQ(nameRow(20)[0], 'B');
+    EXPECT_TRUE(text->isVisible());
+
+    click(5, 0); // the open editor commits into the cleared channel, as a new one
+    EXPECT_EQ(record(1), (Record{0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0x00, 0x00, 0x00, 0x44}));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{});
+}
+
+// --- The window's own transfer ---
+
+// The radio's 0x06 and its identification frame, as the editor reads them in one go.
+std::vector<std::uint8_t> identReply() {
+    return {0x06, 0xAA, 0x01, 0x36, 0x01, 0x74, 0x00, 0x00, 0xDD};
+}
+
+TEST_F(ChannWindowTest, OwnTransferSendsNothingAndEndsInTheFailureReport) {
+    putRecord(0, Vhf_Channel);
+    reopen();
+    const MemImage before = state->Mem_Image;
+    w->Command_read_Click();
+    ASSERT_TRUE(w->busy());
+    EXPECT_TRUE(w->ProgressBar1->isVisible());
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+
+    // Everything that would disturb it is refused while it runs, the retry pause included.
+    clock.advance(1200);
+    ASSERT_TRUE(w->busy());
+    w->Command_Clear->click();
+    w->Command_close->click();
+    EXPECT_FALSE(main->host().Unload(forms::frm_chann));
+    w->Command_Write_Click();
+    w->Show_Open_Dialog();
+    EXPECT_EQ(promptTexts(), (std::vector<QString>{
+                                 "Read-write operating，don't clear operate .,",
+                                 "Read-write operating，don't close the window. ,",
+                                 "Read-write operating，don't close the window.,",
+                                 "Read-write operating with transceiver .",
+                                 "Read-write operating with transceiver .",
+                             }));
+    EXPECT_EQ(state->Mem_Image, before);
+
+    prompts.clear();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Fail connect with transceiver.",
+                                                     "Operate prompt", PromptIcon::Warning}}));
+    EXPECT_EQ(panel(2), "Communication fault.");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines.back()->sent().empty()) << "the editor has no sender";
+    EXPECT_EQ(lines.back()->closedAt().size(), 2u) << "one retry";
+    EXPECT_EQ(state->Mem_Image, before);
+
+    w->Command_close->click();
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_chann));
+}
+
+TEST_F(ChannWindowTest, OwnReadTakesChannelAndNameBlocksInTurn) {
+    state->Chann_Total = 10;
+    reopen();
+    state->Band_A_Low = 136;
+    state->Band_A_High = 175;
+    // Channel 2 and its name, as the radio would send them; every other byte 0xFF.
+    std::array<std::uint8_t, 0x2000> radioBytes{};
+    radioBytes.fill(0xFF);
+    for (int c = 0; c < 16; ++c)
+        radioBytes[std::size_t(2 * 16 + c)] =
+            static_cast<std::uint8_t>(Uhf_Channel[std::size_t(c)]);
+    for (int c = 0; c < 3; ++c)
+        radioBytes[std::size_t(0x1000 + 2 * 16 + c)] = static_cast<std::uint8_t>("RPT"[c]);
+    state->Mem_Image(12, 0) = 0x33; // beyond the 10 channels: left alone
+
+    w->Command_read_Click();
+    clock.advance(20);
+    lines.back()->inject(identReply());
+    clock.advance(20);
+    for (int i = 0; i < 8; ++i) { // Read_Last 4: four pairs
+        const int address = (i % 2 == 0 ? 0x0000 : 0x1000) + (i / 2) * 64;
+        std::vector<std::uint8_t> reply = {
+            0x06, link::Data_Letter, link::hiByte(std::uint16_t(address)),
+            link::loByte(std::uint16_t(address)), link::Block_Length};
+        reply.insert(reply.end(), radioBytes.begin() + address, radioBytes.begin() + address + 64);
+        lines.back()->inject(reply);
+        clock.advance(20);
+    }
+
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete reading data from the transceiver."});
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Read Channel Data is Ok ！");
+    EXPECT_EQ(panel(2), "Connect well with radio.");
+    EXPECT_EQ(record(2), Uhf_Channel);
+    EXPECT_EQ(cells(3)[1], "435.00000");
+    EXPECT_EQ(cells(3)[11], "RPT");
+    EXPECT_EQ(state->Mem_Image(12, 0), 0x33);
+    EXPECT_EQ(state->Freq_Low, 136);
+    EXPECT_EQ(state->Freq_High, 175);
+    EXPECT_TRUE(lines.back()->sent().empty());
+}
+
+TEST_F(ChannWindowTest, OwnWriteCompletesWhenEveryRowIsAcknowledged) {
+    state->Chann_Total = 3;
+    reopen();
+    w->Command_Write_Click();
+    clock.advance(20);
+    lines.back()->inject(identReply());
+    clock.advance(1);
+    for (int frame = 0; frame < 6; ++frame) {
+        clock.advance(20); // the frame has gone out (nowhere)
+        lines.back()->inject({Pkt_Ack});
+        clock.advance(1);
+    }
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete writing the data to transceiver."});
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Channel Data Writed ！");
+}
+
+TEST_F(ChannWindowTest, OwnTransferWithoutAPortStartsNothing) {
+    portPresent = false;
+    w->Label_tr_count->setCaption("before");
+    w->Command_read_Click();
+    EXPECT_EQ(prompts.shown(),
+              (std::vector<Prompt>{
+                  {"Communication port is error, please setting right communication port . ！",
+                   "Operate prompt", PromptIcon::Warning}}));
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(state->Port_Err, -1);
+    EXPECT_EQ(w->Label_tr_count->Caption(), "before");
+}
+
+// --- The window's own file requests ---
+
+// A file dialog that stands in for the real one: OK names the file, raises the request and
+// closes.
+class StandInDialog : public Form {
+public:
+    StandInDialog(FormHost& host, ProgramState& s, const QString& name) : Form(name, host), s_(s) {}
+    void ok(const std::string& path, bool load) {
+        s_.File_Name = path;
+        (load ? s_.Adj_Open_Req : s_.Adj_Save_Req) = True_Flag;
+        Unload();
+    }
+
+private:
+    ProgramState& s_;
+};
+
+class ChannFiles : public ChannWindowTest {
+protected:
+    void SetUp() override {
+        ChannWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        for (const QString& name : {forms::Form_open_chann, forms::Form_save_chann})
+            main->host().registerForm(name, FormKind::Dialog, [this, name](FormHost& h) {
+                return std::make_unique<StandInDialog>(h, *state, name);
+            });
+        prompts.clear();
+    }
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+    StandInDialog* dialog(const QString& name) {
+        return dynamic_cast<StandInDialog*>(main->host().form(name));
+    }
+    // A file of `rows` image rows in which channel 0 is the UHF channel.
+    std::string writeImageFile(const char* name, int rows) {
+        ProgramState other = *state;
+        for (int c = 0; c < 16; ++c)
+            other.Mem_Image(0, c) = static_cast<Int16>(Uhf_Channel[std::size_t(c)]);
+        for (int r = 1; r < rows; ++r)
+            other.Mem_Image(r, 3) = static_cast<Int16>(r % 200);
+        const std::string p = path(name);
+        EXPECT_FALSE(writeDataFile(p, imageRowsText(other, 0, rows - 1)));
+        return p;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ChannFiles, LoadServesOnlyTheRequestOfTheDialogThisWindowOpened) {
+    const std::string file = writeImageFile("own.dat", 496);
+    const MemImage before = state->Mem_Image;
+
+    // Raised by some other window's dialog: left for that window.
+    state->File_Name = file;
+    state->Adj_Open_Req = True_Flag;
+    w->Poll_File_Req();
+    EXPECT_EQ(state->Adj_Open_Req, True_Flag);
+    EXPECT_EQ(state->Mem_Image, before);
+
+    // This window's dialog closed without a choice: still not this window's request.
+    state->Adj_Open_Req = False_Flag;
+    w->Show_Open_Dialog();
+    ASSERT_NE(dialog(forms::Form_open_chann), nullptr);
+    dialog(forms::Form_open_chann)->Unload();
+    deleteClosedWindows();
+    state->Adj_Open_Req = True_Flag;
+    w->Poll_File_Req();
+    EXPECT_EQ(state->Mem_Image, before);
+
+    // Its own dialog's choice is served.
+    state->Adj_Open_Req = False_Flag;
+    w->Show_Open_Dialog();
+    dialog(forms::Form_open_chann)->ok(file, true);
+    deleteClosedWindows();
+    w->Poll_File_Req();
+    EXPECT_EQ(state->Adj_Open_Req, False_Flag);
+    EXPECT_EQ(record(0), Uhf_Channel);
+    EXPECT_EQ(state->Mem_Image(494, 3), 494 % 200);
+    EXPECT_EQ(state->Mem_Image(495, 3), before(495, 3)) << "a load takes 495 rows";
+    EXPECT_EQ(cells(1)[1], "435.00000");
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the parameter from file."});
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+}
+
+TEST_F(ChannFiles, RequestWaitsWhileTheTransferRuns) {
+    w->Show_Save_Dialog();
+    dialog(forms::Form_save_chann)->ok(path("saved.dat"), false);
+    deleteClosedWindows();
+    w->Command_read_Click();
+    w->Poll_File_Req();
+    EXPECT_EQ(state->Adj_Save_Req, True_Flag);
+    EXPECT_FALSE(QFile::exists(dir.filePath("saved.dat")));
+
+    ASSERT_TRUE(clock.runUntilIdle());
+    prompts.clear();
+    w->Poll_File_Req();
+    EXPECT_EQ(state->Adj_Save_Req, False_Flag);
+    EXPECT_TRUE(QFile::exists(dir.filePath("saved.dat")));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing  parameter."});
+}
+
+TEST_F(ChannFiles, SaveWritesTheOptionFileLayoutAndLoadsItBack) {
+    putRecord(7, Vhf_Channel);
+    state->Mem_Image(495, 15) = 7;
+    state->File_Name = path("saved.dat");
+    w->Save_To_File();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing  parameter."});
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+
+    std::ifstream in(state->File_Name, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string content = all.str();
+    EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 496);
+    EXPECT_EQ(content.substr(content.size() - 5), " 7 \r\n") << content.substr(content.size() - 20);
+
+    const MemImage saved = state->Mem_Image;
+    putRecord(7, Uhf_Channel);
+    w->Load_From_File();
+    EXPECT_EQ(state->Mem_Image, saved);
+    EXPECT_EQ(cells(8)[1], "145.00000");
+}
+
+TEST_F(ChannFiles, BadFilesSaySoAndChangeNothing) {
+    const MemImage before = state->Mem_Image;
+    const std::string channelFile = writeImageFile("channels.dat", 481);
+    const struct {
+        const char* name;
+        std::string file;
+        bool save;
+        const char* message;
+    } cases[] = {
+        {"a channel data file is too short", channelFile, false,
+         "The file is incomplete (only 7696 values): "},
+        {"missing", path("none.dat"), false, "The file does not exist: "},
+        {"cannot be written", dir.path().toStdString(), true,
+         "The file cannot be written; nothing was saved: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        state->File_Name = c.file;
+        if (c.save)
+            w->Save_To_File();
+        else
+            w->Load_From_File();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.shown().front().text, QString::fromStdString(c.message + c.file));
+        EXPECT_EQ(state->Mem_Image, before);
+        EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    }
+}
+
+} // namespace
+} // namespace zepha::test
