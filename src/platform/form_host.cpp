@@ -1,10 +1,14 @@
 #include "platform/form_host.h"
 
+#include "platform/prompt.h"
+
 #include "platform/timer_control.h"
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -18,8 +22,40 @@ Form* formOf(QMdiSubWindow* sub) {
 
 } // namespace
 
+// A message box takes the activation from the main window and gives it back; on the way back
+// the MDI area may pass through another child, above all when the box came up from inside an
+// activation. The user moved nowhere, so the child that was active stays active and no window
+// hears of the detour.
+class HeldPrompt : public PromptService {
+public:
+    explicit HeldPrompt(FormHost& host) : host_(host) {}
+
+    PromptAnswer show(const Prompt& prompt) override {
+        QPointer<QMdiSubWindow> held = host_.area_ ? host_.area_->currentSubWindow() : nullptr;
+        ++host_.prompting_;
+        const PromptAnswer answer = host_.services_.prompt.show(prompt);
+        restore(held);
+        // Let the focus and activation the box gives back arrive while they are still held.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        restore(held);
+        --host_.prompting_;
+        host_.windowActivated();
+        return answer;
+    }
+
+private:
+    void restore(const QPointer<QMdiSubWindow>& held) {
+        if (held && host_.area_ && host_.area_->currentSubWindow() != held &&
+            host_.area_->subWindowList().contains(held))
+            host_.area_->setActiveSubWindow(held);
+    }
+
+    FormHost& host_;
+};
+
 FormHost::FormHost(QMdiArea& area, Services services)
-    : area_(&area), mainWindow_(area.window()), services_(services) {
+    : area_(&area), mainWindow_(area.window()), services_(services),
+      heldPrompt_(std::make_unique<HeldPrompt>(*this)) {
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { windowActivated(); });
     mainWindow_->installEventFilter(this);
 }
@@ -176,7 +212,7 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormHost::windowActivated() {
-    if (loading_ == 0) {
+    if (loading_ == 0 && prompting_ == 0) {
         followActiveWindow();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/prompt.h"
 #include "platform/services.h"
 
 #include <QMdiArea>
@@ -64,7 +65,9 @@ public:
     double ScaleHeight() const;
 
     const Services& services() const { return services_; }
-    PromptService& prompt() const { return services_.prompt; }
+    // The windows' prompts: the program's prompt service, with the active window held steady
+    // while a box is up (see HeldPrompt).
+    PromptService& prompt() const { return *heldPrompt_; }
     QMdiArea& mdiArea() const { return *area_; }
 
 protected:
@@ -79,6 +82,7 @@ private:
     };
 
     void windowActivated();
+    friend class HeldPrompt;
     void followActiveWindow();
     void activate(Form* form);
     void close(Form* form);
@@ -90,6 +94,8 @@ private:
     std::map<QString, QPointer<Form>> loaded_;
     QPointer<Form> active_;
     int loading_ = 0;
+    int prompting_ = 0;
+    std::unique_ptr<PromptService> heldPrompt_;
 };
 
 } // namespace zepha
