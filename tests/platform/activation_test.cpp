@@ -5,12 +5,17 @@
 #include "support/qt_test.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace zepha::test {
 namespace {
+
+void pressOkOnNextMessageBoxOf(ProbeForm&) {
+    whenMessageBoxShows([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+}
 
 class ActivationTest : public ::testing::Test {
 protected:
@@ -35,6 +40,29 @@ TEST_F(ActivationTest, MessageBoxChangesNothing) {
     ASSERT_TRUE(waitActive(desk.main));
 
     EXPECT_EQ(log, Log{});
+}
+
+// A warning shown while a child is being activated: the child stays the active one, and neither
+// it nor the other child hears of the way back from the box.
+TEST_F(ActivationTest, MessageBoxFromAnActivationKeepsThatChildActive) {
+    ProbeForm* b = desk.load("frm_b");
+    ASSERT_NE(b, nullptr);
+    ProbeForm* a = desk.form("frm_a");
+    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }));
+    b->onActivate = [](ProbeForm& f) {
+        pressOkOnNextMessageBoxOf(f);
+        f.prompt().MsgBox("Channel select from 1 to 128 .", PromptIcon::Warning, "Operate prompt");
+    };
+    log.clear();
+
+    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    ASSERT_TRUE(waitActive(desk.main));
+    QTest::qWait(100);
+
+    EXPECT_EQ(log, (Log{"frm_a.deactivate", "frm_b.activate"}));
+    EXPECT_EQ(desk.host.activeForm(), b);
+    EXPECT_EQ(desk.area->currentSubWindow()->widget(), b);
 }
 
 TEST_F(ActivationTest, AnotherProgramsWindowChangesNothing) {

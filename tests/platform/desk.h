@@ -62,7 +62,12 @@ public:
         }
     }
 
-    void Form_Activate() override { note("activate"); }
+    void Form_Activate() override {
+        note("activate");
+        if (onActivate) {
+            onActivate(*this);
+        }
+    }
     void Form_Deactivate() override { note("deactivate"); }
 
     void note(const QString& event) { log_.push_back((objectName() + "." + event).toStdString()); }
@@ -75,6 +80,7 @@ public:
 
     bool busy = false;
     std::function<void(ProbeForm&)> onLoad;
+    std::function<void(ProbeForm&)> onActivate;
 
 private:
     Log& log_;
