@@ -5,6 +5,7 @@
 #include "shell/handshake.h"
 
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -164,10 +165,10 @@ class OptionFile : public OptionTransfer {
 protected:
     void SetUp() override {
         OptionTransfer::SetUp();
-        dir = std::filesystem::path(ZEPHA_TEST_OUTPUT) / "option_file";
-        std::filesystem::create_directories(dir);
+        // A folder of each test's own: the tests run side by side.
+        ASSERT_TRUE(temp.isValid());
+        dir = temp.path().toStdString();
         path = (dir / "options.dat").string();
-        std::filesystem::remove(path);
     }
     static std::string readAll(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -189,6 +190,7 @@ protected:
         return t;
     }
 
+    QTemporaryDir temp;
     std::filesystem::path dir;
     std::string path;
 };
