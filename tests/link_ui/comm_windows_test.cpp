@@ -1,4 +1,4 @@
-#include "../shell_ui/main_window_fixture.h"
+#include "../shell_ui/radio_window_fixture.h"
 
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
@@ -10,19 +10,9 @@ namespace zepha::test {
 namespace {
 
 // The main window with the emulated radio on its serial port, under a virtual clock.
-class CommWindows : public MainWindowTest {
+class CommWindows : public RadioWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        main->setLinkServices({[this] {
-                                   auto line =
-                                       std::make_unique<emulator::EmulatedLine>(radio, clock);
-                                   line->present = portPresent;
-                                   lines.push_back(line.get());
-                                   return line;
-                               },
-                               &clock});
-    }
+    void SetUp() override { RadioWindowTest::SetUp(); }
 
     Form_Comm_Read* openRead() {
         action("Prog_read")->trigger();
@@ -45,11 +35,6 @@ protected:
             texts.push_back(p.text);
         return texts;
     }
-
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    bool portPresent = true;
-    std::vector<emulator::EmulatedLine*> lines;
 };
 
 TEST_F(CommWindows, ReadFillsTheImage) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../shell_ui/main_window_fixture.h"
+#include "../../shell_ui/radio_window_fixture.h"
 
 #include "editors/channels/frm_chann.h"
 #include "emulator/emulated_line.h"
@@ -29,18 +29,10 @@ inline constexpr Record Uhf_Channel = {0x00, 0x00, 0x50, 0x43, 0xFF, 0xFF, 0xFF,
 
 // The started main window with its channel editor, driven through the editor's controls. The
 // serial lines of its windows lead to the emulated radio, under a virtual clock.
-class ChannWindowTest : public MainWindowTest {
+class ChannWindowTest : public RadioWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        main->setLinkServices({[this] {
-                                   auto line =
-                                       std::make_unique<emulator::EmulatedLine>(radio, clock);
-                                   line->present = portPresent;
-                                   lines.push_back(line.get());
-                                   return line;
-                               },
-                               &clock});
+        RadioWindowTest::SetUp();
         startImage = state->Mem_Image;
         reopen();
     }
@@ -124,10 +116,6 @@ public:
     }
 
     MemImage startImage; // the image as start-up leaves it
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    bool portPresent = true;
-    std::vector<emulator::EmulatedLine*> lines;
 
     frm_chann* w = nullptr;
     Grid* grid = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../shell_ui/main_window_fixture.h"
+#include "../../shell_ui/radio_window_fixture.h"
 
 #include "editors/options/frm_option.h"
 #include "emulator/emulated_line.h"
@@ -14,19 +14,9 @@ namespace zepha::test {
 
 // The main window on the start-up image with the emulated radio on its serial port, under a
 // virtual clock; the options window opens from the Edit menu.
-class OptionWindowTest : public MainWindowTest {
+class OptionWindowTest : public RadioWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        main->setLinkServices({[this] {
-                                   auto line =
-                                       std::make_unique<emulator::EmulatedLine>(radio, clock);
-                                   line->present = portPresent;
-                                   lines.push_back(line.get());
-                                   return line;
-                               },
-                               &clock});
-    }
+    void SetUp() override { RadioWindowTest::SetUp(); }
 
     frm_option* open() {
         action("Optional_edit")->trigger();
@@ -64,11 +54,6 @@ protected:
             n += p.text == text ? 1 : 0;
         return n;
     }
-
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    bool portPresent = true;
-    std::vector<emulator::EmulatedLine*> lines;
 };
 
 inline const QString Chann_Total_Warning = QStringLiteral("Channel select from 1 to 128 .");
