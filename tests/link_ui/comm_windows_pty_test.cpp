@@ -3,16 +3,9 @@
 
 #include "../shell_ui/main_window_fixture.h"
 
-#include "emulator/memory_file.h"
-#include "emulator/radio_process.h"
+#include "../shell_ui/pty_radio.h"
 #include "link/form_comm_read.h"
-#include "platform/qt_serial_line.h"
-#include "platform/qt_timer_source.h"
-#include "platform_serial/env_var.h"
 #include "shell/memory_map.h"
-
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace zepha::test {
 namespace {
@@ -21,32 +14,13 @@ class CommWindowsOverPty : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
         for (std::size_t a = 0; a < known.size(); ++a)
             known[a] = static_cast<std::uint8_t>((a * 13 + a / 97) % 256);
-        const std::string in = dir.filePath("in.dat").toStdString();
-        saved = dir.filePath("out.dat").toStdString();
-        std::string error;
-        ASSERT_TRUE(emulator::saveMemoryFile(in, known, error)) << error;
-        const QString link = dir.filePath("radio");
-        ASSERT_TRUE(
-            radio.start(ZEPHA_RADIO_PATH, link.toStdString(), {"--load", in, "--save", saved}));
-        com1 = std::make_unique<zepha::testing::EnvVar>("ZEPHA_COM1", link.toLocal8Bit());
-        main->setLinkServices({[] { return std::make_unique<platform::QtSerialLine>(); }, &timers});
-    }
-
-    // Runs the event loop until the window shows its next message box (or a minute passes).
-    bool waitForPrompt() {
-        const std::size_t before = prompts.shown().size();
-        return QTest::qWaitFor([&] { return prompts.shown().size() > before; }, 60000);
+        ASSERT_TRUE(pty.start(known, *main));
     }
 
     emulator::Memory known{};
-    QTemporaryDir dir;
-    std::string saved;
-    emulator::RadioProcess radio;
-    std::unique_ptr<zepha::testing::EnvVar> com1;
-    platform::QtTimerSource timers;
+    PtyRadio pty;
 };
 
 TEST_F(CommWindowsOverPty, ReadThenWriteBackChanged) {
@@ -54,7 +28,7 @@ TEST_F(CommWindowsOverPty, ReadThenWriteBackChanged) {
     auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
     ASSERT_NE(reader, nullptr);
     reader->Command_read->click();
-    ASSERT_TRUE(waitForPrompt());
+    ASSERT_TRUE(waitForPrompt(prompts));
     ASSERT_EQ(prompts.shown().back().text, "Complete reading the data from transceiver.");
     for (int r = 0; r <= 383; ++r)
         for (int c = 0; c < 16; ++c)
@@ -74,9 +48,10 @@ TEST_F(CommWindowsOverPty, ReadThenWriteBackChanged) {
     auto* writer = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
     ASSERT_NE(writer, nullptr);
     writer->Command_Write->click();
-    ASSERT_TRUE(waitForPrompt());
+    ASSERT_TRUE(waitForPrompt(prompts));
     ASSERT_EQ(prompts.shown().back().text, "Complete writing parameters to the transceiver.");
-    ASSERT_TRUE(radio.stop());
+    emulator::Memory radioMemory{};
+    ASSERT_TRUE(pty.stop(radioMemory));
 
     emulator::Memory expected = known;
     for (const auto& range : memmap::Whole_Write_Ranges)
@@ -88,9 +63,6 @@ TEST_F(CommWindowsOverPty, ReadThenWriteBackChanged) {
                 expected[static_cast<std::size_t>(r * 16 + c)] =
                     static_cast<std::uint8_t>(state->Mem_Image(r, c));
         }
-    emulator::Memory radioMemory{};
-    std::string error;
-    ASSERT_TRUE(emulator::loadMemoryFile(saved, radioMemory, error)) << error;
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
     EXPECT_EQ(radioMemory[7 * 16], 255) << "the emptied channel is empty in the radio";

@@ -3,15 +3,9 @@
 // tool on a pseudo-terminal.
 #include "chann_window_fixture.h"
 
-#include "emulator/memory_file.h"
-#include "emulator/radio_process.h"
+#include "../../shell_ui/pty_radio.h"
 #include "emulator/sample_memory.h"
 #include "link/form_comm_read.h"
-#include "platform/qt_serial_line.h"
-#include "platform/qt_timer_source.h"
-#include "platform_serial/env_var.h"
-
-#include <QTemporaryDir>
 
 namespace zepha::test {
 namespace {
@@ -20,30 +14,11 @@ class ChannWindowOverPty : public ChannWindowTest {
 protected:
     void SetUp() override {
         ChannWindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        const std::string in = dir.filePath("in.dat").toStdString();
-        saved = dir.filePath("out.dat").toStdString();
-        std::string error;
-        ASSERT_TRUE(emulator::saveMemoryFile(in, known, error)) << error;
-        const QString link = dir.filePath("radio");
-        ASSERT_TRUE(
-            radio.start(ZEPHA_RADIO_PATH, link.toStdString(), {"--load", in, "--save", saved}));
-        com1 = std::make_unique<zepha::testing::EnvVar>("ZEPHA_COM1", link.toLocal8Bit());
-        main->setLinkServices({[] { return std::make_unique<platform::QtSerialLine>(); }, &timers});
-    }
-
-    // Runs the event loop until the next message box (or a minute passes).
-    bool waitForPrompt() {
-        const std::size_t before = prompts.shown().size();
-        return QTest::qWaitFor([&] { return prompts.shown().size() > before; }, 60000);
+        ASSERT_TRUE(pty.start(known, *main));
     }
 
     const emulator::Memory known = emulator::sampleMemory();
-    QTemporaryDir dir;
-    std::string saved;
-    emulator::RadioProcess radio;
-    std::unique_ptr<zepha::testing::EnvVar> com1;
-    platform::QtTimerSource timers;
+    PtyRadio pty;
 };
 
 TEST_F(ChannWindowOverPty, ReadEditInTheGridWrite) {
@@ -51,7 +26,7 @@ TEST_F(ChannWindowOverPty, ReadEditInTheGridWrite) {
     auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
     ASSERT_NE(reader, nullptr);
     reader->Command_read->click();
-    ASSERT_TRUE(waitForPrompt());
+    ASSERT_TRUE(waitForPrompt(prompts));
     ASSERT_EQ(prompts.shown().back().text, "Complete reading the data from transceiver.");
     reader->Command_Cancel->click();
     ASSERT_EQ(main->host().activeForm(), w);
@@ -71,18 +46,16 @@ TEST_F(ChannWindowOverPty, ReadEditInTheGridWrite) {
     auto* writer = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
     ASSERT_NE(writer, nullptr);
     writer->Command_Write->click();
-    ASSERT_TRUE(waitForPrompt());
+    ASSERT_TRUE(waitForPrompt(prompts));
     ASSERT_EQ(prompts.shown().back().text, "Complete writing parameters to the transceiver.");
-    ASSERT_TRUE(radio.stop()); // the tool saves its memory as it leaves
+    emulator::Memory radioMemory{};
+    ASSERT_TRUE(pty.stop(radioMemory)); // the tool saves its memory as it leaves
 
     emulator::Memory expected = known;
     const std::uint8_t rx[] = {0x00, 0x20, 0x65, 0x14};
     std::copy(std::begin(rx), std::end(rx), expected.begin() + 1 * 16);
     const std::uint8_t name[] = {'N', 'E', 'W', '1', 0xFF, 0xFF};
     std::copy(std::begin(name), std::end(name), expected.begin() + 0x1000 + 1 * 16);
-    emulator::Memory radioMemory{};
-    std::string error;
-    ASSERT_TRUE(emulator::loadMemoryFile(saved, radioMemory, error)) << error;
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
 }
