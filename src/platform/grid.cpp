@@ -97,35 +97,21 @@ void Grid::setCols(int cols) {
 
 void Grid::setFixedRows(int fixed) {
     fixed = std::clamp(fixed, 0, 1);
-    if (fixed == fixedRows_)
-        return;
-    // The cells keep their texts; only which of them are titles changes.
-    const int rows = std::max(Rows(), fixed + 1);
-    const int cols = Cols();
-    std::vector<QString> texts;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            texts.push_back(TextMatrix(r, c));
-    discardOverlay();
-    syncing_ = true;
-    clear();
-    fixedRows_ = fixed;
-    setRowCount(rows - fixedRows_);
-    syncing_ = false;
-    row_ = std::clamp(row_, fixedRows_, rows - 1);
-    fillHeaders();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            setTextMatrix(r, c, texts[static_cast<std::size_t>(r * cols + c)]);
-    showCurrent();
+    if (fixed != fixedRows_)
+        regroup(fixed, fixedCols_);
 }
 
 void Grid::setFixedCols(int fixed) {
     fixed = std::clamp(fixed, 0, 1);
-    if (fixed == fixedCols_)
-        return;
-    const int rows = Rows();
-    const int cols = std::max(Cols(), fixed + 1);
+    if (fixed != fixedCols_)
+        regroup(fixedRows_, fixed);
+}
+
+void Grid::regroup(int fixedRows, int fixedCols) {
+    // The cells keep their texts; only which of them are titles changes. A new title row or
+    // column needs a cell beyond it.
+    const int rows = fixedRows != fixedRows_ ? std::max(Rows(), fixedRows + 1) : Rows();
+    const int cols = fixedCols != fixedCols_ ? std::max(Cols(), fixedCols + 1) : Cols();
     std::vector<QString> texts;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -133,9 +119,12 @@ void Grid::setFixedCols(int fixed) {
     discardOverlay();
     syncing_ = true;
     clear();
-    fixedCols_ = fixed;
+    fixedRows_ = fixedRows;
+    fixedCols_ = fixedCols;
+    setRowCount(rows - fixedRows_);
     setColumnCount(cols - fixedCols_);
     syncing_ = false;
+    row_ = std::clamp(row_, fixedRows_, rows - 1);
     col_ = std::clamp(col_, fixedCols_, cols - 1);
     fillHeaders();
     for (int r = 0; r < rows; ++r)

@@ -114,6 +114,7 @@ private:
     bool validCell(int row, int col) const;
     void moveCurrent(int row, int col, bool byCode);
     void showCurrent();
+    void regroup(int fixedRows, int fixedCols);
     void fillHeaders();
     QTableWidgetItem* makeItem(int col, const QString& text) const;
     QRect cellRect(int row, int col) const;
