@@ -1,5 +1,6 @@
 #include "link/comm_window.h"
 
+#include "link/link_messages.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 
@@ -27,10 +28,8 @@ CommWindow::CommWindow(const QString& name, FormHost& host, MDImain& main,
     events.completed = [this] { completed(); };
     events.failed = [this](link::FailReport) { failed(); };
     events.portError = [this] {
-        prompt().MsgBox(
-            pick("Communication port is error, please setting right communication port . ！",
-                 "通讯端口打开错误，请正确设置通讯端口 ！"),
-            PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        prompt().MsgBox(pick(link::Msg_Port_Error.en, link::Msg_Port_Error.cn), PromptIcon::Warning,
+                        pick("Operate prompt", "操作提示"));
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
@@ -73,8 +72,8 @@ void CommWindow::loadCommon() {
 bool CommWindow::refuseWhileBusy() {
     if (!busy())
         return false;
-    prompt().MsgBox(pick("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"),
-                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(pick(link::Msg_Busy.en, link::Msg_Busy.cn), PromptIcon::Warning,
+                    pick("Operate prompt", "操作提示"));
     return true;
 }
 
@@ -86,8 +85,7 @@ void CommWindow::showConnecting() {
 
 void CommWindow::Command_Cancel_Click() {
     if (busy()) {
-        prompt().MsgBox(pick("Read-write operating，don't close the window. ,",
-                             "正在进行读写操作,请勿关窗口 ！,"),
+        prompt().MsgBox(pick(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
         return;
     }
@@ -98,8 +96,7 @@ void CommWindow::Command_Cancel_Click() {
 void CommWindow::Form_Unload(bool& cancel) {
     // A running transfer is never cut off half-way: the radio would be left half-written.
     if (busy()) {
-        prompt().MsgBox(pick("Read-write operating，don't close the window.,",
-                             "正在进行读写操作,请勿关窗口 ！,"),
+        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
         cancel = true;
         return;
@@ -111,8 +108,8 @@ void CommWindow::failed() {
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(false);
     Label_tr_count->setCaption(QString());
-    prompt().MsgBox(pick("Fail connect with transceiver.", "与对讲机联络失败 ！"),
-                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(pick(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn), PromptIcon::Warning,
+                    pick("Operate prompt", "操作提示"));
     Label_tr_count->setCaption(pick("Communication fault.", "与对讲机通讯故障 ！"));
     main_.setPanelText(2, pick(link::Link_Fault_En, link::Link_Fault_Cn));
 }

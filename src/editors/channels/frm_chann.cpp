@@ -2,6 +2,7 @@
 
 #include "editors/channels/chann_link.h"
 #include "link/data_file.h"
+#include "link/link_messages.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 #include "shell/memory_map.h"
@@ -167,7 +168,7 @@ void frm_chann::Form_Deactivate() {
 
 void frm_chann::Form_Unload(bool& cancel) {
     if (busy()) {
-        warn("Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,");
+        warn(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn);
         cancel = true;
         return;
     }
@@ -196,7 +197,7 @@ void frm_chann::Command_Clear_Click() {
 
 void frm_chann::Command_close_Click() {
     if (busy()) {
-        warn("Read-write operating，don't close the window. ,", "正在进行读写操作,请勿关窗口 ！,");
+        warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
         return;
     }
     if (line_ && line_->isOpen())
@@ -627,15 +628,14 @@ void frm_chann::Command_Write_Click() {
 
 void frm_chann::startTransfer(bool write) {
     if (busy()) {
-        warn("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！");
+        warn(link::Msg_Busy.en, link::Msg_Busy.cn);
         return;
     }
     ProgramState& s = state();
     const link::LinkServices& services = main_.linkServices();
     if (!services.makeLine || services.timers == nullptr) {
         s.Port_Err = True_Flag;
-        warn("Communication port is error, please setting right communication port . ！",
-             "通讯端口打开错误，请正确设置通讯端口 ！");
+        warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn);
         return;
     }
     // A fresh engine for each transfer: the blocks it reads follow the channel total now.
@@ -653,12 +653,9 @@ void frm_chann::startTransfer(bool write) {
     };
     events.completed = [this] { transferDone(); };
     events.failed = [this](link::FailReport) {
-        warn("Fail connect with transceiver.", "与对讲机联络失败 ！");
+        warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn);
     };
-    events.portError = [this] {
-        warn("Communication port is error, please setting right communication port . ！",
-             "通讯端口打开错误，请正确设置通讯端口 ！");
-    };
+    events.portError = [this] { warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn); };
     engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
                                                  linkProfile(channTotal()), std::move(events));
     writing_ = write;
@@ -697,7 +694,7 @@ void frm_chann::Show_Save_Dialog() {
 
 void frm_chann::showFileDialog(const QString& name, bool forLoad) {
     if (busy()) {
-        warn("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！");
+        warn(link::Msg_Busy.en, link::Msg_Busy.cn);
         return;
     }
     Form* dialog = host().Load(name);

@@ -2,6 +2,7 @@
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "link/link_messages.h"
 
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
@@ -78,13 +79,12 @@ frm_option::frm_option(FormHost& host, MDImain& main)
     };
     events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
     events.failed = [this](link::FailReport) {
-        prompt().MsgBox(pick("Fail connect with transceiver.", "与对讲机联络失败 ！"),
+        prompt().MsgBox(pick(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
     };
     events.portError = [this] {
-        prompt().MsgBox(
-            pick("Communication Port Open Error ！", "通讯端口打开错误，请正确设置通讯端口 ！"),
-            PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        prompt().MsgBox(pick(link::Msg_Port_Error_Options.en, link::Msg_Port_Error_Options.cn),
+                        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
     };
     engine_ = std::make_unique<link::LinkEngine>(s_, *MSC, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
@@ -734,8 +734,7 @@ void frm_option::Form_Activate() {
 void frm_option::Form_Unload(bool& cancel) {
     // A running transfer is never cut off half-way.
     if (busy()) {
-        prompt().MsgBox(pick("Read-write operating，don't close the window.,",
-                             "正在进行读写操作,请勿关窗口 ！,"),
+        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
         cancel = true;
         return;
@@ -748,8 +747,8 @@ void frm_option::Form_Unload(bool& cancel) {
 bool frm_option::refuseWhileBusy() {
     if (!busy())
         return false;
-    prompt().MsgBox(pick("Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"),
-                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(pick(link::Msg_Busy.en, link::Msg_Busy.cn), PromptIcon::Warning,
+                    pick("Operate prompt", "操作提示"));
     return true;
 }
 
@@ -765,8 +764,7 @@ void frm_option::Command_def_Click() {
 
 void frm_option::Command_close_Click() {
     if (busy()) {
-        prompt().MsgBox(pick("Read-write operating，don't close the window.,",
-                             "正在进行读写操作,请勿关窗口 ！,"),
+        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
         return;
     }
