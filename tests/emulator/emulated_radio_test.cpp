@@ -34,12 +34,14 @@ Bytes cat(Bytes a, const Bytes& b) {
 
 Bytes dataReply(const EmulatedRadio& r, int address) {
     Bytes b{'X', std::uint8_t(address >> 8), std::uint8_t(address & 0xFF), 0x40};
+    b.reserve(68);
     b.insert(b.end(), r.memory().begin() + address, r.memory().begin() + address + 64);
     return b;
 }
 
 Bytes writeFrame(int address, std::uint8_t fill) {
     Bytes b{'X', std::uint8_t(address >> 8), std::uint8_t(address & 0xFF), 0x10};
+    b.reserve(20);
     b.insert(b.end(), 16, fill);
     return b;
 }

@@ -94,9 +94,11 @@ TEST(RadioTool, ServesTheRadioOnAPseudoTerminalAcrossReopensAndSavesOnExit) {
     EXPECT_EQ(receive(fd, 1), Bytes{0x06});
     send(fd, {0x53, 0x00, 0x00, 0x40});
     Bytes reply{'X', 0x00, 0x00, 0x40};
+    reply.reserve(68);
     reply.insert(reply.end(), loaded.begin(), loaded.begin() + 64);
     EXPECT_EQ(receive(fd, 68), reply);
     Bytes frame{'X', 0x01, 0x00, 0x10};
+    frame.reserve(20);
     frame.insert(frame.end(), 16, 0x5A);
     send(fd, frame);
     EXPECT_EQ(receive(fd, 1), Bytes{0x06});
