@@ -2,6 +2,8 @@
 
 #include "editors/channels/chann_link.h"
 #include "link/data_file.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
 #include "link/link_messages.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
@@ -685,48 +687,30 @@ void frm_chann::transferDone() {
 // --- Own file requests ---
 
 void frm_chann::Show_Open_Dialog() {
-    showFileDialog(forms::Form_open_chann, true);
+    openFileDialog(forms::Form_open_chann);
 }
 
 void frm_chann::Show_Save_Dialog() {
-    showFileDialog(forms::Form_save_chann, false);
+    openFileDialog(forms::Form_save_chann);
 }
 
-void frm_chann::showFileDialog(const QString& name, bool forLoad) {
+void frm_chann::openFileDialog(const QString& name) {
     if (busy()) {
         warn(link::Msg_Busy.en, link::Msg_Busy.cn);
         return;
     }
-    Form* dialog = host().Load(name);
-    if (dialog == nullptr)
-        return;
-    dialog->Show();
-    // The request is ours if it is raised by the time this dialog is gone, and was not before.
-    const ProgramState& s = state();
-    const bool raisedBefore = (forLoad ? s.Adj_Open_Req : s.Adj_Save_Req) != 0;
-    disconnect(dialogWatch_);
-    dialogWatch_ = connect(dialog, &QObject::destroyed, this, [this, forLoad, raisedBefore] {
-        const ProgramState& now = state();
-        const bool raised = (forLoad ? now.Adj_Open_Req : now.Adj_Save_Req) != 0;
-        (forLoad ? ownsLoadRequest_ : ownsSaveRequest_) = raised && !raisedBefore;
-    });
+    showFileDialog(host(), name, objectName());
 }
 
 void frm_chann::Poll_File_Req() {
-    // A request waits while the transfer runs; one this window did not ask for is left alone.
+    // Only a request this window's dialog raised, and it waits while the transfer runs.
     if (busy())
         return;
-    ProgramState& s = state();
-    if (s.Adj_Open_Req != 0 && ownsLoadRequest_) {
-        s.Adj_Open_Req = False_Flag;
-        ownsLoadRequest_ = false;
+    const std::string me = objectName().toStdString();
+    if (takeFileRequest(state(), FileRequest::AdjOpen, me))
         Load_From_File();
-    }
-    if (s.Adj_Save_Req != 0 && ownsSaveRequest_) {
-        s.Adj_Save_Req = False_Flag;
-        ownsSaveRequest_ = false;
+    if (takeFileRequest(state(), FileRequest::AdjSave, me))
         Save_To_File();
-    }
 }
 
 void frm_chann::Load_From_File() {

@@ -98,7 +98,7 @@ private:
 
     void startTransfer(bool write);
     void transferDone();
-    void showFileDialog(const QString& name, bool forLoad);
+    void openFileDialog(const QString& name);
 
     MDImain& main_;
 
@@ -113,9 +113,6 @@ private:
     bool writing_ = false;
 
     // A file request is this window's only when the dialog it opened raised it.
-    QMetaObject::Connection dialogWatch_;
-    bool ownsLoadRequest_ = false;
-    bool ownsSaveRequest_ = false;
 };
 
 } // namespace zepha

@@ -1,5 +1,7 @@
 #include "chann_window_fixture.h"
 
+#include "link/file_request.h"
+
 #include "link/data_file.h"
 #include "link/frames.h"
 #include "shell/handshake.h"
@@ -621,14 +623,14 @@ TEST_F(ChannWindowTest, OwnTransferWithoutAPortStartsNothing) {
 
 // --- The window's own file requests ---
 
-// A file dialog that stands in for the real one: OK names the file, raises the request and
-// closes.
+// A file dialog that stands in for the real one: OK raises the request for the channel editor
+// and closes.
 class StandInDialog : public Form {
 public:
     StandInDialog(FormHost& host, ProgramState& s, const QString& name) : Form(name, host), s_(s) {}
     void ok(const std::string& path, bool load) {
-        s_.File_Name = path;
-        (load ? s_.Adj_Open_Req : s_.Adj_Save_Req) = True_Flag;
+        raiseFileRequest(s_, load ? FileRequest::AdjOpen : FileRequest::AdjSave, path,
+                         forms::frm_chann.toStdString());
         Unload();
     }
 
@@ -671,25 +673,14 @@ TEST_F(ChannFiles, LoadServesOnlyTheRequestOfTheDialogThisWindowOpened) {
     const MemImage before = state->Mem_Image;
 
     // Raised by some other window's dialog: left for that window.
-    state->File_Name = file;
-    state->Adj_Open_Req = True_Flag;
+    raiseFileRequest(*state, FileRequest::AdjOpen, file, "frm_Adj_Txp");
     w->Poll_File_Req();
     EXPECT_EQ(state->Adj_Open_Req, True_Flag);
     EXPECT_EQ(state->Mem_Image, before);
 
-    // This window's dialog closed without a choice: still not this window's request.
-    state->Adj_Open_Req = False_Flag;
+    // Its own dialog's choice is served.
     w->Show_Open_Dialog();
     ASSERT_NE(dialog(forms::Form_open_chann), nullptr);
-    dialog(forms::Form_open_chann)->Unload();
-    deleteClosedWindows();
-    state->Adj_Open_Req = True_Flag;
-    w->Poll_File_Req();
-    EXPECT_EQ(state->Mem_Image, before);
-
-    // Its own dialog's choice is served.
-    state->Adj_Open_Req = False_Flag;
-    w->Show_Open_Dialog();
     dialog(forms::Form_open_chann)->ok(file, true);
     deleteClosedWindows();
     w->Poll_File_Req();
