@@ -33,36 +33,24 @@ bool isSeparator(char c) {
 
 } // namespace
 
-DataFileRead readDataFile(const std::string& path, std::size_t count) {
+DataFileRead readDataText(const std::string& text, std::size_t count, const std::string& path) {
     DataFileRead out;
-    auto fail = [&](DataFileError::Kind kind, std::size_t index = 0, std::string field = {}) {
+    auto fail = [&](DataFileError::Kind kind, std::size_t index, std::string field = {}) {
         out.values.clear();
         out.error = DataFileError{kind, path, index, std::move(field)};
         return out;
     };
-
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return fail(DataFileError::Kind::Missing);
-    if (!ec && status.type() != fs::file_type::regular)
-        return fail(DataFileError::Kind::NotAFile);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in)
-        return fail(DataFileError::Kind::Unreadable);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return fail(DataFileError::Kind::Unreadable);
-    const std::string text = buffer.str();
-
     out.values.reserve(count);
     std::size_t i = 0;
     while (out.values.size() < count) {
         while (i < text.size() && isSeparator(text[i]))
             ++i;
-        if (i == text.size())
-            return fail(DataFileError::Kind::TooFewNumbers, out.values.size());
+        if (i == text.size()) {
+            // The numbers read so far stay: a reader that takes shorter texts can use them.
+            out.error =
+                DataFileError{DataFileError::Kind::TooFewNumbers, path, out.values.size(), {}};
+            return out;
+        }
         const std::size_t start = i;
         while (i < text.size() && !isSeparator(text[i]))
             ++i;
@@ -82,7 +70,39 @@ DataFileRead readDataFile(const std::string& path, std::size_t count) {
             return fail(DataFileError::Kind::OutOfRange, out.values.size(), field);
         out.values.push_back(static_cast<Int16>(v));
     }
+    while (i < text.size() && isSeparator(text[i]))
+        ++i;
+    out.more = i < text.size();
     return out;
+}
+
+std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text) {
+    auto fail = [&](DataFileError::Kind kind) { return DataFileError{kind, path, 0, {}}; };
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return fail(DataFileError::Kind::Missing);
+    if (!ec && status.type() != fs::file_type::regular)
+        return fail(DataFileError::Kind::NotAFile);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in)
+        return fail(DataFileError::Kind::Unreadable);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return fail(DataFileError::Kind::Unreadable);
+    text = buffer.str();
+    return std::nullopt;
+}
+
+DataFileRead readDataFile(const std::string& path, std::size_t count) {
+    std::string text;
+    if (auto error = readWholeFile(path, text)) {
+        DataFileRead out;
+        out.error = std::move(error);
+        return out;
+    }
+    return readDataText(text, count, path);
 }
 
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text) {

@@ -32,12 +32,19 @@ std::string Row_Line(std::span<const Int16> values);
 
 // Reads the first `count` numbers of a data file. Blanks, tabs, commas and line ends separate
 // numbers and line structure does not matter; numbers after the first `count` are not read.
-// Every number must be a whole number from 0 to 255.
+// Every number must be a whole number from 0 to 255. On an error `values` is empty, except for
+// TooFewNumbers, where it holds the numbers there were.
 struct DataFileRead {
     std::vector<Int16> values;
     std::optional<DataFileError> error;
+    bool more = false; // more text follows the numbers read
 };
 DataFileRead readDataFile(const std::string& path, std::size_t count);
+// The same for a text already in memory; `path` only names it in an error.
+DataFileRead readDataText(const std::string& text, std::size_t count, const std::string& path);
+
+// The whole text of a file: Missing, NotAFile or Unreadable when it cannot be had.
+std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);
 
 // Writes text as the whole content of path. The text goes to a temporary file beside it first,
 // so a failed write leaves an existing file as it was.
