@@ -1,3 +1,4 @@
+#include "cell_values.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/option_rules.h"
 #include "shell/startup.h"
@@ -9,14 +10,6 @@
 
 namespace zepha {
 namespace {
-
-// Every value a cell can bring: all bytes, and what only a damaged file or a bug puts there.
-std::vector<int> cellValues() {
-    std::vector<int> v{-32768, -256, -1, 256, 1000, 32767};
-    for (int b = 0; b <= 255; ++b)
-        v.push_back(b);
-    return v;
-}
 
 class OptionRules : public ::testing::Test {
 protected:

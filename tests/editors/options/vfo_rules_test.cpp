@@ -1,3 +1,4 @@
+#include "cell_values.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
 #include "shell/startup.h"
@@ -9,13 +10,6 @@
 
 namespace zepha {
 namespace {
-
-std::vector<int> cellValues() {
-    std::vector<int> v{-32768, -256, -1, 256, 1000, 32767};
-    for (int b = 0; b <= 255; ++b)
-        v.push_back(b);
-    return v;
-}
 
 class VfoRules : public ::testing::Test {
 protected:
