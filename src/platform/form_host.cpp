@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace zepha {
 
@@ -116,6 +117,11 @@ Form* FormHost::Load(const QString& name) {
         auto* sub = new QMdiSubWindow;
         sub->setWidget(made.release());
         area_->addSubWindow(sub);
+        // The child's window menu would claim Ctrl+W (Close) too, and an ambiguous shortcut
+        // runs nothing: the main window's menus own the keys.
+        if (QMenu* menu = sub->systemMenu())
+            for (QAction* a : menu->actions())
+                a->setShortcuts({});
     } else {
         made->setParent(mainWindow_, Qt::Dialog);
         made.release();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 namespace zepha::test {
@@ -137,6 +138,32 @@ TEST(ScreenCheck, SmallScreenAdviceIsChinese) {
         EXPECT_EQ(state.Comm_Port, 1);
     }
     deleteClosedWindows();
+}
+
+// The menu shortcuts reach their entries with the channel editor open, as it is from start-up on
+// (every child window's own menu once also claimed Ctrl+W, so neither of the two ran).
+TEST_F(MainWindowTest, MenuShortcutsOpenTheirWindows) {
+    ASSERT_TRUE(showActive(*main));
+    ASSERT_TRUE(main->host().isLoaded(forms::frm_chann));
+    const struct {
+        QKeySequence key;
+        const QString& window;
+    } cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_R), forms::Form_Comm_Read},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), forms::Form_Comm_Write},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), forms::Form_open_chann},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), forms::Form_save_chann},
+    };
+    for (const auto& c : cases) {
+        main->host().Unload(c.window);
+        deleteClosedWindows();
+        main->activateWindow();
+        ASSERT_TRUE(waitActive(*main));
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
+        QTest::keySequence(target, c.key);
+        EXPECT_TRUE(main->host().isLoaded(c.window))
+            << c.key.toString().toStdString() << " did not open " << c.window.toStdString();
+    }
 }
 
 // Pictures of the main window for people to look at.
