@@ -162,7 +162,10 @@ void MDImain::buildStatusBar() {
         label->setObjectName(QStringLiteral("Panel%1").arg(p + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
-        StatusBar1->addWidget(label);
+        const bool last = p + 1 == Panel_Count;
+        label->setSizePolicy(last ? QSizePolicy::Ignored : QSizePolicy::Fixed,
+                             QSizePolicy::Preferred);
+        StatusBar1->addWidget(label, last ? 1 : 0);
         panels_[static_cast<std::size_t>(p)] = label;
     }
 }
@@ -204,8 +207,10 @@ void MDImain::startUp(QSize screenPixels) {
     const double screenHeight = pixelsToTwips(screenPixels.height());
     for (int p = 0; p < Panel_Count; ++p) {
         const double twips = Panel_Percent[p] / 100.0 * screenWidth;
-        // The panels share the bar with its frame and spacing.
-        panels_[static_cast<std::size_t>(p)]->setFixedWidth(std::max(1, twipsToPixels(twips) - 4));
+        // The panels share the bar with its frame and spacing. A panel is never narrower than
+        // its share, and wider when its text needs it; the last one gives way.
+        panels_[static_cast<std::size_t>(p)]->setMinimumWidth(
+            p + 1 < Panel_Count ? std::max(1, twipsToPixels(twips) - 4) : 0);
     }
 
     setCaptions(false);
@@ -218,8 +223,11 @@ void MDImain::startUp(QSize screenPixels) {
     for (int p : {9, 10, 11})
         setPanelText(p, QString());
 
+    // The window takes the whole screen, frame included.
+    screenSize_ = screenPixels;
     resize(screenPixels);
     show();
+    fitFrameToScreen();
 
     if (screenTooSmall(screenWidth, screenHeight))
         prompt_.MsgBox(QStringLiteral("建议将计算机的显示模式设置为 1024 X 768 "),
@@ -227,6 +235,22 @@ void MDImain::startUp(QSize screenPixels) {
 
     setPanelText(3, QStringLiteral("COM%1").arg(state_.Comm_Port));
     host_->Load(forms::frm_chann);
+}
+
+void MDImain::fitFrameToScreen() {
+    const QSize frame = frameGeometry().size() - size();
+    if (!screenSize_.isValid() || frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    resize(screenSize_ - frame);
+}
+
+bool MDImain::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    // A window manager may tell the frame's size only once the window is on the screen.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        fitFrameToScreen();
+    return done;
 }
 
 void MDImain::setCaptions(bool chinese) {

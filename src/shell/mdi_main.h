@@ -113,6 +113,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildMenus();
@@ -121,6 +122,7 @@ private:
     void setCaptions(bool chinese);
     void switchLanguage(bool chinese);
     bool unloadAll();
+    void fitFrameToScreen();
 
     ProgramState& state_;
     PromptService& prompt_;
@@ -130,6 +132,9 @@ private:
     std::unique_ptr<link::TimerSource> qtTimers_;
     link::LinkServices linkServices_;
     bool exiting_ = false;
+    // The screen the window was fitted to at start-up, and the frame it was fitted with.
+    QSize screenSize_;
+    QSize fittedFrame_{0, 0};
 
     QMenu* File = nullptr;
     QMenu* Edit = nullptr;

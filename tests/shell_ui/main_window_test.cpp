@@ -35,13 +35,51 @@ TEST_F(MainWindowTest, StartUpTexts) {
     EXPECT_EQ(state->Mem_Image(228, 14), 128);
 }
 
+// The window takes the screen with its frame, not its inside.
+TEST_F(MainWindowTest, WindowFitsTheScreenFrameIncluded) {
+    EXPECT_EQ(main->frameGeometry().size(), QSize(1024, 768));
+    EXPECT_DOUBLE_EQ(main->Width(), 1024 * 15);
+    EXPECT_DOUBLE_EQ(main->Height(), 768 * 15);
+}
+
+// Panels grow to show the longest texts the windows write into them, in both languages, and the
+// bar stays within the window.
+TEST_F(MainWindowTest, PanelsShowTheirWholeTexts) {
+    const std::pair<int, const char*> texts[] = {
+        {2, "Connect well with radio."},
+        {2, "与对讲机数据通讯正常"},
+        {2, "Communication fault."},
+        {3, "COM8"},
+        {8, " 136-- 174 MHZ"},
+        {10, " 400-- 480 MHZ"},
+        {7, "136--174 MHZ"},
+        {4, "Connect well with radio."},
+    };
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            main->Language_chn_Click();
+        for (const auto& [p, text] : texts)
+            main->setPanelText(p, QString::fromUtf8(text));
+        QApplication::processEvents();
+        for (int p = 1; p <= MDImain::Panel_Count; ++p) {
+            auto* label = main->findChild<QLabel*>(QStringLiteral("Panel%1").arg(p));
+            const int need = label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_GE(label->contentsRect().width(), need)
+                << "panel " << p << " cuts \"" << label->text().toStdString() << '"';
+            EXPECT_LE(label->geometry().right(), main->statusBar()->width()) << "panel " << p;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, PanelWidthsFollowTheScreen) {
-    // 1024 pixels: panel 11 takes 24 per cent, panel 1 five.
-    auto* p11 = main->findChild<QLabel*>("Panel11");
+    // 1024 pixels: panel 1 takes five per cent, panel 2 fifteen; the last panel takes the rest.
     auto* p1 = main->findChild<QLabel*>("Panel1");
-    ASSERT_TRUE(p11 && p1);
-    EXPECT_NEAR(p11->width(), 1024 * 0.24, 5);
+    auto* p2 = main->findChild<QLabel*>("Panel2");
+    auto* p11 = main->findChild<QLabel*>("Panel11");
+    ASSERT_TRUE(p1 && p2 && p11);
     EXPECT_NEAR(p1->width(), 1024 * 0.05, 5);
+    EXPECT_NEAR(p2->width(), 1024 * 0.15, 5);
+    EXPECT_GT(p11->width(), 1024 * 0.10);
 }
 
 TEST_F(MainWindowTest, MenuBarOffersNeitherAdjustNorAbout) {
