@@ -170,6 +170,18 @@ void Form::focusChanged(QWidget* now) {
     moveFocus();
 }
 
+void Form::leaveFocusedControl() {
+    if (detached_ || inFocusHandler_ || !current_) {
+        return;
+    }
+    const QPointer<Form> self(this);
+    inFocusHandler_ = true;
+    runFocusHandler(current_, &FocusEvents::LostFocus);
+    if (self) {
+        inFocusHandler_ = false;
+    }
+}
+
 void Form::moveFocus() {
     const QPointer<Form> self(this);
     const QPointer<QWidget> previous = current_;

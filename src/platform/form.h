@@ -16,10 +16,13 @@ enum class FormKind { MdiChild, Dialog };
 //
 // Focus handlers: the form runs LostFocus and GotFocus (see FocusEvents) of its controls when the
 // focus moves from one of its controls to another, in that order. Focus lost to a message box,
-// a drop-down list, another window or another MDI child runs nothing, and neither does its
-// return to the same control; if it comes back to another control of this form, the control
-// that had it gets LostFocus and the new one GotFocus. Focus moves made by a focus handler itself
-// run no further focus handlers, so handlers that put the focus back cannot chase each other.
+// a drop-down list or another program runs nothing, and neither does its return to the same
+// control; if it comes back to another control of this form, the control that had it gets
+// LostFocus and the new one GotFocus. When the user goes to another window of the program, the
+// control that had the focus gets LostFocus at once (what he typed is checked and kept before
+// the other window acts), and coming back to it runs nothing. Focus moves made by a focus handler
+// itself run no further focus handlers, so handlers that put the focus back cannot chase each
+// other.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -77,6 +80,9 @@ private:
     void detach();
     void focusChanged(QWidget* now);
     void moveFocus();
+    // Runs LostFocus of the control that holds the focus in this window, as a focus move out of
+    // it would, but leaves it the window's current control: coming back to it runs nothing.
+    void leaveFocusedControl();
     void growToFitControls();
     QWidget* controlAt(QWidget* widget) const;
 

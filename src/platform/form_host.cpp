@@ -194,6 +194,24 @@ void FormHost::close(Form* form) {
     frame->deleteLater();
 }
 
+void FormHost::leave(Form* form) {
+    // The control that held the focus in the window the user left runs its leave rule, as if he
+    // had tabbed out, so that what he typed is checked and kept before the other window acts. A
+    // rule that puts the focus back into its box (a refused value) must not take the user back:
+    // the window he went to stays the active one.
+    QPointer<QMdiSubWindow> held = area_ ? area_->currentSubWindow() : nullptr;
+    ++prompting_;
+    form->leaveFocusedControl();
+    if (held && area_ && area_->currentSubWindow() != held &&
+        area_->subWindowList().contains(held)) {
+        area_->setActiveSubWindow(held);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (held && area_->currentSubWindow() != held)
+            area_->setActiveSubWindow(held);
+    }
+    --prompting_;
+}
+
 double FormHost::Width() const {
     return pixelsToTwips(mainWindow_->frameGeometry().width());
 }
@@ -242,6 +260,9 @@ void FormHost::activate(Form* form) {
     }
     const QPointer<Form> previous = active_;
     active_ = form;
+    if (previous) {
+        leave(previous);
+    }
     if (previous) {
         previous->Form_Deactivate();
     }

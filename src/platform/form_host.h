@@ -85,6 +85,7 @@ private:
     friend class HeldPrompt;
     void followActiveWindow();
     void activate(Form* form);
+    void leave(Form* form);
     void close(Form* form);
 
     QPointer<QMdiArea> area_;

@@ -60,7 +60,7 @@ TEST_F(ActivationTest, MessageBoxFromAnActivationKeepsThatChildActive) {
     ASSERT_TRUE(waitActive(desk.main));
     QTest::qWait(100);
 
-    EXPECT_EQ(log, (Log{"frm_a.deactivate", "frm_b.activate"}));
+    EXPECT_EQ(log, (Log{"frm_a.Text1.LostFocus", "frm_a.deactivate", "frm_b.activate"}));
     EXPECT_EQ(desk.host.activeForm(), b);
     EXPECT_EQ(desk.area->currentSubWindow()->widget(), b);
 }
@@ -79,8 +79,10 @@ TEST_F(ActivationTest, DialogWindowOfTheProgramTakesActivationAndGivesItBack) {
     ASSERT_TRUE(waitActive(*dialog));
     ASSERT_TRUE(showActive(desk.main));
 
-    EXPECT_EQ(log, (Log{"frm_dialog.load", "frm_a.deactivate", "frm_dialog.activate",
-                        "frm_dialog.Text1.GotFocus", "frm_dialog.deactivate", "frm_a.activate"}));
+    // Each window's focused box is left as the user goes to the other one.
+    EXPECT_EQ(log, (Log{"frm_dialog.load", "frm_a.Text1.LostFocus", "frm_a.deactivate",
+                        "frm_dialog.activate", "frm_dialog.Text1.GotFocus",
+                        "frm_dialog.Text1.LostFocus", "frm_dialog.deactivate", "frm_a.activate"}));
 }
 
 TEST_F(ActivationTest, MessageBoxOverADialogWindowChangesNothing) {

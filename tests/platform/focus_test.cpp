@@ -115,8 +115,9 @@ TEST_F(FocusTest, DropDownListRunsNoFocusHandlers) {
     EXPECT_EQ(log, Log{"frm_a.Combo1.Click"});
 }
 
-// Each window keeps its own focused control; going to another child and back runs nothing,
-// unless the focus comes back to another control.
+// Each window keeps its own focused control. Going to another child leaves the focused box (its
+// check runs as on a tab); coming back to it runs nothing, coming back to another control runs
+// the move from the one that had the focus.
 TEST_F(FocusTest, OtherChildWindowsKeepTheirOwnFocus) {
     ProbeForm* b = desk.load("frm_b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return b->Text1.hasFocus(); }));
@@ -124,11 +125,11 @@ TEST_F(FocusTest, OtherChildWindowsKeepTheirOwnFocus) {
     desk.area->setActiveSubWindow(desk.area->subWindowList().at(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return b->Text1.hasFocus(); }));
 
-    EXPECT_EQ(log, (Log{"frm_b.load", "frm_a.deactivate", "frm_b.activate",
-                        "frm_b.Text1.GotFocus",                          //
-                        "frm_b.deactivate", "frm_a.activate",            //
-                        "frm_a.Text1.LostFocus", "frm_a.Text2.GotFocus", //
-                        "frm_a.deactivate", "frm_b.activate"}));
+    EXPECT_EQ(log, (Log{"frm_b.load", "frm_a.Text1.LostFocus", "frm_a.deactivate", "frm_b.activate",
+                        "frm_b.Text1.GotFocus",                                        //
+                        "frm_b.Text1.LostFocus", "frm_b.deactivate", "frm_a.activate", //
+                        "frm_a.Text1.LostFocus", "frm_a.Text2.GotFocus",               //
+                        "frm_a.Text2.LostFocus", "frm_a.deactivate", "frm_b.activate"}));
 }
 
 } // namespace

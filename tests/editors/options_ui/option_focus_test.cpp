@@ -2,9 +2,11 @@
 // zepha_add_xvfb_test). Message boxes take the focus from the window while a display is half
 // done; only focus moves inside the window may run the checks of its boxes.
 #include "editors/options/frm_option.h"
+#include "editors/options/option_rules.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
+#include "link/form_comm_read.h"
 #include "platform/message_box_prompt.h"
 #include "shell/mdi_main.h"
 #include "support/qt_test.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zepha::test {
@@ -170,6 +173,82 @@ TEST_F(OptionWindowFocus, WarningOverAFrequencyBoxLeavesItAlone) {
     EXPECT_EQ(rowBytes(242, 243), vfoB);
     EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
     EXPECT_TRUE(w->Text_chann_total->hasFocus());
+}
+
+// What the user typed last goes with a write he starts from another window at once: leaving the
+// window leaves the box, as a tab would.
+TEST_F(OptionWindowFocus, TypedValueGoesWithAWriteStartedFromTheMenu) {
+    const struct {
+        const char* box;
+        bool clearFirst; // a full frequency box takes no more digits, even over a selection
+        const char* typed;
+        std::function<bool(const ProgramState&)> stored;
+    } cases[] = {
+        {"Text_Freq_a", true, "150",
+         [](const ProgramState& s) {
+             for (int c = 8; c < 16; ++c)
+                 if (s.Mem_Image(240, c) != (c == 8 ? 1 : c == 9 ? 5 : 0))
+                     return false;
+             return true;
+         }},
+        {"Text_chann_total", false, "64",
+         [](const ProgramState& s) { return s.Chann_Total == 64 && s.Mem_Image(228, 14) == 64; }},
+        {"Text_menu_pwd", false, "123456",
+         [](const ProgramState& s) { return Option_Menu_Pwd_Text(s) == "123456"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        frm_option* w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitActive(*main));
+        auto* box = w->findChild<TextBox*>(c.box);
+        ASSERT_TRUE(focusInto(box));
+        box->selectAll();
+        if (c.clearFirst)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, c.typed);
+        ASSERT_EQ(box->Text(), c.typed);
+
+        QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
+        auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+        ASSERT_NE(write, nullptr) << "Ctrl+W opened no write window";
+        EXPECT_TRUE(c.stored(state)) << "the typed value was not kept";
+        QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !write->busy(); }));
+        for (int r : {226, 227, 228, 229, 240, 241})
+            for (int col = 0; col < 16; ++col)
+                ASSERT_EQ(radio.memory()[static_cast<std::size_t>(r * 16 + col)],
+                          state.Mem_Image(r, col))
+                    << "row " << r << " byte " << col;
+        EXPECT_TRUE(c.stored(state));
+        main->host().Unload(forms::Form_Comm_Write);
+        deleteClosedWindows();
+    }
+    EXPECT_EQ(boxes.shown,
+              std::vector<QString>(3, "Complete writing parameters to the transceiver."));
+}
+
+// A value the check refuses is reported as usual and nothing of it is stored; the user is not
+// taken back to the box he left.
+TEST_F(OptionWindowFocus, RefusedValueIsReportedWhenTheWindowIsLeft) {
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    const std::string before = Option_Menu_Pwd_Text(state);
+    ASSERT_TRUE(focusInto(w->Text_menu_pwd));
+    w->Text_menu_pwd->selectAll();
+    QTest::keyClicks(w->Text_menu_pwd, "12");
+
+    QTest::keySequence(w->Text_menu_pwd, QKeySequence(Qt::CTRL | Qt::Key_R));
+    auto* read = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    EXPECT_EQ(boxes.shown.back(), "Password length is 6 digit.");
+    EXPECT_EQ(Option_Menu_Pwd_Text(state), before);
+    ASSERT_TRUE(waitActive(*main));
+    QTest::qWait(50);
+    EXPECT_EQ(main->host().activeForm(), read);
 }
 
 } // namespace
