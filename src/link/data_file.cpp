@@ -27,8 +27,16 @@ std::string Row_Line(std::span<const Int16> values) {
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isSpace(char c) {
+    return isBlank(c) || c == '\r' || c == '\n';
+}
+
+bool endsField(char c) {
+    return isSpace(c) || c == ',';
 }
 
 } // namespace
@@ -43,7 +51,7 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
     out.values.reserve(count);
     std::size_t i = 0;
     while (out.values.size() < count) {
-        while (i < text.size() && isSeparator(text[i]))
+        while (i < text.size() && isSpace(text[i]))
             ++i;
         if (i == text.size()) {
             // The numbers read so far stay: a reader that takes shorter texts can use them.
@@ -51,10 +59,20 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
                 DataFileError{DataFileError::Kind::TooFewNumbers, path, out.values.size(), {}};
             return out;
         }
+        // A comma closes the field before it, so one met here closes a field with no number
+        // in it. Skipping it would move every later value up one place.
+        if (text[i] == ',')
+            return fail(DataFileError::Kind::NotANumber, out.values.size());
         const std::size_t start = i;
-        while (i < text.size() && !isSeparator(text[i]))
+        while (i < text.size() && !endsField(text[i]))
             ++i;
         const std::string field = text.substr(start, i - start);
+        // The comma that closes this field, if there is one, belongs to it.
+        std::size_t j = i;
+        while (j < text.size() && isBlank(text[j]))
+            ++j;
+        if (j < text.size() && text[j] == ',')
+            i = j + 1;
 
         std::size_t p = field[0] == '-' || field[0] == '+' ? 1 : 0;
         const bool digits =
@@ -70,7 +88,7 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
             return fail(DataFileError::Kind::OutOfRange, out.values.size(), field);
         out.values.push_back(static_cast<Int16>(v));
     }
-    while (i < text.size() && isSeparator(text[i]))
+    while (i < text.size() && isSpace(text[i]))
         ++i;
     out.more = i < text.size();
     return out;
@@ -166,6 +184,10 @@ std::string dataFileErrorText(const DataFileError& e, bool chinese) {
                    ? "文件数据不完整（只有 " + std::to_string(e.index) + " 个数值）：" + f
                    : "The file is incomplete (only " + std::to_string(e.index) + " values): " + f;
     case K::NotANumber:
+        if (e.field.empty())
+            return chinese
+                       ? "文件第 " + n + " 个数值是空的（逗号前没有数字）：" + f
+                       : "Value " + n + " of the file is empty (no number before a comma): " + f;
         return chinese ? "文件第 " + n + " 个数值不是数字（" + e.field + "）：" + f
                        : "Value " + n + " of the file is not a number (" + e.field + "): " + f;
     case K::OutOfRange:

@@ -30,9 +30,11 @@ struct DataFileError {
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
 
-// Reads the first `count` numbers of a data file. Blanks, tabs, commas and line ends separate
-// numbers and line structure does not matter; numbers after the first `count` are not read.
-// Every number must be a whole number from 0 to 255. On an error `values` is empty, except for
+// Reads the first `count` numbers of a data file. Blanks, tabs and line ends separate numbers
+// and line structure does not matter; a comma closes the field before it, so two commas with
+// only blanks or line ends between them (or a comma before the first number) hold an empty
+// field, which is not a number. Numbers after the first `count` are not read. Every number
+// must be a whole number from 0 to 255. On an error `values` is empty, except for
 // TooFewNumbers, where it holds the numbers there were.
 struct DataFileRead {
     std::vector<Int16> values;

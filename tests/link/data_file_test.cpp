@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace zepha {
 namespace {
@@ -56,6 +58,40 @@ TEST(RowLine, Layout) {
     EXPECT_EQ(Row_Line(zeros).size(), 48u + 2u);
     const Int16 mixed[3] = {0, -1, 37};
     EXPECT_EQ(Row_Line(mixed), " 0 -1  37 \r\n");
+}
+
+TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
+    using K = DataFileError::Kind;
+    const struct {
+        const char* text;
+        std::vector<Int16> values;        // when read
+        std::optional<std::size_t> empty; // the empty field, when refused
+    } cases[] = {
+        {"1,,2 3 4", {}, 1},
+        {",1 2 3 4", {}, 0},
+        {"1 , , 2 3 4", {}, 1},
+        {"1,\r\n,2,3,4", {}, 1},
+        {"1 2 3,\t,4", {}, 3},
+        {"1, 2 ,3\t4", {1, 2, 3, 4}, {}},
+        {"1,\r\n2,\r\n3,\r\n4,\r\n", {1, 2, 3, 4}, {}},
+        {"\r\n 1 \r\n\r\n2\n3  4 ", {1, 2, 3, 4}, {}},
+        {"1,2,3,4,,", {1, 2, 3, 4}, {}}, // what follows the values is not read
+    };
+    for (const auto& c : cases) {
+        const DataFileRead r = readDataText(c.text, 4, "t");
+        if (c.empty) {
+            ASSERT_TRUE(r.error) << c.text;
+            EXPECT_EQ(r.error->kind, K::NotANumber) << c.text;
+            EXPECT_EQ(r.error->index, *c.empty) << c.text;
+            EXPECT_TRUE(r.values.empty()) << c.text;
+            EXPECT_EQ(dataFileErrorText(*r.error, false),
+                      "Value " + std::to_string(*c.empty + 1) +
+                          " of the file is empty (no number before a comma): t");
+        } else {
+            EXPECT_FALSE(r.error) << c.text;
+            EXPECT_EQ(r.values, c.values) << c.text;
+        }
+    }
 }
 
 TEST_F(DataFiles, SaveIsByteExactAndLoadsBack) {
@@ -123,6 +159,10 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
     write("big.dat", withValue(7000, "256"));
     write("neg.dat", withValue(0, "-1"));
     write("empty.dat", "");
+    std::string gap; // one value left out between two commas
+    for (int i = 0; i < 481 * 16; ++i)
+        gap += i == 100 ? "," : "1,";
+    write("gap.dat", gap);
     fs::create_directory(dir / "folder.dat");
 
     using K = DataFileError::Kind;
@@ -137,6 +177,7 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
         {"big.dat", K::OutOfRange, 7000},
         {"neg.dat", K::OutOfRange, 0},
         {"empty.dat", K::TooFewNumbers, 0},
+        {"gap.dat", K::NotANumber, 100},
         {"missing.dat", K::Missing, 0},
         {"folder.dat", K::NotAFile, 0},
     };
