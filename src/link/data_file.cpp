@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zepha {
@@ -123,29 +125,91 @@ DataFileRead readDataFile(const std::string& path, std::size_t count) {
     return readDataText(text, count, path);
 }
 
+namespace {
+
+// The file a save must change: the path itself, or the end of its chain of symbolic links
+// (relative links count from the link's own folder). Empty for a loop or an unreadable link.
+fs::path saveTarget(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (ec && st.type() != fs::file_type::not_found)
+            return {};
+        if (st.type() != fs::file_type::symlink)
+            return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return {};
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text) {
     const DataFileError failed{DataFileError::Kind::WriteFailed, path, 0, {}};
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
+    const fs::path target = saveTarget(path);
+    if (target.empty())
         return failed;
 
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return failed;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return failed;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    // An existing file must be a plain file the user may write; its replacement keeps its mode
+    // and, where allowed, its owner. A new file gets the usual mode less the umask.
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return failed;
+    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        return failed;
+
+    // The text goes to a new file beside the target first and replaces it only when written
+    // whole, so a failure leaves the old file as it was.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp =
+            target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed;
+    }
+    if (fd < 0)
+        return failed;
+    bool ok = true;
+    if (exists) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not ours to give away; the file still gets its old mode.
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    ok = ok && writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return failed;
+    }
+    // The new name on disk too, so that a crash leaves the old file or the new one.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return std::nullopt;
 }

@@ -48,8 +48,10 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
 // The whole text of a file: Missing, NotAFile or Unreadable when it cannot be had.
 std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);
 
-// Writes text as the whole content of path. The text goes to a temporary file beside it first,
-// so a failed write leaves an existing file as it was.
+// Writes text as the whole content of path; every file the program writes goes through here.
+// A symbolic link stays a link and its target gets the text; an existing file keeps its mode.
+// The text goes to a temporary file beside the target first, so a failed write leaves an
+// existing file as it was. A file the user may not write is refused.
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text);
 
 // Texts of the image rows first..last (columns 0..15) and the reverse.

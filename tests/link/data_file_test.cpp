@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zepha {
 namespace {
@@ -39,6 +44,12 @@ protected:
         std::ostringstream b;
         b << in.rdbuf();
         return b.str();
+    }
+
+    void expectNoTemporaryFiles() const {
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << entry.path();
     }
 
     fs::path dir;
@@ -211,9 +222,101 @@ TEST_F(DataFiles, FailedSaveKeepsTheOldFile) {
         EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
     }
     EXPECT_TRUE(fs::is_directory(dir / "sub.dat"));
-    // No temporary file is left behind.
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    // Nor can a chain of links that never ends.
+    fs::create_symlink("loop2.dat", dir / "loop1.dat");
+    fs::create_symlink("loop1.dat", dir / "loop2.dat");
+    auto e = saveChannFile(s, path("loop1.dat"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveThatRunsOutOfRoomKeepsTheOldFile) {
+    write("keep.dat", "old");
+    fs::permissions(path("keep.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    // Files may grow to 1000 bytes only: the write stops part of the way through.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto error = saveChannFile(s, path("keep.dat"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
+    EXPECT_EQ(read(path("keep.dat")), "old");
+    EXPECT_EQ(fs::status(path("keep.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveKeepsTheFilesMode) {
+    const fs::perms modes[] = {
+        fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read,
+    };
+    for (const fs::perms mode : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        write("mode.dat", "old");
+        fs::permissions(path("mode.dat"), mode);
+        ASSERT_FALSE(saveChannFile(s, path("mode.dat")));
+        EXPECT_EQ(read(path("mode.dat")), imageRowsText(s, 0, 480));
+        EXPECT_EQ(fs::status(path("mode.dat")).permissions(), mode);
+    }
+    // A new file gets the usual mode less the umask.
+    const mode_t mask = ::umask(027);
+    ASSERT_FALSE(saveChannFile(s, path("new.dat")));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path("new.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    fs::create_directory(dir / "real");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it points to
+        std::string target;                                     // under dir
+        bool targetExists;
+    } cases[] = {
+        {"absolute link", {{"abs.dat", (dir / "real/a.dat").string()}}, "real/a.dat", true},
+        {"relative link", {{"rel.dat", "real/b.dat"}}, "real/b.dat", true},
+        {"chain of links", {{"c1.dat", "c2.dat"}, {"c2.dat", "real/c.dat"}}, "real/c.dat", true},
+        {"link to a file not yet there", {{"d.dat", "real/d.dat"}}, "real/d.dat", false},
+    };
+    const std::string saved = imageRowsText(s, 0, 480);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.targetExists) {
+            write(c.target, "old");
+            fs::permissions(dir / c.target, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, dir / link);
+        const std::string first = c.links.front().first;
+
+        ASSERT_FALSE(saveChannFile(s, path(first)));
+
+        for (const auto& [link, to] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(dir / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir / link).string(), to);
+        }
+        EXPECT_EQ(read((dir / c.target).string()), saved);
+        if (c.targetExists) {
+            EXPECT_EQ(fs::status(dir / c.target).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+        ProgramState loaded;
+        initStartupState(loaded);
+        ASSERT_FALSE(loadChannFile(loaded, path(first)));
+        EXPECT_EQ(loaded.Mem_Image(480, 15), s.Mem_Image(480, 15));
+    }
+    expectNoTemporaryFiles();
 }
 
 } // namespace
