@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zepha {
@@ -27,8 +29,16 @@ std::string Row_Line(std::span<const Int16> values) {
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isSpace(char c) {
+    return isBlank(c) || c == '\r' || c == '\n';
+}
+
+bool endsField(char c) {
+    return isSpace(c) || c == ',';
 }
 
 } // namespace
@@ -43,7 +53,7 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
     out.values.reserve(count);
     std::size_t i = 0;
     while (out.values.size() < count) {
-        while (i < text.size() && isSeparator(text[i]))
+        while (i < text.size() && isSpace(text[i]))
             ++i;
         if (i == text.size()) {
             // The numbers read so far stay: a reader that takes shorter texts can use them.
@@ -51,10 +61,20 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
                 DataFileError{DataFileError::Kind::TooFewNumbers, path, out.values.size(), {}};
             return out;
         }
+        // A comma closes the field before it, so one met here closes a field with no number
+        // in it. Skipping it would move every later value up one place.
+        if (text[i] == ',')
+            return fail(DataFileError::Kind::NotANumber, out.values.size());
         const std::size_t start = i;
-        while (i < text.size() && !isSeparator(text[i]))
+        while (i < text.size() && !endsField(text[i]))
             ++i;
         const std::string field = text.substr(start, i - start);
+        // The comma that closes this field, if there is one, belongs to it.
+        std::size_t j = i;
+        while (j < text.size() && isBlank(text[j]))
+            ++j;
+        if (j < text.size() && text[j] == ',')
+            i = j + 1;
 
         std::size_t p = field[0] == '-' || field[0] == '+' ? 1 : 0;
         const bool digits =
@@ -70,7 +90,7 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
             return fail(DataFileError::Kind::OutOfRange, out.values.size(), field);
         out.values.push_back(static_cast<Int16>(v));
     }
-    while (i < text.size() && isSeparator(text[i]))
+    while (i < text.size() && isSpace(text[i]))
         ++i;
     out.more = i < text.size();
     return out;
@@ -105,29 +125,91 @@ DataFileRead readDataFile(const std::string& path, std::size_t count) {
     return readDataText(text, count, path);
 }
 
+namespace {
+
+// The file a save must change: the path itself, or the end of its chain of symbolic links
+// (relative links count from the link's own folder). Empty for a loop or an unreadable link.
+fs::path saveTarget(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (ec && st.type() != fs::file_type::not_found)
+            return {};
+        if (st.type() != fs::file_type::symlink)
+            return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return {};
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text) {
     const DataFileError failed{DataFileError::Kind::WriteFailed, path, 0, {}};
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
+    const fs::path target = saveTarget(path);
+    if (target.empty())
         return failed;
 
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return failed;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return failed;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    // An existing file must be a plain file the user may write; its replacement keeps its mode
+    // and, where allowed, its owner. A new file gets the usual mode less the umask.
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return failed;
+    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        return failed;
+
+    // The text goes to a new file beside the target first and replaces it only when written
+    // whole, so a failure leaves the old file as it was.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp =
+            target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed;
+    }
+    if (fd < 0)
+        return failed;
+    bool ok = true;
+    if (exists) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not ours to give away; the file still gets its old mode.
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    ok = ok && writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return failed;
+    }
+    // The new name on disk too, so that a crash leaves the old file or the new one.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return std::nullopt;
 }
@@ -166,6 +248,10 @@ std::string dataFileErrorText(const DataFileError& e, bool chinese) {
                    ? "文件数据不完整（只有 " + std::to_string(e.index) + " 个数值）：" + f
                    : "The file is incomplete (only " + std::to_string(e.index) + " values): " + f;
     case K::NotANumber:
+        if (e.field.empty())
+            return chinese
+                       ? "文件第 " + n + " 个数值是空的（逗号前没有数字）：" + f
+                       : "Value " + n + " of the file is empty (no number before a comma): " + f;
         return chinese ? "文件第 " + n + " 个数值不是数字（" + e.field + "）：" + f
                        : "Value " + n + " of the file is not a number (" + e.field + "): " + f;
     case K::OutOfRange:

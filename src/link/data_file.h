@@ -30,9 +30,11 @@ struct DataFileError {
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
 
-// Reads the first `count` numbers of a data file. Blanks, tabs, commas and line ends separate
-// numbers and line structure does not matter; numbers after the first `count` are not read.
-// Every number must be a whole number from 0 to 255. On an error `values` is empty, except for
+// Reads the first `count` numbers of a data file. Blanks, tabs and line ends separate numbers
+// and line structure does not matter; a comma closes the field before it, so two commas with
+// only blanks or line ends between them (or a comma before the first number) hold an empty
+// field, which is not a number. Numbers after the first `count` are not read. Every number
+// must be a whole number from 0 to 255. On an error `values` is empty, except for
 // TooFewNumbers, where it holds the numbers there were.
 struct DataFileRead {
     std::vector<Int16> values;
@@ -46,8 +48,10 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
 // The whole text of a file: Missing, NotAFile or Unreadable when it cannot be had.
 std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);
 
-// Writes text as the whole content of path. The text goes to a temporary file beside it first,
-// so a failed write leaves an existing file as it was.
+// Writes text as the whole content of path; every file the program writes goes through here.
+// A symbolic link stays a link and its target gets the text; an existing file keeps its mode.
+// The text goes to a temporary file beside the target first, so a failed write leaves an
+// existing file as it was. A file the user may not write is refused.
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text);
 
 // Texts of the image rows first..last (columns 0..15) and the reverse.

@@ -237,12 +237,8 @@ void LinkEngine::takeReply() {
     if (in_.size() < need)
         return;
     watch_->stop();
-    if (in_.size() > need) {
-        // A reply longer than a data frame is not one: nothing of it is kept.
-        clearInput();
-        timeOut();
-        return;
-    }
+    // A longer reply keeps its first frame's worth of bytes; the surplus goes with the input
+    // below, and the header check decides whether the frame is the one asked for.
     const int row = static_cast<int>(block_) + 2;
     const int col0 = lead ? 0 : 1;
     for (std::size_t i = 0; i < need; ++i)

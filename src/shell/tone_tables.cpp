@@ -22,12 +22,24 @@ const int Dcs_Codes[Dcs_Code_Count] = {
     0627, 0631, 0632, 0645, 0654, 0662, 0664, 0703, 0712, 0723, 0731, 0732, 0734, 0743, 0754,
 };
 
-namespace {
-
-// A value in tenths written with exactly one decimal: 600 -> "60.0".
-std::string tenths(int v) {
-    return std::to_string(v / 10) + "." + std::to_string(v % 10);
+std::string ctcssText(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
+
+ToneCode decodeToneCode(int lo, int hi) {
+    constexpr int Blank = 0xFF;
+    const int v = hi * 256 + lo;
+    if (lo == Blank && hi != Blank && v > Tone_List_Ctcss_Offset &&
+        v <= Tone_List_Ctcss_Offset + Tone_List_Ctcss_Count)
+        return {ToneCode::Kind::Ctcss, v};
+    if ((lo == 0 && hi == 0) || lo == Blank || hi == Blank)
+        return {ToneCode::Kind::Off};
+    if (hi == 0)
+        return {ToneCode::Kind::Dcs, lo};
+    return {ToneCode::Kind::Ctcss, v};
+}
+
+namespace {
 
 std::string dcsName(int code, char polarity) {
     char buf[8];
@@ -55,7 +67,7 @@ std::string trimmed(const std::string& t) {
 void Init_Tone_Table(ProgramState& s) {
     s.Tone_Name[0] = padded(0, "OFF");
     for (int i = 0; i < 50; ++i)
-        s.Tone_Name[static_cast<std::size_t>(1 + i)] = padded(1 + i, tenths(Ctcss_Tones[i]));
+        s.Tone_Name[static_cast<std::size_t>(1 + i)] = padded(1 + i, ctcssText(Ctcss_Tones[i]));
     for (int i = 0; i < Dcs_Code_Count; ++i) {
         int n = Tone_Name_Dcs_Base + 1 + i;
         s.Tone_Name[static_cast<std::size_t>(n)] = padded(n, dcsName(Dcs_Codes[i], 'N'));
@@ -65,7 +77,7 @@ void Init_Tone_Table(ProgramState& s) {
 
     s.Tone_List[0] = "OFF";
     for (int k = 1; k <= Tone_List_Ctcss_Count; ++k)
-        s.Tone_List[static_cast<std::size_t>(k)] = tenths(k + Tone_List_Ctcss_Offset);
+        s.Tone_List[static_cast<std::size_t>(k)] = ctcssText(k + Tone_List_Ctcss_Offset);
     for (int n = 1; n <= 2 * Dcs_Code_Count; ++n)
         s.Tone_List[static_cast<std::size_t>(Tone_List_Dcs_Base + n)] =
             trimmed(s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + n)]);

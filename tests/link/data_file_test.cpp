@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zepha {
 namespace {
@@ -39,6 +46,12 @@ protected:
         return b.str();
     }
 
+    void expectNoTemporaryFiles() const {
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << entry.path();
+    }
+
     fs::path dir;
     ProgramState s;
 };
@@ -56,6 +69,40 @@ TEST(RowLine, Layout) {
     EXPECT_EQ(Row_Line(zeros).size(), 48u + 2u);
     const Int16 mixed[3] = {0, -1, 37};
     EXPECT_EQ(Row_Line(mixed), " 0 -1  37 \r\n");
+}
+
+TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
+    using K = DataFileError::Kind;
+    const struct {
+        const char* text;
+        std::vector<Int16> values;        // when read
+        std::optional<std::size_t> empty; // the empty field, when refused
+    } cases[] = {
+        {"1,,2 3 4", {}, 1},
+        {",1 2 3 4", {}, 0},
+        {"1 , , 2 3 4", {}, 1},
+        {"1,\r\n,2,3,4", {}, 1},
+        {"1 2 3,\t,4", {}, 3},
+        {"1, 2 ,3\t4", {1, 2, 3, 4}, {}},
+        {"1,\r\n2,\r\n3,\r\n4,\r\n", {1, 2, 3, 4}, {}},
+        {"\r\n 1 \r\n\r\n2\n3  4 ", {1, 2, 3, 4}, {}},
+        {"1,2,3,4,,", {1, 2, 3, 4}, {}}, // what follows the values is not read
+    };
+    for (const auto& c : cases) {
+        const DataFileRead r = readDataText(c.text, 4, "t");
+        if (c.empty) {
+            ASSERT_TRUE(r.error) << c.text;
+            EXPECT_EQ(r.error->kind, K::NotANumber) << c.text;
+            EXPECT_EQ(r.error->index, *c.empty) << c.text;
+            EXPECT_TRUE(r.values.empty()) << c.text;
+            EXPECT_EQ(dataFileErrorText(*r.error, false),
+                      "Value " + std::to_string(*c.empty + 1) +
+                          " of the file is empty (no number before a comma): t");
+        } else {
+            EXPECT_FALSE(r.error) << c.text;
+            EXPECT_EQ(r.values, c.values) << c.text;
+        }
+    }
 }
 
 TEST_F(DataFiles, SaveIsByteExactAndLoadsBack) {
@@ -123,6 +170,10 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
     write("big.dat", withValue(7000, "256"));
     write("neg.dat", withValue(0, "-1"));
     write("empty.dat", "");
+    std::string gap; // one value left out between two commas
+    for (int i = 0; i < 481 * 16; ++i)
+        gap += i == 100 ? "," : "1,";
+    write("gap.dat", gap);
     fs::create_directory(dir / "folder.dat");
 
     using K = DataFileError::Kind;
@@ -137,6 +188,7 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
         {"big.dat", K::OutOfRange, 7000},
         {"neg.dat", K::OutOfRange, 0},
         {"empty.dat", K::TooFewNumbers, 0},
+        {"gap.dat", K::NotANumber, 100},
         {"missing.dat", K::Missing, 0},
         {"folder.dat", K::NotAFile, 0},
     };
@@ -170,9 +222,101 @@ TEST_F(DataFiles, FailedSaveKeepsTheOldFile) {
         EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
     }
     EXPECT_TRUE(fs::is_directory(dir / "sub.dat"));
-    // No temporary file is left behind.
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    // Nor can a chain of links that never ends.
+    fs::create_symlink("loop2.dat", dir / "loop1.dat");
+    fs::create_symlink("loop1.dat", dir / "loop2.dat");
+    auto e = saveChannFile(s, path("loop1.dat"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveThatRunsOutOfRoomKeepsTheOldFile) {
+    write("keep.dat", "old");
+    fs::permissions(path("keep.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    // Files may grow to 1000 bytes only: the write stops part of the way through.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto error = saveChannFile(s, path("keep.dat"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
+    EXPECT_EQ(read(path("keep.dat")), "old");
+    EXPECT_EQ(fs::status(path("keep.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveKeepsTheFilesMode) {
+    const fs::perms modes[] = {
+        fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read,
+    };
+    for (const fs::perms mode : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        write("mode.dat", "old");
+        fs::permissions(path("mode.dat"), mode);
+        ASSERT_FALSE(saveChannFile(s, path("mode.dat")));
+        EXPECT_EQ(read(path("mode.dat")), imageRowsText(s, 0, 480));
+        EXPECT_EQ(fs::status(path("mode.dat")).permissions(), mode);
+    }
+    // A new file gets the usual mode less the umask.
+    const mode_t mask = ::umask(027);
+    ASSERT_FALSE(saveChannFile(s, path("new.dat")));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path("new.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    expectNoTemporaryFiles();
+}
+
+TEST_F(DataFiles, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    fs::create_directory(dir / "real");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it points to
+        std::string target;                                     // under dir
+        bool targetExists;
+    } cases[] = {
+        {"absolute link", {{"abs.dat", (dir / "real/a.dat").string()}}, "real/a.dat", true},
+        {"relative link", {{"rel.dat", "real/b.dat"}}, "real/b.dat", true},
+        {"chain of links", {{"c1.dat", "c2.dat"}, {"c2.dat", "real/c.dat"}}, "real/c.dat", true},
+        {"link to a file not yet there", {{"d.dat", "real/d.dat"}}, "real/d.dat", false},
+    };
+    const std::string saved = imageRowsText(s, 0, 480);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.targetExists) {
+            write(c.target, "old");
+            fs::permissions(dir / c.target, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, dir / link);
+        const std::string first = c.links.front().first;
+
+        ASSERT_FALSE(saveChannFile(s, path(first)));
+
+        for (const auto& [link, to] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(dir / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir / link).string(), to);
+        }
+        EXPECT_EQ(read((dir / c.target).string()), saved);
+        if (c.targetExists) {
+            EXPECT_EQ(fs::status(dir / c.target).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+        ProgramState loaded;
+        initStartupState(loaded);
+        ASSERT_FALSE(loadChannFile(loaded, path(first)));
+        EXPECT_EQ(loaded.Mem_Image(480, 15), s.Mem_Image(480, 15));
+    }
+    expectNoTemporaryFiles();
 }
 
 } // namespace

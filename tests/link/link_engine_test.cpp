@@ -168,18 +168,13 @@ TEST(WholeRead, FaultyRadioEndsInReportDWithTheImageUnchanged) {
              f.at = 5;
          },
          6},
-        {"70-byte reply 5",
+        {"long reply 5 echoing the wrong address",
          [](Faults& f) {
              f.replyLength = 69;
+             f.wrongAddress = true;
              f.at = 5;
          },
          6},
-        {"long first reply",
-         [](Faults& f) {
-             f.replyLength = 70;
-             f.at = 0;
-         },
-         1},
         {"stops after block 50", [](Faults& f) { f.stopAfter = 50; }, 51},
     };
     for (const ReadFault& fc : cases) {
@@ -197,6 +192,30 @@ TEST(WholeRead, FaultyRadioEndsInReportDWithTheImageUnchanged) {
         EXPECT_EQ(rig.events.back(), (Event{rig.line.closedAt()[0] + 1000, "failed D"}));
         EXPECT_EQ(rig.count("completed"), 0);
         EXPECT_FALSE(rig.engine->busy());
+    }
+}
+
+TEST(WholeRead, LongReplyKeepsItsFrameAndDropsTheSurplus) {
+    const struct {
+        const char* name;
+        int at;
+        int replyLength; // 'X' .. data and the surplus, without the radio's 0x06 in front
+    } cases[] = {
+        {"first reply, which comes alone", 0, 70},
+        {"reply 5, behind the radio's 0x06", 5, 69},
+        {"last reply, far too long", 95, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(wholeReadProfile());
+        rig.radio.faults.replyLength = c.replyLength;
+        rig.radio.faults.at = c.at;
+        rig.engine->startRead();
+        ASSERT_TRUE(rig.clock.runUntilIdle());
+
+        EXPECT_EQ(rig.what().back(), "completed");
+        EXPECT_EQ(rig.line.sentBytes(), wholeReadWire()) << "every reply acknowledged once";
+        expectReadImage(rig);
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(CommWindows, FailuresLeaveTheImageAndReportD) {
     } cases[] = {
         {"silent radio", {.silent = true}},
         {"stops after block 50", {.stopAfter = 50}},
-        {"long reply", {.replyLength = 70, .at = 3}},
+        {"long reply echoing the wrong address",
+         {.replyLength = 70, .wrongAddress = true, .at = 3}},
         {"wrong address", {.wrongAddress = true, .at = 10}},
     };
     for (const auto& c : cases) {

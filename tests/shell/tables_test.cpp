@@ -60,6 +60,46 @@ TEST_F(Tables, ToneIndexRelations) {
     EXPECT_EQ(s.Tone_List[2000 + 95], "D654N");
 }
 
+TEST(ToneCodes, DecodeRule) {
+    using K = ToneCode::Kind;
+    const struct {
+        int lo, hi;
+        ToneCode code;
+    } cases[] = {
+        {0x00, 0x00, {K::Off}},
+        {0xFF, 0xFF, {K::Off}},
+        {0xFF, 0x00, {K::Off}},
+        {0x00, 0xFF, {K::Off}},
+        {0x9E, 0xFF, {K::Off}},
+        {0x9E, 0x02, {K::Ctcss, 670}},
+        {0x57, 0x02, {K::Ctcss, 599}}, // below the list, still a number of tenths
+        {0x00, 0x80, {K::Ctcss, 32768}},
+        {0x01, 0x00, {K::Dcs, 1}},
+        {0xD2, 0x00, {K::Dcs, 210}},
+        {0xFE, 0x00, {K::Dcs, 254}},
+        // A low byte of 0xFF is a tone only where the pair makes a CTCSS item of the list.
+        {0xFF, 0x02, {K::Ctcss, 767}},
+        {0xFF, 0x09, {K::Ctcss, 2559}},
+        {0xFF, 0x01, {K::Off}}, // 51.1 Hz
+        {0xFF, 0x0A, {K::Off}}, // 281.5 Hz
+        {0xFF, 0x0B, {K::Off}},
+        {0xFF, 0x7F, {K::Off}},
+        {0xFF, 0x80, {K::Off}},
+        {0xFF, 0xFE, {K::Off}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeToneCode(c.lo, c.hi), c.code) << c.lo << "," << c.hi;
+}
+
+TEST_F(Tables, EveryCtcssItemOfTheListDecodesAsItself) {
+    for (int k = 1; k <= 2000; ++k) {
+        const int v = 599 + k;
+        const ToneCode t = decodeToneCode(v % 256, v / 256);
+        ASSERT_EQ(t, (ToneCode{ToneCode::Kind::Ctcss, v})) << k;
+        ASSERT_EQ(ctcssText(t.value), s.Tone_List[static_cast<std::size_t>(k)]);
+    }
+}
+
 TEST_F(Tables, FiveToneTexts) {
     Init_5Tone_Table(s);
     EXPECT_EQ(s.Tone5_Freq(0, 0), "   1981.0  ");

@@ -87,22 +87,21 @@ bool isNameChar(int code) {
 }
 
 // The tone cell text of a Tone_Code. The receive cell shows a DCS name with the blanks the
-// name table keeps around it, the transmit cell without them.
+// name table keeps around it, the transmit cell without them; a DCS number past the last code
+// shows an empty cell.
 std::string decodeTone(const ProgramState& s, int lo, int hi, bool keepBlanks) {
-    // A high byte from 0x80 up is no tone the radio can hold. A low byte of 0xFF marks OFF
-    // except under a CTCSS high byte: 76.7 Hz is stored as 0xFF 0x02 and must read back.
-    const bool ctcss = hi >= 1 && hi < 0x80;
-    if ((lo == 0 && hi == 0) || hi == Empty_Byte || (lo == Empty_Byte && !ctcss))
+    const ToneCode t = decodeToneCode(lo, hi);
+    switch (t.kind) {
+    case ToneCode::Kind::Off:
         return Off_Text;
-    if (hi != 0) {
-        if (!ctcss)
-            return "";
-        const int v = hi * 256 + lo; // tenths of a hertz
-        return std::to_string(v / 10) + "." + std::to_string(v % 10);
+    case ToneCode::Kind::Ctcss:
+        return ctcssText(t.value);
+    case ToneCode::Kind::Dcs:
+        break;
     }
-    if (lo > Dcs_Last)
+    if (t.value > Dcs_Last)
         return "";
-    const std::string& name = s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + lo)];
+    const std::string& name = s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + t.value)];
     return keepBlanks ? name : trimBlanks(name);
 }
 

@@ -11,9 +11,9 @@
 //           byte 0 = 0xFF marks an empty channel and nothing else of it is read
 //    4..7   transmit frequency, the same way; byte 4 = 0xFF: no transmit frequency
 //    8, 9   receive tone, low byte first;  10, 11 transmit tone, low byte first
-//           (written 0xFF 0xFF for off, also read as off: 0 0 and a 0xFF byte that is not the
-//            low byte of a CTCSS value; high byte 1..0x7F: CTCSS in tenths of a hertz;
-//            high byte 0: DCS code 1..210 of the tone list)
+//           (written 0xFF 0xFF for off; read by decodeToneCode: off also for 0 0 and a 0xFF
+//            byte that is not the low byte of a CTCSS item of the tone list; high byte 0: DCS
+//            code 1..210 of the tone list; any other high byte: CTCSS in tenths of a hertz)
 //   12      high nibble band (0 VHF, 1 UHF), low nibble signalling code 0..14
 //   13      reserved: 0 in a new channel, never read
 //   14      bit 0 power (0 HIGH, 1 LOW); writes set the low nibble and keep the high one

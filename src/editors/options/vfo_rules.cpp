@@ -143,11 +143,6 @@ struct BandLimits {
 };
 constexpr BandLimits Band_Limits[] = {{130, 180}, {400, 520}};
 
-// A tone value in tenths of a hertz, written "88.5", "100.0".
-std::string tenths(int v) {
-    return std::to_string(v / 10) + "." + std::to_string(v % 10);
-}
-
 constexpr int Dcs_Last = Tone_List_Last - Tone_List_Dcs_Base;
 
 } // namespace
@@ -165,15 +160,17 @@ std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side) {
 }
 
 ToneShow Vfo_Tone_Show(const ProgramState& s, VfoSide side, VfoList tone) {
-    const int lo = byteAt(s, side, toneByte(tone));
-    const int hi = byteAt(s, side, toneByte(tone) + 1);
-    // A low byte of 0xFF is OFF only without a CTCSS high byte: 76.7 Hz is stored as 0xFF 0x02
-    // (and seven more tones end in 0xFF), and must not turn into OFF at the next display.
-    if ((lo == 0 && hi == 0) || hi == 0xFF || (lo == 0xFF && hi == 0))
+    const ToneCode t =
+        decodeToneCode(byteAt(s, side, toneByte(tone)), byteAt(s, side, toneByte(tone) + 1));
+    switch (t.kind) {
+    case ToneCode::Kind::Off:
         return {0, ""};
-    if (hi == 0)
-        return lo <= Dcs_Last ? ToneShow{Tone_List_Dcs_Base + lo, ""} : ToneShow{-1, ""};
-    return {-1, tenths(hi * 256 + lo)};
+    case ToneCode::Kind::Ctcss:
+        return {-1, ctcssText(t.value)};
+    case ToneCode::Kind::Dcs:
+        break;
+    }
+    return t.value <= Dcs_Last ? ToneShow{Tone_List_Dcs_Base + t.value, ""} : ToneShow{-1, ""};
 }
 
 int Vfo_Choice_Item(const ProgramState& s, VfoSide side, VfoList l) {

@@ -20,8 +20,8 @@ namespace zepha {
 std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side);
 
 // What a tone list shows: the item to select, or item -1 with a text to show unselected (a
-// CTCSS tone, "88.5"; or "" for a DCS number the list does not hold). OFF: both bytes 0, a high
-// byte of 0xFF, or 0xFF 0x00.
+// CTCSS tone, "88.5"; or "" for a DCS number the list does not hold). The bytes are read as
+// every editor reads a Tone_Code (decodeToneCode); OFF selects item 0.
 struct ToneShow {
     int item;
     std::string text;

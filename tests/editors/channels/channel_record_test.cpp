@@ -1,5 +1,7 @@
 #include "editors/channels/channel_record.h"
+#include "editors/options/vfo_rules.h"
 #include "shell/frequency.h"
+#include "shell/memory_map.h"
 #include "shell/startup.h"
 #include "shell/val.h"
 
@@ -116,6 +118,9 @@ TEST_F(ChannelCodec, ToneDecoding) {
         {0xFF, 0x00, "OFF", "OFF"},
         {0x00, 0xFF, "OFF", "OFF"},
         {0xFF, 0x80, "OFF", "OFF"},
+        {0xFF, 0x0B, "OFF", "OFF"}, // 0xFF under a high byte that makes no item of the list
+        {0xFF, 0x7F, "OFF", "OFF"},
+        {0xFF, 0x01, "OFF", "OFF"},
         {0x9E, 0xFF, "OFF", "OFF"},
         {0x9E, 0x02, "67.0", "67.0"},
         {0x75, 0x03, "88.5", "88.5"},
@@ -130,9 +135,7 @@ TEST_F(ChannelCodec, ToneDecoding) {
         // Outside the list but still a number of tenths.
         {0x00, 0x01, "25.6", "25.6"},
         {0x00, 0x7F, "3251.2", "3251.2"},
-        // No tone can have a high byte from 0x80 up.
-        {0x00, 0x80, "", ""},
-        {0x9E, 0xFE, "", ""},
+        {0x00, 0x80, "3276.8", "3276.8"},
     };
     for (const auto& c : cases) {
         int rec[16];
@@ -609,25 +612,21 @@ TEST_F(ChannelCodec, AnyByteValueDecodesWithinItsField) {
             }
 }
 
-TEST_F(ChannelCodec, EveryTonePairDecodes) {
+TEST_F(ChannelCodec, EveryTonePairShowsAsInTheOptionsEditor) {
     setRecord(1, Sample);
     for (int hi = 0; hi <= 255; ++hi)
         for (int lo = 0; lo <= 255; ++lo) {
             s.Mem_Image(0, Rx_Tone) = s.Mem_Image(0, Tx_Tone) = static_cast<Int16>(lo);
             s.Mem_Image(0, Rx_Tone + 1) = s.Mem_Image(0, Tx_Tone + 1) = static_cast<Int16>(hi);
+            s.Mem_Image(memmap::Vfo_A_Row + 1, 6) = static_cast<Int16>(lo); // VFO A bytes 22, 23
+            s.Mem_Image(memmap::Vfo_A_Row + 1, 7) = static_cast<Int16>(hi);
             const ChannCells cells = decode(1);
             const std::string& tx = cells[Col_Tx_Tone];
             ASSERT_EQ(trim(cells[Col_Rx_Tone]), tx);
-            const bool ctcss = hi >= 1 && hi <= 0x7F;
-            if ((lo == 0 && hi == 0) || hi == 0xFF || (lo == 0xFF && !ctcss)) {
-                ASSERT_EQ(tx, "OFF");
-            } else if (hi >= 0x80 || (hi == 0 && lo > 210)) {
-                ASSERT_EQ(tx, "");
-            } else if (hi == 0) {
-                ASSERT_EQ(tx, s.Tone_List[static_cast<std::size_t>(2000 + lo)]);
-            } else {
-                ASSERT_EQ(std::lround(Val(tx) * 10), hi * 256 + lo) << tx;
-            }
+            const ToneShow vfo = Vfo_Tone_Show(s, VfoSide::A, VfoList::Rx_Tone);
+            const std::string shown =
+                vfo.item >= 0 ? s.Tone_List[static_cast<std::size_t>(vfo.item)] : vfo.text;
+            ASSERT_EQ(tx, shown) << lo << "," << hi;
         }
 }
 

@@ -321,11 +321,11 @@ TEST_F(ChannEditing, ToneCells) {
 TEST_F(ChannWindowTest, OpeningAToneCellRewritesItsTone) {
     // 0 0 reads OFF, and OFF is written 0xFF 0xFF.
     putRecord(0, with(Vhf_Channel, {{8, 0x00}, {9, 0x00}}));
-    // A high byte no tone has shows an empty cell, and opening it writes OFF.
+    // A value no list item has shows as its number, and opening it writes OFF.
     putRecord(1, with(Vhf_Channel, {{10, 0x34}, {11, 0x90}}));
     reopen();
     EXPECT_EQ(grid->TextMatrix(1, 4), "OFF");
-    EXPECT_EQ(grid->TextMatrix(2, 5), "");
+    EXPECT_EQ(grid->TextMatrix(2, 5), "3691.6");
 
     click(1, 4);
     click(2, 5);

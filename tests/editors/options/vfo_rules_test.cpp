@@ -335,10 +335,15 @@ TEST_F(VfoRules, ToneDecode) {
         {0xFE, 0x00, -1, ""},
         {-1, 0x00, 0, ""},
         {0x75, 300, 0, ""},
-        // A CTCSS value whose low byte is 0xFF stays a tone.
+        // A CTCSS item of the list whose low byte is 0xFF stays a tone; other pairs with a low
+        // byte of 0xFF are OFF.
         {0xFF, 0x02, -1, "76.7"},
         {0xFF, 0x09, -1, "255.9"},
         {-1, 0x03, -1, "102.3"},
+        {0xFF, 0x80, 0, ""},
+        {0xFF, 0x0B, 0, ""},
+        {0xFF, 0x0A, 0, ""},
+        {0x00, 0x80, -1, "3276.8"},
     };
     for (const auto& c : cases) {
         setBytes(VfoSide::A, 22, {c.lo, c.hi});
