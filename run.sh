@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it. Without a display it runs the
-# program under Xvfb, takes a screenshot of the whole screen once the main window is up, prints
-# the screenshot's path and stops the program.
+# Installs what is missing, builds the program and starts it with the arguments given (such as
+# --open fm). Without a display it runs the program under Xvfb with a window manager, takes a
+# screenshot of the whole screen once the main window is up, prints the screenshot's path and
+# stops the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,6 +17,7 @@ cmake --build "$build" -j "$(nproc)" --target zepha zepha-radio 2>/dev/null ||
 radio_pid=""
 cleanup() {
     [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null || true
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -29,8 +31,9 @@ if [ -z "${ZEPHA_COM1:-}" ] && [ ! -e /dev/ttyUSB0 ] && [ -x "$build/emulator/ze
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    "$build/src/app/zepha"
-    exit 0
+    status=0
+    "$build/src/app/zepha" "$@" || status=$?
+    exit "$status"
 fi
 
 # Headless: a virtual screen of 1280 x 1024, then a screenshot.
@@ -39,8 +42,12 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Title bars and frames, as on a desktop.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
-QT_QPA_PLATFORM=xcb "$build/src/app/zepha" &
+QT_QPA_PLATFORM=xcb "$build/src/app/zepha" "$@" &
 app_pid=$!
 shown=""
 for _ in $(seq 100); do

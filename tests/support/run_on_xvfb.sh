@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Runs a test program on a private X server without a window manager, with Qt's xcb platform.
+# Runs a test program on a private X server with Qt's xcb platform; without a window manager,
+# unless ZEPHA_XVFB_WM is set.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 export QT_QPA_PLATFORM=xcb
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+if [ -n "${ZEPHA_XVFB_WM:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$here/with_window_manager.sh" "$@"
+fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
