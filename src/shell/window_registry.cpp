@@ -1,6 +1,7 @@
 #include "shell/window_registry.h"
 
 #include "editors/channels/frm_chann.h"
+#include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
@@ -32,6 +33,7 @@ void registerProgramWindows(MDImain& main) {
     registerFileDialogs(main.host(), main.state());
     add<frm_chann>(main, forms::frm_chann, FormKind::MdiChild);
     add<frm_option>(main, forms::frm_option, FormKind::MdiChild);
+    add<frm_dtmf>(main, forms::frm_dtmf, FormKind::MdiChild);
 }
 
 } // namespace zepha

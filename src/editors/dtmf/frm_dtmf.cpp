@@ -1,0 +1,500 @@
+#include "editors/dtmf/frm_dtmf.h"
+
+#include "editors/dtmf/dtmf_code.h"
+#include "editors/dtmf/dtmf_link.h"
+#include "platform/prompt.h"
+#include "shell/defaults.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zepha {
+
+namespace {
+
+using namespace dtmf;
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+// Wide enough for five of the widest DTMF character, whatever the font.
+void fitCode(TextBox* box) {
+    int widest = 0;
+    for (QChar ch : QStringLiteral("0123456789*#ABCD"))
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(ch));
+    const QMargins m = box->textMargins();
+    // The frame and the inner margins of a line edit, and room for the cursor.
+    constexpr int Frame_And_Cursor = 14;
+    box->setMinimumWidth(widest * Code_Len + m.left() + m.right() + Frame_And_Cursor);
+}
+
+// Titles of the messages: the code checks' English title ends in a double quote.
+constexpr const char* Code_Check_Title = "Operate Prompt\"";
+
+} // namespace
+
+frm_dtmf::frm_dtmf(FormHost& host, MDImain& main)
+    : Form(forms::frm_dtmf, host), main_(main), s_(main.state()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+    link_ = std::make_unique<EditorLink>(*this, main, dtmfLinkProfile(), *ProgressBar1,
+                                         *Label_tr_count);
+    link_->readDone = [this] { readCompleted(); };
+    link_->writeDone = [this] { writeCompleted(); };
+}
+
+frm_dtmf::~frm_dtmf() = default;
+
+QString frm_dtmf::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void frm_dtmf::warn(const char* en, const char* cn, const char* titleEn) {
+    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(titleEn, "操作提示"));
+}
+
+// ---- Controls ----
+
+void frm_dtmf::buildControls() {
+    // Created in tab order: the window opens with the focus in the first encode group.
+    Frame_encode = new Frame("Frame_encode", this);
+    Frame_encode->setVisible(false); // until the load shows it
+    Label_encode_xh = new Label("Label_encode_xh", Frame_encode);
+    Label_tx_encode = new Label("Label_tx_encode", Frame_encode);
+    for (int g = 0; g < Groups; ++g) {
+        const auto i = static_cast<std::size_t>(g);
+        Label_xh[i] = new Label(QStringLiteral("Label_xh(%1)").arg(g), Frame_encode);
+        Text_tx_Encode[i] = new TextBox(QStringLiteral("Text_tx_Encode(%1)").arg(g), Frame_encode);
+    }
+    Label_dtmf_ontime = new Label("Label_dtmf_ontime", Frame_encode);
+    // The time lists take no typed text: only a choice from the list is ever stored.
+    Combo_Enc_ys1 = new ComboBox("Combo_Enc_ys1", Frame_encode, ComboStyle::DropdownList);
+    Label_dtmf_offtime = new Label("Label_dtmf_offtime", Frame_encode);
+    Combo_Enc_ys2 = new ComboBox("Combo_Enc_ys2", Frame_encode, ComboStyle::DropdownList);
+    Label_Group_code = new Label("Label_Group_code", Frame_encode);
+    // Shown only: it must also show a code its list does not offer (D).
+    Combo_Enc_qh = new ComboBox("Combo_Enc_qh", Frame_encode);
+    Combo_Enc_qh->setEnabled(false);
+
+    Frame_ANI_Code = new Frame("Frame_ANI_Code", Frame_encode);
+    Text_Ani = new TextBox("Text_Ani", Frame_ANI_Code);
+    Check_Ptt_P = new CheckBox("Check_Ptt_P", Frame_ANI_Code);
+    Check_Ptt_S = new CheckBox("Check_Ptt_S", Frame_ANI_Code);
+
+    Frame_State = new Frame("Frame_State", Frame_encode);
+    Check_RX = new CheckBox("Check_RX", Frame_State);
+    Check_Tx = new CheckBox("Check_Tx", Frame_State);
+    Frame_State->setVisible(false);
+
+    Frame_Decode = new Frame("Frame_Decode", this);
+    auto codeRow = [this](const char* label, Label*& l, const char* box, TextBox*& t) {
+        l = new Label(label, Frame_Decode);
+        t = new TextBox(box, Frame_Decode);
+    };
+    codeRow("Label_xc", Label_xc, "Text_XC", Text_XC);
+    codeRow("Label_jt", Label_jt, "Text_JT", Text_JT);
+    codeRow("Label_bj", Label_bj, "Text_BJ", Text_BJ);
+    codeRow("Label_yy", Label_yy, "Text_YY", Text_YY);
+    codeRow("Label_yb", Label_yb, "Text_YB", Text_YB);
+    codeRow("Label_kj", Label_kj, "Text_KJ", Text_KJ);
+    Frame_Decode->setVisible(false);
+
+    Frame_Ctrl = new Frame("Frame_Ctrl", this);
+    Check_Ctrl_En = new CheckBox("Check_Ctrl_En", Frame_Ctrl);
+    Label_PID = new Label("Label_PID", Frame_Ctrl);
+    Text_MID = new TextBox("Text_MID", Frame_Ctrl);
+    Label_SID = new Label("Label_SID", Frame_Ctrl);
+    Text_SID = new TextBox("Text_SID", Frame_Ctrl);
+    Label_xcjtyyybkj_1 = new Label("Label_xcjtyyybkj_1", Frame_Ctrl);
+    Label_xcjtyyybkj_2 = new Label("Label_xcjtyyybkj_2", Frame_Ctrl);
+    for (int k = 0; k < Rights_Count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        Check_M[i] = new CheckBox(QStringLiteral("Check_M(%1)").arg(k), Frame_Ctrl);
+        Check_S[i] = new CheckBox(QStringLiteral("Check_S(%1)").arg(k), Frame_Ctrl);
+    }
+    Frame_Ctrl->setVisible(false);
+
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    ProgressBar1->setVisible(false);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_read->setVisible(false);
+    Command_Write->setVisible(false);
+    Command_def = new CommandButton("Command_def", this);
+    Command_close = new CommandButton("Command_close", this);
+
+    codeBoxes_ = {Text_XC, Text_JT,  Text_BJ,  Text_YY, Text_YB,
+                  Text_KJ, Text_MID, Text_SID, Text_Ani};
+    flagBoxes_ = {Check_RX, Check_Tx, Check_Ptt_P, Check_Ptt_S};
+    for (TextBox* box : codeBoxes_)
+        fitCode(box);
+    for (TextBox* box : Text_tx_Encode)
+        fitCode(box);
+}
+
+void frm_dtmf::layOut() {
+    auto grid = [](QWidget* parent) {
+        auto* g = new QGridLayout(parent);
+        g->setContentsMargins(8, 4, 8, 4);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(2);
+        return g;
+    };
+
+    // The encode groups: a column of numbers and a column of codes under their headings.
+    auto* groups = new QGridLayout;
+    groups->setHorizontalSpacing(6);
+    groups->setVerticalSpacing(2);
+    groups->addWidget(Label_encode_xh, 0, 0);
+    groups->addWidget(Label_tx_encode, 0, 1);
+    for (int g = 0; g < Groups; ++g) {
+        const auto i = static_cast<std::size_t>(g);
+        Label_xh[i]->setAlignment(Qt::AlignCenter);
+        groups->addWidget(Label_xh[i], g + 1, 0);
+        groups->addWidget(Text_tx_Encode[i], g + 1, 1);
+    }
+    groups->setRowStretch(Groups + 1, 1);
+
+    auto* ani = new QVBoxLayout(Frame_ANI_Code);
+    ani->setContentsMargins(8, 4, 8, 4);
+    ani->addWidget(Text_Ani, 0, Qt::AlignLeft);
+    ani->addWidget(Check_Ptt_P);
+    ani->addWidget(Check_Ptt_S);
+
+    auto* state = new QVBoxLayout(Frame_State);
+    state->addWidget(Check_RX);
+    state->addWidget(Check_Tx);
+
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(6);
+    lists->addWidget(Label_dtmf_ontime, 0, 0);
+    lists->addWidget(Combo_Enc_ys1, 0, 1, Qt::AlignLeft);
+    lists->addWidget(Label_dtmf_offtime, 1, 0);
+    lists->addWidget(Combo_Enc_ys2, 1, 1, Qt::AlignLeft);
+    lists->addWidget(Label_Group_code, 2, 0);
+    lists->addWidget(Combo_Enc_qh, 2, 1, Qt::AlignLeft);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(lists);
+    right->addSpacing(12);
+    right->addWidget(Frame_ANI_Code);
+    right->addWidget(Frame_State);
+    right->addStretch(1);
+
+    auto* encode = new QHBoxLayout(Frame_encode);
+    encode->setContentsMargins(8, 4, 8, 4);
+    encode->addLayout(groups);
+    encode->addSpacing(24);
+    encode->addLayout(right, 1);
+
+    QGridLayout* decode = grid(Frame_Decode);
+    const std::pair<Label*, TextBox*> codes[] = {{Label_xc, Text_XC}, {Label_jt, Text_JT},
+                                                 {Label_bj, Text_BJ}, {Label_yy, Text_YY},
+                                                 {Label_yb, Text_YB}, {Label_kj, Text_KJ}};
+    int r = 0;
+    for (const auto& [label, box] : codes) {
+        decode->addWidget(label, r, 0);
+        decode->addWidget(box, r, 1);
+        ++r;
+    }
+
+    QGridLayout* ctrl = grid(Frame_Ctrl);
+    ctrl->addWidget(Check_Ctrl_En, 0, 0, 1, 6);
+    ctrl->addWidget(Label_xcjtyyybkj_2, 1, 1, 1, 5);
+    ctrl->addWidget(Label_xcjtyyybkj_1, 2, 1, 1, 5);
+    ctrl->addWidget(Label_PID, 3, 0);
+    ctrl->addWidget(Label_SID, 4, 0);
+    for (int k = 0; k < Rights_Count; ++k) {
+        ctrl->addWidget(Check_M[static_cast<std::size_t>(k)], 3, k + 1);
+        ctrl->addWidget(Check_S[static_cast<std::size_t>(k)], 4, k + 1);
+    }
+    ctrl->addWidget(Text_MID, 3, 6);
+    ctrl->addWidget(Text_SID, 4, 6);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(Frame_encode, 1);
+    frames->addWidget(Frame_Decode);
+    frames->addWidget(Frame_Ctrl);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ProgressBar1, 1);
+    bottom->addWidget(Label_tr_count, 1);
+    for (CommandButton* b : {Command_read, Command_Write, Command_def, Command_close})
+        bottom->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames, 1);
+    layout->addLayout(bottom);
+}
+
+void frm_dtmf::setCaptions() {
+    const bool zh = s_.chinese();
+    auto cap = [zh](auto* control, const char* cn, const char* en) {
+        control->setCaption(QString::fromUtf8(zh ? cn : en));
+    };
+    cap(this, "DTMF 编解码参数编辑", "DTMF Encode/Decode ");
+    cap(Frame_encode, "DTMF 编码", "DTMF Encode");
+    cap(Label_encode_xh, "编码码组", "Number");
+    cap(Label_tx_encode, "发送编码", " Code ");
+    cap(Label_dtmf_ontime, "发送DTMF码时码持续时间（MS）", "DTMF Speed (On Time)");
+    cap(Label_dtmf_offtime, "发送DTMF码时码间断时间（MS）", "DTMF Speed (Off Time)");
+    cap(Label_Group_code, "群呼码", "Group Code");
+    cap(Command_read, "读 取", "Read");
+    cap(Command_Write, "写  入", "Write");
+    cap(Command_def, "默 认", "Default");
+    cap(Command_close, "关  闭", "Close");
+    cap(Frame_ANI_Code, "本机 ID 码", "ANI Code");
+    cap(Check_Ptt_P, "PTT按下发送", "Press PTT to Send");
+    cap(Check_Ptt_S, "PTT松开发送", "Release PTT to Send");
+    cap(Frame_State, "本机状态", "State");
+    cap(Check_RX, "接收禁止", "RX Disable");
+    cap(Check_Tx, "发射禁止", "TX Disable");
+    cap(Frame_Decode, "DTMF 解码", "DTMF Decode");
+    cap(Label_xc, "巡 查 码", "Inspection");
+    cap(Label_jt, "监 听 码", "Monitor");
+    cap(Label_bj, "报 警 码", "Alarm");
+    cap(Label_yy, "遥 晕 码", "Stun");
+    cap(Label_yb, "遥 毙 码", "Kill");
+    cap(Label_kj, "开 机 码", "Revive");
+    cap(Frame_Ctrl, "控制ID码及控制权限", "Control ID code and control right");
+    cap(Label_xcjtyyybkj_2, "", "Inspection             Stun                 Revive ");
+    cap(Label_xcjtyyybkj_1, " 巡查      监听     遥晕     遥毙      开机 ",
+        "            Monitor                  Kill      ");
+    cap(Check_Ctrl_En, "接受主副ID控制", "Function Control by master and vice ID code");
+    cap(Label_PID, "主控ID码", "Master Control ID");
+    cap(Label_SID, "副控ID码", "Vice Control ID");
+    const Qt::Alignment idAlign = (zh ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+    Label_PID->setAlignment(idAlign);
+    Label_SID->setAlignment(idAlign);
+}
+
+void frm_dtmf::Init_Dtmf_Lists() {
+    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2}) {
+        list->Clear();
+        for (const std::string& item : Dtmf_Time_Items())
+            list->AddItem(qs(item));
+    }
+    Combo_Enc_qh->Clear();
+    for (const std::string& item : Group_Code_Items())
+        Combo_Enc_qh->AddItem(qs(item));
+    for (int g = 0; g < Groups; ++g)
+        Label_xh[static_cast<std::size_t>(g)]->setCaption(QString::number(g + 1));
+}
+
+void frm_dtmf::wireHandlers() {
+    for (int b = 0; b < Code_Box_Count; ++b) {
+        const auto box = static_cast<CodeBox>(b);
+        TextBox* t = codeBox(box);
+        t->Change = [this, box, t] { Store_Code(s_.Mem_Image, box, t->Text().toStdU32String()); };
+        t->KeyPress = [this, box](int& key) { codeBoxKeyPress(box, key); };
+        t->LostFocus = [this, box] { codeBoxLostFocus(box); };
+    }
+    for (int g = 0; g < Groups; ++g) {
+        TextBox* t = Text_tx_Encode[static_cast<std::size_t>(g)];
+        t->KeyPress = [this, g](int& key) { encodeKeyPress(g, key); };
+        t->LostFocus = [this, g] { encodeLostFocus(g); };
+    }
+    for (int b = 0; b < 4; ++b) {
+        const auto flag = static_cast<FlagBox>(b);
+        CheckBox* c = flagBoxes_[static_cast<std::size_t>(b)];
+        c->Click = [this, flag, c] { Store_Flag(s_.Mem_Image, flag, c->Value() == 1); };
+    }
+    Check_Ctrl_En->Click = [this] {
+        const bool on = Check_Ctrl_En->Value() == 1;
+        enableIdControls(on);
+        Store_Ctrl_En(s_.Mem_Image, on);
+    };
+    for (int k = 0; k < Rights_Count; ++k) {
+        CheckBox* m = Check_M[static_cast<std::size_t>(k)];
+        CheckBox* v = Check_S[static_cast<std::size_t>(k)];
+        m->Click = [this, k, m] {
+            Store_Right(s_.Mem_Image, RightsOf::Master, k, m->Value() == 1);
+        };
+        v->Click = [this, k, v] { Store_Right(s_.Mem_Image, RightsOf::Vice, k, v->Value() == 1); };
+    }
+    Combo_Enc_ys1->Click = [this] {
+        Store_Time(s_.Mem_Image, ToneTime::On, Combo_Enc_ys1->ListIndex());
+    };
+    Combo_Enc_ys2->Click = [this] {
+        Store_Time(s_.Mem_Image, ToneTime::Off, Combo_Enc_ys2->ListIndex());
+    };
+    Combo_Enc_qh->Click = [this] {
+        Store_Group_Code(s_.Mem_Image, Combo_Enc_qh->Text().toStdU32String());
+    };
+
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+}
+
+void frm_dtmf::enableIdControls(bool on) {
+    Text_MID->setEnabled(on);
+    Text_SID->setEnabled(on);
+    for (int k = 0; k < Rights_Count; ++k) {
+        Check_M[static_cast<std::size_t>(k)]->setEnabled(on);
+        Check_S[static_cast<std::size_t>(k)]->setEnabled(on);
+    }
+}
+
+// ---- Display ----
+
+void frm_dtmf::Disp_Dtmf() {
+    // The block first takes the form that the controls would write back; showing it then
+    // changes nothing more, whatever the controls held before.
+    Dtmf_Normalise(s_.Mem_Image);
+    const DtmfView v = Dtmf_View(s_.Mem_Image);
+    for (int g = 0; g < Groups; ++g)
+        Text_tx_Encode[static_cast<std::size_t>(g)]->setText(
+            qs(v.encode[static_cast<std::size_t>(g)]));
+    for (int b = 0; b < Code_Box_Count; ++b)
+        codeBoxes_[static_cast<std::size_t>(b)]->setText(qs(v.codes[static_cast<std::size_t>(b)]));
+    for (int b = 0; b < 4; ++b)
+        flagBoxes_[static_cast<std::size_t>(b)]->setValue(v.flags[static_cast<std::size_t>(b)]);
+    Check_Ctrl_En->setValue(v.ctrlEn ? 1 : 0);
+    enableIdControls(v.ctrlEn);
+    for (int k = 0; k < Rights_Count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        Check_M[i]->setValue(v.rights[0][i] ? 1 : 0);
+        Check_S[i]->setValue(v.rights[1][i] ? 1 : 0);
+    }
+    Combo_Enc_ys1->setListIndex(v.time[0]);
+    Combo_Enc_ys2->setListIndex(v.time[1]);
+    Combo_Enc_qh->setText(qs(v.groupCode));
+}
+
+// ---- Code boxes ----
+
+void frm_dtmf::codeBoxKeyPress(CodeBox box, int& key) {
+    TextBox* t = codeBox(box);
+    const CodeKey rule = Code_Box_Key(t->Text().toStdU32String(), key, box == CodeBox::Ani);
+    if (rule.clearText)
+        t->setText(QString());
+    key = rule.key;
+}
+
+void frm_dtmf::codeBoxLostFocus(CodeBox box) {
+    TextBox* t = codeBox(box);
+    const std::u32string text = t->Text().toStdU32String();
+    const CodeFault fault = Check_Dtmf_Code(text);
+    if (fault == CodeFault::TooLong)
+        warn("Group Digits Max 5 Bits.", "码组位数最大为 5 位 ！", Code_Check_Title);
+    else if (fault == CodeFault::BadChar)
+        warn("Groupdigits only by 0 to 9 and* # A B C D.",
+             "码组字符只能是 0 - 9 或 * # A B C D  ！", Code_Check_Title);
+    if (text.empty() || fault != CodeFault::None) {
+        t->setText(QString());
+        t->setFocus();
+        return;
+    }
+    if (Trim_Blanks(text).size() < 3) {
+        warn(" The Group Digits range is 3 - 5 Bits.", "该码组位数的有效范围为 3 - 5 位 ！",
+             "Operate Prompt");
+        t->setFocus();
+    }
+}
+
+// ---- Encode boxes ----
+
+void frm_dtmf::encodeKeyPress(int g, int& key) {
+    TextBox* t = Text_tx_Encode[static_cast<std::size_t>(g)];
+    if (Encode_Box_Key_Clears(t->Text().toStdU32String(), key))
+        t->setText(QString());
+}
+
+void frm_dtmf::encodeLostFocus(int g) {
+    TextBox* t = Text_tx_Encode[static_cast<std::size_t>(g)];
+    const std::u32string text = t->Text().toStdU32String();
+    // A group holds only what it shows: a text with other characters is not stored.
+    if (Check_Encode_Group(text) != CodeFault::None) {
+        warn("Groupdigits only by 0 to 9 and* # A B C D.",
+             "码组字符只能是 0 - 9 或 * # A B C D  ！", Code_Check_Title);
+        t->setFocus();
+        return;
+    }
+    Store_Encode_Group(s_.Mem_Image, g, text);
+    Disp_Dtmf();
+}
+
+// ---- Window ----
+
+void frm_dtmf::Form_Load() {
+    s_.Dtmf_Loaded = True_Flag;
+    setWidth(main_.Width() / 1.3);
+    setHeight(main_.Height() / 1.7);
+    setTop((main_.ScaleHeight() - Height()) / 2);
+    setLeft((main_.ScaleWidth() - Width()) / 2);
+    Show();
+    Frame_encode->setVisible(true);
+    setCaptions();
+    Init_Dtmf_Lists();
+    Disp_Dtmf();
+}
+
+void frm_dtmf::Form_Activate() {
+    Disp_Dtmf();
+}
+
+void frm_dtmf::Form_Unload(bool& cancel) {
+    // A running transfer is never cut off half-way.
+    if (link_->refuseUnload()) {
+        cancel = true;
+        return;
+    }
+    link_->closePort();
+    s_.Dtmf_Loaded = False_Flag;
+}
+
+void frm_dtmf::Command_def_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    Dtmf_Default(s_);
+    Disp_Dtmf();
+}
+
+void frm_dtmf::Command_close_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    link_->closePort();
+    FormHost& h = host();
+    if (!Unload())
+        return;
+    // No option file dialog stays open without its editor.
+    h.Unload(forms::Form_open_menu);
+    h.Unload(forms::Form_save_menu);
+}
+
+// ---- Own transfer ----
+
+void frm_dtmf::Command_read_Click() {
+    link_->read();
+}
+
+void frm_dtmf::Command_Write_Click() {
+    link_->write(dtmfWritePlan(s_.Mem_Image));
+}
+
+void frm_dtmf::readCompleted() {
+    // The engine has put the blocks into the image.
+    Disp_Dtmf();
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
+    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
+         "Operate Prompt");
+}
+
+void frm_dtmf::writeCompleted() {
+    warn("Complete writing Signal parameters to the transceiver.", "向对讲机写入信令参数完毕 ！",
+         "Operate Prompt");
+    Label_tr_count->setCaption(pick("Complete writing Signal parameters ", "信令参数写入完毕 ！"));
+}
+
+} // namespace zepha

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "editors/dtmf/dtmf_rules.h"
+#include "link/editor_link.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+
+#include <array>
+#include <memory>
+
+namespace zepha {
+
+class MDImain;
+
+// The DTMF editor: the encode code groups, the tone times, the group-call code (shown only) and
+// the own ID with its sending on PTT, of the DTMF block of the image. The remote-control codes,
+// the control IDs with their rights and the inhibit flags sit in frames the user never sees:
+// they are shown, and so written back in their normal form, but cannot be edited. Every edit
+// goes into the image at once; every display starts from the image.
+class frm_dtmf : public Form {
+    Q_OBJECT
+
+public:
+    frm_dtmf(FormHost& host, MDImain& main);
+    ~frm_dtmf() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+    // Shows the whole block and leaves it in its normal form (see dtmf::Dtmf_Normalise).
+    void Disp_Dtmf();
+
+    void Command_def_Click();
+    void Command_close_Click();
+    // The editor's own transfer, behind buttons that stay hidden.
+    void Command_read_Click();
+    void Command_Write_Click();
+
+    bool busy() const { return link_->busy(); }
+
+    static constexpr int Groups = dtmf::Encode_Groups;
+
+    Frame* Frame_encode;
+    Label* Label_encode_xh;
+    Label* Label_tx_encode;
+    std::array<Label*, Groups> Label_xh{};
+    std::array<TextBox*, Groups> Text_tx_Encode{};
+    Label* Label_dtmf_ontime;
+    ComboBox* Combo_Enc_ys1;
+    Label* Label_dtmf_offtime;
+    ComboBox* Combo_Enc_ys2;
+    Label* Label_Group_code;
+    ComboBox* Combo_Enc_qh;
+    Frame* Frame_ANI_Code;
+    TextBox* Text_Ani;
+    CheckBox* Check_Ptt_P;
+    CheckBox* Check_Ptt_S;
+    Frame* Frame_State;
+    CheckBox* Check_RX;
+    CheckBox* Check_Tx;
+
+    Frame* Frame_Decode;
+    Label* Label_xc;
+    TextBox* Text_XC;
+    Label* Label_jt;
+    TextBox* Text_JT;
+    Label* Label_bj;
+    TextBox* Text_BJ;
+    Label* Label_yy;
+    TextBox* Text_YY;
+    Label* Label_yb;
+    TextBox* Text_YB;
+    Label* Label_kj;
+    TextBox* Text_KJ;
+
+    Frame* Frame_Ctrl;
+    CheckBox* Check_Ctrl_En;
+    Label* Label_PID;
+    TextBox* Text_MID;
+    Label* Label_SID;
+    TextBox* Text_SID;
+    Label* Label_xcjtyyybkj_1;
+    Label* Label_xcjtyyybkj_2;
+    std::array<CheckBox*, dtmf::Rights_Count> Check_M{};
+    std::array<CheckBox*, dtmf::Rights_Count> Check_S{};
+
+    CommandButton* Command_read;
+    CommandButton* Command_Write;
+    CommandButton* Command_def;
+    CommandButton* Command_close;
+    ProgressBar* ProgressBar1;
+    Label* Label_tr_count;
+
+    // The code boxes in the order of dtmf::CodeBox.
+    TextBox* codeBox(dtmf::CodeBox box) const { return codeBoxes_[static_cast<std::size_t>(box)]; }
+
+private:
+    void buildControls();
+    void layOut();
+    void setCaptions();
+    void Init_Dtmf_Lists();
+    void wireHandlers();
+
+    void codeBoxKeyPress(dtmf::CodeBox box, int& key);
+    void codeBoxLostFocus(dtmf::CodeBox box);
+    void encodeKeyPress(int g, int& key);
+    void encodeLostFocus(int g);
+    void enableIdControls(bool on);
+    void readCompleted();
+    void writeCompleted();
+    void warn(const char* en, const char* cn, const char* titleEn);
+    QString pick(const char* en, const char* cn) const;
+
+    MDImain& main_;
+    ProgramState& s_;
+    std::array<TextBox*, dtmf::Code_Box_Count> codeBoxes_{};
+    std::array<CheckBox*, 4> flagBoxes_{}; // by dtmf::FlagBox
+    std::unique_ptr<EditorLink> link_;
+};
+
+} // namespace zepha

@@ -1,0 +1,100 @@
+#include "link/editor_link.h"
+
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+namespace zepha {
+
+EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, ProgressBar& bar,
+                       Label& label, PortErrorText portError)
+    : window_(window), main_(main), bar_(bar), label_(label), portError_(portError),
+      line_(main.linkServices().makeLine()) {
+    link::LinkEngine::Events events;
+    events.status = [this](const std::string& text) {
+        main_.setPanelText(2, QString::fromStdString(text));
+    };
+    events.progress = [this](int percent, const std::string& text) {
+        bar_.setVisible(true);
+        bar_.setValue(percent);
+        label_.setCaption(QString::fromStdString(text));
+    };
+    events.completed = [this] {
+        const auto& done = writing_ ? writeDone : readDone;
+        if (done)
+            done();
+    };
+    events.failed = [this](link::FailReport report) {
+        if (report == link::FailReport::A)
+            warn(link::Msg_Fail_Connect, "Operate prompt");
+        if (failed)
+            failed();
+    };
+    events.portError = [this] { warn(portError_.text, portError_.titleEn); };
+    engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
+                                                 std::move(profile), std::move(events));
+}
+
+EditorLink::~EditorLink() {
+    // The transfer ends with its window.
+    engine_->stop();
+    line_->close();
+}
+
+QString EditorLink::pick(const char* en, const char* cn) const {
+    return main_.state().chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void EditorLink::warn(const link::LinkMessage& message, const char* titleEn) {
+    window_.prompt().MsgBox(pick(message.en, message.cn), PromptIcon::Warning,
+                            pick(titleEn, "操作提示"));
+}
+
+bool EditorLink::refuseWhileBusy() {
+    if (!busy())
+        return false;
+    warn(link::Msg_Busy, "Operate prompt");
+    return true;
+}
+
+bool EditorLink::refuseUnload() {
+    if (!busy())
+        return false;
+    warn(link::Msg_Close_Refused, "Operate prompt");
+    return true;
+}
+
+bool EditorLink::read() {
+    if (refuseWhileBusy())
+        return false;
+    writing_ = false;
+    if (!engine_->startRead())
+        return false;
+    showConnecting();
+    return true;
+}
+
+bool EditorLink::write(std::vector<link::WriteFrame> plan) {
+    if (refuseWhileBusy())
+        return false;
+    writing_ = true;
+    if (!engine_->startWrite(std::move(plan)))
+        return false;
+    showConnecting();
+    return true;
+}
+
+void EditorLink::showConnecting() {
+    bar_.setVisible(true);
+    bar_.setValue(0);
+    label_.setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void EditorLink::closePort() {
+    if (line_->isOpen())
+        line_->close();
+}
+
+} // namespace zepha

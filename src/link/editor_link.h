@@ -1,0 +1,75 @@
+#pragma once
+
+#include "link/link_engine.h"
+#include "link/link_messages.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zepha {
+
+class Form;
+class Label;
+class MDImain;
+class ProgressBar;
+
+// The port error box of an editor window.
+struct PortErrorText {
+    link::LinkMessage text = link::Msg_Port_Error_Options;
+    const char* titleEn = "Operate Prompt";
+};
+
+// The link of an editor window that talks to the radio by itself: its serial line and its engine
+// (which holds the busy state, the pause before a retry included), the progress in the window's
+// own bar and label, the link texts in status panel 2 of the main window, and the busy rule that
+// the window's buttons and its unload share. One per window, made with the window.
+class EditorLink {
+public:
+    EditorLink(Form& window, MDImain& main, link::LinkProfile profile, ProgressBar& bar,
+               Label& label, PortErrorText portError = {});
+    ~EditorLink();
+    EditorLink(const EditorLink&) = delete;
+    EditorLink& operator=(const EditorLink&) = delete;
+
+    bool busy() const { return engine_->busy(); }
+    link::LinkEngine& engine() { return *engine_; }
+
+    // A button that would disturb the running transfer: the busy message; true when refused.
+    bool refuseWhileBusy();
+    // The window's unload while its transfer runs: the close warning; true when refused.
+    bool refuseUnload();
+
+    // The Read and Write buttons: refused while busy; once started, the progress bar shows 0 and
+    // the label that the radio is being called. A write sends the frames as they are now, also
+    // when it has to start again. False when nothing started.
+    bool read();
+    bool write(std::vector<link::WriteFrame> plan);
+
+    void closePort();
+
+    // Run once the engine has finished and closed the port; a read is unpacked by then.
+    std::function<void()> readDone;
+    std::function<void()> writeDone;
+    // Run when the transfer failed for good, after the failure report of the window's profile
+    // (report A: the failure box; the engine then writes status panel 2).
+    std::function<void()> failed;
+
+private:
+    QString pick(const char* en, const char* cn) const;
+    void warn(const link::LinkMessage& message, const char* titleEn);
+    void showConnecting();
+
+    Form& window_;
+    MDImain& main_;
+    ProgressBar& bar_;
+    Label& label_;
+    PortErrorText portError_;
+    std::unique_ptr<link::SerialLine> line_;
+    std::unique_ptr<link::LinkEngine> engine_;
+    bool writing_ = false;
+};
+
+} // namespace zepha

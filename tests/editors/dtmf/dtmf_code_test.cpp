@@ -1,0 +1,106 @@
+#include "editors/dtmf/dtmf_code.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zepha::dtmf {
+namespace {
+
+TEST(DtmfCode, CodeToChar) {
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        {0, "0"},  {9, "9"}, {10, ""},  {11, "*"}, {12, "#"}, {13, "A"},
+        {16, "D"}, {17, ""}, {255, ""}, {-1, ""},  {300, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dtmf_Code_To_Char(c.code), c.text) << c.code;
+    EXPECT_EQ(Dtmf_Code_To_Str(1, 255, 3, 10, 16), "13D");
+}
+
+TEST(DtmfCode, CharToCode) {
+    const struct {
+        std::u32string text;
+        int code;
+    } cases[] = {
+        {U"0", 0},   {U"9", 9},  {U"*", 11},   {U"#", 12},   {U"A", 13},
+        {U"D", 16},  {U"a", 13}, {U"d", 16},   {U"E", 255},  {U"e", 255},
+        {U" ", 255}, {U"", 255}, {U"12", 255}, {U"Ａ", 255}, {U"+", 255},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dtmf_Char_To_Code(c.text), c.code) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(DtmfCode, CodeBoxCheck) {
+    const struct {
+        std::u32string text;
+        CodeFault fault;
+    } cases[] = {
+        {U"", CodeFault::None},          {U"12", CodeFault::None},
+        {U"123", CodeFault::None},       {U"1A*#D", CodeFault::None},
+        {U"123456", CodeFault::TooLong}, {U"      ", CodeFault::TooLong},
+        {U"1 3", CodeFault::BadChar},    {U" 123", CodeFault::BadChar},
+        {U"123 ", CodeFault::BadChar},   {U"1a3", CodeFault::BadChar},
+        {U"12E", CodeFault::BadChar},    {U"１２３", CodeFault::BadChar},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Check_Dtmf_Code(c.text), c.fault) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(DtmfCode, EncodeGroupCheck) {
+    const struct {
+        std::u32string text;
+        CodeFault fault;
+    } cases[] = {
+        {U"", CodeFault::None},           {U"  12  ", CodeFault::None},
+        {U"a5", CodeFault::None},         {U"1234567", CodeFault::None},
+        {U"*#ABCD", CodeFault::None},     {U"1x3", CodeFault::BadChar},
+        {U"x12", CodeFault::BadChar},     {U"1 2", CodeFault::BadChar},
+        {U"123456x", CodeFault::BadChar}, {U"12E", CodeFault::BadChar},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Check_Encode_Group(c.text), c.fault) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(DtmfCode, CodeBoxKeys) {
+    const struct {
+        std::u32string text;
+        int key;
+        bool ownId;
+        int taken;
+        bool cleared;
+    } cases[] = {
+        {U"12", '3', false, '3', false},     {U"12", 'A', false, 0, false},
+        {U"12", '*', true, 0, false},        {U"12", 8, false, 8, false},
+        {U"12345", '6', false, 0, false},    {U"12345", 8, false, 8, false},
+        {U"12345", '6', true, '6', true},    {U"12345", 'A', true, 0, true},
+        {U"12345", 13, true, 0, true},       {U"12345", 8, true, 8, false},
+        {U" 1234 ", '5', false, '5', false}, // blanks do not count towards a full box
+    };
+    for (const auto& c : cases) {
+        const CodeKey k = Code_Box_Key(c.text, c.key, c.ownId);
+        EXPECT_EQ(k.key, c.taken) << std::string(c.text.begin(), c.text.end()) << " " << c.key;
+        EXPECT_EQ(k.clearText, c.cleared)
+            << std::string(c.text.begin(), c.text.end()) << " " << c.key;
+    }
+}
+
+TEST(DtmfCode, EncodeBoxKeys) {
+    EXPECT_FALSE(Encode_Box_Key_Clears(U"1234", 'x'));
+    EXPECT_TRUE(Encode_Box_Key_Clears(U"12345", 'x'));
+    EXPECT_TRUE(Encode_Box_Key_Clears(U"1234 ", '5')) << "blanks count";
+    EXPECT_FALSE(Encode_Box_Key_Clears(U"12345", 8));
+}
+
+TEST(DtmfCode, TimeItemsRunFrom50To2000) {
+    const auto items = Dtmf_Time_Items();
+    ASSERT_EQ(items.size(), 196u);
+    EXPECT_EQ(items[0], "50");
+    EXPECT_EQ(items[3], "80");
+    EXPECT_EQ(items[195], "2000");
+}
+
+} // namespace
+} // namespace zepha::dtmf
