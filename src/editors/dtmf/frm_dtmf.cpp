@@ -180,12 +180,13 @@ void frm_dtmf::layOut() {
     lists->addWidget(Combo_Enc_ys2, 1, 1, Qt::AlignLeft);
     lists->addWidget(Label_Group_code, 2, 0);
     lists->addWidget(Combo_Enc_qh, 2, 1, Qt::AlignLeft);
+    lists->setColumnStretch(2, 1);
 
     auto* right = new QVBoxLayout;
     right->addLayout(lists);
     right->addSpacing(12);
-    right->addWidget(Frame_ANI_Code);
-    right->addWidget(Frame_State);
+    right->addWidget(Frame_ANI_Code, 0, Qt::AlignLeft);
+    right->addWidget(Frame_State, 0, Qt::AlignLeft);
     right->addStretch(1);
 
     auto* encode = new QHBoxLayout(Frame_encode);

@@ -1,0 +1,172 @@
+// The DTMF editor with a real window system and real message boxes (run on Xvfb): the menu
+// opens it, the keyboard moves through it, and its boxes' leave rules run on real focus moves.
+#include "editors/dtmf/frm_dtmf.h"
+#include "emulator/emulated_line.h"
+#include "emulator/emulated_radio.h"
+#include "emulator/virtual_clock.h"
+#include "shell/mdi_main.h"
+#include "support/answered_boxes.h"
+#include "support/qt_test.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zepha::test {
+namespace {
+
+constexpr int FF = 0xFF;
+const QString Chars_Message = QStringLiteral("Groupdigits only by 0 to 9 and* # A B C D.");
+const QString Range_Message = QStringLiteral(" The Group Digits range is 3 - 5 Bits.");
+
+class DtmfWindowFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = std::make_unique<MDImain>(state, boxes);
+        main->setLinkServices(
+            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
+        main->startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(*main));
+    }
+    void TearDown() override {
+        main.reset();
+        deleteClosedWindows();
+    }
+
+    // Through the Edit menu with the mouse, as the user opens it.
+    frm_dtmf* openFromTheMenu() {
+        QMenuBar* bar = main->menuBar();
+        auto* edit = main->findChild<QMenu*>("Edit");
+        auto* entry = main->findChild<QAction*>("Dtmf_edit");
+        if (edit == nullptr || entry == nullptr)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(edit->menuAction()).center());
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+            return nullptr;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(entry).center());
+        auto* w = main->host().form<frm_dtmf>(forms::frm_dtmf);
+        if (w == nullptr || !waitActive(*main))
+            return nullptr;
+        return w;
+    }
+    // Clicks into a box and waits until it holds the focus.
+    static bool focusInto(QWidget* box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    static bool focusIn(QWidget* w) {
+        return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
+    }
+    // Types where the keyboard focus is, as the user does.
+    static void type(const QString& keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, keys);
+    }
+    static void press(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    }
+    std::vector<int> bytes(int r, int c, int n) const {
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(state.Mem_Image(r, c + i));
+        return out;
+    }
+
+    ProgramState state;
+    AnsweredBoxes boxes;
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    std::unique_ptr<MDImain> main;
+};
+
+TEST_F(DtmfWindowFocus, EncodeGroupsAlongTheKeyboard) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(focusIn(w->Text_tx_Encode[0])) << "the window opens in its first group";
+
+    ASSERT_TRUE(focusInto(w->Text_tx_Encode[2]));
+    type("a5");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(focusIn(w->Text_tx_Encode[3]));
+    EXPECT_EQ(w->Text_tx_Encode[2]->Text(), "A5");
+    EXPECT_EQ(bytes(178, 0, 6), (std::vector<int>{13, 5, FF, FF, FF, FF}));
+
+    // A character that is no DTMF character keeps the focus in its box, and stores nothing.
+    type("1x3");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Chars_Message});
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_TRUE(focusIn(w->Text_tx_Encode[3]));
+    EXPECT_EQ(bytes(179, 0, 5), std::vector<int>(5, FF));
+    w->Text_tx_Encode[3]->selectAll();
+    type("1*3");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(focusIn(w->Text_tx_Encode[4]));
+    EXPECT_EQ(bytes(179, 0, 5), (std::vector<int>{1, 11, 3, FF, FF}));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(DtmfWindowFocus, OwnIdBoxIsLeftOnlyWithACode) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(focusInto(w->Text_Ani));
+    w->Text_Ani->selectAll();
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Tab);
+    QTest::qWait(50);
+    EXPECT_TRUE(focusIn(w->Text_Ani)) << "an empty box keeps the focus";
+    EXPECT_TRUE(boxes.shown.empty()) << "without a word";
+    EXPECT_EQ(bytes(202, 10, 5), std::vector<int>(5, FF));
+
+    type("12");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Range_Message});
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_TRUE(focusIn(w->Text_Ani));
+    EXPECT_EQ(w->Text_Ani->Text(), "12");
+    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, FF, FF, FF}));
+
+    type("3");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusIn(w->Check_Ptt_P));
+    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, 3, FF, FF}));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    press(Qt::Key_Space);
+    EXPECT_EQ(state.Mem_Image(202, 15), 3) << "the box ticked from the keyboard";
+}
+
+// Coming back to the window shows what changed in the image meanwhile.
+TEST_F(DtmfWindowFocus, ActivationShowsTheBlockAsItIsNow) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    main->proc_setup_Click(); // another child window becomes the active one
+    auto* area = main->findChild<QMdiArea*>("MDIArea");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->activeSubWindow()->widget() != w; }));
+    for (int c = 10; c < 15; ++c)
+        state.Mem_Image(202, c) = static_cast<Int16>(c - 5);
+    state.Mem_Image(203, 3) = 250;
+
+    QTest::mouseClick(w->Text_tx_Encode[6], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    EXPECT_EQ(w->Text_Ani->Text(), "56789");
+    EXPECT_EQ(w->Combo_Enc_ys2->Text(), "2000");
+    EXPECT_EQ(state.Mem_Image(203, 3), 195);
+    EXPECT_TRUE(focusIn(w->Text_tx_Encode[6]));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace zepha::test
