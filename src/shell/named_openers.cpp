@@ -8,9 +8,10 @@ namespace {
 
 constexpr NamedOpener Openers[] = {
     {"channels", &MDImain::Channel_edit_Click}, {"options", &MDImain::Optional_edit_Click},
-    {"read", &MDImain::Prog_read_Click},        {"write", &MDImain::Prog_write_Click},
-    {"open-file", &MDImain::File_Open_Click},   {"save-file", &MDImain::File_save_Click},
-    {"port", &MDImain::proc_setup_Click},       {"model", &MDImain::Open_Model_Dialog},
+    {"dtmf", &MDImain::Dtmf_edit_Click},        {"read", &MDImain::Prog_read_Click},
+    {"write", &MDImain::Prog_write_Click},      {"open-file", &MDImain::File_Open_Click},
+    {"save-file", &MDImain::File_save_Click},   {"port", &MDImain::proc_setup_Click},
+    {"model", &MDImain::Open_Model_Dialog},
 };
 
 const NamedOpener* find(const QString& name) {

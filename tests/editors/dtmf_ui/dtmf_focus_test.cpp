@@ -4,6 +4,7 @@
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
+#include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
@@ -166,6 +167,49 @@ TEST_F(DtmfWindowFocus, ActivationShowsTheBlockAsItIsNow) {
     EXPECT_EQ(state.Mem_Image(203, 3), 195);
     EXPECT_TRUE(focusIn(w->Text_tx_Encode[6]));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// What the user typed last goes with a write he starts from another window at once: leaving the
+// window leaves the box, as a tab would.
+TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    TextBox* box = w->Text_tx_Encode[4];
+    ASSERT_TRUE(focusInto(box));
+    type("*0d");
+
+    QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
+    auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+    ASSERT_NE(write, nullptr) << "Ctrl+W opened no write window";
+    EXPECT_EQ(bytes(180, 0, 6), (std::vector<int>{11, 0, 16, FF, FF, FF}));
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !write->busy(); }));
+    const auto& m = radio.memory();
+    EXPECT_EQ((std::vector<int>(m.begin() + 0x0B40, m.begin() + 0x0B46)),
+              (std::vector<int>{11, 0, 16, FF, FF, FF}));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"Complete writing parameters to the transceiver."});
+}
+
+// A group the check refuses is reported as usual and nothing of it is stored; the user is not
+// taken back to the box he left.
+TEST_F(DtmfWindowFocus, RefusedGroupIsReportedWhenTheWindowIsLeft) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    TextBox* box = w->Text_tx_Encode[0];
+    ASSERT_TRUE(focusInto(box));
+    box->selectAll();
+    type("1x");
+
+    QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_R));
+    auto* read = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    EXPECT_EQ(boxes.shown.back(), Chars_Message);
+    EXPECT_EQ(bytes(176, 0, 5), (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_TRUE(waitActive(*main));
+    QTest::qWait(50);
+    EXPECT_EQ(main->host().activeForm(), read);
 }
 
 } // namespace
