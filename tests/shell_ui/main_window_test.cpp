@@ -212,6 +212,7 @@ TEST_F(MainWindowTest, GrabInBothLanguages) {
     for (bool chinese : {false, true}) {
         if (chinese)
             main->Language_chn_Click();
+        QApplication::processEvents();
         const QPixmap shot = main->grab();
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(shot.width(), 0);
