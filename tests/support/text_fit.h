@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <ostream>
+#include <vector>
+
+namespace zepha::test {
+
+// A control that shows only part of one of its texts: the room it has for that text against the
+// size the text needs, both in pixels by the control's own font and style.
+struct CutText {
+    QString control; // object names from the window down, "frm_option/Frame_A/Text_Range_A"
+    QString text;
+    QSize need;
+    QSize room;
+};
+
+// The visible controls of the window that cut a text: a caption, a current text, an item of a
+// list (the widest decides), a grid's title and cell texts, and for a text box the longest text
+// its window says it may hold (TextBox::WidestText), else its current text. A control counts as
+// cut also where a parent clips it, except inside a scroll area, which the user can scroll. The
+// window itself must fit the area it opens in: the main window's MDI area for a child window, the
+// main window's size for a window of its own (`fitsWithin`, when given).
+std::vector<CutText> cutTexts(const QWidget& window, QSize fitsWithin = QSize());
+
+} // namespace zepha::test
+
+namespace zepha::test {
+void PrintTo(const CutText& cut, std::ostream* out);
+}
