@@ -26,6 +26,10 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, ComboStyle style)
     connect(this, &QComboBox::activated, this, &ComboBox::userPicked);
 }
 
+QSize ComboBox::minimumSizeHint() const {
+    return QComboBox::minimumSizeHint().expandedTo(sizeHint());
+}
+
 void ComboBox::AddItem(const QString& item) {
     const QSignalBlocker blocker(this);
     const QString text = isEditable() ? lineEdit()->text() : QString();

@@ -45,6 +45,9 @@ public:
     std::function<void()> Change;
     KeyPressHandler KeyPress;
 
+    // A list is never laid out narrower than its widest item.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/form_host.h"
@@ -8,8 +10,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace zepha {
 
@@ -39,8 +44,18 @@ PromptService& Form::prompt() const {
     return host_.prompt();
 }
 
+QScrollArea* Form::scroller() const {
+    QWidget* viewport = parentWidget();
+    auto* area =
+        viewport != nullptr ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->widget() == this ? area : nullptr;
+}
+
 QWidget* Form::frameWidget() const {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    QWidget* holder = parentWidget();
+    if (QScrollArea* area = scroller())
+        holder = area->parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(holder)) {
         return sub;
     }
     return const_cast<Form*>(this);
@@ -76,12 +91,83 @@ void Form::setHeight(double twips) {
     frame->resize(frame->width(), twipsToPixels(twips) - border);
 }
 
+void Form::settleLayouts() {
+    // A control whose size hint changed (a list just filled, a caption just set) tells its
+    // parent's layout only through posted events, one level at a time. Working the layouts from
+    // the innermost out gives every size hint its final value now.
+    std::vector<std::pair<int, QLayout*>> layouts;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->layout() == nullptr || w->isWindow())
+            continue;
+        int depth = 0;
+        for (QWidget* p = w; p != this; p = p->parentWidget())
+            ++depth;
+        layouts.emplace_back(depth, w->layout());
+    }
+    std::stable_sort(layouts.begin(), layouts.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, layout] : layouts) {
+        layout->invalidate();
+        layout->activate();
+    }
+    if (layout() != nullptr) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+}
+
+QRect Form::roomForFrame() const {
+    const QWidget* frame = frameWidget();
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(frame))
+        return sub->mdiArea() != nullptr ? sub->mdiArea()->viewport()->rect() : QRect();
+    const QScreen* shown = frame->screen();
+    return shown != nullptr ? shown->availableGeometry() : QRect();
+}
+
+void Form::scrollInFrame() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget());
+    if (sub == nullptr || scroller() != nullptr)
+        return;
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("qt_form_scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWindowTitle(windowTitle());
+    const QPointer<QWidget> focus = focusWidget();
+    sub->setWidget(area);
+    area->setWidget(this);
+    show();
+    if (focus)
+        focus->setFocus();
+}
+
 void Form::growToFitControls() {
-    // The sizes in twips were made for a smaller font: never cut the controls off.
+    // The sizes in twips were made for a smaller font: never cut the controls off. The window
+    // grows about its middle, as it was centred, and stays within the room it opens in; where
+    // that room is too small, the window fills it and its inside scrolls.
     QWidget* frame = frameWidget();
-    const QSize need = minimumSizeHint() + frame->size() - size();
-    if (frame->width() < need.width() || frame->height() < need.height())
-        frame->resize(frame->size().expandedTo(need));
+    const QWidget* inside = scroller() != nullptr ? static_cast<QWidget*>(scroller()) : this;
+    const QSize old = frame->size();
+    QSize grown = old.expandedTo(minimumSizeHint() + old - inside->size());
+    if (grown == old)
+        return;
+    const QRect room = roomForFrame();
+    const QSize outer = frame->isWindow() ? frame->frameGeometry().size() - frame->size() : QSize();
+    if (room.isValid() && (grown.width() + outer.width() > room.width() ||
+                           grown.height() + outer.height() > room.height())) {
+        scrollInFrame();
+        if (scroller() != nullptr)
+            grown = grown.boundedTo(room.size());
+    }
+    frame->resize(grown);
+    QPoint at = frame->pos() -
+                QPoint((grown.width() - old.width()) / 2, (grown.height() - old.height()) / 2);
+    if (room.isValid()) {
+        const QSize whole = grown + outer;
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - whole.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - whole.height())));
+    }
+    frame->move(at);
 }
 
 void Form::setLeft(double twips) {
@@ -120,6 +206,13 @@ bool Form::Unload() {
     return host_.Unload(objectName());
 }
 
+void Form::changeEvent(QEvent* event) {
+    // The frame shows the caption of what it holds: the scroll area, once there is one.
+    if (event->type() == QEvent::WindowTitleChange && scroller() != nullptr)
+        scroller()->setWindowTitle(windowTitle());
+    QWidget::changeEvent(event);
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     // A close the host itself makes after a successful unload goes through; the close box and
     // the window manager ask the window first.
@@ -130,7 +223,12 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isWindow() && !detached_) {
         host_.windowActivated();
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A caption or list that grew after the window opened (a transfer's status text, say) gets
+    // its room too. The layout has taken the new size hints by now.
+    if (event->type() == QEvent::LayoutRequest && fitted_ && !detached_)
+        growToFitControls();
+    return handled;
 }
 
 void Form::attach(FormKind kind) {

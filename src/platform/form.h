@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace zepha {
 
 class FormHost;
@@ -69,6 +71,7 @@ public:
     QWidget* ActiveControl() const { return current_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -83,6 +86,11 @@ private:
     // Runs LostFocus of the control that holds the focus in this window, as a focus move out of
     // it would, but leaves it the window's current control: coming back to it runs nothing.
     void leaveFocusedControl();
+    // The scroll area the window's inside was put into, when it did not fit; nullptr before.
+    QScrollArea* scroller() const;
+    QRect roomForFrame() const;
+    void scrollInFrame();
+    void settleLayouts();
     void growToFitControls();
     QWidget* controlAt(QWidget* widget) const;
 
@@ -93,6 +101,7 @@ private:
     bool inFocusHandler_ = false;
     bool unloading_ = false;
     bool detached_ = false;
+    bool fitted_ = false; // the window has been fitted to its controls once, after Form_Load
 };
 
 } // namespace zepha

@@ -12,13 +12,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
 
 namespace zepha {
 
 namespace {
 
 Form* formOf(QMdiSubWindow* sub) {
-    return sub != nullptr ? qobject_cast<Form*>(sub->widget()) : nullptr;
+    if (sub == nullptr)
+        return nullptr;
+    // A window too large for the MDI area sits in a scroll area.
+    if (auto* area = qobject_cast<QScrollArea*>(sub->widget()))
+        return qobject_cast<Form*>(area->widget());
+    return qobject_cast<Form*>(sub->widget());
 }
 
 } // namespace
@@ -85,6 +91,13 @@ bool FormHost::isRegistered(const QString& name) const {
     return registry_.contains(name);
 }
 
+QStringList FormHost::registeredNames() const {
+    QStringList names;
+    for (const auto& [name, registration] : registry_)
+        names << name;
+    return names;
+}
+
 Form* FormHost::form(const QString& name) const {
     const auto it = loaded_.find(name);
     return it != loaded_.end() ? it->second.data() : nullptr;
@@ -136,7 +149,9 @@ Form* FormHost::Load(const QString& name) {
     if (!form || form->detached_) {
         return nullptr;
     }
+    form->settleLayouts();
     form->growToFitControls();
+    form->fitted_ = true;
     if (kind == FormKind::MdiChild && form->frameWidget()->isHidden()) {
         form->Show();
     }

@@ -43,6 +43,8 @@ public:
 
     void registerForm(const QString& name, FormKind kind, Factory factory);
     bool isRegistered(const QString& name) const;
+    // The names of every registered window, in name order.
+    QStringList registeredNames() const;
 
     // The open window of that name, after opening it if needed; nullptr if it is not registered.
     Form* Load(const QString& name);

@@ -2,6 +2,11 @@
 
 #include "platform/key_filter.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
 namespace zepha {
 
 namespace {
@@ -20,6 +25,42 @@ TextBox::TextBox(const QString& name, QWidget* parent) : Control<QLineEdit>(name
 void TextBox::setMaxLength(int length) {
     maxLength_ = length > 0 ? length : 0;
     QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : Unlimited_Length);
+}
+
+void TextBox::setLongestTexts(const QStringList& texts) {
+    longestTexts_ = texts;
+    updateGeometry();
+}
+
+int TextBox::longestWidth() const {
+    if (longestTexts_.isEmpty())
+        return 0;
+    int widest = 0;
+    for (const QString& t : longestTexts_)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(t));
+    // What the box draws around its text: the style's frame and padding, the box's own text
+    // margin on either side (2 pixels) and the cursor after the last character.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width =
+        widest + 1 + 2 * 2 + text.left() + text.right() + contents.left() + contents.right();
+    return style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, fontMetrics().height()), this)
+        .width();
+}
+
+QSize TextBox::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(std::max(hint.width(), longestWidth()));
+    return hint;
+}
+
+QSize TextBox::minimumSizeHint() const {
+    QSize hint = QLineEdit::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), longestWidth()));
+    return hint;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

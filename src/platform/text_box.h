@@ -3,6 +3,7 @@
 #include "platform/control.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 namespace zepha {
 
@@ -27,6 +28,14 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
 
+    // The longest texts the box is meant to hold: the box is never laid out narrower than the
+    // widest of them needs, so none of it scrolls out of view.
+    QStringList LongestTexts() const { return longestTexts_; }
+    void setLongestTexts(const QStringList& texts);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     std::function<void()> Change;
     KeyPressHandler KeyPress;
 
@@ -35,7 +44,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    int longestWidth() const;
+
     int maxLength_ = 0;
+    QStringList longestTexts_;
 };
 
 } // namespace zepha
