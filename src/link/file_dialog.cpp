@@ -4,7 +4,7 @@
 #include "link/file_request.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
-#include "platform/twips.h"
+#include "platform/twips_layout.h"
 #include "shell/mdi_main.h"
 
 #include <QScreen>
@@ -76,24 +76,15 @@ const FileDialogVariant Variants[] = {
 };
 
 // Client area and control places, in twips (left, top, width, height).
-constexpr int Client_Width = 6195;
-constexpr int Client_Height = 5145;
-struct Place {
-    int left, top, width, height;
-};
-constexpr Place Label_drive_Place{240, 240, 975, 255};
-constexpr Place Drive1_Place{1320, 240, 1695, 300};
-constexpr Place Dir1_Place{240, 720, 5775, 1770};
-constexpr Place File1_Place{240, 2520, 5775, 1650};
-constexpr Place Label_Name_Place{240, 4560, 1095, 255};
-constexpr Place Text1_Place{1440, 4560, 1695, 270};
-constexpr Place Command_enter_Place{3480, 4440, 975, 495};
-constexpr Place Command_close_Place{4920, 4440, 975, 495};
-
-void place(QWidget* w, const Place& p) {
-    w->setGeometry(twipsToPixels(p.left), twipsToPixels(p.top), twipsToPixels(p.width),
-                   twipsToPixels(p.height));
-}
+constexpr QSize Client_Size{6195, 5145};
+constexpr QRect Label_drive_Place{240, 240, 975, 255};
+constexpr QRect Drive1_Place{1320, 240, 1695, 300};
+constexpr QRect Dir1_Place{240, 720, 5775, 1770};
+constexpr QRect File1_Place{240, 2520, 5775, 1650};
+constexpr QRect Label_Name_Place{240, 4560, 1095, 255};
+constexpr QRect Text1_Place{1440, 4560, 1695, 270};
+constexpr QRect Command_enter_Place{3480, 4440, 975, 495};
+constexpr QRect Command_close_Place{4920, 4440, 975, 495};
 
 // Characters a file name may not hold.
 const QString Refused_Characters = QStringLiteral("*$\\/#");
@@ -117,14 +108,17 @@ FileDialog::FileDialog(FormHost& host, ProgramState& state, const FileDialogVari
       Label_Name(new Label(QString::fromLatin1(variant.nameLabel), this)),
       Text1(new TextBox("Text1", this)), Command_enter(new CommandButton("Command_enter", this)),
       Command_close(new CommandButton("Command_close", this)), state_(state), variant_(variant) {
-    place(Label_drive, Label_drive_Place);
-    place(Drive1, Drive1_Place);
-    place(Dir1, Dir1_Place);
-    place(File1, File1_Place);
-    place(Label_Name, Label_Name_Place);
-    place(Text1, Text1_Place);
-    place(Command_enter, Command_enter_Place);
-    place(Command_close, Command_close_Place);
+    // A window of fixed size: the design's, or larger where a text needs more room.
+    auto* places = new TwipsLayout(this, Client_Size);
+    places->setSizeConstraint(QLayout::SetFixedSize);
+    places->addWidget(Label_drive, Label_drive_Place);
+    places->addWidget(Drive1, Drive1_Place);
+    places->addWidget(Dir1, Dir1_Place);
+    places->addWidget(File1, File1_Place);
+    places->addWidget(Label_Name, Label_Name_Place);
+    places->addWidget(Text1, Text1_Place);
+    places->addWidget(Command_enter, Command_enter_Place);
+    places->addWidget(Command_close, Command_close_Place);
     setTabOrder(Dir1, File1);
     setTabOrder(File1, Drive1);
     setTabOrder(Drive1, Text1);
@@ -164,7 +158,7 @@ void FileDialog::Form_Load() {
     // A fixed window of its own with a close box only, centred on the screen.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(Client_Width), twipsToPixels(Client_Height));
+    layout()->activate();
     if (const QScreen* s = screen()) {
         const QRect area = s->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

@@ -209,7 +209,11 @@ TEST_P(EachFileDialog, CaptionsAndWindow) {
 
         EXPECT_TRUE(d->isWindow()) << "a window of its own";
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->size(), QSize(413, 343));
+        // The design's client area, larger only where a text needs more; the user cannot resize.
+        EXPECT_GE(d->width(), 413);
+        EXPECT_GE(d->height(), 343);
+        EXPECT_EQ(d->minimumSize(), d->size());
+        EXPECT_EQ(d->maximumSize(), d->size());
         EXPECT_FALSE(d->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
         d->Command_close_Click();
