@@ -18,6 +18,8 @@ namespace {
 
 // Room beside a title in a column sized to it.
 constexpr int Title_Padding = 12;
+// Room beside the widest text of a column's cells.
+constexpr int Cell_Padding = 4;
 
 Qt::Alignment alignmentFor(QChar c) {
     if (c == QLatin1Char('^'))
@@ -301,6 +303,19 @@ void Grid::setColWidth(int col, double twips) {
         verticalHeader()->setFixedWidth(pixels);
     else
         setColumnWidth(col - fixedCols_, pixels);
+}
+
+void Grid::fitColWidth(int col, const QStringList& texts) {
+    if (col < 0 || col >= Cols())
+        return;
+    // A cell draws its text inside the focus frame's margin on either side and the grid line.
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(t));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int pixels = widest + 2 * margin + (showGrid() ? 1 : 0) + Cell_Padding;
+    if (pixelsToTwips(pixels) > ColWidth(col))
+        setColWidth(col, pixelsToTwips(pixels));
 }
 
 QRect Grid::cellRect(int row, int col) const {

@@ -65,6 +65,8 @@ public:
     // grid's top left corner.
     double ColWidth(int col) const;
     void setColWidth(int col, double twips);
+    // Widens the column, where needed, until a cell shows each of the texts whole.
+    void fitColWidth(int col, const QStringList& texts);
     double CellLeft() const;
     double CellTop() const;
     double CellWidth() const;

@@ -142,6 +142,7 @@ void frm_chann::Form_Load() {
     MSF_Chann->setFixedCols(0);
     MSF_Chann->setFixedRows(1);
     MSF_Chann->setFormatString(pick(Format_En, Format_Cn));
+    fitColumns();
 
     setWidth(main_.Width() / 1.24);
     setHeight(main_.Height() / 1.26);
@@ -234,6 +235,25 @@ void frm_chann::placeControls() {
     Label_tr_count->setGeometry((w - gridW) / 2 + progressW + margin, bottom,
                                 std::max(0, w - 4 * (margin + buttonW) - progressW - 2 * margin),
                                 buttonH);
+}
+
+void frm_chann::fitColumns() {
+    // Each column at least as wide as the widest text its cells can show: the last channel
+    // number, the longest frequency, each item of a pick list, a name of the widest character.
+    MSF_Chann->fitColWidth(Col_Number, {QString::number(memmap::Chann_Count - 1)});
+    const QString freq = QString::fromStdString(Cov_Freq(0x99, 0x99, 0x99, 0x99));
+    MSF_Chann->fitColWidth(Col_Rx_Freq, {freq});
+    MSF_Chann->fitColWidth(Col_Tx_Freq, {freq});
+    for (int c = Col_Band; c < Col_Count; ++c) {
+        QStringList items;
+        for (const std::string& item : Chann_Col_List(state(), c))
+            items << QString::fromStdString(item);
+        MSF_Chann->fitColWidth(c, items);
+    }
+    QStringList names;
+    for (const QChar ch : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        names << QString(Name_Chars, ch);
+    MSF_Chann->fitColWidth(Col_Name, names);
 }
 
 void frm_chann::resetProgress() {

@@ -77,6 +77,7 @@ private:
     QString pick(const char* en, const char* cn) const;
     void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
     void placeControls();
+    void fitColumns();
 
     ChannCells rowCells(int r) const;
     void showCells(int r, const ChannCells& cells);

@@ -5,10 +5,12 @@
 #include "link/data_file.h"
 #include "link/frames.h"
 #include "shell/handshake.h"
+#include "support/text_fit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -270,6 +272,57 @@ TEST_F(ChannEditing, BandChangeEmptiesTheChannelAndTheNewBandSetsTheLimits) {
                                  0xFF, 0x10, 0x00, 0x00, 0x44}));
     EXPECT_EQ(grid->TextMatrix(1, 1), "UHF");
     EXPECT_EQ(promptTexts(), std::vector<QString>{});
+}
+
+// Every channel holding the widest text of each column (the widest item of each list by the
+// grid's font, the longest frequency, six of the widest name character): no cell cuts it, in
+// either language.
+TEST_F(ChannWindowTest, WidestValuesFitTheirColumns) {
+    const QFontMetrics fm = grid->fontMetrics();
+    auto widest = [&](const std::vector<std::string>& texts) {
+        return *std::max_element(texts.begin(), texts.end(), [&](const auto& a, const auto& b) {
+            return fm.horizontalAdvance(QString::fromStdString(a)) <
+                   fm.horizontalAdvance(QString::fromStdString(b));
+        });
+    };
+    std::vector<std::string> nameChars;
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        nameChars.emplace_back(6, c);
+    const std::string name = widest(nameChars);
+    for (int r = 1; r <= memmap::Chann_Count; ++r) {
+        for (int col : {chann::Col_Rx_Freq, chann::Col_Tx_Freq}) {
+            std::string freq = "519.995";
+            Chann_Encode_Freq(*state, r, col, freq);
+        }
+        for (int col = chann::Col_Band; col < chann::Col_Count; ++col) {
+            const std::vector<std::string> items = Chann_Col_List(*state, col);
+            if (!items.empty()) {
+                const auto k = std::find(items.begin(), items.end(), widest(items)) - items.begin();
+                Chann_Encode_Choice(*state, r, col, static_cast<int>(k));
+            }
+        }
+        Chann_Encode_Name(*state, r, name);
+    }
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        if (chinese)
+            main->Language_chn_Click();
+        reopen();
+        ASSERT_EQ(grid->TextMatrix(1, chann::Col_Name).toStdString(), name);
+        EXPECT_EQ(grid->TextMatrix(memmap::Chann_Count, chann::Col_Rx_Freq), "519.99500");
+        const std::vector<CutText> cuts = cutTexts(*w);
+        EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
+
+        // The editors over a cell too.
+        for (int col :
+             {chann::Col_Rx_Freq, chann::Col_Rx_Tone, chann::Col_Ptt_Id, chann::Col_Name}) {
+            click(1, col);
+            ASSERT_TRUE(text->isVisible() || combo->isVisible()) << col;
+            QTest::qWait(50); // a list sizes itself to its items a moment after it is filled
+            const std::vector<CutText> open = cutTexts(*w);
+            EXPECT_TRUE(open.empty()) << col << ": " << ::testing::PrintToString(open);
+        }
+    }
 }
 
 TEST_F(ChannWindowTest, UnknownBandLeftWithoutAChoiceEmptiesTheChannel) {
