@@ -240,6 +240,21 @@ void frm_option::buildControls() {
     Text_Range_A->setEnabled(false);
     Text_Range_B->setEnabled(false);
 
+    // Each box as wide as the longest text it takes: the range and the top frequency of either
+    // band, the largest channel total, six password digits.
+    QStringList ranges;
+    QStringList freqs;
+    for (int band = 0; !Vfo_Range_Text(band).empty(); ++band) {
+        ranges << qs(Vfo_Range_Text(band));
+        freqs << qs(Vfo_Top_Freq_Text(band));
+    }
+    for (TextBox* range : {Text_Range_A, Text_Range_B})
+        range->setLongestTexts(ranges);
+    for (TextBox* freq : {Text_Freq_a, Text_Freq_b})
+        freq->setLongestTexts(freqs);
+    Text_chann_total->setLongestTexts({QStringLiteral("128")});
+    Text_menu_pwd->setLongestTexts({QStringLiteral("000000"), QStringLiteral("888888")});
+
     optionLists_ = {{
         {OptionList::Combo_tot, Combo_tot},
         {OptionList::Combo_sql, Combo_sql},
@@ -331,10 +346,11 @@ void frm_option::layOut() {
     auto side = [](Frame* f, const QString& unitName, const QString& rangeUnitName,
                    std::initializer_list<std::pair<QWidget*, QWidget*>> pairs) {
         QGridLayout* g = compactGrid(f);
+        // Columns: label, field, unit, a gap that sets the pairs apart, label, field.
         int i = 0;
         for (const auto& [label, field] : pairs) {
             const int row = i / 2;
-            const int col = i % 2 * 3;
+            const int col = i % 2 * 4;
             g->addWidget(label, row, col);
             g->addWidget(field, row, col + 1);
             ++i;
@@ -344,8 +360,9 @@ void frm_option::layOut() {
             mhz->setCaption("MHZ");
             g->addWidget(mhz, row, 2);
         }
+        g->setColumnMinimumWidth(3, 8);
         g->setColumnStretch(1, 1);
-        g->setColumnStretch(4, 1);
+        g->setColumnStretch(5, 1);
     };
     side(Frame_A, "Label_Unit_Freq_A", "Label_Unit_Range_A",
          {{Label_Freq_a, Text_Freq_a},
@@ -397,8 +414,10 @@ void frm_option::layOut() {
          std::initializer_list<QWidget*>{Command_read, Command_Write, Command_def, Command_close})
         bottom->addWidget(button);
     auto* layout = new QVBoxLayout(this);
+    // Room the groups do not need goes above the buttons, not between the groups.
     layout->addLayout(top);
     layout->addLayout(vfos);
+    layout->addStretch(1);
     layout->addLayout(bottom);
 }
 

@@ -251,6 +251,19 @@ void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position) {
     }
 }
 
+std::string Vfo_Range_Text(int position) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return {};
+    const BandLimits& band = Band_Limits[position];
+    return numberText(band.low) + " - " + numberText(band.high - 1) + ".9950";
+}
+
+std::string Vfo_Top_Freq_Text(int position) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return {};
+    return Vfo_Freq_Normalise(limitText(Band_Limits[position].high - 1) + ".99999");
+}
+
 void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
@@ -261,7 +274,7 @@ void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& f
     high = Band_Limits[position].high;
     if (!inBand(typedFreq(freqText), low, high))
         freqText = limitText(low) + ".02500";
-    rangeText = numberText(low) + " - " + numberText(high - 1) + ".9950";
+    rangeText = Vfo_Range_Text(position);
     Vfo_Store_Choice(s, side, VfoList::Band, position);
 }
 

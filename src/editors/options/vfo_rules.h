@@ -38,6 +38,11 @@ int Vfo_Choice_Item(const ProgramState& s, VfoSide side, VfoList l);
 // A position outside the list stores nothing. Tone OFF is written as 0x00 0x00.
 void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position);
 
+// The range text of a band position ("130 - 179.9950"), empty for no band.
+std::string Vfo_Range_Text(int position);
+// The highest frequency text a band takes ("179.99975"), empty for no band.
+std::string Vfo_Top_Freq_Text(int position);
+
 // Band list click: sets the side's band limits (VHF 130/180, UHF 400/520), replaces a frequency
 // text whose whole MHz lies outside the band by the band's low end + ".02500", gives the range
 // text ("130 - 179.9950") and stores the band byte. The caller then runs the frequency check.
