@@ -1,5 +1,6 @@
 #include "support/text_fit.h"
 
+#include "platform/grid.h"
 #include "platform/text_box.h"
 
 #include <QAbstractScrollArea>
@@ -193,6 +194,13 @@ void measureTable(const QTableView& t, const QWidget& window, std::vector<CutTex
     const QAbstractItemModel* model = t.model();
     if (model == nullptr)
         return;
+    // Cells are named as the program's grid counts them, title rows and columns included.
+    int firstRow = 0;
+    int firstCol = 0;
+    if (const auto* grid = qobject_cast<const Grid*>(&t)) {
+        firstRow = grid->FixedRows();
+        firstCol = grid->FixedCols();
+    }
     auto report = [&](const QString& what, const QString& text, QSize need, QSize room) {
         if (need.width() > room.width() || need.height() > room.height())
             cuts.push_back({pathOf(t, window) + what, text, need, room});
@@ -219,7 +227,9 @@ void measureTable(const QTableView& t, const QWidget& window, std::vector<CutTex
             const QSize room = orientation == Qt::Horizontal
                                    ? QSize(header->sectionSize(s), header->height())
                                    : QSize(header->width(), header->sectionSize(s));
-            report(QStringLiteral(" title %1").arg(s), text, need, room);
+            report(QStringLiteral(" title %1")
+                       .arg(s + (orientation == Qt::Horizontal ? firstCol : firstRow)),
+                   text, need, room);
         }
     }
     const int margin = t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
@@ -240,7 +250,8 @@ void measureTable(const QTableView& t, const QWidget& window, std::vector<CutTex
             const int grid = t.showGrid() ? 1 : 0;
             const QSize room(t.columnWidth(c) - grid, t.rowHeight(r) - grid);
             const QSize need = fm.size(0, text) + QSize(2 * margin, 0);
-            report(QStringLiteral(" cell %1,%2").arg(r).arg(c), text, need, room);
+            report(QStringLiteral(" cell %1,%2").arg(r + firstRow).arg(c + firstCol), text, need,
+                   room);
         }
     }
 }

@@ -185,6 +185,34 @@ TEST_F(VfoRules, BandSelection) {
     EXPECT_EQ(s.Band_B_Low, 130);
 }
 
+// The texts the window sizes its boxes by: the range the band choice shows, and the band's
+// highest frequency, which the frequency check takes as it stands.
+TEST_F(VfoRules, LongestTextsOfEachBand) {
+    const struct {
+        int band;
+        const char* range;
+        const char* top;
+    } cases[] = {
+        {0, "130 - 179.9950", "179.99975"},
+        {1, "400 - 519.9950", "519.99975"},
+        {2, "", ""},
+        {-1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.band);
+        EXPECT_EQ(Vfo_Range_Text(c.band), c.range);
+        EXPECT_EQ(Vfo_Top_Freq_Text(c.band), c.top);
+        if (*c.top == '\0')
+            continue;
+        std::string text = c.top;
+        std::string range;
+        Vfo_Band_Select(s, VfoSide::A, c.band, text, range);
+        EXPECT_EQ(range, c.range);
+        EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::A, text), FreqCheck::In_Range);
+        EXPECT_EQ(text, c.top);
+    }
+}
+
 TEST_F(VfoRules, FrequencyKeysAndLength) {
     const struct {
         const char* text;
