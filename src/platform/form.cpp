@@ -146,6 +146,9 @@ void Form::growToFitControls() {
     // grows about its middle, as it was centred, and stays within the room it opens in; where
     // that room is too small, the window fills it and its inside scrolls.
     QWidget* frame = frameWidget();
+    // The frame places what it holds only when its own layout runs: now, before measuring.
+    if (frame != this && frame->layout() != nullptr)
+        frame->layout()->activate();
     const QWidget* inside = scroller() != nullptr ? static_cast<QWidget*>(scroller()) : this;
     const QSize old = frame->size();
     QSize grown = old.expandedTo(minimumSizeHint() + old - inside->size());

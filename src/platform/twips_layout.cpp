@@ -174,8 +174,14 @@ void TwipsLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     QSize client;
     const std::vector<QRect> places = arrange(rect.width(), client);
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        items_[i].item->setGeometry(places[i].translated(rect.topLeft()));
+    // The place as it stands: a control's own size policy does not second-guess the design.
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const QRect place = places[i].translated(rect.topLeft());
+        if (QWidget* w = items_[i].item->widget())
+            w->setGeometry(place);
+        else
+            items_[i].item->setGeometry(place);
+    }
 }
 
 } // namespace zepha
