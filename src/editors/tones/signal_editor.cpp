@@ -1,0 +1,211 @@
+#include "editors/tones/signal_editor.h"
+
+#include "editors/tones/sig_file.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "link/link_messages.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+#include <algorithm>
+
+namespace zepha::tones {
+
+namespace {
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+} // namespace
+
+SignalEditor::SignalEditor(Form& window, MDImain& main, const SignalArea& area,
+                           ProgressBar& progress, Label& label, Hooks hooks)
+    : window_(window), main_(main), s_(main.state()), area_(area), progress_(progress),
+      label_(label), hooks_(std::move(hooks)), line_(main.linkServices().makeLine()) {
+    link::LinkProfile profile = signalLinkProfile(area_);
+    profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
+        const IdentTexts t = signalIdentified(ident, s);
+        main_.setPanelText(8, qs(t.panel8));
+        main_.setPanelText(10, qs(t.panel10));
+        main_.setPanelText(2, qs(t.panel2));
+        main_.setPanelText(4, qs(t.panel4));
+        main_.setPanelText(6, qs(t.panel6));
+    };
+    link::LinkEngine::Events events;
+    events.progress = [this](int percent, const std::string& text) {
+        showProgress(percent);
+        label_.setCaption(qs(text));
+    };
+    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
+    events.failed = [this](link::FailReport) { failed(); };
+    events.portError = [this] {
+        warn(link::Msg_Port_Error_Options.en, link::Msg_Port_Error_Options.cn, "Operate Prompt");
+    };
+    engine_ = std::make_unique<link::LinkEngine>(s_, *line_, *main.linkServices().timers,
+                                                 std::move(profile), std::move(events));
+}
+
+SignalEditor::~SignalEditor() {
+    // The transfer ends with its window.
+    engine_->stop();
+    line_->close();
+}
+
+QString SignalEditor::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void SignalEditor::warn(const char* en, const char* cn, const char* enTitle) {
+    window_.prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(enTitle, "操作提示"));
+}
+
+bool SignalEditor::refuseWhileBusy() {
+    if (!busy())
+        return false;
+    warn(link::Msg_Busy.en, link::Msg_Busy.cn, "Operate prompt");
+    return true;
+}
+
+void SignalEditor::showProgress(int percent) {
+    progress_.setVisible(true);
+    progress_.setValue(percent);
+}
+
+void SignalEditor::resetProgress() {
+    progress_.setVisible(false);
+    progress_.setValue(0);
+    label_.setCaption(QString());
+}
+
+// ---- Transfer ----
+
+void SignalEditor::Command_read_Click() {
+    if (refuseWhileBusy())
+        return;
+    writing_ = false;
+    if (engine_->startRead())
+        started();
+}
+
+void SignalEditor::Command_Write_Click() {
+    if (refuseWhileBusy())
+        return;
+    // Packed even when the port then fails; a retry sends these rows again.
+    const std::vector<Int16> stage = hooks_.pack();
+    writing_ = true;
+    if (engine_->startWrite(signalWritePlan(area_, stage)))
+        started();
+}
+
+void SignalEditor::started() {
+    showProgress(0);
+    label_.setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void SignalEditor::readCompleted() {
+    hooks_.unpackReplies(engine_->replies());
+    showProgress(100);
+    label_.setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
+    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
+         "Operate Prompt");
+}
+
+void SignalEditor::writeCompleted() {
+    warn("Complete writing Signal parameters to the transceiver.", "向对讲机写入信令参数完毕 ！",
+         "Operate Prompt");
+    label_.setCaption(pick("Complete writing Signal parameters ", "信令参数写入完毕 ！"));
+}
+
+void SignalEditor::failed() {
+    // Reported in the window only; the status bar keeps what the identification put there.
+    warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn, "Operate prompt");
+    progress_.setValue(0);
+    label_.setCaption(pick("Communication fault.", "与对讲机通讯故障 ！"));
+}
+
+// ---- Window ----
+
+void SignalEditor::Command_close_Click() {
+    if (refuseWhileBusy())
+        return;
+    if (line_->isOpen())
+        line_->close();
+    FormHost& host = window_.host();
+    const QString me = window_.objectName();
+    if (!window_.Unload())
+        return;
+    // The file dialogs this editor opened go with it; another editor's stay.
+    for (const QString& dialog : {forms::Form_open_sig, forms::Form_save_sig})
+        if (auto* d = host.form<FileDialog>(dialog); d != nullptr && d->Opener() == me)
+            host.Unload(dialog);
+}
+
+void SignalEditor::Form_Unload(bool& cancel) {
+    if (refuseWhileBusy()) {
+        cancel = true;
+        return;
+    }
+    if (line_->isOpen())
+        line_->close();
+}
+
+// ---- File ----
+
+void SignalEditor::Command_open_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(window_.host(), forms::Form_open_sig, window_.objectName());
+}
+
+void SignalEditor::Command_save_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(window_.host(), forms::Form_save_sig, window_.objectName());
+}
+
+void SignalEditor::Timer4_Timer() {
+    // Only a request this window's dialog raised, and not while its transfer runs: the request
+    // then waits for the transfer's end.
+    if (busy())
+        return;
+    const std::string me = window_.objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::Open, me))
+        Load_From_File();
+    if (takeFileRequest(s_, FileRequest::Save, me))
+        Save_To_File();
+}
+
+void SignalEditor::Load_From_File() {
+    const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
+    if (read.error) {
+        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
+                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    std::vector<Int16> stage = read.values;
+    if (read.rows < area_.writeRows) {
+        // A file of the first rows only: the other rows stay as the window holds them.
+        stage = hooks_.pack();
+        std::copy(read.values.begin(), read.values.end(), stage.begin());
+    }
+    hooks_.unpackStage(stage);
+    warn("Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！",
+         "Operate Prompt");
+    resetProgress();
+}
+
+void SignalEditor::Save_To_File() {
+    const std::vector<Int16> stage = hooks_.pack();
+    if (const auto error = saveSigFile(s_.File_Name, stage)) {
+        window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                                pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    warn("Complete storing Signal parameters.", "信令参数保存完毕 ！", "Operate Prompt");
+}
+
+} // namespace zepha::tones
