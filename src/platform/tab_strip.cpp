@@ -1,5 +1,7 @@
 #include "platform/tab_strip.h"
 
+#include <algorithm>
+
 namespace zepha {
 
 TabStrip::TabStrip(const QString& name, QWidget* parent) : Control<QTabBar>(name, parent) {
@@ -13,6 +15,12 @@ TabStrip::TabStrip(const QString& name, QWidget* parent) : Control<QTabBar>(name
     });
 }
 
+QSize TabStrip::minimumSizeHint() const {
+    QSize size = QTabBar::minimumSizeHint();
+    size.setHeight(std::max(size.height(), sizeHint().height()));
+    return size;
+}
+
 void TabStrip::Clear() {
     filling_ = true;
     while (count() > 0)
@@ -24,6 +32,7 @@ void TabStrip::Add(const QString& caption) {
     filling_ = true;
     addTab(caption);
     filling_ = false;
+    updateGeometry();
 }
 
 void TabStrip::setSelectedItem(int tab) {

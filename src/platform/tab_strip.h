@@ -30,6 +30,9 @@ public:
 
     std::function<void()> Click;
 
+    // The tabs are never squeezed below their own height.
+    QSize minimumSizeHint() const override;
+
 private:
     bool filling_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr const char* Dec_Format_Cn =
 
 constexpr int Grid_Rows = Codes + 1;
 constexpr int Cell_Padding = 12;
+// What the window and its page take beside the decode grid, in pixels.
+constexpr int Window_Room = 48;
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -136,7 +139,6 @@ void frm_2tone::buildControls() {
     toneBoxes_ = {Text_A, Text_B, Text_C, Text_D};
     Text_Encode->hide();
     Combo_Decode->hide();
-    Frame_Decode->hide();
 
     for (Grid* g : {MSF_Encode, MSF_Decode}) {
         g->setFixedRows(1);
@@ -189,10 +191,11 @@ void frm_2tone::layOut() {
     decode->addWidget(MSF_Decode, 1);
     decode->addLayout(below);
 
-    // The pages take the same place below the tab strip; one is shown at a time.
-    auto* pages = new QGridLayout;
-    pages->addWidget(Frame_encode, 0, 0);
-    pages->addWidget(Frame_Decode, 0, 0);
+    // The pages take the same place below the tab strip, as large as the larger needs; one is
+    // shown at a time.
+    pages_ = new QStackedLayout;
+    pages_->addWidget(Frame_encode);
+    pages_->addWidget(Frame_Decode);
 
     auto* bottom = new QHBoxLayout;
     for (QWidget* button : std::initializer_list<QWidget*>{
@@ -202,10 +205,13 @@ void frm_2tone::layOut() {
     bottom->addWidget(ProgressBar1, 1);
     bottom->addWidget(Label_tr_count, 1);
 
+    for (QLayout* l : std::initializer_list<QLayout*>{encode, decode})
+        l->setContentsMargins(6, 6, 6, 6);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(0);
     layout->addWidget(TabStrip1);
-    layout->addLayout(pages, 1);
+    layout->addLayout(pages_, 1);
     layout->addSpacing(6);
     layout->addLayout(bottom);
 }
@@ -254,6 +260,9 @@ void frm_2tone::sizeGrids() {
                 c, std::max(MSF_Decode->ColWidth(c), pixelsToTwips(widest + Cell_Padding)));
     fitGrid(MSF_Encode);
     fitGrid(MSF_Decode);
+    // Where the main window is too narrow for all the decode columns, the grid scrolls.
+    const int room = twipsToPixels(main_.ScaleWidth()) - Window_Room;
+    MSF_Decode->setMinimumWidth(std::min(MSF_Decode->minimumWidth(), room));
 }
 
 void frm_2tone::fillLists() {
@@ -308,15 +317,17 @@ void frm_2tone::readOnlyList(ComboBox* list, bool takeFocusBack) {
     list->Change = [this, list, takeFocusBack] {
         if (list->Text() == Combo_Saved_Text)
             return;
-        if (takeFocusBack)
+        if (takeFocusBack) {
+            // Taking the focus must not make the typed text the one to restore.
+            const QString saved = Combo_Saved_Text;
             list->setFocus();
-        for (int i = 0; i < list->ListCount(); ++i) {
-            if (list->List(i) == Combo_Saved_Text) {
-                list->setListIndex(i);
-                return;
-            }
+            Combo_Saved_Text = saved;
         }
         list->setText(Combo_Saved_Text);
+        // The item that text names is the chosen one again.
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == Combo_Saved_Text)
+                list->setListIndex(i);
     };
 }
 
@@ -330,12 +341,10 @@ void frm_2tone::TabStrip1_Click() {
     // An edit left open on the page being left is taken now, not later and unseen.
     MSF_Encode->commitOverlay();
     if (TabStrip1->SelectedItem() == 1) {
-        Frame_encode->show();
-        Frame_Decode->hide();
+        pages_->setCurrentWidget(Frame_encode);
         return;
     }
-    Frame_encode->hide();
-    Frame_Decode->show();
+    pages_->setCurrentWidget(Frame_Decode);
     // Code 1 is the current code now: the frame says so.
     showCode(0);
 }
@@ -534,16 +543,22 @@ std::vector<Int16> frm_2tone::stageValues() const {
 // ---- Window ----
 
 void frm_2tone::Form_Load() {
-    setWidth(main_.Width() / 1.2);
-    setHeight(main_.Height() / 1.25);
-    setLeft((main_.ScaleWidth() - Width()) / 2);
-    setTop((main_.ScaleHeight() - Height()) / 2);
-    Frame_encode->show();
-    Frame_Decode->hide();
+    pages_->setCurrentWidget(Frame_encode);
     setCaptions();
     Timer4->setInterval(500);
     Default_2tone();
+
+    setWidth(main_.Width() / 1.2);
+    setHeight(main_.Height() / 1.25);
     Show();
+    // Never smaller than the controls need (the sizes above were made for a smaller font), and
+    // then centred, its title bar in view.
+    const QSize frame = QSize(twipsToPixels(Width()), twipsToPixels(Height())) - size();
+    const QSize need = minimumSizeHint() + frame;
+    setWidth(std::max(Width(), pixelsToTwips(need.width())));
+    setHeight(std::max(Height(), pixelsToTwips(need.height())));
+    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
 }
 
 void frm_2tone::Form_Deactivate() {

@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+class QStackedLayout;
+
 namespace zepha {
 
 class MDImain;
@@ -111,6 +113,7 @@ private:
     MDImain& main_;
     ProgramState& s_;
     std::array<TextBox*, 4> toneBoxes_{};
+    QStackedLayout* pages_ = nullptr;
 
     two_tone::Tone2Stage Tone2_Stage;
     ByteTable16 Dec_Tone_Table_;
