@@ -113,7 +113,10 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
         EXPECT_EQ(encRow(n), (std::vector<QString>{"400.0", "500.0"})) << n;
     std::vector<int> want = before;
     for (int i = 0; i < 9 * 16; ++i)
-        want[static_cast<std::size_t>(i)] = i % 16 == 0 ? 144 : i % 16 == 8 ? 244 : i % 16 == 1 || i % 16 == 9 ? 1 : 0;
+        want[static_cast<std::size_t>(i)] = i % 16 == 0                  ? 144
+                                            : i % 16 == 8                ? 244
+                                            : i % 16 == 1 || i % 16 == 9 ? 1
+                                                                         : 0;
     EXPECT_EQ(stage(), want);
 }
 
@@ -140,7 +143,8 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
         raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
         w->signal().Timer4_Timer();
         ASSERT_EQ(prompts.shown().size(), 1u) << c.name;
-        EXPECT_TRUE(prompts.shown()[0].text.contains(c.says)) << prompts.shown()[0].text.toStdString();
+        EXPECT_TRUE(prompts.shown()[0].text.contains(c.says))
+            << prompts.shown()[0].text.toStdString();
         EXPECT_EQ(stage(), before) << c.name;
         EXPECT_EQ(w->Label_tr_count->Caption(), "kept") << c.name;
     }

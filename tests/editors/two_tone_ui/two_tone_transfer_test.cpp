@@ -33,11 +33,11 @@ protected:
 TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
     std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0);
     put(0x2D00, {0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0xC4, 0x09}); // code 1: 1500 and 2500 Hz
-    put(0x2DE0, {0x2B, 0x01});                                // code 15: 299 Hz, shown empty
-    put(0x2DF0, {10, 150, 2});                                // times: 100, 1000 (last), 20
+    put(0x2DE0, {0x2B, 0x01});                               // code 15: 299 Hz, shown empty
+    put(0x2DF0, {10, 150, 2});                               // times: 100, 1000 (last), 20
     put(0x2E10, {3, 1, 0, 12, 2, 17}); // code 2: B-A Alert 0; no pair; then two entries of zeros
-    put(0x2F00, {0xE8, 0x03, 0xB8, 0x0B});                    // code 1: A 1000, B 3000
-    put(0x2FF0, {200});                                       // reset: last item
+    put(0x2F00, {0xE8, 0x03, 0xB8, 0x0B}); // code 1: A 1000, B 3000
+    put(0x2FF0, {200});                    // reset: last item
     const MemImage image = state->Mem_Image;
     clickTab(2);
     clickCode(w->MSF_Decode, 7);
@@ -61,8 +61,8 @@ TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "1 Decode 2 Tone Frequency");
 
     EXPECT_EQ((std::vector<QString>{panel(2), panel(4), panel(6), panel(8), panel(10)}),
-              (std::vector<QString>{"EMU-01", "250101--000001--0001", "21.07.3.5",
-                                    " 136-- 174 MHZ", " 400-- 479 MHZ"}));
+              (std::vector<QString>{"EMU-01", "250101--000001--0001", "21.07.3.5", " 136-- 174 MHZ",
+                                    " 400-- 479 MHZ"}));
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
                                    state->Band_B_High, state->Freq_Low, state->Freq_High}),
               (std::vector<double>{136, 175, 400, 480, 136, 175}));
@@ -76,7 +76,7 @@ TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
 
 TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     typeEncode(4, 1, "1234");
-    click(w->MSF_Encode, 4, 2); // leaves the cell: taken
+    click(w->MSF_Encode, 4, 2);               // leaves the cell: taken
     QTest::keyClicks(w->Text_Encode, "2222"); // open, not yet taken: goes with the write
     const MemImage image = state->Mem_Image;
     const auto before = radio.memory();
@@ -96,10 +96,9 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
             want.push_back(sent(r, c));
         ASSERT_EQ(radioRow(r), want) << "row " << r;
     }
-    EXPECT_EQ(radioRow(3), (std::vector<int>{0xD2, 0x04, 0, 0, 0, 0, 0, 0, 0xAE, 0x08, 0, 0, 0, 0,
-                                             0, 0}));
-    EXPECT_TRUE(std::equal(before.begin() + 0x3000, before.end(),
-                           radio.memory().begin() + 0x3000));
+    EXPECT_EQ(radioRow(3),
+              (std::vector<int>{0xD2, 0x04, 0, 0, 0, 0, 0, 0, 0xAE, 0x08, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(before.begin() + 0x3000, before.end(), radio.memory().begin() + 0x3000));
     EXPECT_EQ(percents.front(), 2);
     EXPECT_EQ(percents.back(), 97);
     EXPECT_EQ(w->ProgressBar1->Value(), 97);
@@ -122,10 +121,12 @@ TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
         ASSERT_TRUE(clock.runUntilIdle());
         EXPECT_EQ(lines.back()->closedAt().size(), closes + 4);
         EXPECT_EQ(prompts.shown(),
-                  (std::vector<Prompt>{{chinese ? "与对讲机联络失败 ！" : "Fail connect with transceiver.",
-                                        chinese ? "操作提示" : "Operate prompt", PromptIcon::Warning}}));
+                  (std::vector<Prompt>{
+                      {chinese ? "与对讲机联络失败 ！" : "Fail connect with transceiver.",
+                       chinese ? "操作提示" : "Operate prompt", PromptIcon::Warning}}));
         EXPECT_EQ(w->ProgressBar1->Value(), 0);
-        EXPECT_EQ(w->Label_tr_count->Caption(), chinese ? "与对讲机通讯故障 ！" : "Communication fault.");
+        EXPECT_EQ(w->Label_tr_count->Caption(),
+                  chinese ? "与对讲机通讯故障 ！" : "Communication fault.");
         EXPECT_EQ(panel(2), "kept");
         EXPECT_FALSE(w->busy());
     }
@@ -141,8 +142,8 @@ TEST_F(TwoToneTransfer, NothingDisturbsARunningTransfer) {
                              w->Command_save, w->Command_close}) {
         prompts.clear();
         press(b);
-        EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{Busy_Message, "Operate prompt",
-                                                         PromptIcon::Warning}}))
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{Busy_Message, "Operate prompt", PromptIcon::Warning}}))
             << b->objectName().toStdString();
     }
     // The close box, also in the pause before a retry.
