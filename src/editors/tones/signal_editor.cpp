@@ -22,38 +22,34 @@ QString qs(const std::string& t) {
 
 } // namespace
 
+namespace {
+
+link::LinkProfile profileOf(const SignalArea& area, MDImain& main) {
+    link::LinkProfile profile = signalLinkProfile(area);
+    profile.identified = [&main](std::span<const Byte> ident, ProgramState& s) {
+        const IdentTexts t = signalIdentified(ident, s);
+        main.setPanelText(8, qs(t.panel8));
+        main.setPanelText(10, qs(t.panel10));
+        main.setPanelText(2, qs(t.panel2));
+        main.setPanelText(4, qs(t.panel4));
+        main.setPanelText(6, qs(t.panel6));
+    };
+    return profile;
+}
+
+} // namespace
+
 SignalEditor::SignalEditor(Form& window, MDImain& main, const SignalArea& area,
                            ProgressBar& progress, Label& label, Hooks hooks)
     : window_(window), main_(main), s_(main.state()), area_(area), progress_(progress),
-      label_(label), hooks_(std::move(hooks)), line_(main.linkServices().makeLine()) {
-    link::LinkProfile profile = signalLinkProfile(area_);
-    profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
-        const IdentTexts t = signalIdentified(ident, s);
-        main_.setPanelText(8, qs(t.panel8));
-        main_.setPanelText(10, qs(t.panel10));
-        main_.setPanelText(2, qs(t.panel2));
-        main_.setPanelText(4, qs(t.panel4));
-        main_.setPanelText(6, qs(t.panel6));
-    };
-    link::LinkEngine::Events events;
-    events.progress = [this](int percent, const std::string& text) {
-        showProgress(percent);
-        label_.setCaption(qs(text));
-    };
-    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
-    events.failed = [this](link::FailReport) { failed(); };
-    events.portError = [this] {
-        warn(link::Msg_Port_Error_Options.en, link::Msg_Port_Error_Options.cn, "Operate Prompt");
-    };
-    engine_ = std::make_unique<link::LinkEngine>(s_, *line_, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
+      label_(label), hooks_(std::move(hooks)),
+      link_(window, main, profileOf(area, main), progress, label) {
+    link_.readDone = [this] { readCompleted(); };
+    link_.writeDone = [this] { writeCompleted(); };
+    link_.failed = [this] { failed(); };
 }
 
-SignalEditor::~SignalEditor() {
-    // The transfer ends with its window.
-    engine_->stop();
-    line_->close();
-}
+SignalEditor::~SignalEditor() = default;
 
 QString SignalEditor::pick(const char* en, const char* cn) const {
     return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
@@ -64,15 +60,7 @@ void SignalEditor::warn(const char* en, const char* cn, const char* enTitle) {
 }
 
 bool SignalEditor::refuseWhileBusy() {
-    if (!busy())
-        return false;
-    warn(link::Msg_Busy.en, link::Msg_Busy.cn, "Operate prompt");
-    return true;
-}
-
-void SignalEditor::showProgress(int percent) {
-    progress_.setVisible(true);
-    progress_.setValue(percent);
+    return link_.refuseWhileBusy();
 }
 
 void SignalEditor::resetProgress() {
@@ -84,11 +72,7 @@ void SignalEditor::resetProgress() {
 // ---- Transfer ----
 
 void SignalEditor::Command_read_Click() {
-    if (refuseWhileBusy())
-        return;
-    writing_ = false;
-    if (engine_->startRead())
-        started();
+    link_.read();
 }
 
 void SignalEditor::Command_Write_Click() {
@@ -96,19 +80,13 @@ void SignalEditor::Command_Write_Click() {
         return;
     // Packed even when the port then fails; a retry sends these rows again.
     const std::vector<Int16> stage = hooks_.pack();
-    writing_ = true;
-    if (engine_->startWrite(signalWritePlan(area_, stage)))
-        started();
-}
-
-void SignalEditor::started() {
-    showProgress(0);
-    label_.setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    link_.write(signalWritePlan(area_, stage));
 }
 
 void SignalEditor::readCompleted() {
-    hooks_.unpackReplies(engine_->replies());
-    showProgress(100);
+    hooks_.unpackReplies(link_.engine().replies());
+    progress_.setVisible(true);
+    progress_.setValue(100);
     label_.setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
     warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
          "Operate Prompt");
@@ -132,8 +110,7 @@ void SignalEditor::failed() {
 void SignalEditor::Command_close_Click() {
     if (refuseWhileBusy())
         return;
-    if (line_->isOpen())
-        line_->close();
+    link_.closePort();
     FormHost& host = window_.host();
     const QString me = window_.objectName();
     if (!window_.Unload())
@@ -149,8 +126,7 @@ void SignalEditor::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
-    if (line_->isOpen())
-        line_->close();
+    link_.closePort();
 }
 
 // ---- File ----

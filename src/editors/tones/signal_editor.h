@@ -1,13 +1,12 @@
 #pragma once
 
 #include "editors/tones/signal_link.h"
-#include "link/link_engine.h"
+#include "link/editor_link.h"
 #include "shell/program_state.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace zepha {
@@ -52,7 +51,7 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    bool busy() const { return engine_->busy(); }
+    bool busy() const { return link_.busy(); }
     // The busy box when the transfer runs; true then.
     bool refuseWhileBusy();
     // Progress hidden at 0, label empty.
@@ -61,8 +60,6 @@ public:
 private:
     QString pick(const char* en, const char* cn) const;
     void warn(const char* en, const char* cn, const char* enTitle);
-    void showProgress(int percent);
-    void started();
     void readCompleted();
     void writeCompleted();
     void failed();
@@ -74,9 +71,7 @@ private:
     ProgressBar& progress_;
     Label& label_;
     Hooks hooks_;
-    std::unique_ptr<link::SerialLine> line_;
-    std::unique_ptr<link::LinkEngine> engine_;
-    bool writing_ = false;
+    EditorLink link_;
 };
 
 } // namespace tones

@@ -6,18 +6,14 @@
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
-#include "platform/message_box_prompt.h"
 #include "shell/mdi_main.h"
+#include "support/answered_boxes.h"
 #include "support/qt_test.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,31 +21,6 @@
 
 namespace zepha::test {
 namespace {
-
-// Shows every prompt as the program does, keeps its text, and presses OK once the box is the
-// active window.
-class AnsweredBoxes : public PromptService {
-public:
-    PromptAnswer show(const Prompt& prompt) override {
-        shown.push_back(prompt.text);
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || QApplication::activeWindow() != box)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll->start(10);
-        return boxes_.show(prompt);
-    }
-
-    std::vector<QString> shown;
-
-private:
-    MessageBoxPrompt boxes_;
-};
 
 class TwoToneFocus : public ::testing::Test {
 protected:
