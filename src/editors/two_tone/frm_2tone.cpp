@@ -32,6 +32,7 @@ constexpr int Grid_Rows = Codes + 1;
 constexpr int Cell_Padding = 12;
 // What the window and its page take beside the decode grid, in pixels.
 constexpr int Window_Room = 48;
+constexpr int Progress_Width = 160;
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -202,7 +203,9 @@ void frm_2tone::layOut() {
              Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
         bottom->addWidget(button);
     bottom->addSpacing(12);
-    bottom->addWidget(ProgressBar1, 1);
+    // The label takes the room: its longest texts are longer than the bar needs to be.
+    ProgressBar1->setFixedWidth(Progress_Width);
+    bottom->addWidget(ProgressBar1);
     bottom->addWidget(Label_tr_count, 1);
 
     for (QLayout* l : std::initializer_list<QLayout*>{encode, decode})
