@@ -23,7 +23,12 @@ cleanup() {
 trap cleanup EXIT
 if [ -z "${ZEPHA_COM1:-}" ] && [ ! -e /dev/ttyUSB0 ] && [ -x "$build/emulator/zepha-radio" ]; then
     link="$(mktemp -u /tmp/zepha-radio.XXXXXX)"
-    "$build/emulator/zepha-radio" --link "$link" >/dev/null &
+    # The signalling editors' radio answers their entry code with its long identification.
+    radio_args=()
+    for a in "$@"; do
+        case "$a" in two-tone | five-tone | --open=two-tone | --open=five-tone) radio_args=(--ident50) ;; esac
+    done
+    "$build/emulator/zepha-radio" --link "$link" "${radio_args[@]}" >/dev/null &
     radio_pid=$!
     for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
     export ZEPHA_COM1="$link"

@@ -96,6 +96,8 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
 
     if (frame_.empty()) {
         if (b == Pkt_Ack) {
+            if (stopped())
+                return;
             identAcked_ = true;
             out.push_back(Pkt_Ack);
         } else if (b == Read_Letter || b == Data_Letter) {

@@ -11,7 +11,7 @@ constexpr NamedOpener Openers[] = {
     {"dtmf", &MDImain::Dtmf_edit_Click},        {"read", &MDImain::Prog_read_Click},
     {"write", &MDImain::Prog_write_Click},      {"open-file", &MDImain::File_Open_Click},
     {"save-file", &MDImain::File_save_Click},   {"port", &MDImain::proc_setup_Click},
-    {"model", &MDImain::Open_Model_Dialog},
+    {"model", &MDImain::Open_Model_Dialog},     {"two-tone", &MDImain::Open_2Tone_Editor},
 };
 
 const NamedOpener* find(const QString& name) {

@@ -3,6 +3,7 @@
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
+#include "editors/two_tone/frm_2tone.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
 #include "shell/form_setup.h"
@@ -34,6 +35,7 @@ void registerProgramWindows(MDImain& main) {
     add<frm_chann>(main, forms::frm_chann, FormKind::MdiChild);
     add<frm_option>(main, forms::frm_option, FormKind::MdiChild);
     add<frm_dtmf>(main, forms::frm_dtmf, FormKind::MdiChild);
+    add<frm_2tone>(main, forms::frm_2tone, FormKind::MdiChild);
 }
 
 } // namespace zepha

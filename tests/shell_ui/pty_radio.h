@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zepha::test {
 
@@ -22,7 +23,9 @@ namespace zepha::test {
 class PtyRadio {
 public:
     // Starts the tool on `memory` and plugs the real port and timers into the main window.
-    [[nodiscard]] bool start(const emulator::Memory& memory, MDImain& main) {
+    // `options` are further options of the tool (such as --ident50).
+    [[nodiscard]] bool start(const emulator::Memory& memory, MDImain& main,
+                             const std::vector<std::string>& options = {}) {
         if (!dir_.isValid())
             return false;
         const std::string in = dir_.filePath("in.dat").toStdString();
@@ -31,7 +34,9 @@ public:
         if (!emulator::saveMemoryFile(in, memory, error))
             return false;
         const QString link = dir_.filePath("radio");
-        if (!tool_.start(ZEPHA_RADIO_PATH, link.toStdString(), {"--load", in, "--save", saved_}))
+        std::vector<std::string> args = {"--load", in, "--save", saved_};
+        args.insert(args.end(), options.begin(), options.end());
+        if (!tool_.start(ZEPHA_RADIO_PATH, link.toStdString(), args))
             return false;
         com1_ = std::make_unique<zepha::testing::EnvVar>("ZEPHA_COM1", link.toLocal8Bit());
         main.setLinkServices({[] { return std::make_unique<platform::QtSerialLine>(); }, &timers_});

@@ -1,0 +1,187 @@
+#include "editors/tones/signal_editor.h"
+
+#include "editors/tones/sig_file.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "link/link_messages.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+#include <algorithm>
+
+namespace zepha::tones {
+
+namespace {
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+} // namespace
+
+namespace {
+
+link::LinkProfile profileOf(const SignalArea& area, MDImain& main) {
+    link::LinkProfile profile = signalLinkProfile(area);
+    profile.identified = [&main](std::span<const Byte> ident, ProgramState& s) {
+        const IdentTexts t = signalIdentified(ident, s);
+        main.setPanelText(8, qs(t.panel8));
+        main.setPanelText(10, qs(t.panel10));
+        main.setPanelText(2, qs(t.panel2));
+        main.setPanelText(4, qs(t.panel4));
+        main.setPanelText(6, qs(t.panel6));
+    };
+    return profile;
+}
+
+} // namespace
+
+SignalEditor::SignalEditor(Form& window, MDImain& main, const SignalArea& area,
+                           ProgressBar& progress, Label& label, Hooks hooks)
+    : window_(window), main_(main), s_(main.state()), area_(area), progress_(progress),
+      label_(label), hooks_(std::move(hooks)),
+      link_(window, main, profileOf(area, main), progress, label) {
+    link_.readDone = [this] { readCompleted(); };
+    link_.writeDone = [this] { writeCompleted(); };
+    link_.failed = [this] { failed(); };
+}
+
+SignalEditor::~SignalEditor() = default;
+
+QString SignalEditor::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void SignalEditor::warn(const char* en, const char* cn, const char* enTitle) {
+    window_.prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(enTitle, "操作提示"));
+}
+
+bool SignalEditor::refuseWhileBusy() {
+    return link_.refuseWhileBusy();
+}
+
+void SignalEditor::resetProgress() {
+    progress_.setVisible(false);
+    progress_.setValue(0);
+    label_.setCaption(QString());
+}
+
+// ---- Transfer ----
+
+void SignalEditor::Command_read_Click() {
+    link_.read();
+}
+
+void SignalEditor::Command_Write_Click() {
+    if (refuseWhileBusy())
+        return;
+    // Packed even when the port then fails; a retry sends these rows again.
+    const std::vector<Int16> stage = hooks_.pack();
+    link_.write(signalWritePlan(area_, stage));
+}
+
+void SignalEditor::readCompleted() {
+    hooks_.unpackReplies(link_.engine().replies());
+    progress_.setVisible(true);
+    progress_.setValue(100);
+    label_.setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
+    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
+         "Operate Prompt");
+}
+
+void SignalEditor::writeCompleted() {
+    warn("Complete writing Signal parameters to the transceiver.", "向对讲机写入信令参数完毕 ！",
+         "Operate Prompt");
+    label_.setCaption(pick("Complete writing Signal parameters ", "信令参数写入完毕 ！"));
+}
+
+void SignalEditor::failed() {
+    // Reported in the window only; the status bar keeps what the identification put there.
+    warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn, "Operate prompt");
+    progress_.setValue(0);
+    label_.setCaption(pick("Communication fault.", "与对讲机通讯故障 ！"));
+}
+
+// ---- Window ----
+
+void SignalEditor::Command_close_Click() {
+    if (refuseWhileBusy())
+        return;
+    link_.closePort();
+    FormHost& host = window_.host();
+    const QString me = window_.objectName();
+    if (!window_.Unload())
+        return;
+    // The file dialogs this editor opened go with it; another editor's stay.
+    for (const QString& dialog : {forms::Form_open_sig, forms::Form_save_sig})
+        if (auto* d = host.form<FileDialog>(dialog); d != nullptr && d->Opener() == me)
+            host.Unload(dialog);
+}
+
+void SignalEditor::Form_Unload(bool& cancel) {
+    if (refuseWhileBusy()) {
+        cancel = true;
+        return;
+    }
+    link_.closePort();
+}
+
+// ---- File ----
+
+void SignalEditor::Command_open_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(window_.host(), forms::Form_open_sig, window_.objectName());
+}
+
+void SignalEditor::Command_save_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(window_.host(), forms::Form_save_sig, window_.objectName());
+}
+
+void SignalEditor::Timer4_Timer() {
+    // Only a request this window's dialog raised, and not while its transfer runs: the request
+    // then waits for the transfer's end.
+    if (busy())
+        return;
+    const std::string me = window_.objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::Open, me))
+        Load_From_File();
+    if (takeFileRequest(s_, FileRequest::Save, me))
+        Save_To_File();
+}
+
+void SignalEditor::Load_From_File() {
+    const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
+    if (read.error) {
+        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
+                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    std::vector<Int16> stage = read.values;
+    if (read.rows < area_.writeRows) {
+        // A file of the first rows only: the other rows stay as the window holds them.
+        stage = hooks_.pack();
+        std::copy(read.values.begin(), read.values.end(), stage.begin());
+    }
+    hooks_.unpackStage(stage);
+    warn("Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！",
+         "Operate Prompt");
+    resetProgress();
+}
+
+void SignalEditor::Save_To_File() {
+    const std::vector<Int16> stage = hooks_.pack();
+    if (const auto error = saveSigFile(s_.File_Name, stage)) {
+        window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                                pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    warn("Complete storing Signal parameters.", "信令参数保存完毕 ！", "Operate Prompt");
+}
+
+} // namespace zepha::tones

@@ -1,0 +1,577 @@
+#include "editors/two_tone/frm_2tone.h"
+
+#include "platform/prompt.h"
+#include "platform/twips.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zepha {
+
+using namespace two_tone;
+
+namespace {
+
+constexpr const char* Enc_Format_En = "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)";
+constexpr const char* Enc_Format_Cn = "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) ";
+constexpr const char* Dec_Format_En =
+    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   "
+    "|^Alert|^Dec_4|^   Response   |^Alert";
+constexpr const char* Dec_Format_Cn =
+    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 "
+    "式  |^提示|^解码4|^   响 应 方 式  |^提示";
+
+constexpr int Grid_Rows = Codes + 1;
+constexpr int Cell_Padding = 12;
+// What the window and its page take beside the decode grid, in pixels.
+constexpr int Window_Room = 48;
+constexpr int Progress_Width = 160;
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+std::string ss(const QString& t) {
+    return t.toStdString();
+}
+
+void discardKey(int& key) {
+    key = 0;
+}
+
+// Every cell in view without scrolling, the rows no taller than their text needs.
+void fitGrid(Grid* grid) {
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid->Cols(); ++c)
+        width += twipsToPixels(grid->ColWidth(c));
+    grid->setMinimumWidth(width);
+    int height = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() +
+                 grid->horizontalScrollBar()->sizeHint().height();
+    height += (grid->Rows() - 1) * grid->verticalHeader()->defaultSectionSize();
+    grid->setMinimumHeight(height);
+}
+
+} // namespace
+
+frm_2tone::frm_2tone(FormHost& host, MDImain& main)
+    : Form(forms::frm_2tone, host), main_(main), s_(main.state()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+
+    tones::SignalEditor::Hooks hooks;
+    hooks.pack = [this] {
+        Pack_2tone();
+        return stageValues();
+    };
+    hooks.unpackStage = [this](const std::vector<Int16>& values) {
+        for (int r = 0; r < Stage_Rows; ++r)
+            for (int c = 0; c < 16; ++c)
+                Tone2_Stage(r, c) = values.at(static_cast<std::size_t>(r * 16 + c));
+        TwoToneData d;
+        Unpack_Stage(s_, Tone2_Stage, d);
+        unpacked(d);
+    };
+    hooks.unpackReplies = [this](const RxTable& replies) {
+        TwoToneData d;
+        Unpack_Rx(s_, replies, d);
+        unpacked(d);
+    };
+    link_ = std::make_unique<tones::SignalEditor>(
+        *this, main_, tones::SignalArea{Base_Address, Read_Blocks, Base_Address, Stage_Rows},
+        *ProgressBar1, *Label_tr_count, std::move(hooks));
+}
+
+frm_2tone::~frm_2tone() = default;
+
+QString frm_2tone::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+// ---- Controls ----
+
+void frm_2tone::buildControls() {
+    // Created in tab order.
+    TabStrip1 = new TabStrip("TabStrip1", this);
+
+    Frame_encode = new Frame("Frame_encode", this);
+    MSF_Encode = new Grid("MSF_Encode", Frame_encode);
+    Text_Encode = new TextBox("Text_Encode", Frame_encode);
+    Label_1st = new Label("Label_1st", Frame_encode);
+    Combo_Enc_ys1 = new ComboBox("Combo_Enc_ys1", Frame_encode);
+    Label_2nd = new Label("Label_2nd", Frame_encode);
+    Combo_Enc_ys2 = new ComboBox("Combo_Enc_ys2", Frame_encode);
+    Label_gap = new Label("Label_gap", Frame_encode);
+    Combo_enc_ys3 = new ComboBox("Combo_enc_ys3", Frame_encode);
+
+    Frame_Decode = new Frame("Frame_Decode", this);
+    MSF_Decode = new Grid("MSF_Decode", Frame_Decode);
+    Combo_Decode = new ComboBox("Combo_Decode", Frame_Decode);
+    Frame_Dec_xx = new Frame("Frame_Dec_xx", Frame_Decode);
+    Label_A_tone = new Label("Label_A_tone", Frame_Dec_xx);
+    Text_A = new TextBox("Text_A", Frame_Dec_xx);
+    Label_C_Tone = new Label("Label_C_Tone", Frame_Dec_xx);
+    Text_C = new TextBox("Text_C", Frame_Dec_xx);
+    Label_B_Tone = new Label("Label_B_Tone", Frame_Dec_xx);
+    Text_B = new TextBox("Text_B", Frame_Dec_xx);
+    Label_D_Tone = new Label("Label_D_Tone", Frame_Dec_xx);
+    Text_D = new TextBox("Text_D", Frame_Dec_xx);
+    Label_Reset = new Label("Label_Reset", Frame_Decode);
+    Combo_Dec_Res_Time = new ComboBox("Combo_Dec_Res_Time", Frame_Decode);
+
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_def = new CommandButton("Command_def", this);
+    Command_save = new CommandButton("Command_save", this);
+    Command_open = new CommandButton("Command_open", this);
+    Command_close = new CommandButton("Command_close", this);
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Timer4 = new TimerControl("Timer4", this);
+
+    toneBoxes_ = {Text_A, Text_B, Text_C, Text_D};
+    Text_Encode->hide();
+    Combo_Decode->hide();
+
+    for (Grid* g : {MSF_Encode, MSF_Decode}) {
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setRows(Grid_Rows);
+    }
+}
+
+void frm_2tone::layOut() {
+    // Encode page: the grid, and the three times beside it.
+    auto* times = new QGridLayout;
+    int r = 0;
+    for (auto [label, list] :
+         {std::pair{Label_1st, Combo_Enc_ys1}, std::pair{Label_2nd, Combo_Enc_ys2},
+          std::pair{Label_gap, Combo_enc_ys3}}) {
+        times->addWidget(label, r++, 0);
+        times->addWidget(list, r++, 0, Qt::AlignLeft);
+    }
+    times->setRowStretch(r, 1);
+    auto* encode = new QHBoxLayout(Frame_encode);
+    encode->addWidget(MSF_Encode);
+    encode->addSpacing(24);
+    encode->addLayout(times);
+    encode->addStretch(1);
+
+    // Decode page: the grid, below it the four tones (A and C on the first line, B and D on the
+    // second) and the reset time.
+    auto* tonesGrid = new QGridLayout(Frame_Dec_xx);
+    tonesGrid->addWidget(Label_A_tone, 0, 0);
+    tonesGrid->addWidget(Text_A, 0, 1);
+    tonesGrid->addWidget(Label_C_Tone, 0, 2);
+    tonesGrid->addWidget(Text_C, 0, 3);
+    tonesGrid->addWidget(Label_B_Tone, 1, 0);
+    tonesGrid->addWidget(Text_B, 1, 1);
+    tonesGrid->addWidget(Label_D_Tone, 1, 2);
+    tonesGrid->addWidget(Text_D, 1, 3);
+    tonesGrid->setColumnMinimumWidth(2, 0);
+    for (TextBox* box : toneBoxes_)
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral(" 3000.0")) + 16);
+    auto* reset = new QVBoxLayout;
+    reset->addStretch(1);
+    reset->addWidget(Label_Reset);
+    reset->addWidget(Combo_Dec_Res_Time, 0, Qt::AlignLeft);
+    auto* below = new QHBoxLayout;
+    below->addWidget(Frame_Dec_xx);
+    below->addSpacing(24);
+    below->addLayout(reset);
+    below->addStretch(1);
+    auto* decode = new QVBoxLayout(Frame_Decode);
+    decode->addWidget(MSF_Decode, 1);
+    decode->addLayout(below);
+
+    // The pages take the same place below the tab strip, as large as the larger needs; one is
+    // shown at a time.
+    pages_ = new QStackedLayout;
+    pages_->addWidget(Frame_encode);
+    pages_->addWidget(Frame_Decode);
+
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
+        bottom->addWidget(button);
+    bottom->addSpacing(12);
+    // The label takes the room: its longest texts are longer than the bar needs to be.
+    ProgressBar1->setFixedWidth(Progress_Width);
+    bottom->addWidget(ProgressBar1);
+    bottom->addWidget(Label_tr_count, 1);
+
+    for (QLayout* l : std::initializer_list<QLayout*>{encode, decode})
+        l->setContentsMargins(6, 6, 6, 6);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(TabStrip1);
+    layout->addLayout(pages_, 1);
+    layout->addSpacing(6);
+    layout->addLayout(bottom);
+}
+
+void frm_2tone::setCaptions() {
+    const bool zh = s_.chinese();
+    auto cap = [zh](auto* control, const char* en, const char* cn) {
+        control->setCaption(QString::fromUtf8(zh ? cn : en));
+    };
+    cap(this, "2 TONE", "2 TONE 编解码参数编辑");
+    cap(Frame_encode, "2 TONE Encode", "2 TONE 编码");
+    cap(Label_1st, "1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）");
+    cap(Label_2nd, "2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）");
+    cap(Label_gap, "Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）");
+    cap(Frame_Decode, "2 TONE Decode", "2 TONE 解码");
+    cap(Label_A_tone, "A Tone( HZ )", "A 音（HZ）");
+    cap(Label_B_Tone, "B Tone( HZ )", "B 音（HZ）");
+    cap(Label_C_Tone, "C Tone( HZ )", "C 音（HZ）");
+    cap(Label_D_Tone, "D Tone( HZ )", "D 音（HZ）");
+    cap(Label_Reset, "Reset_Time (MS)", "复位时间（MS）");
+    cap(Frame_Dec_xx, " 1 Decode 2 Tone Frequency", " 1 解码信息两音频率");
+    cap(Command_read, "Read", "读 取");
+    cap(Command_Write, "Write", "写  入");
+    cap(Command_def, "Default", "默 认");
+    cap(Command_save, "Save", "保  存");
+    cap(Command_open, "Open", "打  开");
+    cap(Command_close, "Close", "关  闭");
+    TabStrip1->Clear();
+    TabStrip1->Add(pick("Encode", "编码"));
+    TabStrip1->Add(pick("Decode", "解码"));
+    MSF_Encode->setFormatString(pick(Enc_Format_En, Enc_Format_Cn));
+    MSF_Decode->setFormatString(pick(Dec_Format_En, Dec_Format_Cn));
+    sizeGrids();
+}
+
+void frm_2tone::sizeGrids() {
+    // A response column is as wide as its title, and as its widest text in either language.
+    const QFontMetrics fm = MSF_Decode->fontMetrics();
+    int widest = 0;
+    for (const char* t :
+         {"3.Alert+Transpond", "2.Transpond", "3.提醒并回", "1.Alert", "0.None", "1.提醒"})
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromUtf8(t)));
+    for (int c = 1; c < MSF_Decode->Cols(); ++c)
+        if (decField(c) == DecField::Response)
+            MSF_Decode->setColWidth(
+                c, std::max(MSF_Decode->ColWidth(c), pixelsToTwips(widest + Cell_Padding)));
+    fitGrid(MSF_Encode);
+    fitGrid(MSF_Decode);
+    // Where the main window is too narrow for all the decode columns, the grid scrolls.
+    const int room = twipsToPixels(main_.ScaleWidth()) - Window_Room;
+    MSF_Decode->setMinimumWidth(std::min(MSF_Decode->minimumWidth(), room));
+}
+
+void frm_2tone::fillLists() {
+    auto fill = [](ComboBox* c, const std::vector<std::string>& items) {
+        c->Clear();
+        for (const std::string& item : items)
+            c->AddItem(qs(item));
+    };
+    for (ComboBox* c : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
+        fill(c, Duration_List());
+    fill(Combo_Dec_Res_Time, Reset_List());
+}
+
+// ---- Handlers ----
+
+void frm_2tone::wireHandlers() {
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
+    MSF_Encode->Click = [this] { Edit_Enc_Cell(); };
+    MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
+    MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
+    MSF_Decode->Click = [this] { Edit_Dec_Cell(); };
+    MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
+    MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
+
+    for (TextBox* box : toneBoxes_)
+        box->LostFocus = [this, box] { toneBoxLeft(box); };
+
+    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
+        readOnlyList(list, true);
+    readOnlyList(Combo_Dec_Res_Time, false);
+    readOnlyList(Combo_Decode, false);
+    Combo_Decode->Click = [this] {
+        Combo_Saved_Text = Combo_Decode->Text();
+        if (!pickerOpening_)
+            pickerChosen_ = true;
+    };
+
+    Command_read->Click = [this] { link_->Command_read_Click(); };
+    Command_Write->Click = [this] { link_->Command_Write_Click(); };
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_save->Click = [this] { link_->Command_save_Click(); };
+    Command_open->Click = [this] { link_->Command_open_Click(); };
+    Command_close->Click = [this] { link_->Command_close_Click(); };
+    Timer4->Timer = [this] { link_->Timer4_Timer(); };
+}
+
+void frm_2tone::readOnlyList(ComboBox* list, bool takeFocusBack) {
+    list->Click = [this, list] { Combo_Saved_Text = list->Text(); };
+    list->GotFocus = [this, list] { Combo_Saved_Text = list->Text(); };
+    list->KeyPress = discardKey;
+    // Whatever reaches the text part (a paste, Delete) is put back.
+    list->Change = [this, list, takeFocusBack] {
+        if (list->Text() == Combo_Saved_Text)
+            return;
+        if (takeFocusBack) {
+            // Taking the focus must not make the typed text the one to restore.
+            const QString saved = Combo_Saved_Text;
+            list->setFocus();
+            Combo_Saved_Text = saved;
+        }
+        list->setText(Combo_Saved_Text);
+        // The item that text names is the chosen one again.
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == Combo_Saved_Text)
+                list->setListIndex(i);
+    };
+}
+
+void frm_2tone::rangeMessage() {
+    prompt().MsgBox(
+        pick("Frequency range 300Hz to 3000Hz", "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"),
+        PromptIcon::Warning, pick("Operate Prompt\"", "操作提示"));
+}
+
+void frm_2tone::TabStrip1_Click() {
+    // An edit left open on the page being left is taken now, not later and unseen.
+    MSF_Encode->commitOverlay();
+    if (TabStrip1->SelectedItem() == 1) {
+        pages_->setCurrentWidget(Frame_encode);
+        return;
+    }
+    pages_->setCurrentWidget(Frame_Decode);
+    // Code 1 is the current code now: the frame says so.
+    showCode(0);
+}
+
+void frm_2tone::showCode(int code) {
+    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_.chinese())));
+    Cur_Dec_Code_ = code;
+    Show_Dec_Tones(code);
+}
+
+void frm_2tone::Edit_Enc_Cell() {
+    const int r = MSF_Encode->MouseRow();
+    const int c = MSF_Encode->MouseCol();
+    if (r < 1 || c < 1) {
+        // A title cell: the cell being edited is left, nothing opens.
+        MSF_Encode->commitOverlay();
+        return;
+    }
+    MSF_Encode->openOverlay(*Text_Encode);
+    Text_Encode->setText(MSF_Encode->TextMatrix(r, c));
+    Text_Encode->setFocus();
+    Text_Encode->selectAll();
+}
+
+void frm_2tone::commitEncode(int row, int col) {
+    const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
+    if (e.result == ToneEntry::Result::Store)
+        MSF_Encode->setTextMatrix(row, col, qs(e.text));
+    else if (e.result == ToneEntry::Result::Range_Fault)
+        rangeMessage();
+    Text_Encode->setText(QString());
+}
+
+void frm_2tone::MSF_Encode_DblClick() {
+    const int r = MSF_Encode->MouseRow();
+    if (MSF_Encode->MouseCol() != 0 || r < 1 || r > Codes)
+        return;
+    MSF_Encode->setTextMatrix(r, 1, QString());
+    MSF_Encode->setTextMatrix(r, 2, QString());
+}
+
+void frm_2tone::Edit_Dec_Cell() {
+    const int r = MSF_Decode->MouseRow();
+    const int c = MSF_Decode->MouseCol();
+    if (r < 1 || c < 1)
+        MSF_Decode->commitOverlay();
+    if (r >= 1 && r <= Codes)
+        showCode(r - 1);
+    if (r < 1 || c < 1)
+        return;
+
+    // The picker opens on what the cell holds.
+    pickerOpening_ = true;
+    MSF_Decode->openOverlay(*Combo_Decode);
+    Combo_Decode->Clear();
+    for (const std::string& item : Dec_Picker_Items(s_, c))
+        Combo_Decode->AddItem(qs(item));
+    const QString cell = MSF_Decode->TextMatrix(r, c);
+    const int index = Dec_Picker_Index(c, ss(cell));
+    if (index >= 0)
+        Combo_Decode->setListIndex(index);
+    else
+        Combo_Decode->setText(cell);
+    Combo_Saved_Text = Combo_Decode->Text();
+    Combo_Decode->setFocus();
+    pickerOpening_ = false;
+    pickerChosen_ = false;
+}
+
+void frm_2tone::commitDecode(int row, int col) {
+    if (pickerChosen_)
+        MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
+    pickerChosen_ = false;
+    // A response or an alert needs the entry's tone pair.
+    if (decField(col) != DecField::Pair &&
+        MSF_Decode->TextMatrix(row, pairColumn(col)).trimmed().isEmpty())
+        MSF_Decode->setTextMatrix(row, col, QString());
+}
+
+void frm_2tone::MSF_Decode_DblClick() {
+    const int r = MSF_Decode->MouseRow();
+    if (MSF_Decode->MouseCol() != 0 || r < 1 || r > Codes)
+        return;
+    for (int c = 1; c <= Dec_Cols; ++c)
+        MSF_Decode->setTextMatrix(r, c, QString());
+    for (int c = 0; c < 16; ++c)
+        Dec_Tone_Table_(r - 1, c) = 0;
+    Show_Dec_Tones(r - 1);
+}
+
+void frm_2tone::toneBoxLeft(TextBox* box) {
+    const ToneEntry e = Dec_Tone_Entry(ss(box->Text()));
+    if (e.result == ToneEntry::Result::Store) {
+        box->setText(qs(e.text));
+    } else if (e.result == ToneEntry::Result::Range_Fault) {
+        rangeMessage();
+        box->setText(QString());
+        box->setFocus();
+    }
+    Store_Dec_Tones(Cur_Dec_Code_);
+}
+
+void frm_2tone::Store_Dec_Tones(int code) {
+    std::array<std::string, 4> boxes;
+    for (std::size_t i = 0; i < 4; ++i)
+        boxes[i] = ss(toneBoxes_[i]->Text());
+    two_tone::Store_Dec_Tones(Dec_Tone_Table_, code, boxes, s_.Tone2_Ratio);
+}
+
+void frm_2tone::Show_Dec_Tones(int code) {
+    const std::array<std::string, 4> boxes = two_tone::Show_Dec_Tones(Dec_Tone_Table_, code);
+    for (std::size_t i = 0; i < 4; ++i)
+        toneBoxes_[i]->setText(qs(boxes[i]));
+}
+
+void frm_2tone::Command_def_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    link_->resetProgress();
+    Default_2tone();
+}
+
+void frm_2tone::Default_2tone() {
+    fillLists();
+    for (int n = 1; n <= Codes; ++n) {
+        MSF_Encode->setTextMatrix(n, 0, QString::number(n));
+        MSF_Decode->setTextMatrix(n, 0, QString::number(n));
+    }
+    TwoToneData d = data();
+    two_tone::Default_2tone(s_, d);
+    show(d);
+    // The boxes show the current code's tones, so that leaving one stores what it shows.
+    Show_Dec_Tones(Cur_Dec_Code_);
+    ProgressBar1->hide();
+}
+
+// ---- Data ----
+
+TwoToneData frm_2tone::data() const {
+    TwoToneData d;
+    for (int n = 0; n < Codes; ++n) {
+        for (int c = 0; c < 2; ++c)
+            d.enc[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] =
+                ss(MSF_Encode->TextMatrix(n + 1, c + 1));
+        for (int c = 0; c < Dec_Cols; ++c)
+            d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] =
+                ss(MSF_Decode->TextMatrix(n + 1, c + 1));
+    }
+    d.encTimes = {Combo_Enc_ys1->ListIndex(), Combo_Enc_ys2->ListIndex(),
+                  Combo_enc_ys3->ListIndex()};
+    d.Dec_Tone_Table = Dec_Tone_Table_;
+    d.resetTime = Combo_Dec_Res_Time->ListIndex();
+    return d;
+}
+
+void frm_2tone::show(const TwoToneData& d) {
+    for (int n = 0; n < Codes; ++n) {
+        for (int c = 0; c < 2; ++c)
+            MSF_Encode->setTextMatrix(
+                n + 1, c + 1, qs(d.enc[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]));
+        for (int c = 0; c < Dec_Cols; ++c)
+            MSF_Decode->setTextMatrix(
+                n + 1, c + 1, qs(d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]));
+    }
+    Combo_Enc_ys1->setListIndex(d.encTimes[0]);
+    Combo_Enc_ys2->setListIndex(d.encTimes[1]);
+    Combo_enc_ys3->setListIndex(d.encTimes[2]);
+    Dec_Tone_Table_ = d.Dec_Tone_Table;
+    Combo_Dec_Res_Time->setListIndex(d.resetTime);
+}
+
+void frm_2tone::unpacked(const TwoToneData& d) {
+    // Edits still open would belong to the data just replaced.
+    MSF_Encode->discardOverlay();
+    MSF_Decode->discardOverlay();
+    show(d);
+    showCode(0);
+}
+
+const Tone2Stage& frm_2tone::Pack_2tone() {
+    // What the user sees in an open cell editor goes with the data.
+    MSF_Encode->commitOverlay();
+    MSF_Decode->commitOverlay();
+    Tone2_Stage = two_tone::Pack_2tone(data());
+    return Tone2_Stage;
+}
+
+std::vector<Int16> frm_2tone::stageValues() const {
+    std::vector<Int16> values;
+    for (int r = 0; r < Stage_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            values.push_back(Tone2_Stage(r, c));
+    return values;
+}
+
+// ---- Window ----
+
+void frm_2tone::Form_Load() {
+    pages_->setCurrentWidget(Frame_encode);
+    setCaptions();
+    Timer4->setInterval(500);
+    Default_2tone();
+
+    setWidth(main_.Width() / 1.2);
+    setHeight(main_.Height() / 1.25);
+    Show();
+    // Never smaller than the controls need (the sizes above were made for a smaller font), and
+    // then centred, its title bar in view.
+    const QSize frame = QSize(twipsToPixels(Width()), twipsToPixels(Height())) - size();
+    const QSize need = minimumSizeHint() + frame;
+    setWidth(std::max(Width(), pixelsToTwips(need.width())));
+    setHeight(std::max(Height(), pixelsToTwips(need.height())));
+    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
+}
+
+void frm_2tone::Form_Deactivate() {
+    // Save and Write, chosen elsewhere, carry the edit the user sees.
+    MSF_Encode->commitOverlay();
+    MSF_Decode->commitOverlay();
+}
+
+void frm_2tone::Form_Unload(bool& cancel) {
+    link_->Form_Unload(cancel);
+}
+
+} // namespace zepha

@@ -1,0 +1,338 @@
+#include "editors/two_tone/two_tone_block.h"
+
+#include "shell/five_tone.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zepha::two_tone {
+
+namespace {
+
+constexpr std::array<const char*, 12> Pair_Names = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
+                                                    "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
+constexpr int Alert_Max = 16;
+constexpr int Duration_Step_Ms = 10;
+constexpr int Reset_Step_Ms = 100;
+
+// Blanks only, as the cells and boxes hold them.
+std::string trim(const std::string& t) {
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+unsigned word(Int16 lo, Int16 hi) {
+    return static_cast<unsigned>(hi & 0xFF) * 256 + static_cast<unsigned>(lo & 0xFF);
+}
+
+template <class Rows> void putWord(Rows& rows, int r, int c, long v) {
+    rows(r, c) = static_cast<Int16>(v % 256);
+    rows(r, c + 1) = static_cast<Int16>(v / 256);
+}
+
+// A list position as a byte; a list without a selection sends its first item.
+Int16 position(int index, int count) {
+    return static_cast<Int16>(std::clamp(index, 0, count - 1));
+}
+
+// The whole hertz of a cell text, rounded half up.
+long cellHz(const std::string& cell) {
+    return std::clamp(static_cast<long>(std::floor(Val(cell) + 0.5)), 0L, 65535L);
+}
+
+struct DecEntry {
+    const char* pair;
+    int response;
+    const char* alert;
+};
+constexpr std::array<DecEntry, Entries> Dec_Default = {
+    {{"A-B", 1, "1"}, {"B-C", 2, "2"}, {"C-D", 3, "3"}, {"D-A", 0, "4"}}};
+
+struct EncDefault {
+    int code;
+    const char* first;
+    const char* second;
+};
+constexpr std::array<EncDefault, 7> Enc_Default = {{{1, "1981.0", "1124.0"},
+                                                    {2, "1358.0", "1446.0"},
+                                                    {3, "1540.0", "1640.0"},
+                                                    {12, "2200.0", "970.0"},
+                                                    {13, "1060.0", "1160.0"},
+                                                    {14, "1400.0", "1530.0"},
+                                                    {15, "1670.0", "1830.0"}}};
+
+struct TonesDefault {
+    int code; // index 0..14
+    std::array<std::string, 4> boxes;
+};
+
+} // namespace
+
+DecField decField(int col) {
+    switch ((col - 1) % 3) {
+    case 0:
+        return DecField::Pair;
+    case 1:
+        return DecField::Response;
+    default:
+        return DecField::Alert;
+    }
+}
+
+int pairColumn(int col) {
+    return col - (col - 1) % 3;
+}
+
+std::string Enc_Tone_Text(unsigned hz) {
+    if (hz < Tone_Min_Hz || hz > Tone_Max_Hz)
+        return {};
+    return std::to_string(hz) + ".0";
+}
+
+std::string Pair_No2Name(int code) {
+    if (code < 0 || code >= static_cast<int>(Pair_Names.size()))
+        return {};
+    return Pair_Names[static_cast<std::size_t>(code)];
+}
+
+int Pair_Name2No(const std::string& cell) {
+    const std::string t = trim(cell);
+    for (std::size_t i = 0; i < Pair_Names.size(); ++i)
+        if (t == Pair_Names[i])
+            return static_cast<int>(i);
+    return None;
+}
+
+std::string Resp_No2Text(const ProgramState& s, int index) {
+    if (index == None)
+        return {};
+    return s.Resp_Name[index >= 0 && index < static_cast<int>(s.Resp_Name.size())
+                           ? static_cast<std::size_t>(index)
+                           : 0];
+}
+
+int Resp_Text2No(const std::string& cell) {
+    const std::string t = trim(cell);
+    if (t.empty())
+        return None;
+    return t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
+}
+
+std::string Alert_No2Text(int number) {
+    return number >= 0 && number <= Alert_Max ? std::to_string(number) : std::string();
+}
+
+int Alert_Text2No(const std::string& cell) {
+    const std::string t = trim(cell);
+    if (t.empty())
+        return None;
+    // The cells hold only the picker's numbers; anything else could not go out as a byte.
+    return static_cast<int>(std::clamp(Round_Half_Even(Val(t)), 0.0, 255.0));
+}
+
+std::vector<std::string> Duration_List() {
+    std::vector<std::string> items;
+    for (int i = 0; i < Duration_Items; ++i)
+        items.push_back(std::to_string(i * Duration_Step_Ms));
+    return items;
+}
+
+std::vector<std::string> Reset_List() {
+    std::vector<std::string> items;
+    for (int i = 0; i < Reset_Items; ++i)
+        items.push_back(std::to_string(Reset_Step_Ms + i * Reset_Step_Ms));
+    return items;
+}
+
+std::vector<std::string> Dec_Picker_Items(const ProgramState& s, int col) {
+    switch (decField(col)) {
+    case DecField::Pair:
+        return {Pair_Names.begin(), Pair_Names.end()};
+    case DecField::Response:
+        return {s.Resp_Name.begin(), s.Resp_Name.end()};
+    case DecField::Alert:
+        break;
+    }
+    std::vector<std::string> items;
+    for (int n = 1; n <= Alert_Max; ++n)
+        items.push_back(std::to_string(n));
+    return items;
+}
+
+int Dec_Picker_Index(int col, const std::string& cell) {
+    switch (decField(col)) {
+    case DecField::Pair: {
+        const int code = Pair_Name2No(cell);
+        return code == None ? -1 : code;
+    }
+    case DecField::Response: {
+        // By the index digit, so that a cell written in the other language still names its item.
+        const int index = Resp_Text2No(cell);
+        return index >= 0 && index <= 3 ? index : -1;
+    }
+    case DecField::Alert:
+        break;
+    }
+    const int n = Alert_Text2No(cell);
+    return n >= 1 && n <= Alert_Max ? n - 1 : -1;
+}
+
+namespace {
+
+ToneEntry toneEntry(const std::string& typed, bool halfEven) {
+    const double v = Val(typed);
+    if (v >= Tone_Min_Hz && v <= Tone_Max_Hz) {
+        const double n = halfEven ? Round_Half_Even(v) : std::floor(v + 0.5);
+        return {ToneEntry::Result::Store, " " + std::to_string(static_cast<long>(n)) + ".0"};
+    }
+    if (!trim(typed).empty())
+        return {ToneEntry::Result::Range_Fault, {}};
+    return {ToneEntry::Result::Unchanged, {}};
+}
+
+} // namespace
+
+ToneEntry Enc_Tone_Entry(const std::string& typed) {
+    return toneEntry(typed, false);
+}
+
+ToneEntry Dec_Tone_Entry(const std::string& typed) {
+    return toneEntry(typed, true);
+}
+
+void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string, 4>& boxes,
+                     double tickMs) {
+    for (int i = 0; i < 4; ++i) {
+        const std::string& box = boxes[static_cast<std::size_t>(i)];
+        if (trim(box).empty())
+            continue;
+        const double f = Val(box);
+        const double h = std::floor(f + 0.5);
+        const double p = std::floor((1 / f) * 1000 / tickMs + 0.5);
+        // A box can show a tone read from the radio that the radio's counter cannot hold
+        // (a few hertz): that tone stays as it was read rather than overflow its two bytes.
+        if (!(f > 0) || !(h <= 65535) || !(p >= 0 && p <= 65535))
+            continue;
+        putWord(table, code, Dec_Tone_Hz + 2 * i, static_cast<long>(h));
+        putWord(table, code, Dec_Tone_Period + 2 * i, static_cast<long>(p));
+    }
+}
+
+std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code) {
+    std::array<std::string, 4> boxes;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned v =
+            word(table(code, Dec_Tone_Hz + 2 * i), table(code, Dec_Tone_Hz + 2 * i + 1));
+        if (v != 0)
+            boxes[static_cast<std::size_t>(i)] = std::to_string(v) + ".0";
+    }
+    return boxes;
+}
+
+std::string Dec_Frame_Caption(int code, bool chinese) {
+    return std::to_string(code + 1) + (chinese ? " 解码信息两音频率" : " Decode 2 Tone Frequency");
+}
+
+void Default_2tone(const ProgramState& s, TwoToneData& d) {
+    d.Dec_Tone_Table.fill(0);
+    d.encTimes = Enc_Times_Default;
+    for (const EncDefault& e : Enc_Default)
+        d.enc[static_cast<std::size_t>(e.code - 1)] = {e.first, e.second};
+
+    auto entries = [&](int code, bool reversed) {
+        auto& row = d.dec[static_cast<std::size_t>(code - 1)];
+        for (int j = 0; j < Entries; ++j) {
+            const DecEntry& e =
+                Dec_Default[static_cast<std::size_t>(reversed ? Entries - 1 - j : j)];
+            row[static_cast<std::size_t>(3 * j)] = e.pair;
+            row[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, e.response);
+            row[static_cast<std::size_t>(3 * j + 2)] = e.alert;
+        }
+    };
+    for (int code : {1, 2, 14})
+        entries(code, false);
+    entries(15, true);
+
+    const std::array<TonesDefault, 4> tones = {{
+        {0, {"1981.0", "1124.0", "1197.0", "1275.0"}},
+        {1, {"1358.0", "1446.0", "1540.0", "1640.0"}},
+        {13, {"2200.0", "970.0", "1060.0", "1160.0"}},
+        {14, {"1400.0", "1530.0", "1670.0", "1830.0"}},
+    }};
+    for (const TonesDefault& t : tones)
+        Store_Dec_Tones(d.Dec_Tone_Table, t.code, t.boxes, s.Tone2_Ratio);
+    d.resetTime = Reset_Default;
+}
+
+Tone2Stage Pack_2tone(const TwoToneData& d) {
+    Tone2Stage rows;
+    for (int n = 0; n < Codes; ++n) {
+        const auto& cells = d.enc[static_cast<std::size_t>(n)];
+        const std::array<int, 2> at = {Enc_First_Tone, Enc_Second_Tone};
+        for (std::size_t t = 0; t < 2; ++t)
+            if (!trim(cells[t]).empty())
+                putWord(rows, Enc_Row_First + n, at[t], cellHz(cells[t]));
+    }
+    for (int i = 0; i < 3; ++i)
+        rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Duration_Items);
+
+    for (int n = 0; n < Codes; ++n) {
+        const auto& cells = d.dec[static_cast<std::size_t>(n)];
+        for (int j = 0; j < Entries; ++j) {
+            const auto cell = [&](int k) { return cells[static_cast<std::size_t>(3 * j + k)]; };
+            rows(Dec_Row_First + n, 3 * j) = static_cast<Int16>(Pair_Name2No(cell(0)));
+            rows(Dec_Row_First + n, 3 * j + 1) = static_cast<Int16>(Resp_Text2No(cell(1)));
+            rows(Dec_Row_First + n, 3 * j + 2) = static_cast<Int16>(Alert_Text2No(cell(2)));
+        }
+    }
+    for (int n = 0; n < Codes; ++n)
+        for (int c = 0; c < 16; ++c)
+            rows(Dec_Tones_Row_First + n, c) = d.Dec_Tone_Table(n, c);
+    rows(Reset_Row, 0) = position(d.resetTime, Reset_Items);
+    return rows;
+}
+
+void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d) {
+    auto at = [&](int r, int c) { return word(rows(r, c), rows(r, c + 1)); };
+    // A position beyond its list shows the last item.
+    auto item = [](Int16 v, int count) { return std::clamp<int>(v & 0xFF, 0, count - 1); };
+
+    for (int n = 0; n < Codes; ++n)
+        d.enc[static_cast<std::size_t>(n)] = {
+            Enc_Tone_Text(at(Enc_Row_First + n, Enc_First_Tone)),
+            Enc_Tone_Text(at(Enc_Row_First + n, Enc_Second_Tone))};
+    for (int i = 0; i < 3; ++i)
+        d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
+
+    for (int n = 0; n < Codes; ++n) {
+        auto& cells = d.dec[static_cast<std::size_t>(n)];
+        for (int j = 0; j < Entries; ++j) {
+            const int r = Dec_Row_First + n;
+            cells[static_cast<std::size_t>(3 * j)] = Pair_No2Name(rows(r, 3 * j) & 0xFF);
+            cells[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, rows(r, 3 * j + 1) & 0xFF);
+            cells[static_cast<std::size_t>(3 * j + 2)] = Alert_No2Text(rows(r, 3 * j + 2) & 0xFF);
+        }
+    }
+    for (int k = 0; k < 16; ++k)
+        for (int c = 0; c < 16; ++c)
+            d.Dec_Tone_Table(k, c) = rows(Dec_Tones_Row_First + k, c);
+    d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
+}
+
+void Unpack_Rx(ProgramState& s, const RxTable& replies, TwoToneData& d) {
+    // Three sections of four replies each: encode, decode codes, decode tones.
+    Tone2Stage rows;
+    for (int section = 0; section < 3; ++section) {
+        int block = 2 + 4 * section;
+        Get_Tone_Rows(s, replies, block);
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 16; ++c)
+                rows(16 * section + r, c) = s.Tone_Rows(r, c);
+    }
+    Unpack_Stage(s, rows, d);
+}
+
+} // namespace zepha::two_tone

@@ -1,0 +1,119 @@
+#include "editors/tones/sig_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zepha {
+namespace {
+
+using namespace tones;
+namespace fs = std::filesystem;
+using Kind = DataFileError::Kind;
+
+class SigFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zepha-sig-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
+    // n numbers 0, 1, .. (mod 256) joined by sep.
+    static std::string numbers(int n, const std::string& sep) {
+        std::string t;
+        for (int i = 0; i < n; ++i)
+            t += std::to_string(i % 256) + sep;
+        return t;
+    }
+    static std::vector<Int16> counting(int n) {
+        std::vector<Int16> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(static_cast<Int16>(i % 256));
+        return v;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SigFile, SavedRowsLoadBackWhole) {
+    std::vector<Int16> stage;
+    for (int i = 0; i < 48 * 16; ++i)
+        stage.push_back(static_cast<Int16>((i * 31 + 7) % 256));
+    ASSERT_FALSE(saveSigFile(path("a.dat"), stage));
+
+    const std::string text = read(path("a.dat"));
+    std::istringstream lines(text);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.back(), '\r');
+        ++count;
+    }
+    EXPECT_EQ(count, 48);
+    EXPECT_EQ(text.substr(0, 10), " 7  38  69");
+
+    const SigFileRead r = loadSigFile(path("a.dat"), 48);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.rows, 48);
+    EXPECT_EQ(r.values, stage);
+}
+
+TEST_F(SigFile, WhatAFileGives) {
+    const struct {
+        const char* name;
+        std::string text;
+        int rows;
+        std::optional<Kind> error;
+    } cases[] = {
+        {"nine rows of the older files", numbers(144, " "), 9, {}},
+        {"nine rows, one number a line", numbers(144, "\r\n"), 9, {}},
+        {"all rows, commas", numbers(768, ","), 48, {}},
+        {"all rows and more", numbers(800, " "), 48, {}},
+        {"between nine and all rows", numbers(200, " "), 0, Kind::TooFewNumbers},
+        {"fewer than nine rows", numbers(143, " "), 0, Kind::TooFewNumbers},
+        {"a word", numbers(100, " ") + "x " + numbers(100, " "), 0, Kind::NotANumber},
+        {"not a byte", "256 " + numbers(767, " "), 0, Kind::OutOfRange},
+        {"empty", "", 0, Kind::TooFewNumbers},
+    };
+    for (const auto& c : cases) {
+        write("f.dat", c.text);
+        const SigFileRead r = loadSigFile(path("f.dat"), 48);
+        EXPECT_EQ(r.rows, c.rows) << c.name;
+        if (c.error) {
+            ASSERT_TRUE(r.error) << c.name;
+            EXPECT_EQ(r.error->kind, *c.error) << c.name;
+            EXPECT_TRUE(r.values.empty()) << c.name;
+        } else {
+            EXPECT_FALSE(r.error) << c.name;
+            EXPECT_EQ(r.values, counting(c.rows * 16)) << c.name;
+        }
+    }
+    const SigFileRead missing = loadSigFile(path("none.dat"), 48);
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->kind, Kind::Missing);
+}
+
+TEST_F(SigFile, AFailedSaveSaysSo) {
+    const auto error = saveSigFile(path("no-such-folder/a.dat"), std::vector<Int16>(48 * 16, 9));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, Kind::WriteFailed);
+}
+
+} // namespace
+} // namespace zepha

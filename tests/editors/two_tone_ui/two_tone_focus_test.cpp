@@ -1,0 +1,128 @@
+// The two-tone editor with a real window system and real message boxes: run on Xvfb (see
+// zepha_add_xvfb_test). The tone boxes store when the focus leaves them, into the decode code
+// that was current then; an edit left open goes with whatever another window does next.
+#include "editors/two_tone/frm_2tone.h"
+#include "emulator/emulated_line.h"
+#include "emulator/emulated_radio.h"
+#include "emulator/virtual_clock.h"
+#include "link/form_comm_read.h"
+#include "shell/mdi_main.h"
+#include "support/answered_boxes.h"
+#include "support/qt_test.h"
+
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zepha::test {
+namespace {
+
+class TwoToneFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        radio.altIdent = emulator::AltIdent::Ident50;
+        main = std::make_unique<MDImain>(state, boxes);
+        main->setLinkServices(
+            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
+        main->startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(*main));
+        main->Open_2Tone_Editor();
+        w = main->host().form<frm_2tone>(forms::frm_2tone);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitActive(*main));
+    }
+    void TearDown() override {
+        main.reset();
+        deleteClosedWindows();
+    }
+
+    static bool focusInto(QWidget* box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    void clickTab(int tab) {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
+                          w->TabStrip1->tabRect(tab - 1).center());
+    }
+    static void clickCode(Grid* g, int r) {
+        QHeaderView* h = g->verticalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          {h->width() / 2, h->sectionViewportPosition(r - 1) + 5});
+    }
+    static void clickCell(Grid* g, int r, int c) {
+        const QModelIndex index = g->model()->index(r - 1, c - 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    int tone(int code, int i) const {
+        return w->Dec_Tone_Table()(code, 2 * i) + 256 * w->Dec_Tone_Table()(code, 2 * i + 1);
+    }
+    void typeInto(TextBox* box, const char* text) {
+        ASSERT_TRUE(focusInto(box));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    ProgramState state;
+    AnsweredBoxes boxes;
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    std::unique_ptr<MDImain> main;
+    frm_2tone* w = nullptr;
+};
+
+TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
+    clickTab(2);
+    typeInto(w->Text_A, "2500");
+    clickCode(w->MSF_Decode, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Cur_Dec_Code() == 2; }));
+    EXPECT_EQ(tone(0, 0), 2500);
+    EXPECT_EQ(tone(2, 0), 0);
+    EXPECT_EQ(w->Text_A->Text(), "");
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
+
+    // Out of range: the message, the box emptied, the focus kept there, nothing stored.
+    typeInto(w->Text_B, "5000");
+    QTest::keyClick(w->Text_B, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_EQ(boxes.shown.back(), "Frequency range 300Hz to 3000Hz");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_B->hasFocus(); }));
+    EXPECT_EQ(w->Text_B->Text(), "");
+    EXPECT_EQ(tone(2, 1), 0);
+
+    typeInto(w->Text_B, "1800.5");
+    QTest::keyClick(w->Text_B, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tone(2, 1) == 1800; }));
+    EXPECT_EQ(w->Text_B->Text(), " 1800.0");
+}
+
+// Edits still open when the user goes to another window go with what that window does.
+TEST_F(TwoToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
+    clickCell(w->MSF_Encode, 4, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Text_Encode->hasFocus(); }));
+    QTest::keyClicks(w->Text_Encode, "1111");
+    QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_NE(main->host().form<Form_Comm_Read>(forms::Form_Comm_Read), nullptr);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), " 1111.0");
+    EXPECT_FALSE(w->Text_Encode->isVisible());
+
+    // Back in the editor, a tone typed and left for the menu's next window.
+    auto* area = main->findChild<QMdiArea*>("MDIArea");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    clickTab(2);
+    typeInto(w->Text_D, "2222");
+    QTest::keySequence(w->Text_D, QKeySequence(Qt::CTRL | Qt::Key_W));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    EXPECT_EQ(tone(0, 3), 2222);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace zepha::test

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "../../shell_ui/radio_window_fixture.h"
+
+#include "editors/two_tone/frm_2tone.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTest>
+
+#include <vector>
+
+namespace zepha::test {
+
+// The started main window with the two-tone editor open, its serial line leading to the
+// emulated radio (which answers the editor's entry code with its 50-byte identification), under
+// a virtual clock.
+class TwoToneWindowTest : public RadioWindowTest {
+protected:
+    void SetUp() override {
+        RadioWindowTest::SetUp();
+        radio.altIdent = emulator::AltIdent::Ident50;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        prompts.clear();
+    }
+
+    frm_2tone* open() {
+        main->Open_2Tone_Editor();
+        return main->host().form<frm_2tone>(forms::frm_2tone);
+    }
+
+    // Mouse clicks as the user makes them: on a cell, on a code number, on a tab.
+    static void click(Grid* g, int r, int c) {
+        const QModelIndex index = g->model()->index(r - 1, c - 1);
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    static QPoint codePoint(Grid* g, int r) {
+        QHeaderView* h = g->verticalHeader();
+        return {h->width() / 2, h->sectionViewportPosition(r - 1) + h->sectionSize(r - 1) / 2};
+    }
+    static void clickCode(Grid* g, int r) {
+        QTest::mouseClick(g->verticalHeader()->viewport(), Qt::LeftButton, {}, codePoint(g, r));
+    }
+    static void doubleClickCode(Grid* g, int r) {
+        QWidget* v = g->verticalHeader()->viewport();
+        QTest::mouseClick(v, Qt::LeftButton, {}, codePoint(g, r));
+        QTest::mouseDClick(v, Qt::LeftButton, {}, codePoint(g, r));
+    }
+    void clickTab(int tab) {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
+                          w->TabStrip1->tabRect(tab - 1).center());
+    }
+    // Types into the encode cell's editor.
+    void typeEncode(int r, int c, const QString& typed) {
+        click(w->MSF_Encode, r, c);
+        ASSERT_TRUE(w->Text_Encode->isVisible()) << "no editor over " << r << "," << c;
+        QTest::keyClick(w->Text_Encode, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(w->Text_Encode, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(w->Text_Encode, typed);
+    }
+    // A choice in the open decode picker, as the user makes it.
+    void choose(const QString& item) {
+        ComboBox* combo = w->Combo_Decode;
+        ASSERT_TRUE(combo->isVisible());
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+
+    std::vector<QString> encRow(int r) const {
+        return {w->MSF_Encode->TextMatrix(r, 1), w->MSF_Encode->TextMatrix(r, 2)};
+    }
+    std::vector<QString> decRow(int r) const {
+        std::vector<QString> v;
+        for (int c = 1; c <= 12; ++c)
+            v.push_back(w->MSF_Decode->TextMatrix(r, c));
+        return v;
+    }
+    std::vector<QString> boxes() const {
+        return {w->Text_A->Text(), w->Text_B->Text(), w->Text_C->Text(), w->Text_D->Text()};
+    }
+    std::vector<int> stageRow(int r) {
+        const two_tone::Tone2Stage& t = w->Pack_2tone();
+        std::vector<int> v;
+        for (int c = 0; c < 16; ++c)
+            v.push_back(t(r, c));
+        return v;
+    }
+    std::vector<QString> promptTexts() const {
+        std::vector<QString> texts;
+        for (const Prompt& p : prompts.shown())
+            texts.push_back(p.text);
+        return texts;
+    }
+
+    frm_2tone* w = nullptr;
+};
+
+inline const QString Range_Message = QStringLiteral("Frequency range 300Hz to 3000Hz");
+inline const QString Busy_Message = QStringLiteral("Read-write operating with transceiver .");
+
+} // namespace zepha::test
