@@ -1,6 +1,7 @@
 #include "link/link_engine.h"
 
 #include "link/frames.h"
+#include "link/ident2.h"
 #include "shell/handshake.h"
 
 #include <algorithm>
@@ -192,6 +193,9 @@ void LinkEngine::takeIdent() {
         ok = f.size() >= Ident_Bytes && f[0] == Ident_First && f[Ident_Bytes - 1] == last;
         if (ok)
             f.resize(Ident_Bytes);
+        // A range byte that is no digit would become the program's band limits.
+        if (ok && profile_.ident == IdentKind::Ident2)
+            ok = ident2Range(f).has_value();
     }
     if (!ok)
         return; // dropped; the reply watch ends the attempt
