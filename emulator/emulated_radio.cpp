@@ -77,7 +77,8 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
         identAcked_ = false;
         requests_ = 0;
         state_ = State::AwaitIdentReq;
-        out.push_back(Pkt_Ack);
+        if (!faults.noEntryAck)
+            out.push_back(Pkt_Ack);
         return;
     }
 
@@ -120,7 +121,9 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
 void EmulatedRadio::sendIdent(std::vector<std::uint8_t>& out) const {
     if (faults.strayByte)
         out.push_back(Stray);
-    if (!alt_) {
+    if (!faults.identFrame.empty()) {
+        out.insert(out.end(), faults.identFrame.begin(), faults.identFrame.end());
+    } else if (!alt_) {
         out.push_back(Ident_First);
         putBcd(out, Band_A_Low);
         putBcd(out, Band_A_High);

@@ -24,7 +24,9 @@ struct Faults {
     bool wrongAddress = false; // the data reply to request `at` echoes the next block's address
     int stopAfter = -1;        // from request `stopAfter` on, nothing is answered or stored
     int at = 0;
-    int delayMs = 0; // whoever carries the bytes holds every reply back this long
+    int delayMs = 0;         // whoever carries the bytes holds every reply back this long
+    bool noEntryAck = false; // the entry code gets no 0x06; the identification still follows
+    std::vector<std::uint8_t> identFrame{}; // when not empty, sent in place of the identification
 };
 
 // The radio at the other end of the cable, byte for byte: program-mode entry codes,
