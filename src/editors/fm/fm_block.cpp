@@ -1,0 +1,189 @@
+#include "editors/fm/fm_block.h"
+
+#include "shell/frequency.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zepha::fm {
+
+namespace {
+
+constexpr Int16 Empty_Freq_Byte = 0;
+constexpr Int16 Radio_Limit_Byte = 0xFF; // what the limit row holds beyond the limits at first
+
+// Frequency text positions once it has three whole digits: "088.90000".
+constexpr std::size_t Whole_Digits = 3;
+constexpr std::size_t Decimals_At = 4;
+
+// Name placement: the first byte used by the name's length (1..6).
+constexpr int Name_Start[Name_Chars + 1] = {0, 11, 11, 10, 10, 9, 8};
+
+// Name bytes that decode to characters.
+constexpr int Name_Code_Low = 33;
+constexpr int Name_Code_High = 127;
+
+int digitOf(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+Int16 byteValue(Int16 v) {
+    return std::clamp<Int16>(v, 0, 0xFF);
+}
+
+} // namespace
+
+FmStage emptyStage() {
+    FmStage stage;
+    for (int r = 0; r < Channel_Count; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            stage(r, c) = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
+    for (int c = 0; c < Row_Bytes; ++c)
+        stage(Limit_Row, c) = c < Limit_Bytes ? 0 : Radio_Limit_Byte;
+    return stage;
+}
+
+StageRow stageRow(const FmStage& stage, int row) {
+    StageRow r{};
+    for (int c = 0; c < Row_Bytes; ++c)
+        r[static_cast<std::size_t>(c)] = stage(row, c);
+    return r;
+}
+
+std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3, int m_freq4, int m_freq5,
+                     int m_freq6, int m_freq7) {
+    // Whole 10 Hz units keep the text exact: 88.9 stays 88.9, not a binary neighbour of it.
+    std::int64_t units = 0;
+    for (int d : {m_freq0, m_freq1, m_freq2, m_freq3, m_freq4, m_freq5, m_freq6, m_freq7})
+        units = units * 10 + std::clamp(d, 0, 0xFF);
+    constexpr std::int64_t Per_MHz = 100000;
+    std::string t = std::to_string(units / Per_MHz);
+    std::string frac = std::to_string(Per_MHz + units % Per_MHz).substr(1);
+    frac.erase(frac.find_last_not_of('0') + 1);
+    if (!frac.empty())
+        t += "." + frac;
+
+    if (t.size() >= 9)
+        return t;
+    if (t.size() == 2 || t.size() == 3)
+        t += ".";
+    const std::size_t width = units >= 100 * Per_MHz ? 9 : 8;
+    if (t.size() < width)
+        t.append(width - t.size(), '0');
+    return t;
+}
+
+std::array<Int16, Limit_Digit_Count> Band_Lim_Digits(int mhz) {
+    const int v = std::clamp(mhz, 0, 999);
+    return {static_cast<Int16>(v / 100), static_cast<Int16>(v / 10 % 10),
+            static_cast<Int16>(v % 10)};
+}
+
+std::vector<std::string> characters(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t n = 1;
+        if (lead >= 0xF0)
+            n = 4;
+        else if (lead >= 0xE0)
+            n = 3;
+        else if (lead >= 0xC0)
+            n = 2;
+        n = std::min(n, text.size() - i);
+        out.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string trimBlanks(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    const std::size_t e = text.find_last_not_of(' ');
+    return std::string(text.substr(b, e - b + 1));
+}
+
+void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits) {
+    if (row < 1 || row > Channel_Count)
+        return;
+    const int s = row - 1;
+    std::string f = trimBlanks(cells.freq);
+    if (f.empty()) {
+        // An empty channel keeps no name.
+        for (int c = 0; c < Row_Bytes; ++c)
+            stage(s, c) = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
+    } else {
+        // Three whole digits, so that every digit has its place: 88.90000 -> 088.90000.
+        if (Val(f) < 100)
+            f = "0" + f;
+        auto charAt = [&f](std::size_t i) { return i < f.size() ? f[i] : ' '; };
+        for (std::size_t i = 0; i < Whole_Digits; ++i)
+            stage(s, Rec_Freq + static_cast<int>(i)) = static_cast<Int16>(digitOf(charAt(i)));
+        for (std::size_t i = 0; i < Freq_Digit_Count - Whole_Digits; ++i)
+            stage(s, Rec_Freq + static_cast<int>(Whole_Digits + i)) =
+                static_cast<Int16>(digitOf(charAt(Decimals_At + i)));
+        for (int c = Rec_Name; c < Row_Bytes; ++c)
+            stage(s, c) = Empty_Name_Byte;
+
+        const std::vector<std::string> name = characters(trimBlanks(cells.name));
+        const int length = std::min<int>(static_cast<int>(name.size()), Name_Chars);
+        for (int k = 0; k < length; ++k) {
+            // A character the radio has no single byte for leaves its byte unused.
+            const std::string& ch = name[static_cast<std::size_t>(k)];
+            const auto code = static_cast<unsigned char>(ch[0]);
+            if (ch.size() == 1 && code >= ' ' && code < 0x7F)
+                stage(s, Name_Start[length] + k) = code;
+        }
+    }
+
+    for (int b = 0; b < Limit_Count; ++b) {
+        const double v = Round_Half_Even(Val(limits[static_cast<std::size_t>(b)]));
+        const int mhz = v < 0 ? 0 : v > 999 ? 999 : static_cast<int>(v);
+        const auto digits = Band_Lim_Digits(mhz);
+        for (int i = 0; i < Limit_Digit_Count; ++i)
+            stage(Limit_Row, b * Limit_Digit_Count + i) = digits[static_cast<std::size_t>(i)];
+    }
+}
+
+FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {
+    int sum = 0;
+    for (int i = 0; i < Freq_Digit_Count; ++i)
+        sum += byteValue(record[static_cast<std::size_t>(Rec_Freq + i)]);
+    if (sum == 0)
+        return {};
+    auto d = [&record](int i) { return byteValue(record[static_cast<std::size_t>(Rec_Freq + i)]); };
+    FmCells cells;
+    cells.freq = Cov_Freq(d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7));
+    for (int c = Rec_Name; c < Row_Bytes; ++c) {
+        const Int16 code = record[static_cast<std::size_t>(c)];
+        if (code >= Name_Code_Low && code <= Name_Code_High)
+            cells.name += static_cast<char>(code);
+    }
+    return cells;
+}
+
+std::string limitText(Int16 hundreds, Int16 tens, Int16 units) {
+    return Format_MHz(std::to_string(hundreds) + std::to_string(tens) + std::to_string(units), 0);
+}
+
+LimitTexts decodeLimits(std::span<const Int16, Limit_Bytes> bytes) {
+    LimitTexts t;
+    for (std::size_t b = 0; b < t.size(); ++b) {
+        const std::size_t i = b * Limit_Digit_Count;
+        t[b] = limitText(bytes[i], bytes[i + 1], bytes[i + 2]);
+    }
+    return t;
+}
+
+std::string stageRowText(const FmStage& stage, int row) {
+    std::string t;
+    for (int c = 0; c < Row_Bytes; ++c)
+        t += " " + std::to_string(stage(row, c));
+    return t;
+}
+
+} // namespace zepha::fm

@@ -1,0 +1,154 @@
+#include "editors/fm/fm_link.h"
+
+#include "link/frames.h"
+#include "link/ident2.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zepha::fm {
+
+namespace {
+
+using namespace link;
+
+constexpr int Read_Blocks = 5;
+constexpr int Write_Rows = Channel_Count; // rows after the first frame
+constexpr int First_Reply_Row = 2;        // reply i in row i + 2
+constexpr int Reply_Data_Column = 5;      // after the radio's 0x06, 'X', address and length
+constexpr int Reply_Hi_Column = 2;
+constexpr int Reply_Lo_Column = 3;
+constexpr int Limit_Reply_Row = First_Reply_Row + Read_Blocks - 1;
+constexpr int Records_Per_Block = Block_Bytes / Row_Bytes;
+
+// The FM file: its first value, and the values a row line holds beyond the row.
+constexpr Int16 File_Row_Count = Channel_Count;
+constexpr int File_Row_Pad = 6;
+constexpr int File_Row_Values = Row_Bytes + File_Row_Pad;
+constexpr int File_Rows = Channel_Count + 1;
+constexpr std::size_t File_Values = 1 + File_Rows * File_Row_Values;
+
+Byte asByte(Int16 v) {
+    return static_cast<Byte>(std::clamp<Int16>(v, 0, 0xFF));
+}
+
+} // namespace
+
+LinkProfile fmLinkProfile(std::function<void(const std::string& bands)> bands) {
+    LinkProfile p;
+    useIdent2(p, std::move(bands));
+    p.pacing = Pacing::PerByte;
+    p.firstByteMs = 15;
+    p.byteMs = 10;
+    p.byteWatchMs = 2000;
+    p.lastByteWatchMs = 1000;
+    p.retryDelayMs = 1500;
+    p.retries = 3;
+    p.failReport = FailReport::B; // status panel 2 only
+    p.baseAddress = Chann_Address;
+    for (int k = 0; k < Read_Blocks; ++k)
+        p.readBlocks.push_back(fmAddress(k * Block_Bytes));
+    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
+    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    return p;
+}
+
+std::uint16_t fmAddress(int offset) {
+    const auto a = static_cast<std::uint16_t>(Chann_Address + offset);
+    return a == Gap_Address ? Limit_Address : a;
+}
+
+std::vector<WriteFrame> fmWritePlan(const FmStage& stage) {
+    std::vector<WriteFrame> plan;
+    for (int r = 0; r <= Write_Rows; ++r) {
+        WriteFrame f;
+        f.address = fmAddress(r * Row_Bytes);
+        for (int c = 0; c < Row_Bytes; ++c)
+            f.data[static_cast<std::size_t>(c)] = asByte(stage(r, c));
+        // Shown as frame r goes out: r - 1 is the row just acknowledged.
+        f.percent = r * 100 / Write_Rows;
+        f.label = r - 1;
+        plan.push_back(f);
+    }
+    return plan;
+}
+
+FmRead fmUnpack(const RxTable& replies) {
+    FmRead out;
+    auto record = [&replies](int row, int offset) {
+        std::array<Int16, Row_Bytes> r{};
+        for (int c = 0; c < Row_Bytes; ++c)
+            r[static_cast<std::size_t>(c)] = replies(row, Reply_Data_Column + offset + c);
+        return decodeRecord(r);
+    };
+    for (int i = First_Reply_Row; i <= Limit_Reply_Row; ++i) {
+        // The grid row of a reply follows from the address it echoes.
+        const double at = 16.0 * (replies(i, Reply_Hi_Column) - hiByte(Chann_Address)) +
+                          (replies(i, Reply_Lo_Column) - loByte(Chann_Address)) / 16.0 + 1;
+        const double n = Round_Half_Even(at);
+        if (n < 1 || n > Channel_Count)
+            continue;
+        const int first = static_cast<int>(n);
+        const int records = i < Limit_Reply_Row ? Records_Per_Block : 1;
+        for (int k = 0; k < records && first + k <= Channel_Count; ++k)
+            out.rows[static_cast<std::size_t>(first + k - 1)] = record(i, k * Row_Bytes);
+    }
+    std::array<Int16, Limit_Bytes> limits{};
+    for (int c = 0; c < Limit_Bytes; ++c)
+        limits[static_cast<std::size_t>(c)] = replies(Limit_Reply_Row, Reply_Data_Column + c);
+    out.limits = decodeLimits(limits);
+    for (std::size_t c = 0; c < out.radioBytes.size(); ++c)
+        out.radioBytes[c] =
+            replies(Limit_Reply_Row, Reply_Data_Column + Limit_Bytes + static_cast<int>(c));
+    return out;
+}
+
+std::string fmFileText(const FmStage& stage) {
+    const Int16 count[] = {File_Row_Count};
+    std::string text = Row_Line(count);
+    for (int r = 0; r < File_Rows; ++r) {
+        std::array<Int16, File_Row_Values> line{};
+        for (int c = 0; c < Row_Bytes; ++c)
+            line[static_cast<std::size_t>(c)] = stage(r, c);
+        text += Row_Line(line);
+    }
+    return text;
+}
+
+std::optional<DataFileError> saveFmFile(const FmStage& stage, const std::string& path) {
+    return writeDataFile(path, fmFileText(stage));
+}
+
+FmFileRead loadFmFile(const std::string& path) {
+    FmFileRead out;
+    out.stage = emptyStage();
+    DataFileRead read = readDataFile(path, File_Values);
+    if (read.error) {
+        out.error = read.error;
+        return out;
+    }
+    const std::vector<Int16>& v = read.values;
+    bool laidOut = !read.more && v[0] == File_Row_Count;
+    for (int r = 0; r < File_Rows && laidOut; ++r) {
+        const std::size_t at = 1 + static_cast<std::size_t>(r * File_Row_Values);
+        for (int c = Row_Bytes; c < File_Row_Values; ++c)
+            laidOut = laidOut && v[at + static_cast<std::size_t>(c)] == 0;
+        for (int c = 0; c < Row_Bytes; ++c)
+            out.stage(r, c) = v[at + static_cast<std::size_t>(c)];
+    }
+    if (!laidOut) {
+        out.notFmFile = true;
+        out.stage = emptyStage();
+    }
+    return out;
+}
+
+std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese) {
+    if (read.error)
+        return dataFileErrorText(*read.error, chinese);
+    return chinese ? "不是 FM 收音机频道文件：" + path
+                   : "This is not a file of FM radio channels: " + path;
+}
+
+} // namespace zepha::fm

@@ -1,0 +1,172 @@
+#include "editors/fm/fm_rules.h"
+
+#include "shell/frequency.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zepha::fm {
+
+namespace {
+
+constexpr std::int64_t Units_Per_MHz = 100000; // the cells show 10 Hz steps
+constexpr std::int64_t FM_Low_Units = 8750000;
+constexpr std::int64_t FM_High_Units = 10800000;
+constexpr std::size_t Limit_Text_Max = 9;
+
+bool isLower(LimitBox box) {
+    return box == LimitBox::A_Low || box == LimitBox::B_Low;
+}
+bool isBandA(LimitBox box) {
+    return box == LimitBox::A_Low || box == LimitBox::A_High;
+}
+
+struct BandRange {
+    double low;
+    double high; // the last MHz of the band
+};
+BandRange bandRange(const ProgramState& s, LimitBox box) {
+    return isBandA(box) ? BandRange{s.Band_A_Low, s.Band_A_High - 1}
+                        : BandRange{s.Band_B_Low, s.Band_B_High - 1};
+}
+
+// What a refused box falls back to: its own end of the band.
+double resetValue(const ProgramState& s, LimitBox box) {
+    const BandRange r = bandRange(s, box);
+    return isLower(box) ? r.low : r.high;
+}
+
+const std::string& text(const LimitTexts& boxes, LimitBox box) {
+    return boxes[static_cast<std::size_t>(box)];
+}
+
+std::string decimalText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+bool outsideBand(const ProgramState& s, LimitBox box, double v) {
+    const BandRange r = bandRange(s, box);
+    return v < r.low || v > r.high;
+}
+
+bool inverted(LimitBox box, const LimitTexts& boxes) {
+    const LimitBox low = isBandA(box) ? LimitBox::A_Low : LimitBox::B_Low;
+    const LimitBox high = isBandA(box) ? LimitBox::A_High : LimitBox::B_High;
+    return Val(text(boxes, low)) > Val(text(boxes, high));
+}
+
+} // namespace
+
+FreqEntry FM_Freq_Entry(const std::string& typed) {
+    const double f = Val(typed);
+    if (f >= FM_Low && f <= FM_High) {
+        // Any form of the number (88, 088.9, 88., 8.89e1) shows as its 10 Hz value.
+        const std::int64_t units = std::clamp<std::int64_t>(
+            Val_Scaled(typed, 5).value_or(FM_Low_Units), FM_Low_Units, FM_High_Units);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%lld.%05lld", static_cast<long long>(units / Units_Per_MHz),
+                      static_cast<long long>(units % Units_Per_MHz));
+        return {FreqEntry::Kind::Accepted, buf};
+    }
+    if (!trimBlanks(typed).empty())
+        return {FreqEntry::Kind::OutOfRange, FM_Low_Text};
+    return {FreqEntry::Kind::Deleted, {}};
+}
+
+NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq) {
+    NameEntry e;
+    const std::vector<std::string> chars = characters(trimBlanks(typed));
+    e.tooLong = chars.size() > static_cast<std::size_t>(Name_Chars);
+    if (!channelHasFreq)
+        return e;
+    std::string cut;
+    for (std::size_t k = 0; k < chars.size() && k < static_cast<std::size_t>(Name_Chars); ++k) {
+        const std::string& ch = chars[k];
+        if (ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
+            cut += static_cast<char>(ch[0] - 'a' + 'A');
+        else
+            cut += ch;
+    }
+    e.cell = trimBlanks(cut);
+    return e;
+}
+
+LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts& boxes) {
+    LimitLeave out;
+    std::string t = text(boxes, box);
+    if (outsideBand(s, box, Val(t))) {
+        out.fault = LimitFault::OutOfRange;
+        t = decimalText(resetValue(s, box));
+    } else if (inverted(box, boxes)) {
+        out.fault = LimitFault::Order;
+        t = decimalText(resetValue(s, box));
+    }
+    out.text = Format_MHz(t, 0);
+    return out;
+}
+
+bool FM_Limit_Too_Long(const std::string& text) {
+    return characters(trimBlanks(text)).size() > Limit_Text_Max;
+}
+
+std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes) {
+    for (LimitBox box : {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low, LimitBox::B_High}) {
+        const std::string& t = text(boxes, box);
+        if (trimBlanks(t).empty() || outsideBand(s, box, Val(t)))
+            return LimitProblem{box, LimitFault::OutOfRange};
+    }
+    for (LimitBox box : {LimitBox::A_Low, LimitBox::B_Low})
+        if (inverted(box, boxes))
+            return LimitProblem{box, LimitFault::Order};
+    return std::nullopt;
+}
+
+std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese) {
+    if (fault == LimitFault::Order) {
+        if (isLower(box))
+            return chinese ? "下限频率不可大于上限频率！"
+                           : "The lower limit frequency can not bigger than the upper limit .";
+        return chinese ? "上限频率不可小于下限频率！"
+                       : "The upper limit frequency can not smaller than the lower limit .";
+    }
+    if (fault == LimitFault::None)
+        return {};
+    switch (box) {
+    case LimitBox::A_Low:
+        return chinese ? " A 段下限频率超出范围 ！"
+                       : "Over the range of A band lower limit frequency .";
+    case LimitBox::A_High:
+        return chinese ? " A 段上限频率超出范围 ！"
+                       : "Over the range of A band upper limit frequency .";
+    case LimitBox::B_Low:
+        return chinese ? " B 段下限频率超出范围 ！"
+                       : "Over the range of B band lower limit frequency .";
+    case LimitBox::B_High:
+        break;
+    }
+    return chinese ? " B 段上限频率超出范围 ！"
+                   : "Over the range of B band upper limit frequency .";
+}
+
+std::string FM_Limit_Range_Text(const ProgramState& s, LimitBox box, bool chinese) {
+    const BandRange r = bandRange(s, box);
+    const std::string low = Format_MHz(decimalText(r.low), 0);
+    const std::string high = Format_MHz(decimalText(r.high), 0);
+    std::string t;
+    if (chinese)
+        t = std::string(isBandA(box) ? "A" : "B") + " 段频率的有效范围从 " + low + "MHZ 到 ";
+    else
+        t = std::string("The availability range of  ") + (isBandA(box) ? "A" : "B") +
+            " band frequency is from  " + low + "MHZ to ";
+    return t + high + "MHZ   ";
+}
+
+std::string FM_Limit_Box_Text(const ProgramState& s, LimitBox box) {
+    const BandRange r = bandRange(s, box);
+    return Format_MHz(decimalText(isLower(box) ? r.low : r.high), 0);
+}
+
+} // namespace zepha::fm
