@@ -357,7 +357,7 @@ void MDImain::Open_Chann_Editor() {
 }
 void MDImain::Open_FM_Editor() {
     host_->Unload(forms::frm_chann);
-    host_->Load(forms::frm_FM);
+    host_->Reopen_Form(forms::frm_FM);
 }
 void MDImain::Open_Model_Dialog() {
     host_->Load(forms::Form_type);

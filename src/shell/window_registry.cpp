@@ -2,6 +2,7 @@
 
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/file_dialog.h"
@@ -36,6 +37,7 @@ void registerProgramWindows(MDImain& main) {
     add<frm_option>(main, forms::frm_option, FormKind::MdiChild);
     add<frm_dtmf>(main, forms::frm_dtmf, FormKind::MdiChild);
     add<frm_2tone>(main, forms::frm_2tone, FormKind::MdiChild);
+    add<frm_FM>(main, forms::frm_FM, FormKind::MdiChild);
 }
 
 } // namespace zepha

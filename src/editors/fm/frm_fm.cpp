@@ -1,0 +1,589 @@
+#include "editors/fm/frm_fm.h"
+
+#include "editors/fm/fm_link.h"
+#include "editors/fm/fm_rules.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "link/link_messages.h"
+#include "platform/prompt.h"
+#include "platform/twips.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace zepha {
+
+using fm::LimitBox;
+
+namespace {
+
+constexpr const char* Format_En = "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  ";
+constexpr const char* Format_Cn =
+    "^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    ";
+
+constexpr int Col_Freq = 1;
+constexpr int Col_Name = 2;
+constexpr int Grid_Rows = fm::Channel_Count + 1;
+
+constexpr int File_Poll_Ms = 500;
+
+// The stations a fresh window shows; the other rows stay empty.
+struct Station {
+    int row;
+    const char* freq;
+    const char* name;
+};
+constexpr Station Default_Stations[] = {
+    {1, "88.90000", "PASKO"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
+    {6, "95.50000", "LUDRA"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "KRAV"},
+    {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
+};
+
+constexpr LimitBox All_Boxes[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
+                                  LimitBox::B_High};
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+} // namespace
+
+frm_FM::frm_FM(FormHost& host, MDImain& main)
+    : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()),
+      MSC(main.linkServices().makeLine()) {
+    buildControls();
+    layOut();
+
+    link::LinkProfile profile = fm::fmLinkProfile([this](const std::string& bands) {
+        // One range for both bands.
+        main_.setPanelText(8, qs(bands));
+        main_.setPanelText(10, qs(bands));
+    });
+    link::LinkEngine::Events events;
+    events.status = [this](const std::string& text) { main_.setPanelText(2, qs(text)); };
+    events.progress = [this](int percent, const std::string& label) {
+        ProgressBar1->show();
+        ProgressBar1->setValue(percent);
+        Label_tr_count->setCaption(qs(label));
+    };
+    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
+    // The engine reports a failure in status panel 2; the window shows nothing more.
+    events.failed = [](link::FailReport) {};
+    events.portError = [this] { warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn); };
+    engine_ = std::make_unique<link::LinkEngine>(s_, *MSC, *main.linkServices().timers,
+                                                 std::move(profile), std::move(events));
+}
+
+frm_FM::~frm_FM() {
+    // The transfer ends with its window.
+    engine_->stop();
+    MSC->close();
+}
+
+QString frm_FM::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void frm_FM::warn(const QString& text, const char* enTitle) {
+    prompt().MsgBox(text, PromptIcon::Warning, pick(enTitle, "操作提示"));
+}
+
+void frm_FM::warn(const char* en, const char* cn, const char* enTitle) {
+    warn(pick(en, cn), enTitle);
+}
+
+bool frm_FM::refuseWhileBusy() {
+    if (!busy())
+        return false;
+    warn(link::Msg_Busy.en, link::Msg_Busy.cn);
+    return true;
+}
+
+// ---- Controls ----
+
+void frm_FM::buildControls() {
+    MSF_Chann = new Grid("MSF_Chann", this);
+    Text_Edit = new TextBox("Text_Edit", this);
+    Combo_edit = new ComboBox("Combo_edit", this);
+    Lb_range = new Label("Lb_range", this);
+    Text_pvfo1_FM = new TextBox("Text_pvfo1_FM", this);
+    Lb_TO_FM = new Label("Lb_TO_FM", this);
+    Text_pvfo2_FM = new TextBox("Text_pvfo2_FM", this);
+    Label1 = new Label("Label1", this);
+    Label_A = new Label("Label_A", this);
+    Text_pvfo1_A = new TextBox("Text_pvfo1_A", this);
+    LB_TO_A = new Label("LB_TO_A", this);
+    Text_pvfo2_A = new TextBox("Text_pvfo2_A", this);
+    Label2 = new Label("Label2", this);
+    Label_B = new Label("Label_B", this);
+    Text_pvfo1_B = new TextBox("Text_pvfo1_B", this);
+    LB_TO_B = new Label("LB_TO_B", this);
+    Text_pvfo2_B = new TextBox("Text_pvfo2_B", this);
+    Label3 = new Label("Label3", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_Clear = new CommandButton("Command_Clear", this);
+    Command_save = new CommandButton("Command_save", this);
+    Command_open = new CommandButton("Command_open", this);
+    Command_close = new CommandButton("Command_close", this);
+    Label_chann = new Label("Label_chann", this);
+    Timer4 = new TimerControl("Timer4", this);
+
+    // The in-cell editors float over the grid; the list is never shown.
+    Text_Edit->hide();
+    Combo_edit->hide();
+    Text_pvfo1_FM->setEnabled(false);
+    Text_pvfo2_FM->setEnabled(false);
+    for (Label* l : {Label1, Label2, Label3})
+        l->setCaption(QStringLiteral("MHZ"));
+
+    MSF_Chann->Click = [this] { MSF_Chann_Click(); };
+    MSF_Chann->Scroll = [this] { MSF_Chann_Scroll(); };
+    MSF_Chann->LostFocus = [this] { MSF_Chann_LostFocus(); };
+    MSF_Chann->OverlayCommit = [this](int row, int col) { MSF_Chann_LeaveCell(row, col); };
+    // What is typed is taken when the cell is left; Enter does nothing of its own.
+    Text_Edit->KeyPress = [](int&) {};
+    for (LimitBox box : All_Boxes) {
+        limitBox(box)->Change = [this, box] { Limit_Change(box); };
+        limitBox(box)->LostFocus = [this, box] { Limit_LostFocus(box); };
+    }
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+    Command_Clear->Click = [this] { Command_Clear_Click(); };
+    Command_save->Click = [this] { Command_save_Click(); };
+    Command_open->Click = [this] { Command_open_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Timer4->Timer = [this] { Timer4_Timer(); };
+}
+
+void frm_FM::layOut() {
+    // The grid on the left; on its right the FM range and the two band lines, the band
+    // captions above their lines; below them the button row with the progress bar above it and
+    // the row label under it, both as wide as the row.
+    auto* limits = new QGridLayout;
+    limits->setHorizontalSpacing(6);
+    int row = 0;
+    auto line = [&](Label* caption, TextBox* low, Label* to, TextBox* high, Label* unit,
+                    bool captionAbove) {
+        int col = 0;
+        if (captionAbove)
+            limits->addWidget(caption, row++, 0, 1, 5);
+        else
+            limits->addWidget(caption, row, col++);
+        limits->addWidget(low, row, col++);
+        limits->addWidget(to, row, col++, Qt::AlignCenter);
+        limits->addWidget(high, row, col++);
+        limits->addWidget(unit, row, col);
+        ++row;
+        limits->setRowMinimumHeight(row++, 12);
+    };
+    // The FM range has its caption in front; the bands have theirs above.
+    line(Lb_range, Text_pvfo1_FM, Lb_TO_FM, Text_pvfo2_FM, Label1, false);
+    line(Label_A, Text_pvfo1_A, LB_TO_A, Text_pvfo2_A, Label2, true);
+    line(Label_B, Text_pvfo1_B, LB_TO_B, Text_pvfo2_B, Label3, true);
+    limits->addWidget(Label_tr_count, row++, 0, 1, 5);
+    limits->setRowStretch(row, 1);
+
+    // A limit box is as wide as the widest text it takes, 9 characters and the frame.
+    const int boxWidth =
+        Text_pvfo1_A->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000"));
+    for (TextBox* box :
+         {Text_pvfo1_FM, Text_pvfo2_FM, Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B})
+        box->setMinimumWidth(boxWidth);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MSF_Chann, 1);
+    top->addSpacing(12);
+    top->addLayout(limits);
+
+    auto* buttons = new QHBoxLayout;
+    for (CommandButton* b :
+         {Command_read, Command_Write, Command_Clear, Command_save, Command_open, Command_close})
+        buttons->addWidget(b);
+    auto* bottom = new QVBoxLayout;
+    bottom->addWidget(ProgressBar1);
+    bottom->addLayout(buttons);
+    bottom->addWidget(Label_chann);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addLayout(bottom);
+    bottomRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottomRow);
+}
+
+void frm_FM::setCaptions() {
+    setCaption(pick("FM Radio Information", "FM 收音机频道编辑"));
+    Lb_range->setCaption(pick("the range of FM Frequency", " FM 收音频率范围"));
+    for (Label* to : {Lb_TO_FM, LB_TO_A, LB_TO_B})
+        to->setCaption(pick("TO", "到"));
+    Label_A->setCaption(pick("the range of A band Frequency ", " A 段频率范围 "));
+    Label_B->setCaption(pick("the range of B band Frequency ", " B 段频率范围 "));
+    Command_read->setCaption(pick("Read", "读 取"));
+    Command_Write->setCaption(pick("Write", "写  入"));
+    Command_Clear->setCaption(pick("Clear", "清  除"));
+    Command_save->setCaption(pick("Save", "保  存"));
+    Command_open->setCaption(pick("Open", "打  开"));
+    Command_close->setCaption(pick("Close", "关  闭"));
+    MSF_Chann->setFixedRows(1);
+    MSF_Chann->setFixedCols(1);
+    MSF_Chann->setFormatString(pick(Format_En, Format_Cn));
+
+    // The whole width of the three columns is in view; the rows scroll.
+    int width = 2 * MSF_Chann->frameWidth() + MSF_Chann->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < MSF_Chann->Cols(); ++c)
+        width += twipsToPixels(MSF_Chann->ColWidth(c));
+    MSF_Chann->setMinimumWidth(width);
+    MSF_Chann->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void frm_FM::numberRows() {
+    MSF_Chann->setRows(Grid_Rows);
+    for (int r = 1; r < Grid_Rows; ++r)
+        MSF_Chann->setTextMatrix(r, 0, QString::number(r));
+    // The number column is as wide as its title.
+    MSF_Chann->setColWidth(0, MSF_Chann->ColWidth(0));
+}
+
+// ---- Window ----
+
+void frm_FM::Form_Load() {
+    setCaptions();
+
+    // A share of the main window, but never less than the controls need.
+    const double border = Width() - ScaleWidth();
+    const double borderH = Height() - ScaleHeight();
+    setWidth(std::max(main_.Width() / 1.7, pixelsToTwips(minimumSizeHint().width()) + border));
+    setHeight(std::max(main_.Height() / 1.8, pixelsToTwips(minimumSizeHint().height()) + borderH));
+    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
+    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    Show();
+
+    Text_Edit->hide();
+    numberRows();
+    resetProgress();
+
+    Text_pvfo1_FM->setText(QString::fromLatin1(fm::FM_Low_Text));
+    Text_pvfo2_FM->setText(QString::fromLatin1(fm::FM_High_Text));
+    for (LimitBox box : All_Boxes)
+        limitBox(box)->setText(qs(fm::FM_Limit_Box_Text(s_, box)));
+
+    // Shown, not encoded: the staging rows take them when their rows are first encoded.
+    for (const Station& st : Default_Stations)
+        showCells(st.row, {st.freq, st.name});
+
+    Timer4->setInterval(File_Poll_Ms);
+}
+
+void frm_FM::Form_Activate() {
+    numberRows();
+    // An editor open now would be committed by the move; the deactivation committed it already.
+    if (!MSF_Chann->overlayOpen())
+        MSF_Chann->setRow(fm::Channel_Count);
+}
+
+void frm_FM::Form_Deactivate() {
+    // Save and Write, opened from elsewhere, must carry what the user sees in the editor.
+    MSF_Chann->commitOverlay();
+}
+
+void frm_FM::Form_Unload(bool& cancel) {
+    if (busy()) {
+        warn(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn);
+        cancel = true;
+        return;
+    }
+    if (MSC->isOpen())
+        MSC->close();
+}
+
+void frm_FM::resetProgress() {
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+    ProgressBar1->hide();
+}
+
+// ---- Grid ----
+
+fm::FmCells frm_FM::cells(int row) const {
+    return {MSF_Chann->TextMatrix(row, Col_Freq).toStdString(),
+            MSF_Chann->TextMatrix(row, Col_Name).toStdString()};
+}
+
+void frm_FM::showCells(int row, const fm::FmCells& c) {
+    MSF_Chann->setTextMatrix(row, Col_Freq, qs(c.freq));
+    MSF_Chann->setTextMatrix(row, Col_Name, qs(c.name));
+}
+
+void frm_FM::Show_Edit() {
+    const int r = MSF_Chann->Row();
+    const int c = MSF_Chann->Col();
+    // A click on a title or a number leaves the current cell alone, and opens nothing.
+    if (MSF_Chann->MouseRow() != r || MSF_Chann->MouseCol() != c)
+        return;
+    if (c != Col_Freq && c != Col_Name)
+        return;
+    Combo_edit->hide();
+    MSF_Chann->openOverlay(*Text_Edit);
+    Text_Edit->setText(MSF_Chann->Text());
+    Text_Edit->setFocus();
+    // What the user types replaces the text the editor opened with.
+    Text_Edit->selectAll();
+}
+
+void frm_FM::MSF_Chann_Scroll() {
+    // The text box keeps its text and still commits when its cell is left.
+    Text_Edit->hide();
+}
+
+void frm_FM::MSF_Chann_LostFocus() {
+    Save_FM_Row(MSF_Chann->Row());
+}
+
+void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
+    const std::string e = Text_Edit->Text().toStdString();
+    Text_Edit->hide();
+    if (col == Col_Freq) {
+        const fm::FreqEntry entry = fm::FM_Freq_Entry(e);
+        switch (entry.kind) {
+        case fm::FreqEntry::Kind::Accepted:
+            MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
+            break;
+        case fm::FreqEntry::Kind::OutOfRange:
+            warn("Over the range of receive frequency .", "接收频率超出范围 ！");
+            MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
+            break;
+        case fm::FreqEntry::Kind::Deleted:
+            showCells(row, {});
+            break;
+        }
+    } else if (col == Col_Name) {
+        const bool haveFreq = !fm::trimBlanks(cells(row).freq).empty();
+        const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
+        if (entry.tooLong)
+            warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",
+                 "Operate Prompt");
+        MSF_Chann->setTextMatrix(row, Col_Name, qs(entry.cell));
+    }
+    Save_FM_Row(row);
+    Text_Edit->hide();
+    Combo_edit->hide();
+    Text_Edit->setText(QString());
+    Combo_edit->setText(QString());
+}
+
+void frm_FM::Save_FM_Row(int row) {
+    if (row < 1 || row > fm::Channel_Count)
+        return;
+    fm::Save_FM_Row(stage_, row, cells(row), limitTexts());
+    Label_chann->setCaption(qs(fm::stageRowText(stage_, row - 1)));
+}
+
+// ---- Band limits ----
+
+TextBox* frm_FM::limitBox(LimitBox box) const {
+    switch (box) {
+    case LimitBox::A_Low:
+        return Text_pvfo1_A;
+    case LimitBox::A_High:
+        return Text_pvfo2_A;
+    case LimitBox::B_Low:
+        return Text_pvfo1_B;
+    case LimitBox::B_High:
+        break;
+    }
+    return Text_pvfo2_B;
+}
+
+fm::LimitTexts frm_FM::limitTexts() const {
+    fm::LimitTexts t;
+    for (LimitBox box : All_Boxes)
+        t[static_cast<std::size_t>(box)] = limitBox(box)->Text().toStdString();
+    return t;
+}
+
+void frm_FM::showLimits(const fm::LimitTexts& texts) {
+    for (LimitBox box : All_Boxes)
+        limitBox(box)->setText(qs(texts[static_cast<std::size_t>(box)]));
+}
+
+void frm_FM::Limit_Change(LimitBox box) {
+    TextBox* t = limitBox(box);
+    if (!fm::FM_Limit_Too_Long(t->Text().toStdString()))
+        return;
+    warn(qs(fm::FM_Limit_Range_Text(s_, box, s_.chinese())));
+    t->setFocus();
+}
+
+void frm_FM::Limit_LostFocus(LimitBox box) {
+    const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
+    if (leave.fault != fm::LimitFault::None)
+        warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
+    limitBox(box)->setText(qs(leave.text));
+}
+
+// ---- Buttons ----
+
+void frm_FM::Command_Clear_Click() {
+    if (busy()) {
+        warn("Read-write operating，don't clear operate .,",
+             "正在进行读写操作,请勿进行清除操作 ！,");
+        return;
+    }
+    // An editor still open stays open: it commits into the cleared row when its cell is left.
+    resetProgress();
+    Text_Edit->setText(QString());
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        showCells(r, {});
+    for (LimitBox box : All_Boxes)
+        limitBox(box)->setText(QString());
+}
+
+void frm_FM::Command_close_Click() {
+    if (busy()) {
+        warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
+        return;
+    }
+    if (MSC->isOpen())
+        MSC->close();
+    FormHost& windows = host();
+    const QString me = objectName();
+    if (!Unload())
+        return;
+    // No file dialog stays open for an editor that is gone.
+    for (const QString& name : {forms::Form_open_adj, forms::Form_save_adj})
+        if (auto* d = windows.form<FileDialog>(name); d != nullptr && d->Opener() == me)
+            windows.Unload(name);
+}
+
+void frm_FM::Command_read_Click() {
+    startTransfer(false);
+}
+
+void frm_FM::Command_Write_Click() {
+    // Write sends what the window shows, the text in an open cell editor included.
+    MSF_Chann->commitOverlay();
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        Save_FM_Row(r);
+    startTransfer(true);
+}
+
+void frm_FM::startTransfer(bool write) {
+    if (refuseWhileBusy())
+        return;
+    if (write) {
+        // The radio never gets limits the boxes would refuse.
+        if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts())) {
+            warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
+            return;
+        }
+    }
+    writing_ = write;
+    // A write sends the rows as they are now, also when the transfer has to start again.
+    const bool started =
+        write ? engine_->startWrite(fm::fmWritePlan(stage_)) : engine_->startRead();
+    if (!started)
+        return;
+    ProgressBar1->show();
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+}
+
+void frm_FM::readCompleted() {
+    // An editor still open holds text from before the read: it is dropped, not committed.
+    MSF_Chann->discardOverlay();
+    const fm::FmRead read = fm::fmUnpack(engine_->replies());
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        if (const auto& c = read.rows[static_cast<std::size_t>(r - 1)])
+            showCells(r, *c);
+    showLimits(read.limits);
+    // The radio's bytes beside the limits go back to it as they came.
+    for (std::size_t i = 0; i < read.radioBytes.size(); ++i)
+        stage_(fm::Limit_Row, fm::Limit_Bytes + static_cast<int>(i)) = read.radioBytes[i];
+
+    ProgressBar1->show();
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(
+        pick("Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"));
+    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
+         "Operate Prompt");
+}
+
+void frm_FM::writeCompleted() {
+    warn("Complete writing FM Radio parameters to the transceiver.",
+         "向对讲机写入 FM 收音机参数完毕 ！", "Operate Prompt");
+    Label_tr_count->setCaption(
+        pick("Complete writing FM Radio parameters ", " FM 收音机参数写入完毕 ！"));
+}
+
+// ---- File ----
+
+void frm_FM::Command_open_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_open_adj, objectName());
+}
+
+void frm_FM::Command_save_Click() {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_save_adj, objectName());
+}
+
+void frm_FM::Timer4_Timer() {
+    // Only a request this window's dialog raised, and not while its transfer runs.
+    if (busy())
+        return;
+    const std::string me = objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::AdjOpen, me))
+        Load_From_File();
+    if (takeFileRequest(s_, FileRequest::AdjSave, me))
+        Save_To_File();
+}
+
+void frm_FM::Save_To_File() {
+    Label_tr_count->setCaption(
+        pick("Storing channel parameter parameter...", "正在保存信道参数。。。"));
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        Save_FM_Row(r);
+    if (const auto error = fm::saveFmFile(stage_, s_.File_Name)) {
+        warn(qs(dataFileErrorText(*error, s_.chinese())));
+        resetProgress();
+        return;
+    }
+    Label_tr_count->setCaption(pick("Store channel parameter in gear.", "保存信道参数正常 ！"));
+    warn("Complete storing channel parameter.", "信道参数保存完毕 ！");
+    resetProgress();
+}
+
+void frm_FM::Load_From_File() {
+    // The file is read whole first: a bad one changes nothing.
+    const fm::FmFileRead read = fm::loadFmFile(s_.File_Name);
+    if (!read.ok()) {
+        warn(qs(fm::fmFileErrorText(read, s_.File_Name, s_.chinese())));
+        return;
+    }
+    MSF_Chann->discardOverlay();
+    stage_ = read.stage;
+    for (int r = 1; r <= fm::Channel_Count; ++r) {
+        fm::StageRow rec = fm::stageRow(stage_, r - 1);
+        showCells(r, fm::decodeRecord(rec));
+    }
+    const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
+    showLimits(
+        fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+    warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
+    resetProgress();
+}
+
+} // namespace zepha
