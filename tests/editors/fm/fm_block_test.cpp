@@ -1,0 +1,168 @@
+#include "editors/fm/fm_block.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zepha::fm {
+namespace {
+
+using Row = std::array<int, 16>;
+
+Row rowOf(const FmStage& stage, int r) {
+    Row out{};
+    for (int c = 0; c < 16; ++c)
+        out[static_cast<std::size_t>(c)] = stage(r, c);
+    return out;
+}
+
+std::array<Int16, 16> record(const Row& r) {
+    std::array<Int16, 16> out{};
+    for (std::size_t c = 0; c < 16; ++c)
+        out[c] = static_cast<Int16>(r[c]);
+    return out;
+}
+
+const LimitTexts Limits_136_173_400_479 = {"136.00000", "173.00000", "400.00000", "479.00000"};
+
+TEST(FmRecord, EncodesAndDecodesChannels) {
+    constexpr int F = 0xFF;
+    const struct {
+        const char* freq;
+        const char* name;
+        Row bytes;
+        FmCells shown; // what a read of the bytes shows
+    } cases[] = {
+        {"88.90000",
+         "CCTV1",
+         {0, 8, 8, 9, 0, 0, 0, 0, F, 'C', 'C', 'T', 'V', '1', F, F},
+         {"88.90000", "CCTV1"}},
+        {"88.9", "", {0, 8, 8, 9, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"88.90000", ""}},
+        {"99.9", "A", {0, 9, 9, 9, 0, 0, 0, 0, F, F, F, 'A', F, F, F, F}, {"99.90000", "A"}},
+        {"100.7", "AB", {1, 0, 0, 7, 0, 0, 0, 0, F, F, F, 'A', 'B', F, F, F}, {"100.70000", "AB"}},
+        {"108",
+         "ABC",
+         {1, 0, 8, 0, 0, 0, 0, 0, F, F, 'A', 'B', 'C', F, F, F},
+         {"108.00000", "ABC"}},
+        {"105.90000",
+         "ABCD",
+         {1, 0, 5, 9, 0, 0, 0, 0, F, F, 'A', 'B', 'C', 'D', F, F},
+         {"105.90000", "ABCD"}},
+        {"87.51234",
+         "ABCDEF",
+         {0, 8, 7, 5, 1, 2, 3, 4, 'A', 'B', 'C', 'D', 'E', 'F', F, F},
+         {"87.51234", "ABCDEF"}},
+        // A name cell never holds more than six; the encoding takes six all the same.
+        {"98.3",
+         "ABCDEFGH",
+         {0, 9, 8, 3, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', F, F},
+         {"98.30000", "ABCDEF"}},
+        // No frequency, no channel: the name is not stored.
+        {"", "CCTV1", {0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"", ""}},
+        {"   ", "", {0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"", ""}},
+        // A blank inside a name is stored, and a read drops it.
+        {"90.4", "A B", {0, 9, 0, 4, 0, 0, 0, 0, F, F, 'A', ' ', 'B', F, F, F}, {"90.40000", "AB"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.freq) + " / " + c.name);
+        FmStage stage = emptyStage();
+        Save_FM_Row(stage, 3, {c.freq, c.name}, Limits_136_173_400_479);
+        EXPECT_EQ(rowOf(stage, 2), c.bytes);
+        EXPECT_EQ(decodeRecord(record(c.bytes)), c.shown);
+        // Only the row and the limits are written.
+        EXPECT_EQ(rowOf(stage, 1), rowOf(emptyStage(), 1));
+        EXPECT_EQ(rowOf(stage, 16),
+                  (Row{1, 3, 6, 1, 7, 3, 4, 0, 0, 4, 7, 9, 0xFF, 0xFF, 0xFF, 0xFF}));
+    }
+}
+
+TEST(FmRecord, ReadRecordsDecodeByTheirDigitSum) {
+    constexpr int F = 0xFF;
+    const struct {
+        const char* name;
+        Row bytes;
+        FmCells shown;
+    } cases[] = {
+        {"zero digits with letters",
+         {0, 0, 0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', F, F},
+         {"", ""}},
+        {"blank and 0xFF dropped",
+         {0, 9, 5, 5, 0, 0, 0, 0, ' ', 'L', F, 'U', ' ', 'D', 'R', 'A'},
+         {"95.50000", "LUDRA"}},
+        {"codes 33 and 127 kept, 32 and 128 not",
+         {0, 9, 5, 5, 0, 0, 0, 0, 32, 33, 127, 128, F, F, F, F},
+         {"95.50000", "!\x7F"}},
+        {"below 10 MHz", {0, 0, 8, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"80000000", ""}},
+        {"digit bytes above 9 never crash",
+         {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F},
+         {"28333.33305", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeRecord(record(c.bytes)), c.shown);
+    }
+}
+
+TEST(FmRecord, CovFreqWritesFiveDecimals) {
+    const struct {
+        std::array<int, 8> d;
+        const char* text;
+    } cases[] = {
+        {{0, 8, 8, 9, 0, 0, 0, 0}, "88.90000"}, {{1, 0, 8, 0, 0, 0, 0, 0}, "108.00000"},
+        {{0, 8, 8, 0, 0, 0, 0, 0}, "88.00000"}, {{1, 0, 0, 7, 0, 0, 0, 0}, "100.70000"},
+        {{0, 8, 7, 5, 0, 0, 0, 1}, "87.50001"}, {{1, 0, 7, 9, 9, 9, 9, 9}, "107.99999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cov_Freq(c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.d[5], c.d[6], c.d[7]), c.text);
+}
+
+TEST(FmRecord, EveryTenthOfABroadcastMegahertzRoundTrips) {
+    for (int tenths = 875; tenths <= 1080; ++tenths) {
+        const std::string t = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+        FmStage stage = emptyStage();
+        Save_FM_Row(stage, 1, {t, "X"}, Limits_136_173_400_479);
+        const FmCells back = decodeRecord(record(rowOf(stage, 0)));
+        ASSERT_EQ(back.freq, t + "0000") << t;
+        ASSERT_EQ(back.name, "X");
+    }
+}
+
+TEST(FmLimits, EncodeAndDecodeWholeMegahertz) {
+    const struct {
+        LimitTexts boxes;
+        std::array<int, 12> bytes;
+        LimitTexts shown;
+    } cases[] = {
+        {Limits_136_173_400_479, {1, 3, 6, 1, 7, 3, 4, 0, 0, 4, 7, 9}, Limits_136_173_400_479},
+        // Rounded half to even; held to three digits.
+        {{"88", "136.5", "137.5", "-1"},
+         {0, 8, 8, 1, 3, 6, 1, 3, 8, 0, 0, 0},
+         {"88.00000", "136.00000", "138.00000", "0.00000"}},
+        {{"", "abc", "1000", "999.4"},
+         {0, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9, 9},
+         {"0.00000", "0.00000", "999.00000", "999.00000"}},
+    };
+    for (const auto& c : cases) {
+        FmStage stage = emptyStage();
+        Save_FM_Row(stage, 16, {"", ""}, c.boxes);
+        std::array<Int16, 12> got{};
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(stage(16, i), c.bytes[static_cast<std::size_t>(i)]) << "byte " << i;
+            got[static_cast<std::size_t>(i)] = stage(16, i);
+        }
+        EXPECT_EQ(decodeLimits(got), c.shown);
+    }
+    // Digit bytes that are not digits show as written side by side.
+    EXPECT_EQ(limitText(1, 13, 6), "1136.00000");
+}
+
+TEST(FmLimits, StageRowTextShowsEachValueAfterABlank) {
+    FmStage stage = emptyStage();
+    Save_FM_Row(stage, 2, {"88.90000", "CCTV1"}, Limits_136_173_400_479);
+    EXPECT_EQ(stageRowText(stage, 1), " 0 8 8 9 0 0 0 0 255 67 67 84 86 49 255 255");
+}
+
+} // namespace
+} // namespace zepha::fm
