@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "shell/mdi_main.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -169,36 +168,36 @@ void frm_FM::layOut() {
     // The grid on the left; on its right the FM range and the two band lines, the band
     // captions above their lines; below them the button row with the progress bar above it and
     // the row label under it, both as wide as the row.
-    auto* limits = new QGridLayout;
-    limits->setHorizontalSpacing(6);
-    int row = 0;
+    auto* limits = new QVBoxLayout;
+    limits->setSpacing(4);
     auto line = [&](Label* caption, TextBox* low, Label* to, TextBox* high, Label* unit,
                     bool captionAbove) {
-        int col = 0;
+        auto* row = new QHBoxLayout;
         if (captionAbove)
-            limits->addWidget(caption, row++, 0, 1, 5);
+            limits->addWidget(caption);
         else
-            limits->addWidget(caption, row, col++);
-        limits->addWidget(low, row, col++);
-        limits->addWidget(to, row, col++, Qt::AlignCenter);
-        limits->addWidget(high, row, col++);
-        limits->addWidget(unit, row, col);
-        ++row;
-        limits->setRowMinimumHeight(row++, 12);
+            row->addWidget(caption);
+        row->addWidget(low);
+        row->addWidget(to);
+        row->addWidget(high);
+        row->addWidget(unit);
+        row->addStretch(1);
+        limits->addLayout(row);
+        limits->addSpacing(12);
     };
     // The FM range has its caption in front; the bands have theirs above.
     line(Lb_range, Text_pvfo1_FM, Lb_TO_FM, Text_pvfo2_FM, Label1, false);
     line(Label_A, Text_pvfo1_A, LB_TO_A, Text_pvfo2_A, Label2, true);
     line(Label_B, Text_pvfo1_B, LB_TO_B, Text_pvfo2_B, Label3, true);
-    limits->addWidget(Label_tr_count, row++, 0, 1, 5);
-    limits->setRowStretch(row, 1);
+    limits->addWidget(Label_tr_count);
+    limits->addStretch(1);
 
-    // A limit box is as wide as the widest text it takes, 9 characters and the frame.
+    // A limit box is as wide as the longest text it takes, nine characters, and its frame.
     const int boxWidth =
         Text_pvfo1_A->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000"));
     for (TextBox* box :
          {Text_pvfo1_FM, Text_pvfo2_FM, Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B})
-        box->setMinimumWidth(boxWidth);
+        box->setFixedWidth(boxWidth);
 
     auto* top = new QHBoxLayout;
     top->addWidget(MSF_Chann, 1);
@@ -260,14 +259,16 @@ void frm_FM::numberRows() {
 void frm_FM::Form_Load() {
     setCaptions();
 
-    // A share of the main window, but never less than the controls need.
-    const double border = Width() - ScaleWidth();
+    // A share of the main window, but never less than the controls need; the frame is measured
+    // once it is shown.
+    Show();
+    const double borderW = Width() - ScaleWidth();
     const double borderH = Height() - ScaleHeight();
-    setWidth(std::max(main_.Width() / 1.7, pixelsToTwips(minimumSizeHint().width()) + border));
-    setHeight(std::max(main_.Height() / 1.8, pixelsToTwips(minimumSizeHint().height()) + borderH));
+    const QSize need = minimumSizeHint();
+    setWidth(std::max(main_.Width() / 1.7, pixelsToTwips(need.width()) + borderW));
+    setHeight(std::max(main_.Height() / 1.8, pixelsToTwips(need.height()) + borderH));
     setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
     setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
-    Show();
 
     Text_Edit->hide();
     numberRows();
