@@ -538,6 +538,8 @@ void frm_FM::Command_open_Click() {
 void frm_FM::Command_save_Click() {
     if (refuseWhileBusy())
         return;
+    // The file gets what the window shows, the text in an open cell editor included.
+    MSF_Chann->commitOverlay();
     showFileDialog(host(), forms::Form_save_adj, objectName());
 }
 

@@ -1,1 +1,388 @@
+// The FM editor's transfer and file, through its buttons, against the emulated radio under a
+// virtual clock.
 #include "fm_window_fixture.h"
+
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "shell/handshake.h"
+
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace zepha::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FmTransfer : public FmWindowTest {
+protected:
+    void SetUp() override {
+        FmWindowTest::SetUp();
+        watchProgress();
+        // The radio's FM area: three stations, the rest empty, and its band limits.
+        std::fill_n(radio.memory().begin() + 0x3000, 256, 0);
+        for (int n = 1; n <= 16; ++n)
+            std::fill_n(radio.memory().begin() + 0x3000 + 16 * (n - 1) + 8, 8, 0xFF);
+        putRecord(1, {0, 8, 7, 6, 0, 0, 0, 0, 0xFF, 'C', 'C', 'T', 'V', '2', 0xFF, 0xFF});
+        putRecord(7, {1, 0, 1, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 'A', 0xFF, 0xFF, 0xFF, 0xFF});
+        putRecord(16, {0, 9, 9, 1, 0, 0, 0, 0, 0xFF, 0xFF, 'R', 'O', 'C', 'K', 0xFF, 0xFF});
+        const Bytes limits = {1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44};
+        std::copy(limits.begin(), limits.end(), radio.memory().begin() + 0x3F80);
+    }
+
+public:
+    void watchProgress() {
+        percents.clear();
+        QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
+                         [this](int v) { percents.push_back(v); });
+    }
+    void putRecord(int n, const Bytes& bytes) {
+        std::copy(bytes.begin(), bytes.end(), radio.memory().begin() + 0x3000 + 16 * (n - 1));
+    }
+    Bytes radioRow(int address) const {
+        return Bytes(radio.memory().begin() + address, radio.memory().begin() + address + 16);
+    }
+    // Reads the radio through the window, to its end.
+    void read() {
+        w->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        prompts.clear();
+        percents.clear();
+    }
+
+    std::vector<int> percents;
+};
+
+TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
+    w->Command_read->click();
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    EXPECT_TRUE(w->ProgressBar1->isVisible());
+    ASSERT_TRUE(clock.runUntilIdle());
+
+    Bytes wire(Alt_Handshake.begin(), Alt_Handshake.end());
+    wire.push_back(0x06);
+    for (int a : {0x3000, 0x3040, 0x3080, 0x30C0, 0x3F80})
+        wire.insert(wire.end(), {0x53, std::uint8_t(a >> 8), std::uint8_t(a & 0xFF), 0x40, 0x06});
+    EXPECT_EQ(lines.back()->sentBytes(), wire);
+    EXPECT_FALSE(lines.back()->isOpen());
+
+    EXPECT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
+    EXPECT_EQ(cells(7), (std::vector<QString>{"101.10000", "A"}));
+    EXPECT_EQ(cells(16), (std::vector<QString>{"99.10000", "ROCK"}));
+    EXPECT_EQ(cells(2), (std::vector<QString>{"", ""})) << "a default station the radio lacks";
+    EXPECT_EQ(limits(), (std::vector<QString>{"140.00000", "170.00000", "150.00000", "160.00000"}));
+
+    // The identification gives the radio's range to both bands, for the whole program.
+    EXPECT_EQ(panel(2), "Connect well with radio.");
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
+    EXPECT_EQ(panel(10), " 136-- 174 MHZ");
+    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
+                                   state->Band_B_High, state->Freq_Low, state->Freq_High}),
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
+
+    EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Read FM Radio parameters in gear. ");
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
+                                                     "Operate Prompt", PromptIcon::Warning}}));
+    EXPECT_FALSE(w->busy());
+}
+
+TEST_F(FmTransfer, WriteSendsWhatTheWindowShowsTheOpenEditorIncluded) {
+    read();
+    const auto before = radio.memory();
+    const std::size_t readBytes = lines.back()->sentBytes().size();
+    typeInto(2, 1, "99.9");
+    typeInto(2, 2, "jazz"); // still in its editor when Write is pressed
+    w->Command_Write->click();
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    ASSERT_TRUE(clock.runUntilIdle());
+
+    EXPECT_EQ(cells(2), (std::vector<QString>{"99.90000", "JAZZ"}));
+    EXPECT_EQ(radioRow(0x3010),
+              (Bytes{0, 9, 9, 9, 0, 0, 0, 0, 0xFF, 0xFF, 'J', 'A', 'Z', 'Z', 0xFF, 0xFF}));
+    // The rows read come back unchanged, the limits with the radio's own bytes beside them.
+    for (int a = 0x3000; a < 0x3100; a += 16)
+        if (a != 0x3010) {
+            ASSERT_EQ(radioRow(a), Bytes(before.begin() + a, before.begin() + a + 16)) << a;
+        }
+    EXPECT_EQ(radioRow(0x3F80), Bytes(before.begin() + 0x3F80, before.begin() + 0x3F90));
+    // 17 frames of 21 bytes after the entry code.
+    EXPECT_EQ(lines.back()->sentBytes().size() - readBytes, 8u + 17u * 21u);
+
+    EXPECT_EQ(percents, (std::vector<int>{0, 6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87,
+                                          93, 100}));
+    EXPECT_EQ(prompts.shown(),
+              (std::vector<Prompt>{{"Complete writing FM Radio parameters to the transceiver.",
+                                    "Operate Prompt", PromptIcon::Warning}}));
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Complete writing FM Radio parameters ");
+    EXPECT_EQ(w->ProgressBar1->value(), 100);
+}
+
+TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
+    const struct {
+        const char* name;
+        std::function<void(FmTransfer&)> prepare;
+        const char* message;
+    } cases[] = {
+        // Before any identification the bands are 0 to -1.
+        {"no identification yet", [](FmTransfer&) {},
+         "Over the range of A band lower limit frequency ."},
+        {"after Clear",
+         [](FmTransfer& t) {
+             t.read();
+             t.w->Command_Clear->click();
+         },
+         "Over the range of A band lower limit frequency ."},
+        {"band B upper limit outside the band",
+         [](FmTransfer& t) {
+             t.read();
+             t.w->Text_pvfo2_B->setText("175");
+         },
+         "Over the range of B band upper limit frequency ."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *state = ProgramState();
+        main->startUp(QSize(1024, 768));
+        reopen();
+        c.prepare(*this);
+        prompts.clear();
+        const std::size_t opened = lines.size();
+        w->Command_Write->click();
+
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{c.message, "Operate prompt", PromptIcon::Warning}}));
+        EXPECT_EQ(lines.size() > opened ? lines.back()->sentBytes().size() : 0u, 0u);
+        EXPECT_FALSE(w->busy());
+    }
+}
+
+TEST_F(FmTransfer, ButtonsThatWouldDisturbATransferAreRefused) {
+    const struct {
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {"Command_read", "Read-write operating with transceiver ."},
+        {"Command_Write", "Read-write operating with transceiver ."},
+        {"Command_Clear", "Read-write operating，don't clear operate .,"},
+        {"Command_save", "Read-write operating with transceiver ."},
+        {"Command_open", "Read-write operating with transceiver ."},
+        {"Command_close", "Read-write operating，don't close the window. ,"},
+    };
+    w->Command_read->click();
+    clock.advance(300);
+    ASSERT_TRUE(w->busy());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        prompts.clear();
+        const std::vector<QString> shown = cells(1);
+        w->findChild<CommandButton*>(c.button)->click();
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{c.message, "Operate prompt", PromptIcon::Warning}}));
+        EXPECT_EQ(cells(1), shown);
+        EXPECT_TRUE(main->host().isLoaded(forms::frm_FM));
+    }
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_open_adj));
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_save_adj));
+    // Write encodes the rows even so.
+    EXPECT_EQ(w->stage()(0, 1), 8);
+
+    // Nor does the window close from its frame.
+    prompts.clear();
+    EXPECT_FALSE(main->host().Unload(forms::frm_FM));
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Read-write operating，don't close the window.,"});
+
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
+}
+
+TEST_F(FmTransfer, SilentRadioEndsInPanelTwoAlone) {
+    radio.faults.silent = true;
+    w->Command_read->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(lines.back()->closedAt(), (std::vector<std::int64_t>{1085, 3670, 6255, 8840}));
+    EXPECT_EQ(panel(2), "Communication fault.");
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
+    EXPECT_FALSE(w->busy());
+
+    main->Language_chn_Click();
+    reopen();
+    w->Command_read->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(panel(2), "联机故障 ！");
+}
+
+TEST_F(FmTransfer, MissingPortStartsNothing) {
+    portPresent = false;
+    reopen();
+    prompts.clear();
+    w->Command_read->click();
+    EXPECT_EQ(prompts.shown(),
+              (std::vector<Prompt>{{"Communication port is error, please setting right "
+                                    "communication port . ！",
+                                    "Operate prompt", PromptIcon::Warning}}));
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    EXPECT_EQ(state->Port_Err, -1);
+}
+
+// ---- File ----
+
+class FmFileWindow : public FmTransfer {
+protected:
+    void SetUp() override {
+        FmTransfer::SetUp();
+        ASSERT_TRUE(temp.isValid());
+        path = temp.filePath("stations.adj").toStdString();
+    }
+    static std::string readAll(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Opens the dialog with the window's button, names the file and confirms.
+    void throughDialog(CommandButton* button, const QString& dialogName) {
+        button->click();
+        auto* d = main->host().form<FileDialog>(dialogName);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(temp.path());
+        d->Text1->setText(QStringLiteral("stations.adj"));
+        d->Command_enter->click();
+        ASSERT_FALSE(main->host().isLoaded(dialogName));
+    }
+
+    QTemporaryDir temp;
+    std::string path;
+};
+
+TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
+    read();
+    typeInto(3, 1, "95");
+    typeInto(3, 2, "news");
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    // The window's own poll serves the request its dialog raised.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete storing channel parameter.",
+                                                     "Operate prompt", PromptIcon::Warning}}));
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    const std::string text = readAll(path);
+    EXPECT_EQ(text.substr(0, 6), " 16 \r\n");
+    EXPECT_NE(text.find(" 1  4  0  1  7  0  1  5  0  1  6  0  17  34  51  68  0  0  0  0  0  0 "
+                        "\r\n"),
+              std::string::npos);
+
+    std::vector<std::vector<QString>> shown;
+    for (int r = 1; r <= 16; ++r)
+        shown.push_back(cells(r));
+    const std::vector<QString> limitsShown = limits();
+    ASSERT_EQ(shown[2], (std::vector<QString>{"95.00000", "NEWS"}));
+    w->Command_Clear->click();
+    ASSERT_EQ(cells(1), (std::vector<QString>{"", ""}));
+
+    prompts.clear();
+    throughDialog(w->Command_open, forms::Form_open_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    for (int r = 1; r <= 16; ++r)
+        ASSERT_EQ(cells(r), shown[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_EQ(limits(), limitsShown);
+
+    // And what is loaded is what a write sends.
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioRow(0x3020),
+              (Bytes{0, 9, 5, 0, 0, 0, 0, 0, 0xFF, 0xFF, 'N', 'E', 'W', 'S', 0xFF, 0xFF}));
+    EXPECT_EQ(radioRow(0x3F80),
+              (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
+}
+
+TEST_F(FmFileWindow, ABadFileChangesNothing) {
+    std::string adjText;
+    for (int r = 0; r < 16; ++r)
+        adjText += " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16 \r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"missing", "", "does not exist"},
+        {"a calibration file", adjText, "incomplete (only 256 values)"},
+        {"not a number", " 16 x" + adjText, "not a number"},
+    };
+    // Numbers enough, but the first is not 16.
+    std::string fmText = " 15 \r\n";
+    for (int r = 0; r < 17; ++r) {
+        for (int c = 0; c < 22; ++c)
+            fmText += " 0 ";
+        fmText += "\r\n";
+    }
+    state->File_Name = path;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        if (!c.text.empty())
+            std::ofstream(path, std::ios::binary) << c.text;
+        prompts.clear();
+        w->Load_From_File();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.shown()[0].text.contains(c.says))
+            << prompts.shown()[0].text.toStdString();
+        EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
+        EXPECT_EQ(limits(), (std::vector<QString>{"0.00000", "-1.00000", "0.00000", "-1.00000"}));
+    }
+    std::ofstream(path, std::ios::binary) << fmText;
+    prompts.clear();
+    w->Load_From_File();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{QString::fromStdString(
+                                 "This is not a file of FM radio channels: " + path)});
+    EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
+
+    // A save that cannot be written says so, and not that it is done.
+    state->File_Name = temp.path().toStdString();
+    prompts.clear();
+    w->Save_To_File();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_NE(prompts.shown()[0].text, "Complete storing channel parameter.");
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+}
+
+TEST_F(FmFileWindow, OnlyRequestsOfItsOwnDialogsAreServedAndNotWhileBusy) {
+    EXPECT_EQ(w->Timer4->Interval(), 500);
+    // The calibration editor's request.
+    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
+    w->Timer4_Timer();
+    EXPECT_EQ(state->Adj_Save_Req, -1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_FM");
+    w->Command_read->click();
+    w->Timer4_Timer();
+    EXPECT_EQ(state->Adj_Save_Req, -1) << "not while the transfer runs";
+    ASSERT_TRUE(clock.runUntilIdle());
+    w->Timer4_Timer();
+    EXPECT_EQ(state->Adj_Save_Req, 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(FmFileWindow, CloseTakesItsOwnDialogAlong) {
+    w->Command_save->click();
+    ASSERT_TRUE(main->host().isLoaded(forms::Form_save_adj));
+    showFileDialog(main->host(), forms::Form_open_adj, QStringLiteral("frm_Adj_Txp"));
+    w->Command_close->click();
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_FM));
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_save_adj));
+    EXPECT_TRUE(main->host().isLoaded(forms::Form_open_adj)) << "another window's dialog stays";
+}
+
+} // namespace
+} // namespace zepha::test
