@@ -79,11 +79,11 @@ TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
 
     // The identification gives the radio's range to both bands, for the whole program.
     EXPECT_EQ(panel(2), "Connect well with radio.");
-    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
-    EXPECT_EQ(panel(10), " 136-- 174 MHZ");
+    EXPECT_EQ(panel(8), " 136-- 479 MHZ");
+    EXPECT_EQ(panel(10), " 136-- 479 MHZ");
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
                                    state->Band_B_High, state->Freq_Low, state->Freq_High}),
-              (std::vector<double>{136, 175, 136, 175, 136, 175}));
+              (std::vector<double>{136, 480, 136, 480, 136, 480}));
 
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
     EXPECT_EQ(w->Label_tr_count->Caption(), "Read FM Radio parameters in gear. ");
@@ -141,7 +141,7 @@ TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
         {"band B upper limit outside the band",
          [](FmTransfer& t) {
              t.read();
-             t.w->Text_pvfo2_B->setText("175");
+             t.w->Text_pvfo2_B->setText("480");
          },
          "Over the range of B band upper limit frequency ."},
     };
