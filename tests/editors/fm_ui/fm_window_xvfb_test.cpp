@@ -51,6 +51,18 @@ TEST_F(FmWindowSystem, AnotherWindowTakingActivationCommitsTheOpenEditor) {
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+TEST_F(FmWindowSystem, ALimitBoxIsCheckedWhenAnotherWindowTakesActivation) {
+    typeOver(w->Text_pvfo2_A, "200");
+    main->Open_Model_Dialog();
+    Form* dialog = main->host().form(forms::Form_type);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitActive(*dialog));
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Over the range of A band upper limit frequency ."});
+    EXPECT_EQ(w->Text_pvfo2_A->Text(), "174.00000");
+    EXPECT_EQ(main->host().activeForm(), dialog);
+}
+
 TEST_F(FmWindowSystem, LimitBoxesAreCheckedWhenLeft) {
     const char* const aLow = "Over the range of A band lower limit frequency .";
     const char* const aHigh = "Over the range of A band upper limit frequency .";
