@@ -55,8 +55,7 @@ QString qs(const std::string& t) {
 } // namespace
 
 frm_FM::frm_FM(FormHost& host, MDImain& main)
-    : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()),
-      MSC(main.linkServices().makeLine()) {
+    : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()) {
     buildControls();
     layOut();
 
@@ -65,26 +64,14 @@ frm_FM::frm_FM(FormHost& host, MDImain& main)
         main_.setPanelText(8, qs(bands));
         main_.setPanelText(10, qs(bands));
     });
-    link::LinkEngine::Events events;
-    events.status = [this](const std::string& text) { main_.setPanelText(2, qs(text)); };
-    events.progress = [this](int percent, const std::string& label) {
-        ProgressBar1->show();
-        ProgressBar1->setValue(percent);
-        Label_tr_count->setCaption(qs(label));
-    };
-    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
-    // The engine reports a failure in status panel 2; the window shows nothing more.
-    events.failed = [](link::FailReport) {};
-    events.portError = [this] { warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn); };
-    engine_ = std::make_unique<link::LinkEngine>(s_, *MSC, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
+    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
+                                         *Label_tr_count,
+                                         PortErrorText{link::Msg_Port_Error, "Operate prompt"});
+    link_->readDone = [this] { readCompleted(); };
+    link_->writeDone = [this] { writeCompleted(); };
 }
 
-frm_FM::~frm_FM() {
-    // The transfer ends with its window.
-    engine_->stop();
-    MSC->close();
-}
+frm_FM::~frm_FM() = default;
 
 QString frm_FM::pick(const char* en, const char* cn) const {
     return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
@@ -96,13 +83,6 @@ void frm_FM::warn(const QString& text, const char* enTitle) {
 
 void frm_FM::warn(const char* en, const char* cn, const char* enTitle) {
     warn(pick(en, cn), enTitle);
-}
-
-bool frm_FM::refuseWhileBusy() {
-    if (!busy())
-        return false;
-    warn(link::Msg_Busy.en, link::Msg_Busy.cn);
-    return true;
 }
 
 // ---- Controls ----
@@ -299,13 +279,11 @@ void frm_FM::Form_Deactivate() {
 }
 
 void frm_FM::Form_Unload(bool& cancel) {
-    if (busy()) {
-        warn(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn);
+    if (link_->refuseUnload()) {
         cancel = true;
         return;
     }
-    if (MSC->isOpen())
-        MSC->close();
+    link_->closePort();
 }
 
 void frm_FM::resetProgress() {
@@ -455,8 +433,7 @@ void frm_FM::Command_close_Click() {
         warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
         return;
     }
-    if (MSC->isOpen())
-        MSC->close();
+    link_->closePort();
     FormHost& windows = host();
     const QString me = objectName();
     if (!Unload())
@@ -468,7 +445,7 @@ void frm_FM::Command_close_Click() {
 }
 
 void frm_FM::Command_read_Click() {
-    startTransfer(false);
+    link_->read();
 }
 
 void frm_FM::Command_Write_Click() {
@@ -476,34 +453,20 @@ void frm_FM::Command_Write_Click() {
     MSF_Chann->commitOverlay();
     for (int r = 1; r <= fm::Channel_Count; ++r)
         Save_FM_Row(r);
-    startTransfer(true);
-}
-
-void frm_FM::startTransfer(bool write) {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
-    if (write) {
-        // The radio never gets limits the boxes would refuse.
-        if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts())) {
-            warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
-            return;
-        }
+    // The radio never gets limits the boxes would refuse.
+    if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts())) {
+        warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
+        return;
     }
-    writing_ = write;
-    // A write sends the rows as they are now, also when the transfer has to start again.
-    const bool started =
-        write ? engine_->startWrite(fm::fmWritePlan(stage_)) : engine_->startRead();
-    if (!started)
-        return;
-    ProgressBar1->show();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    link_->write(fm::fmWritePlan(stage_));
 }
 
 void frm_FM::readCompleted() {
     // An editor still open holds text from before the read: it is dropped, not committed.
     MSF_Chann->discardOverlay();
-    const fm::FmRead read = fm::fmUnpack(engine_->replies());
+    const fm::FmRead read = fm::fmUnpack(link_->engine().replies());
     for (int r = 1; r <= fm::Channel_Count; ++r)
         if (const auto& c = read.rows[static_cast<std::size_t>(r - 1)])
             showCells(r, *c);
@@ -530,13 +493,13 @@ void frm_FM::writeCompleted() {
 // ---- File ----
 
 void frm_FM::Command_open_Click() {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
     showFileDialog(host(), forms::Form_open_adj, objectName());
 }
 
 void frm_FM::Command_save_Click() {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
     // The file gets what the window shows, the text in an open cell editor included.
     MSF_Chann->commitOverlay();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/fm/fm_block.h"
-#include "link/link_engine.h"
+#include "link/editor_link.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -59,7 +59,7 @@ public:
     void Save_FM_Row(int row);
 
     const fm::FmStage& stage() const { return stage_; }
-    bool busy() const { return engine_->busy(); }
+    bool busy() const { return link_->busy(); }
 
     Grid* MSF_Chann;
     TextBox* Text_Edit;
@@ -98,7 +98,6 @@ private:
     QString pick(const char* en, const char* cn) const;
     void warn(const QString& text, const char* enTitle = "Operate prompt");
     void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
-    bool refuseWhileBusy();
     void resetProgress();
 
     TextBox* limitBox(fm::LimitBox box) const;
@@ -106,7 +105,6 @@ private:
     void showLimits(const fm::LimitTexts& texts);
     fm::FmCells cells(int row) const;
     void showCells(int row, const fm::FmCells& cells);
-    void startTransfer(bool write);
     void readCompleted();
     void writeCompleted();
     void closeOwnDialogs();
@@ -115,9 +113,7 @@ private:
     ProgramState& s_;
     fm::FmStage stage_;
 
-    std::unique_ptr<link::SerialLine> MSC;
-    std::unique_ptr<link::LinkEngine> engine_;
-    bool writing_ = false;
+    std::unique_ptr<EditorLink> link_;
 };
 
 } // namespace zepha
