@@ -10,7 +10,6 @@
 #include "shell/mdi_main.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -230,8 +229,6 @@ void frm_FM::numberRows() {
     MSF_Chann->setRows(Grid_Rows);
     for (int r = 1; r < Grid_Rows; ++r)
         MSF_Chann->setTextMatrix(r, 0, QString::number(r));
-    // The number column is as wide as its title.
-    MSF_Chann->setColWidth(0, MSF_Chann->ColWidth(0));
 }
 
 // ---- Window ----
