@@ -1,5 +1,6 @@
 #include "emulator/sample_memory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -23,6 +24,8 @@ constexpr int Option_Address = 0x0E20;
 constexpr int Cur_Chann_Address = 0x0E70;
 constexpr int Vfo_A_Address = 0x0F00;
 constexpr int Vfo_B_Address = 0x0F20;
+constexpr int Fm_Address = 0x3000;
+constexpr int Fm_Limit_Address = 0x3F80;
 
 constexpr std::uint16_t Tone_Off = 0xFFFF;
 constexpr std::uint16_t ctcss(int tenthsHz) {
@@ -120,6 +123,18 @@ Memory sampleMemory() {
     put(m, Vfo_B_Address + 8,
         {4, 3, 3, 5, 0, 0, 0, 0,    0, 0, 0,    0,
          0, 0, 0, 0, 0, 0, 1, 0xFF, 0, 0, 0x10, 0x40}); // 433.500 UHF, 6.25 kHz, narrow
+
+    // FM channels, 16 bytes each: eight frequency digits (88.9 MHz: 0 8 8 9 0 0 0 0), then the
+    // name placed by its length, 0xFF around it; an empty channel is eight 0 and eight 0xFF.
+    for (int n = 0; n < 16; ++n) {
+        std::fill_n(m.begin() + Fm_Address + 16 * n, 8, 0x00);
+        std::fill_n(m.begin() + Fm_Address + 16 * n + 8, 8, 0xFF);
+    }
+    put(m, Fm_Address + 0x00, {0, 8, 9, 5, 0, 0, 0, 0, 0xFF, 'C', 'I', 'T', 'Y', '1'});
+    put(m, Fm_Address + 0x10, {0, 9, 7, 4, 0, 0, 0, 0, 0xFF, 0xFF, 'N', 'E', 'W', 'S'});
+    put(m, Fm_Address + 0x40, {1, 0, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 'J', 'Z'});
+    // FM band limits: band A 136-174 MHz, band B 400-479 MHz, three digit bytes each.
+    put(m, Fm_Limit_Address, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
     return m;
 }
 
