@@ -171,12 +171,12 @@ void frm_FM::layOut() {
     limits->addWidget(Label_tr_count);
     limits->addStretch(1);
 
-    // A limit box is as wide as the longest text it takes, nine characters, and its frame.
-    const int boxWidth =
-        Text_pvfo1_A->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000"));
+    // A limit box is as wide as the longest text it shows, a whole MHz with five decimals.
     for (TextBox* box :
-         {Text_pvfo1_FM, Text_pvfo2_FM, Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B})
-        box->setFixedWidth(boxWidth);
+         {Text_pvfo1_FM, Text_pvfo2_FM, Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B}) {
+        box->setLongestTexts({QStringLiteral("000.00000"), QStringLiteral("-1.00000")});
+        box->setFixedWidth(box->minimumSizeHint().width());
+    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(MSF_Chann, 1);
