@@ -12,7 +12,7 @@ constexpr NamedOpener Openers[] = {
     {"write", &MDImain::Prog_write_Click},      {"open-file", &MDImain::File_Open_Click},
     {"save-file", &MDImain::File_save_Click},   {"port", &MDImain::proc_setup_Click},
     {"model", &MDImain::Open_Model_Dialog},     {"two-tone", &MDImain::Open_2Tone_Editor},
-    {"fm", &MDImain::Open_FM_Editor},
+    {"fm", &MDImain::Open_FM_Editor},           {"calibration", &MDImain::Adj_Edit_Click},
 };
 
 const NamedOpener* find(const QString& name) {

@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
@@ -38,6 +39,7 @@ void registerProgramWindows(MDImain& main) {
     add<frm_dtmf>(main, forms::frm_dtmf, FormKind::MdiChild);
     add<frm_2tone>(main, forms::frm_2tone, FormKind::MdiChild);
     add<frm_FM>(main, forms::frm_FM, FormKind::MdiChild);
+    add<frm_Adj_Txp>(main, forms::frm_Adj_Txp, FormKind::MdiChild);
 }
 
 } // namespace zepha

@@ -1,0 +1,372 @@
+#include "editors/calibration/adj_rules.h"
+
+#include "shell/defaults.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zepha::adj {
+
+namespace {
+
+constexpr int Byte_Max = 255;
+
+std::string_view trimBlanks(std::string_view t) {
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The characters of a UTF-8 text, one string each (a stray byte counts as a character).
+std::vector<std::string> characters(std::string_view t) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto lead = static_cast<unsigned char>(t[i]);
+        std::size_t n = lead < 0x80    ? 1
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC0 ? 2
+                                       : 1;
+        n = std::min(n, t.size() - i);
+        out.emplace_back(t.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+Int16& audioByte(AdjTable& a, int set, int col) {
+    return a(Audio_Vhf_Row + set, col);
+}
+int audioByte(const AdjTable& a, int set, int col) {
+    return a(Audio_Vhf_Row + set, col);
+}
+
+// Byte 15 of an audio row: the filter and emphasis bits.
+constexpr int Hpf_Bits = 0x03;
+constexpr int Pre_Bit = 0x08;
+constexpr int Lpf_Bits = 0x30;
+constexpr int Bw_Low_Bit = 0x80;
+
+bool threeDigits(std::string_view t) {
+    t = trimBlanks(t);
+    return t.size() == 3 && isDigit(t[0]) && isDigit(t[1]) && isDigit(t[2]);
+}
+
+int limitValue(std::string_view t) {
+    return static_cast<int>(Val(t));
+}
+
+} // namespace
+
+// ---- Power points ----
+
+PointLayout Point_Layout(int minMhz, int maxMhz, int step) {
+    PointLayout p;
+    int f = minMhz;
+    for (int k = 0; k < Point_Boxes; ++k) {
+        p.boxes = k + 1;
+        if (f >= maxMhz) {
+            p.labels[static_cast<std::size_t>(k)] = std::to_string(maxMhz) + "MHZ";
+            p.topReached = true;
+            break;
+        }
+        p.labels[static_cast<std::size_t>(k)] = std::to_string(f) + "MHZ";
+        f += step;
+    }
+    return p;
+}
+
+namespace {
+int fifteenth(int minMhz, int maxMhz) {
+    return static_cast<int>(std::floor((maxMhz - minMhz) / 15.0 + 0.9));
+}
+} // namespace
+
+int Vhf_Step(int minMhz, int maxMhz) {
+    const int step = fifteenth(minMhz, maxMhz);
+    return step == 0 ? 1 : step;
+}
+
+int Uhf_Step(int minMhz, int maxMhz) {
+    return fifteenth(minMhz, maxMhz) == 0 ? 1 : 10;
+}
+
+int Power_Row(Page page, int band) {
+    // Only the two power pages have power boxes: no other page may reach the rows after them.
+    if (page != Page::High_Power && page != Page::Low_Power)
+        return -1;
+    return 2 * static_cast<int>(page) + band;
+}
+
+int Threshold_Row(int band) {
+    return Audio_Vhf_Row + band;
+}
+
+std::optional<int> Box_Value(std::string_view text) {
+    int v = 0;
+    for (char c : trimBlanks(text)) {
+        if (!isDigit(c))
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > Byte_Max)
+            return std::nullopt;
+    }
+    return v;
+}
+
+std::string Box_Text(Int16 value) {
+    return std::to_string(value);
+}
+
+// ---- Lists ----
+
+namespace {
+
+int itemCount(AudioList list) {
+    switch (list) {
+    case AudioList::Dev_Voice:
+        return 128;
+    case AudioList::Dev_Ctcss:
+    case AudioList::Dev_Dcs:
+        return 64;
+    case AudioList::Rx_VH:
+    case AudioList::Rx_VL:
+        return 16;
+    case AudioList::Ctdcs_Bw:
+        return 8;
+    case AudioList::Pre:
+    case AudioList::V_Hpf:
+    case AudioList::V_Lpf:
+        break;
+    }
+    return 2;
+}
+
+bool onOffList(AudioList list) {
+    return list == AudioList::Pre || list == AudioList::V_Hpf || list == AudioList::V_Lpf;
+}
+
+int audioValue(const AdjTable& a, int set, AudioList list) {
+    const int flags = audioByte(a, set, Audio_Flags_Col);
+    switch (list) {
+    case AudioList::Dev_Voice:
+        return audioByte(a, set, Dev_Voice_Col);
+    case AudioList::Dev_Ctcss:
+        return audioByte(a, set, Dev_Ctcss_Col);
+    case AudioList::Dev_Dcs:
+        return audioByte(a, set, Dev_Dcs_Col);
+    case AudioList::Rx_VH:
+        return audioByte(a, set, Rx_Levels_Col) >> 4;
+    case AudioList::Rx_VL:
+        return audioByte(a, set, Rx_Levels_Col) & 0x0F;
+    case AudioList::Ctdcs_Bw:
+        return (flags & Bw_Low_Bit ? 1 : 0) + 2 * audioByte(a, set, Ctdcs_Bw_Col);
+    case AudioList::Pre:
+        return flags & Pre_Bit ? 1 : 0;
+    case AudioList::V_Hpf:
+        return flags & Hpf_Bits ? 1 : 0;
+    case AudioList::V_Lpf:
+        break;
+    }
+    return flags & Lpf_Bits ? 1 : 0;
+}
+
+} // namespace
+
+std::vector<std::string> Audio_List_Items(AudioList list) {
+    if (onOffList(list))
+        return {"OFF", "ON"};
+    std::vector<std::string> items;
+    for (int i = 0; i < itemCount(list); ++i)
+        items.push_back(" " + std::to_string(i));
+    return items;
+}
+
+int Audio_Item(const AdjTable& a, int set, AudioList list) {
+    const int v = audioValue(a, set, list);
+    return v >= 0 && v < itemCount(list) ? v : -1;
+}
+
+void Audio_Store(AdjTable& a, int set, AudioList list, int item) {
+    if (item < 0 || item >= itemCount(list))
+        return;
+    Int16& flags = audioByte(a, set, Audio_Flags_Col);
+    Int16& levels = audioByte(a, set, Rx_Levels_Col);
+    auto put = [](Int16& b, int v) { b = static_cast<Int16>(v); };
+    switch (list) {
+    case AudioList::Dev_Voice:
+        put(audioByte(a, set, Dev_Voice_Col), item);
+        break;
+    case AudioList::Dev_Ctcss:
+        put(audioByte(a, set, Dev_Ctcss_Col), item);
+        break;
+    case AudioList::Dev_Dcs:
+        put(audioByte(a, set, Dev_Dcs_Col), item);
+        break;
+    case AudioList::Rx_VH:
+        put(levels, 16 * item + (levels & 0x0F));
+        break;
+    case AudioList::Rx_VL:
+        put(levels, (levels & 0xF0) + item);
+        break;
+    case AudioList::Ctdcs_Bw:
+        // One index over two bytes: the high part replaces byte 14, the low bit is bit 7 of 15.
+        put(audioByte(a, set, Ctdcs_Bw_Col), item / 2);
+        put(flags, Bw_Low_Bit * (item % 2) + (flags & ~Bw_Low_Bit & 0xFF));
+        break;
+    case AudioList::Pre:
+        put(flags, (flags & ~Pre_Bit & 0xFF) + Pre_Bit * item);
+        break;
+    case AudioList::V_Hpf:
+        put(flags, (flags & ~Hpf_Bits & 0xFF) + Hpf_Bits * item);
+        break;
+    case AudioList::V_Lpf:
+        put(flags, (flags & ~Lpf_Bits & 0xFF) + Lpf_Bits * item);
+        break;
+    }
+}
+
+int Squelch_Open_Item(const AdjTable& a, int band, int level) {
+    const int v = a(Squelch_Vhf_Row + band, level);
+    return v >= 0 && v < Squelch_Open_Items ? v : -1;
+}
+
+void Squelch_Open_Store(AdjTable& a, int band, int level, int item) {
+    if (item >= 0 && item < Squelch_Open_Items)
+        a(Squelch_Vhf_Row + band, level) = static_cast<Int16>(item);
+}
+
+int Tx_Allowed_Value(const AdjTable& a, int band) {
+    const int v = a(Squelch_Vhf_Row + band, Tx_Allowed_Col);
+    return v == 0 || v == 1 ? v : 2;
+}
+
+// ---- Band limits ----
+
+std::string Band_Lim_Text(Int16 hundreds, Int16 tensUnits) {
+    return std::to_string(hundreds & 0x0F) + std::to_string((tensUnits & 0xFF) >> 4) +
+           std::to_string(tensUnits & 0x0F);
+}
+
+std::array<Byte, 2> Band_Lim_Bytes(std::string_view text) {
+    text = trimBlanks(text);
+    auto digit = [text](std::size_t i) {
+        return i < text.size() && isDigit(text[i]) ? text[i] - '0' : 0;
+    };
+    return {static_cast<Byte>(digit(0)), static_cast<Byte>(16 * digit(1) + digit(2))};
+}
+
+bool Limit_Key_Accepted(int key, int lengthAfterKey) {
+    if (key < 32)
+        return true;
+    return key >= '0' && key <= '9' && lengthAfterKey <= 3;
+}
+
+LimitFault Check_Low(int band, std::string_view low, std::string_view high) {
+    const int v = limitValue(low);
+    if (v < Adj_Freq_Min[static_cast<std::size_t>(band)])
+        return LimitFault::Low_Below_Min;
+    if (limitValue(high) < v)
+        return LimitFault::Low_Above_High;
+    // What is stored is what was checked: a text of other than three digits is no limit.
+    return threeDigits(low) ? LimitFault::None : LimitFault::Low_Below_Min;
+}
+
+LimitFault Check_High(int band, std::string_view low, std::string_view high) {
+    const int v = limitValue(high);
+    if (v > Adj_Freq_Max[static_cast<std::size_t>(band)])
+        return LimitFault::High_Above_Max;
+    if (limitValue(low) > v)
+        return LimitFault::High_Below_Low;
+    return threeDigits(high) ? LimitFault::None : LimitFault::High_Above_Max;
+}
+
+std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
+    switch (fault) {
+    case LimitFault::None:
+        return "";
+    case LimitFault::Low_Below_Min:
+        return chinese ? "下限频率不可小于该频段最低工作频率"
+                       : "Receive frequency of lower limit can't less than the lowest of work "
+                         "frequency. ";
+    case LimitFault::Low_Above_High:
+    case LimitFault::High_Below_Low:
+        if (chinese)
+            return fault == LimitFault::Low_Above_High ? "下限频率不可大于该频段上限频率"
+                                                       : "上限频率不可小于该频段下限频率";
+        return "Receive frequency of lower limit can't more than receive frequency of upper "
+               "limit.";
+    case LimitFault::High_Above_Max:
+        break;
+    }
+    return chinese ? "上限频率不可大于该频段最大工作频率"
+                   : "Receive frequency of upper limit can't more than the highest of work "
+                     "frequency. ";
+}
+
+std::string Limit_Fallback(int band, bool upper) {
+    const auto b = static_cast<std::size_t>(band);
+    return std::to_string(upper ? Adj_Freq_Max[b] : Adj_Freq_Min[b]);
+}
+
+void Store_Limits(AdjTable& a, const LimitTexts& t) {
+    for (int band : {Vhf, Uhf}) {
+        const auto b = static_cast<std::size_t>(band);
+        const int row = Squelch_Vhf_Row + band;
+        auto put = [&a, row](int col, std::string_view text) {
+            const std::array<Byte, 2> bytes = Band_Lim_Bytes(text);
+            a(row, col) = bytes[0];
+            a(row, col + 1) = bytes[1];
+        };
+        if (Check_Low(band, t.low[b], t.high[b]) == LimitFault::None)
+            put(Limit_Low_Col, t.low[b]);
+        if (Check_High(band, t.low[b], t.high[b]) == LimitFault::None)
+            put(Limit_High_Col, t.high[b]);
+    }
+}
+
+// ---- Power-on text and version ----
+
+void Pon_Store_Line(AdjTable& a, int firstCol, std::string_view text) {
+    std::vector<std::string> chars = characters(trimBlanks(text));
+    // Never past the line's six bytes.
+    if (chars.size() > static_cast<std::size_t>(Pon_Line_Len))
+        chars.resize(static_cast<std::size_t>(Pon_Line_Len));
+    const int n = static_cast<int>(chars.size());
+    const int pad = (Pon_Line_Len - n) / 2;
+    for (int c = 0; c < Pon_Line_Len; ++c)
+        a(Pon_Row, firstCol + c) = Char_To_Code(" ");
+    // A blank inside the text stays a blank.
+    for (int i = 0; i < n; ++i)
+        a(Pon_Row, firstCol + pad + i) = Char_To_Code(chars[static_cast<std::size_t>(i)]);
+}
+
+std::string Pon_Text(const AdjTable& a, int row, int firstCol) {
+    std::string all;
+    for (int c = 0; c < Pon_Line_Len; ++c) {
+        const int code = a(row, firstCol + c);
+        if (code >= 0 && code <= 255)
+            all += Code_To_Char(static_cast<Byte>(code));
+    }
+    const bool endsInBlank = !all.empty() && all.back() == ' ';
+    return std::string(trimBlanks(all)) + (endsInBlank ? " " : "");
+}
+
+// ---- The whole block ----
+
+void Restore_Defaults(ProgramState& s) {
+    Adj_Default(s);
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            s.Adj_Data(r, c) = s.Adj_Def(r, c);
+}
+
+} // namespace zepha::adj

@@ -1,0 +1,739 @@
+#include "editors/calibration/frm_adj_txp.h"
+
+#include "editors/calibration/adj_link.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace zepha {
+
+namespace {
+
+using namespace adj;
+
+// The tabs: caption, key, window caption and caption of the frame around the page.
+struct TabText {
+    const char* caption;
+    const char* key;
+    const char* window;
+    const char* frame;
+};
+constexpr TabText Tabs[] = {
+    {"发射功率（高）", "Adj_Txp_High", "发射功率调整（高功率）", "发射功率调整（高功率）"},
+    {"发射功率（低）", "Adj_Txp_Low", "发射功率调整（低功率）", "发射功率调整（低功率）"},
+    {"静噪调制", "Adj_Rece_Tune", "静噪、调制等参数编辑", "静噪调制"},
+    {"频率范围", "Adj_Other", "频率范围", ""},
+};
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Control array members are named as the array with the index: Text1(3).
+QString member(const char* array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+void discardKey(int& key) {
+    key = 0;
+}
+
+QGridLayout* compactGrid(QWidget* frame) {
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
+// A box wide enough for a few digits, no wider.
+void digitsWide(TextBox* box, int digits) {
+    const int w = box->fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0')));
+    box->setMinimumWidth(w + 12);
+    box->setMaximumWidth(w + 24);
+}
+
+constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
+
+} // namespace
+
+frm_Adj_Txp::frm_Adj_Txp(FormHost& host, MDImain& main)
+    : Form(forms::frm_Adj_Txp, host), main_(main), s_(main.state()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+    link::LinkProfile profile = adjLinkProfile();
+    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
+                                         *Label_tr_count);
+    link_->readDone = [this] { readCompleted(); };
+    link_->writeDone = [this] { writeCompleted(); };
+}
+
+frm_Adj_Txp::~frm_Adj_Txp() = default;
+
+QString frm_Adj_Txp::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? u8(cn) : u8(en);
+}
+
+void frm_Adj_Txp::tell(const char* en, const char* cn) {
+    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+}
+
+// ---- Controls ----
+
+void frm_Adj_Txp::buildControls() {
+    TabStrip1 = new TabStrip("TabStrip1", this);
+    for (const TabText& t : Tabs)
+        TabStrip1->Add(u8(t.caption));
+
+    Frame_Frame = new Frame("Frame_Frame", this);
+    buildPowerFrame(Vhf);
+    buildPowerFrame(Uhf);
+    buildSquelchFrame(Vhf);
+    buildSquelchFrame(Uhf);
+    buildAudioFrames();
+    buildRangeFrame();
+
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_def = new CommandButton("Command_def", this);
+    Command_save = new CommandButton("Command_save", this);
+    Command_open = new CommandButton("Command_open", this);
+    Command_close = new CommandButton("Command_close", this);
+    Command_read->setCaption(u8("读  取"));
+    Command_Write->setCaption(u8("写  入"));
+    Command_def->setCaption(u8("默认值"));
+    Command_save->setCaption(u8("保  存"));
+    Command_open->setCaption(u8("打  开"));
+    Command_close->setCaption(u8("关  闭"));
+    Timer4 = new TimerControl("Timer4", this);
+}
+
+void frm_Adj_Txp::buildPowerFrame(int band) {
+    Frame* f = Frame_B0[static_cast<std::size_t>(band)] =
+        new Frame(member("Frame_B0", band), Frame_Frame);
+    auto& labels = band == Vhf ? Label1 : Label2;
+    auto& boxes = band == Vhf ? Text1 : Text2;
+    const char* labelName = band == Vhf ? "Label1" : "Label2";
+    const char* boxName = band == Vhf ? "Text1" : "Text2";
+    for (int k = 0; k < Point_Boxes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        labels[i] = new Label(member(labelName, k), f);
+        boxes[i] = new TextBox(member(boxName, k), f);
+        // A design text: emptying an unused box at load stores its 0.
+        boxes[i]->setText(QStringLiteral("0"));
+        digitsWide(boxes[i], 3);
+    }
+}
+
+void frm_Adj_Txp::buildSquelchFrame(int band) {
+    Frame* f = Frame_B0[static_cast<std::size_t>(2 + band)] =
+        new Frame(member("Frame_B0", 2 + band), Frame_Frame);
+    f->setCaption(u8(band == Vhf ? "V 段静噪等级打开值" : "U 段静噪等级打开值"));
+    auto& labels = band == Vhf ? Label3 : Label4;
+    auto& boxes = band == Vhf ? Text3 : Text4;
+    auto& lists = band == Vhf ? Combo_SQL_VX : Combo_SQL_UX;
+    for (int k = 0; k < Point_Boxes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        labels[i] = new Label(member(band == Vhf ? "Label3" : "Label4", k), f);
+        boxes[i] = new TextBox(member(band == Vhf ? "Text3" : "Text4", k), f);
+        digitsWide(boxes[i], 3);
+        if (k < Squelch_Levels) {
+            lists[i] = new ComboBox(member(band == Vhf ? "Combo_SQL_VX" : "Combo_SQL_UX", k), f,
+                                    ComboStyle::DropdownList);
+        } else {
+            // Levels 10 to 14 do not exist.
+            labels[i]->setVisible(false);
+            boxes[i]->setVisible(false);
+        }
+    }
+}
+
+void frm_Adj_Txp::buildAudioFrames() {
+    Frame_dev[0] = new Frame("Frame_dev(0)", Frame_Frame);
+    Frame_dev[1] = new Frame("Frame_dev(1)", Frame_Frame);
+    Frame_dev[0]->setCaption(u8("发射参数"));
+    Frame_dev[1]->setCaption(u8("接收参数"));
+    auto make = [this](Array<ComboBox, 2>& arr, const char* name, AudioList list, int set) {
+        const auto i = static_cast<std::size_t>(set);
+        // The transmit frame holds the deviations of both sets and the filters of set 0; the
+        // receive frame the rest.
+        const bool transmit = list == AudioList::Dev_Voice || list == AudioList::Dev_Ctcss ||
+                              list == AudioList::Dev_Dcs ||
+                              (set == 0 && (list == AudioList::Pre || list == AudioList::V_Hpf ||
+                                            list == AudioList::V_Lpf));
+        arr[i] =
+            new ComboBox(member(name, set), Frame_dev[transmit ? 0 : 1], ComboStyle::DropdownList);
+        audio_.push_back({list, set, arr[i]});
+    };
+    for (int set : {0, 1}) {
+        make(Combo_dev_voice, "Combo_dev_voice", AudioList::Dev_Voice, set);
+        make(Combo_dev_ctcss, "Combo_dev_ctcss", AudioList::Dev_Ctcss, set);
+        make(Combo_dev_dcs, "Combo_dev_dcs", AudioList::Dev_Dcs, set);
+        make(Combo_RX_VH, "Combo_RX_VH", AudioList::Rx_VH, set);
+        make(Combo_RX_VL, "Combo_RX_VL", AudioList::Rx_VL, set);
+        make(Combo_CTDCS_CKBW, "Combo_CTDCS_CKBW", AudioList::Ctdcs_Bw, set);
+        make(Combo_Pre, "Combo_Pre", AudioList::Pre, set);
+        make(Combo_V_hpf, "Combo_V_hpf", AudioList::V_Hpf, set);
+        make(Combo_V_lpf, "Combo_V_lpf", AudioList::V_Lpf, set);
+    }
+}
+
+void frm_Adj_Txp::buildRangeFrame() {
+    Frame_Other = new Frame("Frame_Other", this);
+    Frame_Other->setCaption(u8("频率范围限制"));
+    for (int band : {Vhf, Uhf}) {
+        const auto b = static_cast<std::size_t>(band);
+        Text_Freq_L[b] = new TextBox(member("Text_Freq_L", band), Frame_Other);
+        Text_Freq_H[b] = new TextBox(member("Text_Freq_H", band), Frame_Other);
+        digitsWide(Text_Freq_L[b], 4);
+        digitsWide(Text_Freq_H[b], 4);
+        Check_Tx[b] = new CheckBox(member("Check_Tx", band), Frame_Other);
+        Check_Tx[b]->setEnabled(false);
+    }
+    Text_PON_MSG_U = new TextBox("Text_PON_MSG_U", Frame_Other);
+    Text_PON_MSG_D = new TextBox("Text_PON_MSG_D", Frame_Other);
+    // A line of the message holds six characters.
+    for (TextBox* box : {Text_PON_MSG_U, Text_PON_MSG_D}) {
+        box->setMaxLength(Pon_Line_Len);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    }
+    Label_version = new Label("Label_version", Frame_Other);
+    Label_version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label_version->setMinimumWidth(
+        Label_version->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 8);
+}
+
+void frm_Adj_Txp::layOut() {
+    // Power frames: a point label and its box, fifteen rows.
+    for (int band : {Vhf, Uhf}) {
+        QGridLayout* g = compactGrid(Frame_B0[static_cast<std::size_t>(band)]);
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            g->addWidget(band == Vhf ? Label1[i] : Label2[i], k, 0);
+            g->addWidget(band == Vhf ? Text1[i] : Text2[i], k, 1);
+        }
+        g->setRowStretch(Point_Boxes, 1);
+    }
+    // Squelch frames: level, threshold, opening value.
+    for (int band : {Vhf, Uhf}) {
+        QGridLayout* g = compactGrid(Frame_B0[static_cast<std::size_t>(2 + band)]);
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            g->addWidget(band == Vhf ? Label3[i] : Label4[i], k, 0);
+            g->addWidget(band == Vhf ? Text3[i] : Text4[i], k, 1);
+            if (k < Squelch_Levels)
+                g->addWidget(band == Vhf ? Combo_SQL_VX[i] : Combo_SQL_UX[i], k, 2);
+        }
+        g->setRowStretch(Point_Boxes, 1);
+    }
+
+    // The audio frames: each list beside its label, the hidden set-1 lists in their places.
+    auto rows = [](Frame* frame, std::initializer_list<std::pair<const char*, ComboBox*>> items,
+                   int hiddenFrom, int hiddenTo, QGridLayout* g = nullptr) {
+        if (g == nullptr)
+            g = compactGrid(frame);
+        int r = g->rowCount();
+        int i = 0;
+        for (const auto& [caption, combo] : items) {
+            QString name = combo->objectName();
+            name.replace(QLatin1String("Combo_"), QLatin1String("Label_"));
+            auto* label = new Label(name, frame);
+            label->setCaption(u8(caption));
+            g->addWidget(label, r, 0);
+            g->addWidget(combo, r, 1);
+            if (i >= hiddenFrom && i <= hiddenTo) {
+                label->setVisible(false);
+                combo->setVisible(false);
+            }
+            ++r;
+            ++i;
+        }
+        return g;
+    };
+    rows(Frame_dev[0],
+         {{"话音调制度", Combo_dev_voice[0]},
+          {"模拟哑音调制度", Combo_dev_ctcss[0]},
+          {"数字哑音调制度", Combo_dev_dcs[0]},
+          {"信令调制度", Combo_dev_voice[1]},
+          {" U 段模拟哑音", Combo_dev_ctcss[1]},
+          {" U 段数字哑音", Combo_dev_dcs[1]},
+          {"预加重", Combo_Pre[0]},
+          {"话音高通滤波器", Combo_V_hpf[0]},
+          {"语音低通滤波器", Combo_V_lpf[0]}},
+         4, 5)
+        ->setRowStretch(9, 1);
+    QGridLayout* rx = rows(Frame_dev[1],
+                           {{"去加重", Combo_Pre[1]},
+                            {"话音高通滤波器", Combo_V_hpf[1]},
+                            {"语音低通滤波器", Combo_V_lpf[1]},
+                            {"哑音检测带宽", Combo_CTDCS_CKBW[0]},
+                            {"CTCSS 检测带宽", Combo_CTDCS_CKBW[1]}},
+                           4, 4);
+    for (int set : {0, 1}) {
+        const auto i = static_cast<std::size_t>(set);
+        auto* heading = new Label(set == 0 ? "Label_Wide" : "Label_Narrow", Frame_dev[1]);
+        heading->setCaption(u8(set == 0 ? "宽带输出音量" : "窄带输出音量"));
+        rx->addWidget(heading, rx->rowCount(), 0, 1, 2);
+        rows(Frame_dev[1],
+             {{"RDA1846音量粗调", Combo_RX_VH[i]}, {"RDA1846音量细调", Combo_RX_VL[i]}}, -1, -1,
+             rx);
+    }
+    rx->setRowStretch(rx->rowCount(), 1);
+
+    auto* pages = new QHBoxLayout(Frame_Frame);
+    pages->setContentsMargins(6, 4, 6, 6);
+    for (Frame* f : Frame_B0)
+        pages->addWidget(f);
+    for (Frame* f : Frame_dev)
+        pages->addWidget(f);
+    pages->addStretch(1);
+
+    // The frequency range page: a small table of the two bands, then the power-on message and
+    // the firmware version.
+    QGridLayout* g = compactGrid(Frame_Other);
+    g->setVerticalSpacing(6);
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = new Label(name, Frame_Other);
+        l->setCaption(u8(caption));
+        return l;
+    };
+    g->addWidget(label("Label_Band", "频段"), 0, 0);
+    g->addWidget(label("Label_Max_Range", "最大工作频率范围(MHZ)"), 0, 1);
+    g->addWidget(label("Label_Limit_Range", "限制工作频率范围(MHZ)"), 0, 2, 1, 4);
+    g->addWidget(label("Label_Tx_Allowed", "发射允许 "), 0, 6);
+    for (int band : {Vhf, Uhf}) {
+        const auto b = static_cast<std::size_t>(band);
+        const int r = 1 + band;
+        g->addWidget(band == Vhf ? label("Label_Band(0)", "VHF0                     130 - 180  ")
+                                 : label("Label_Band(1)", "UHF0                     400 - 520 "),
+                     r, 0, 1, 2);
+        g->addWidget(label(band == Vhf ? "Label_From(0)" : "Label_From(1)", "从"), r, 2);
+        g->addWidget(Text_Freq_L[b], r, 3);
+        g->addWidget(label(band == Vhf ? "Label_To(0)" : "Label_To(1)", "到"), r, 4);
+        g->addWidget(Text_Freq_H[b], r, 5);
+        g->addWidget(Check_Tx[b], r, 6, Qt::AlignHCenter);
+    }
+    g->addWidget(label("Label_Pon", "开机显示字符"), 3, 0);
+    g->addWidget(Text_PON_MSG_U, 3, 1, Qt::AlignLeft);
+    g->addWidget(Text_PON_MSG_D, 4, 1, Qt::AlignLeft);
+    g->addWidget(label("Label_Version_Caption", "固件版本号"), 5, 0);
+    g->addWidget(Label_version, 5, 1, Qt::AlignLeft);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(7, 1);
+
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar1, 1);
+    progress->addWidget(Label_tr_count, 1);
+    auto* buttons = new QHBoxLayout;
+    for (CommandButton* b :
+         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabStrip1);
+    layout->addWidget(Frame_Frame, 1);
+    layout->addWidget(Frame_Other, 1);
+    layout->addLayout(progress);
+    layout->addLayout(buttons);
+}
+
+// ---- Handlers ----
+
+void frm_Adj_Txp::wireHandlers() {
+    for (int band : {Vhf, Uhf}) {
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            (band == Vhf ? Text1 : Text2)[i]->Change = [this, band, k] { powerBoxChange(band, k); };
+            (band == Vhf ? Text3 : Text4)[i]->Change = [this, band, k] {
+                thresholdBoxChange(band, k);
+            };
+        }
+        for (int k = 0; k < Squelch_Levels; ++k) {
+            ComboBox* c = (band == Vhf ? Combo_SQL_VX : Combo_SQL_UX)[static_cast<std::size_t>(k)];
+            c->Click = [this, band, k, c] {
+                Squelch_Open_Store(s_.Adj_Data, band, k, c->ListIndex());
+            };
+            c->KeyPress = discardKey;
+        }
+
+        const auto b = static_cast<std::size_t>(band);
+        for (TextBox* box : {Text_Freq_L[b], Text_Freq_H[b]}) {
+            box->KeyPress = [box](int& key) {
+                const int after =
+                    static_cast<int>(box->text().size() - box->selectedText().size()) + 1;
+                if (!Limit_Key_Accepted(key, after))
+                    key = 0;
+            };
+        }
+        Text_Freq_L[b]->LostFocus = [this, band] { limitLeft(band, false); };
+        Text_Freq_H[b]->LostFocus = [this, band] { limitLeft(band, true); };
+    }
+    for (const AudioControl& a : audio_) {
+        a.combo->Click = [this, a] {
+            Audio_Store(s_.Adj_Data, a.set, a.list, a.combo->ListIndex());
+        };
+        a.combo->KeyPress = discardKey;
+    }
+    Text_PON_MSG_U->Change = [this] {
+        Pon_Store_Line(s_.Adj_Data, 0, Text_PON_MSG_U->Text().toStdString());
+    };
+    Text_PON_MSG_D->Change = [this] {
+        Pon_Store_Line(s_.Adj_Data, Pon_Line2_Col, Text_PON_MSG_D->Text().toStdString());
+    };
+
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_save->Click = [this] { Command_save_Click(); };
+    Command_open->Click = [this] { Command_open_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Timer4->Timer = [this] { Timer4_Timer(); };
+}
+
+void frm_Adj_Txp::powerBoxChange(int band, int k) {
+    const int row = Power_Row(page_, band);
+    if (row < 0)
+        return;
+    TextBox* box = (band == Vhf ? Text1 : Text2)[static_cast<std::size_t>(k)];
+    const std::optional<int> v = Box_Value(box->Text().toStdString());
+    if (!v) {
+        refuseBoxValue(box, row, k);
+        return;
+    }
+    s_.Adj_Data(row, k) = static_cast<Int16>(*v);
+}
+
+void frm_Adj_Txp::thresholdBoxChange(int band, int k) {
+    if (page_ != Page::Squelch || k >= Squelch_Levels)
+        return;
+    const int row = Threshold_Row(band);
+    TextBox* box = (band == Vhf ? Text3 : Text4)[static_cast<std::size_t>(k)];
+    const std::optional<int> v = Box_Value(box->Text().toStdString());
+    if (!v) {
+        refuseBoxValue(box, row, k);
+        return;
+    }
+    s_.Adj_Data(row, k) = static_cast<Int16>(*v);
+}
+
+void frm_Adj_Txp::refuseBoxValue(TextBox* box, int row, int col) {
+    // In Chinese whatever the language.
+    prompt().MsgBox(u8(Range_Message), PromptIcon::Information, u8("操作提示"));
+    box->setFocus();
+    // The default value takes the box's place, and this change stores it.
+    box->setText(qs(Box_Text(s_.Adj_Def(row, col))));
+}
+
+LimitTexts frm_Adj_Txp::limitTexts() const {
+    LimitTexts t;
+    for (std::size_t b = 0; b < 2; ++b) {
+        t.low[b] = Text_Freq_L[b]->Text().toStdString();
+        t.high[b] = Text_Freq_H[b]->Text().toStdString();
+    }
+    return t;
+}
+
+void frm_Adj_Txp::limitLeft(int band, bool upper) {
+    const auto b = static_cast<std::size_t>(band);
+    TextBox* box = upper ? Text_Freq_H[b] : Text_Freq_L[b];
+    const LimitTexts t = limitTexts();
+    const LimitFault fault =
+        upper ? Check_High(band, t.low[b], t.high[b]) : Check_Low(band, t.low[b], t.high[b]);
+    if (fault != LimitFault::None) {
+        prompt().MsgBox(qs(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
+                        pick("Operate Prompt", "操作提示"));
+        box->setText(qs(Limit_Fallback(band, upper)));
+        box->setFocus();
+    }
+    // Only boxes that hold a limit their checks accept reach the block.
+    Store_Limits(s_.Adj_Data, limitTexts());
+}
+
+// ---- Pages ----
+
+void frm_Adj_Txp::Adj_UI_Init() {
+    Frame_B0[0]->setCaption(
+        QStringLiteral(" %1 - %2 MHZ ").arg(Adj_Freq_Min[0]).arg(Adj_Freq_Max[0]));
+    Frame_B0[1]->setCaption(
+        QStringLiteral(" %1 - %2 MHZ ").arg(Adj_Freq_Min[1]).arg(Adj_Freq_Max[1]));
+    const QPalette::ColorRole topRole = QPalette::HighlightedText;
+    for (int band : {Vhf, Uhf}) {
+        const auto b = static_cast<std::size_t>(band);
+        const int step = band == Vhf ? Vhf_Step(Adj_Freq_Min[b], Adj_Freq_Max[b])
+                                     : Uhf_Step(Adj_Freq_Min[b], Adj_Freq_Max[b]);
+        const PointLayout points = Point_Layout(Adj_Freq_Min[b], Adj_Freq_Max[b], step);
+        auto& labels = band == Vhf ? Label1 : Label2;
+        auto& boxes = band == Vhf ? Text1 : Text2;
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            labels[i]->setCaption(qs(points.labels[i]));
+            labels[i]->setVisible(true);
+            if (k < points.boxes) {
+                boxes[i]->setEnabled(true);
+                if (points.topReached && k == points.boxes - 1) {
+                    QPalette p = boxes[i]->palette();
+                    p.setColor(QPalette::Base, p.color(topRole));
+                    boxes[i]->setPalette(p);
+                }
+                continue;
+            }
+            // Points past the top: nothing to adjust there. Emptying the box stores its 0.
+            boxes[i]->setText(QString());
+            boxes[i]->setEnabled(false);
+            QPalette p = boxes[i]->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Button));
+            boxes[i]->setPalette(p);
+        }
+    }
+    for (int band : {Vhf, Uhf}) {
+        for (ComboBox* c : band == Vhf ? Combo_SQL_VX : Combo_SQL_UX) {
+            c->Clear();
+            for (int v = 0; v < Squelch_Open_Items; ++v)
+                c->AddItem(QString::number(v));
+        }
+    }
+    for (const AudioControl& a : audio_) {
+        a.combo->Clear();
+        for (const std::string& item : Audio_List_Items(a.list))
+            a.combo->AddItem(qs(item));
+    }
+}
+
+void frm_Adj_Txp::TabStrip1_Click() {
+    const int tab = TabStrip1->SelectedItem() - 1;
+    if (tab < 0 || tab >= static_cast<int>(std::size(Tabs)))
+        return;
+    const QString key = QLatin1String(Tabs[tab].key);
+    if (key == QLatin1String("Adj_Txp_High"))
+        showPage(Page::High_Power);
+    else if (key == QLatin1String("Adj_Txp_Low"))
+        showPage(Page::Low_Power);
+    else if (key == QLatin1String("Adj_Rece_Tune"))
+        showPage(Page::Squelch);
+    else
+        showPage(Page::Range);
+    Adj_Show();
+}
+
+void frm_Adj_Txp::showPage(Page page) {
+    page_ = page;
+    const TabText& t = Tabs[static_cast<std::size_t>(page)];
+    setCaption(u8(t.window));
+    if (page == Page::Range) {
+        Frame_Frame->setVisible(false);
+        Frame_Other->setVisible(true);
+        return;
+    }
+    Frame_Frame->setCaption(u8(t.frame));
+    const bool power = page != Page::Squelch;
+    Frame_Other->setVisible(false);
+    Frame_B0[2]->setVisible(!power);
+    Frame_B0[3]->setVisible(!power);
+    Frame_dev[0]->setVisible(!power);
+    Frame_dev[1]->setVisible(!power);
+    Frame_B0[0]->setVisible(power);
+    Frame_B0[1]->setVisible(power);
+    // Coming back from the range page, the frame around the pages shows again.
+    Frame_Frame->setVisible(true);
+    if (!power) {
+        Frame_B0[2]->setEnabled(true);
+        Frame_B0[3]->setEnabled(true);
+        Frame_B0[2]->setCaption(u8("V 段静噪等级打开值"));
+        Frame_B0[3]->setCaption(u8("U 段静噪等级打开值"));
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (k < Squelch_Levels) {
+                Label3[i]->setCaption(QString::number(k));
+                Label4[i]->setCaption(QString::number(k));
+                continue;
+            }
+            for (QWidget* w : {static_cast<QWidget*>(Label3[i]), static_cast<QWidget*>(Label4[i]),
+                               static_cast<QWidget*>(Text3[i]), static_cast<QWidget*>(Text4[i])})
+                w->setVisible(false);
+        }
+    }
+}
+
+void frm_Adj_Txp::Adj_Show() {
+    AdjTable& a = s_.Adj_Data;
+    switch (page_) {
+    case Page::High_Power:
+    case Page::Low_Power:
+        for (int k = 0; k < Point_Boxes; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            // Each value is read as its box is set: setting a box stores it.
+            Text1[i]->setText(qs(Box_Text(a(Power_Row(page_, Vhf), k))));
+            Text2[i]->setText(qs(Box_Text(a(Power_Row(page_, Uhf), k))));
+        }
+        break;
+    case Page::Squelch:
+        for (int k = 0; k < Squelch_Levels; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            Text3[i]->setText(qs(Box_Text(a(Threshold_Row(Vhf), k))));
+            Text4[i]->setText(qs(Box_Text(a(Threshold_Row(Uhf), k))));
+        }
+        for (const AudioControl& c : audio_)
+            c.combo->setListIndex(Audio_Item(a, c.set, c.list));
+        for (int k = 0; k < Squelch_Levels; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            Combo_SQL_VX[i]->setListIndex(Squelch_Open_Item(a, Vhf, k));
+            Combo_SQL_UX[i]->setListIndex(Squelch_Open_Item(a, Uhf, k));
+        }
+        break;
+    case Page::Range:
+        for (int band : {Vhf, Uhf}) {
+            const auto b = static_cast<std::size_t>(band);
+            const int row = Squelch_Vhf_Row + band;
+            Text_Freq_L[b]->setText(
+                qs(Band_Lim_Text(a(row, Limit_Low_Col), a(row, Limit_Low_Col + 1))));
+            Text_Freq_H[b]->setText(
+                qs(Band_Lim_Text(a(row, Limit_High_Col), a(row, Limit_High_Col + 1))));
+            Check_Tx[b]->setValue(Tx_Allowed_Value(a, band));
+        }
+        Text_PON_MSG_U->setText(qs(Pon_Text(a, Pon_Row, 0)));
+        Text_PON_MSG_D->setText(qs(Pon_Text(a, Pon_Row, Pon_Line2_Col)));
+        Label_version->setCaption(qs(Pon_Text(a, Version_Row, 0)));
+        break;
+    }
+}
+
+// ---- Window ----
+
+void frm_Adj_Txp::Form_Load() {
+    page_ = Page::High_Power;
+    setWidth(main_.Width() / 1.48);
+    setHeight(main_.Height() / 1.2);
+    setTop((main_.ScaleHeight() - Height()) / 2);
+    setLeft((main_.ScaleWidth() - Width()) / 2);
+    Show();
+    ProgressBar1->setVisible(false);
+    Adj_UI_Init();
+    for (QWidget* w : {static_cast<QWidget*>(Frame_Other), static_cast<QWidget*>(Frame_B0[2]),
+                       static_cast<QWidget*>(Frame_B0[3]), static_cast<QWidget*>(Frame_dev[0]),
+                       static_cast<QWidget*>(Frame_dev[1])})
+        w->setVisible(false);
+    Frame_Frame->setCaption(u8(Tabs[0].frame));
+    setCaption(u8(Tabs[0].window));
+    TabStrip1->setSelectedItem(1);
+    Adj_Show();
+    Timer4->setInterval(500);
+}
+
+void frm_Adj_Txp::Form_Unload(bool& cancel) {
+    // A running transfer is never cut off half-way, whichever way the window is closed.
+    if (link_->refuseUnload()) {
+        cancel = true;
+        return;
+    }
+    link_->closePort();
+}
+
+void frm_Adj_Txp::Command_def_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    ProgressBar1->setVisible(false);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+    Restore_Defaults(s_);
+    Adj_Show();
+}
+
+void frm_Adj_Txp::Command_close_Click() {
+    if (link_->refuseUnload())
+        return;
+    link_->closePort();
+    FormHost& h = host();
+    if (!Unload())
+        return;
+    // No calibration file dialog stays open without its editor.
+    h.Unload(forms::Form_open_adj);
+    h.Unload(forms::Form_save_adj);
+}
+
+// ---- Transfer ----
+
+void frm_Adj_Txp::Command_read_Click() {
+    link_->read();
+}
+
+void frm_Adj_Txp::Command_Write_Click() {
+    // The rows go out as they are now, also when the transfer has to start again.
+    link_->write(adjWritePlan(s_.Adj_Data));
+}
+
+void frm_Adj_Txp::readCompleted() {
+    // The engine has put the block into Adj_Data.
+    Adj_Show();
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "调整参数读出正常 ！"));
+    tell("Complete reading the data from transceiver.", "从对讲机中读取调整数据完毕 ！");
+}
+
+void frm_Adj_Txp::writeCompleted() {
+    tell("Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！");
+    Label_tr_count->setCaption(
+        pick("Complete writing optional parameters ", "调整参数写入完毕 ！"));
+}
+
+// ---- Calibration file ----
+
+void frm_Adj_Txp::Command_open_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_open_adj, objectName());
+}
+
+void frm_Adj_Txp::Command_save_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_save_adj, objectName());
+}
+
+void frm_Adj_Txp::Timer4_Timer() {
+    // Only requests of this window's own dialogs, and not while its transfer runs: they wait.
+    if (busy())
+        return;
+    const std::string me = objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::AdjOpen, me))
+        Load_From_File();
+    if (takeFileRequest(s_, FileRequest::AdjSave, me))
+        Save_To_File();
+}
+
+void frm_Adj_Txp::Load_From_File() {
+    if (const auto error = loadAdjFile(s_, s_.File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                        pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    Adj_Show();
+    tell("Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！");
+    ProgressBar1->setVisible(false);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+}
+
+void frm_Adj_Txp::Save_To_File() {
+    if (const auto error = saveAdjFile(s_, s_.File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+                        pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    tell("Complete storing optional parameters.", "调整参数保存完毕 ！");
+}
+
+} // namespace zepha

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editors/calibration/adj_rules.h"
+#include "link/editor_link.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "platform/timer_control.h"
+
+#include <array>
+#include <memory>
+
+namespace zepha {
+
+class MDImain;
+
+// The RF calibration editor: the calibration block (Adj_Data) page by page, its own transfer
+// with the radio and its calibration file. Every accepted entry goes into Adj_Data at once, and
+// showing a page stores what it shows by the same rules. Its texts are the same in both
+// languages; only its message boxes follow the language.
+class frm_Adj_Txp : public Form {
+    Q_OBJECT
+
+public:
+    frm_Adj_Txp(FormHost& host, MDImain& main);
+    ~frm_Adj_Txp() override;
+
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    // Fills the controls of the page on show from Adj_Data.
+    void Adj_Show();
+    void TabStrip1_Click();
+
+    void Command_read_Click();
+    void Command_Write_Click();
+    void Command_def_Click();
+    void Command_open_Click();
+    void Command_save_Click();
+    void Command_close_Click();
+    void Timer4_Timer();
+    void Load_From_File();
+    void Save_To_File();
+
+    bool busy() const { return link_->busy(); }
+    adj::Page Adj_Page() const { return page_; }
+
+    template <class T, std::size_t N> using Array = std::array<T*, N>;
+
+    TabStrip* TabStrip1;
+    Frame* Frame_Frame;
+    Array<Frame, 4> Frame_B0{};
+    Array<Label, 15> Label1{}, Label2{}, Label3{}, Label4{};
+    Array<TextBox, 15> Text1{}, Text2{}, Text3{}, Text4{};
+    Array<ComboBox, 10> Combo_SQL_VX{}, Combo_SQL_UX{};
+    Array<Frame, 2> Frame_dev{};
+    Array<ComboBox, 2> Combo_dev_voice{}, Combo_dev_ctcss{}, Combo_dev_dcs{}, Combo_RX_VH{},
+        Combo_RX_VL{}, Combo_CTDCS_CKBW{}, Combo_Pre{}, Combo_V_hpf{}, Combo_V_lpf{};
+
+    Frame* Frame_Other;
+    Array<TextBox, 2> Text_Freq_L{}, Text_Freq_H{};
+    Array<CheckBox, 2> Check_Tx{};
+    TextBox* Text_PON_MSG_U;
+    TextBox* Text_PON_MSG_D;
+    Label* Label_version;
+
+    ProgressBar* ProgressBar1;
+    Label* Label_tr_count;
+    CommandButton* Command_read;
+    CommandButton* Command_Write;
+    CommandButton* Command_def;
+    CommandButton* Command_save;
+    CommandButton* Command_open;
+    CommandButton* Command_close;
+    TimerControl* Timer4;
+
+private:
+    // A list of an audio settings set, with its setting.
+    struct AudioControl {
+        adj::AudioList list;
+        int set;
+        ComboBox* combo;
+    };
+
+    void buildControls();
+    void buildPowerFrame(int band);
+    void buildSquelchFrame(int band);
+    void buildAudioFrames();
+    void buildRangeFrame();
+    void layOut();
+    void wireHandlers();
+    void Adj_UI_Init();
+    void showPage(adj::Page page);
+
+    void powerBoxChange(int band, int k);
+    void thresholdBoxChange(int band, int k);
+    void refuseBoxValue(TextBox* box, int row, int col);
+    void limitLeft(int band, bool upper);
+    adj::LimitTexts limitTexts() const;
+
+    void readCompleted();
+    void writeCompleted();
+    QString pick(const char* en, const char* cn) const;
+    void tell(const char* en, const char* cn);
+
+    MDImain& main_;
+    ProgramState& s_;
+    adj::Page page_ = adj::Page::High_Power;
+    std::vector<AudioControl> audio_;
+    std::unique_ptr<EditorLink> link_;
+};
+
+} // namespace zepha
