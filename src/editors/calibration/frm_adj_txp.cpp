@@ -273,8 +273,7 @@ void frm_Adj_Txp::layOut() {
           {"预加重", Combo_Pre[0]},
           {"话音高通滤波器", Combo_V_hpf[0]},
           {"语音低通滤波器", Combo_V_lpf[0]}},
-         4, 5)
-        ->setRowStretch(9, 1);
+         4, 5);
     QGridLayout* rx = rows(Frame_dev[1],
                            {{"去加重", Combo_Pre[1]},
                             {"话音高通滤波器", Combo_V_hpf[1]},
@@ -291,14 +290,18 @@ void frm_Adj_Txp::layOut() {
              {{"RDA1846音量粗调", Combo_RX_VH[i]}, {"RDA1846音量细调", Combo_RX_VL[i]}}, -1, -1,
              rx);
     }
-    rx->setRowStretch(rx->rowCount(), 1);
 
+    // Side by side: the two power frames, or the two squelch frames and, one above the other,
+    // the transmit and receive frames.
     auto* pages = new QHBoxLayout(Frame_Frame);
     pages->setContentsMargins(6, 4, 6, 6);
     for (Frame* f : Frame_B0)
         pages->addWidget(f);
+    auto* audio = new QVBoxLayout;
     for (Frame* f : Frame_dev)
-        pages->addWidget(f);
+        audio->addWidget(f);
+    audio->addStretch(1);
+    pages->addLayout(audio);
     pages->addStretch(1);
 
     // The frequency range page: a small table of the two bands, then the power-on message and
@@ -567,6 +570,22 @@ void frm_Adj_Txp::showPage(Page page) {
     }
 }
 
+void frm_Adj_Txp::fitEveryPage() {
+    // The window is sized when it opens: room for its largest page, so that no page is cut.
+    QSize need;
+    for (bool power : {false, true}) { // the window opens on a power page
+        for (Frame* f : {Frame_B0[0], Frame_B0[1]})
+            f->setVisible(power);
+        for (Frame* f : {Frame_B0[2], Frame_B0[3], Frame_dev[0], Frame_dev[1]})
+            f->setVisible(!power);
+        Frame_Frame->layout()->invalidate();
+        need = need.expandedTo(Frame_Frame->minimumSizeHint());
+    }
+    need = need.expandedTo(Frame_Other->minimumSizeHint());
+    Frame_Frame->setMinimumSize(need);
+    Frame_Other->setMinimumSize(need);
+}
+
 void frm_Adj_Txp::Adj_Show() {
     AdjTable& a = s_.Adj_Data;
     switch (page_) {
@@ -621,6 +640,7 @@ void frm_Adj_Txp::Form_Load() {
     Show();
     ProgressBar1->setVisible(false);
     Adj_UI_Init();
+    fitEveryPage();
     for (QWidget* w : {static_cast<QWidget*>(Frame_Other), static_cast<QWidget*>(Frame_B0[2]),
                        static_cast<QWidget*>(Frame_B0[3]), static_cast<QWidget*>(Frame_dev[0]),
                        static_cast<QWidget*>(Frame_dev[1])})

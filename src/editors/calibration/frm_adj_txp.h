@@ -96,6 +96,7 @@ private:
     void layOut();
     void wireHandlers();
     void Adj_UI_Init();
+    void fitEveryPage();
     void showPage(adj::Page page);
 
     void powerBoxChange(int band, int k);

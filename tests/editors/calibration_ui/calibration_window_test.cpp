@@ -1,0 +1,306 @@
+#include "calibration_window_fixture.h"
+
+#include "link/file_dialog.h"
+#include "shell/defaults.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <string>
+
+namespace zepha::test {
+namespace {
+
+class CalibrationWindow : public CalibrationWindowTest {
+protected:
+    static void clickTab(frm_Adj_Txp* w, int index) {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(index).center());
+    }
+    // Empties the box, then types the text key by key.
+    static void retype(TextBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+    void setCodes(int r, int first, const char* text) {
+        for (int i = 0; text[i] != 0; ++i)
+            state->Adj_Data(r, first + i) = static_cast<Int16>(static_cast<unsigned char>(text[i]));
+    }
+};
+
+TEST_F(CalibrationWindow, OpensOnTheHighPowerPageAndZeroesItsUnusedPoints) {
+    state->Adj_Data(0, 14) = 77;
+    state->Adj_Data(1, 13) = 88;
+    state->Adj_Data(1, 14) = 88;
+    state->Adj_Data(2, 14) = 66;
+    state->Adj_Data(3, 13) = 44;
+    AdjTable expected = state->Adj_Data;
+    expected(0, 14) = expected(1, 13) = expected(1, 14) = 0;
+
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(state->Adj_Data, expected) << "only the three unused high-power points change";
+    EXPECT_EQ(w->Caption(), "发射功率调整（高功率）");
+    EXPECT_EQ(w->Frame_Frame->Caption(), "发射功率调整（高功率）");
+    EXPECT_EQ(w->Adj_Page(), adj::Page::High_Power);
+    ASSERT_EQ(w->TabStrip1->Count(), 4);
+    EXPECT_EQ(w->TabStrip1->Caption(2), "发射功率（低）");
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    for (QWidget* shown :
+         {static_cast<QWidget*>(w->Frame_B0[0]), static_cast<QWidget*>(w->Text2[3])})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (QWidget* hidden : {w->Frame_B0[2], w->Frame_dev[0], w->Frame_Other})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+
+    for (int k = 0; k <= 12; ++k)
+        EXPECT_EQ(w->Label1[k]->Caption(), QString::number(130 + 4 * k) + "MHZ");
+    EXPECT_EQ(w->Label1[13]->Caption(), "180MHZ");
+    EXPECT_EQ(w->Label1[14]->Caption(), "");
+    EXPECT_FALSE(w->Text1[14]->isEnabled());
+    EXPECT_EQ(w->Text1[14]->Text(), "0");
+    for (int k = 0; k <= 12; ++k)
+        EXPECT_EQ(w->Label2[k]->Caption(), QString::number(400 + 10 * k) + "MHZ");
+    EXPECT_FALSE(w->Text2[13]->isEnabled());
+    EXPECT_FALSE(w->Text2[14]->isEnabled());
+    EXPECT_TRUE(w->Text2[12]->isEnabled());
+    EXPECT_EQ(w->Text1[12]->Text(), "118");
+    EXPECT_EQ(w->Text2[8]->Text(), "119");
+
+    // The low-power page shows rows 2 and 3 as they are, the unused points included.
+    clickTab(w, 1);
+    EXPECT_EQ(w->Adj_Page(), adj::Page::Low_Power);
+    EXPECT_EQ(w->Caption(), "发射功率调整（低功率）");
+    EXPECT_EQ(w->Text1[14]->Text(), "66");
+    EXPECT_EQ(w->Text2[13]->Text(), "44");
+    EXPECT_EQ(state->Adj_Data, expected);
+
+    // Opening it again leaves the open window as it is.
+    clickTab(w, 3);
+    EXPECT_EQ(open(), w);
+    EXPECT_EQ(w->Adj_Page(), adj::Page::Range);
+    EXPECT_EQ(w->Caption(), "频率范围");
+}
+
+TEST_F(CalibrationWindow, PowerAndThresholdBoxesStoreEachKeystroke) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int tab;
+        TextBox* box;
+        int row, col;
+    } cases[] = {
+        {0, w->Text1[3], 0, 3}, {0, w->Text2[12], 1, 12}, {1, w->Text1[0], 2, 0},
+        {1, w->Text2[5], 3, 5}, {2, w->Text3[2], 10, 2},  {2, w->Text4[9], 11, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        clickTab(w, c.tab);
+        prompts.clear();
+        const Int16 fallback = state->Adj_Def(c.row, c.col);
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        EXPECT_EQ(state->Adj_Data(c.row, c.col), 0) << "an empty box stores 0";
+        QTest::keyClick(c.box, '2');
+        EXPECT_EQ(state->Adj_Data(c.row, c.col), 2);
+        QTest::keyClick(c.box, '5');
+        EXPECT_EQ(state->Adj_Data(c.row, c.col), 25);
+        EXPECT_TRUE(prompts.shown().empty());
+        QTest::keyClick(c.box, '6');
+        // Above 255: the message, and the default value in the box and in the block.
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{Range_Message, "操作提示", PromptIcon::Information}}));
+        EXPECT_EQ(c.box->Text(), QString::number(fallback));
+        EXPECT_EQ(state->Adj_Data(c.row, c.col), fallback);
+
+        // A letter, also while the interface is English: the same Chinese message.
+        c.box->setText("7");
+        prompts.clear();
+        QTest::keyClick(c.box, 'x');
+        EXPECT_EQ(promptTexts(), std::vector<QString>{Range_Message});
+        EXPECT_EQ(c.box->Text(), QString::number(fallback));
+        EXPECT_EQ(state->Adj_Data(c.row, c.col), fallback);
+    }
+}
+
+TEST_F(CalibrationWindow, ListsStoreOnlyTheirBitsAndTakeNoTyping) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    clickTab(w, 2);
+    ASSERT_EQ(w->Adj_Page(), adj::Page::Squelch);
+    state->Adj_Data(10, 15) = 0xC4; // bits 6 and 2 are carried
+
+    ASSERT_EQ(w->Combo_V_lpf[0]->Text(), "OFF");
+    QTest::keyClick(w->Combo_V_lpf[0], Qt::Key_Down);
+    EXPECT_EQ(w->Combo_V_lpf[0]->Text(), "ON");
+    EXPECT_EQ(state->Adj_Data(10, 15), 0xF4);
+    QTest::keyClick(w->Combo_Pre[0], Qt::Key_Down);
+    EXPECT_EQ(state->Adj_Data(10, 15), 0xFC);
+    QTest::keyClick(w->Combo_CTDCS_CKBW[0], Qt::Key_Down); // 5 -> 6: byte 14 = 3, bit 7 clear
+    EXPECT_EQ(w->Combo_CTDCS_CKBW[0]->Text(), " 6");
+    EXPECT_EQ(row(10, 14, 2), (std::vector<int>{3, 0x7C}));
+
+    // The fine volume leaves the coarse one alone.
+    QTest::keyClick(w->Combo_RX_VL[1], Qt::Key_Up);
+    EXPECT_EQ(state->Adj_Data(11, 13), 0xFE);
+    QTest::keyClick(w->Combo_SQL_UX[9], Qt::Key_Down);
+    EXPECT_EQ(state->Adj_Data(13, 9), 1);
+    QTest::keyClick(w->Combo_dev_voice[1], Qt::Key_Down);
+    EXPECT_EQ(state->Adj_Data(11, 10), 41);
+
+    // Typing picks nothing.
+    const AdjTable before = state->Adj_Data;
+    for (ComboBox* c : {w->Combo_dev_voice[0], w->Combo_SQL_VX[0], w->Combo_V_hpf[1]})
+        QTest::keyClicks(c, "1O7");
+    EXPECT_EQ(state->Adj_Data, before);
+    EXPECT_EQ(w->Combo_dev_voice[0]->Text(), " 60");
+}
+
+TEST_F(CalibrationWindow, SquelchPageStoresWhatItShows) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    state->Adj_Data(10, 15) = 0x01; // one high-pass bit
+    state->Adj_Data(10, 14) = 3;
+    state->Adj_Data(12, 3) = 9;    // no opening value 9
+    state->Adj_Data(10, 10) = 200; // no deviation 200
+    state->Adj_Data(11, 11) = 33;
+    clickTab(w, 2);
+
+    EXPECT_EQ(w->Caption(), "静噪、调制等参数编辑");
+    EXPECT_EQ(w->Frame_Frame->Caption(), "静噪调制");
+    EXPECT_EQ(w->Frame_B0[2]->Caption(), "V 段静噪等级打开值");
+    EXPECT_TRUE(w->Frame_B0[3]->Visible());
+    EXPECT_FALSE(w->Frame_B0[0]->Visible());
+    EXPECT_EQ(w->Label4[9]->Caption(), "9");
+    EXPECT_FALSE(w->Label3[10]->Visible());
+    EXPECT_FALSE(w->Text4[14]->Visible());
+
+    EXPECT_EQ(w->Combo_V_hpf[0]->Text(), "ON");
+    EXPECT_EQ(state->Adj_Data(10, 15), 0x03) << "stored back with both bits";
+    EXPECT_EQ(w->Combo_CTDCS_CKBW[0]->Text(), " 6");
+    EXPECT_EQ(w->Text3[1]->Text(), "37");
+    EXPECT_EQ(w->Text4[9]->Text(), "43");
+    EXPECT_EQ(w->Combo_SQL_VX[4]->Text(), "2");
+    // Values no item shows are shown as nothing and kept.
+    EXPECT_EQ(w->Combo_SQL_VX[3]->Text(), "");
+    EXPECT_EQ(w->Combo_dev_voice[0]->Text(), "");
+    EXPECT_EQ(state->Adj_Data(12, 3), 9);
+    EXPECT_EQ(state->Adj_Data(10, 10), 200);
+    // The hidden lists of set 1 show and store their bytes too.
+    EXPECT_FALSE(w->Combo_dev_ctcss[1]->Visible());
+    EXPECT_EQ(w->Combo_dev_ctcss[1]->Text(), " 33");
+    EXPECT_EQ(w->Combo_CTDCS_CKBW[1]->Text(), " 7");
+}
+
+TEST_F(CalibrationWindow, RangePageShowsLimitsAndTheMessageCentred) {
+    setCodes(14, 0, "ABC   ");
+    setCodes(15, 0, "V1-02 ");
+    state->Adj_Data(13, 10) = 0;
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    clickTab(w, 3);
+
+    EXPECT_FALSE(w->Frame_Frame->Visible());
+    EXPECT_TRUE(w->Frame_Other->Visible());
+    EXPECT_EQ(w->Text_Freq_L[0]->Text(), "136");
+    EXPECT_EQ(w->Text_Freq_H[0]->Text(), "173");
+    EXPECT_EQ(w->Text_Freq_L[1]->Text(), "400");
+    EXPECT_EQ(w->Text_Freq_H[1]->Text(), "479");
+    EXPECT_EQ(w->Check_Tx[0]->Value(), 1);
+    EXPECT_EQ(w->Check_Tx[1]->Value(), 0);
+    EXPECT_FALSE(w->Check_Tx[0]->isEnabled());
+    EXPECT_EQ(w->Text_PON_MSG_U->Text(), "ABC ");
+    EXPECT_EQ(row(14, 0, 6), (std::vector<int>{32, 65, 66, 67, 32, 32}));
+    EXPECT_EQ(w->Text_PON_MSG_D->Text(), "TNW630");
+    EXPECT_EQ(w->Label_version->Caption(), "V1-02 ");
+
+    // Typed lines: an inner blank stays, a ninth key finds the line full.
+    retype(w->Text_PON_MSG_D, "a b");
+    EXPECT_EQ(row(14, 6, 6), (std::vector<int>{32, 65, 32, 66, 32, 32}));
+    retype(w->Text_PON_MSG_D, "ABCDEFGH");
+    EXPECT_EQ(w->Text_PON_MSG_D->Text(), "ABCDEF");
+    EXPECT_EQ(row(14, 6, 6), (std::vector<int>{65, 66, 67, 68, 69, 70}));
+    EXPECT_EQ(row(14, 12, 4), (std::vector<int>{0, 0, 0, 0}));
+
+    // Back from this page, the squelch page shows its frames again.
+    clickTab(w, 2);
+    EXPECT_TRUE(w->Frame_Frame->Visible());
+    EXPECT_TRUE(w->Frame_dev[1]->Visible());
+    EXPECT_FALSE(w->Frame_Other->Visible());
+}
+
+TEST_F(CalibrationWindow, DefaultRestoresTheWholeBlockVersionIncluded) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            state->Adj_Data(r, c) = 9;
+    w->ProgressBar1->setVisible(true);
+    w->ProgressBar1->setValue(60);
+    w->Label_tr_count->setCaption("Reading 3 Data Block");
+
+    QTest::mouseClick(w->Command_def, Qt::LeftButton);
+    for (int r = 0; r < 16; ++r)
+        EXPECT_EQ(row(r),
+                  [&] {
+                      std::vector<int> v;
+                      for (int c = 0; c < 16; ++c)
+                          v.push_back(state->Adj_Def(r, c));
+                      return v;
+                  }())
+            << "row " << r;
+    EXPECT_EQ(row(15), std::vector<int>(16, 0));
+    EXPECT_EQ(w->Text1[14]->Text(), "120");
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    EXPECT_EQ(w->ProgressBar1->Value(), 0);
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(CalibrationWindow, CloseTakesItsFileDialogsAlong) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Command_open, Qt::LeftButton);
+    QTest::mouseClick(w->Command_save, Qt::LeftButton);
+    ASSERT_TRUE(main->host().isLoaded(forms::Form_open_adj));
+    ASSERT_TRUE(main->host().isLoaded(forms::Form_save_adj));
+
+    QTest::mouseClick(w->Command_close, Qt::LeftButton);
+    EXPECT_FALSE(main->host().isLoaded(forms::frm_Adj_Txp));
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_open_adj));
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_save_adj));
+
+    // The block outlives the window.
+    state->Adj_Data(0, 5) = 201;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Text1[5]->Text(), "201");
+}
+
+// Pictures of every page for people to look at.
+TEST_F(CalibrationWindow, GrabEveryPageInBothLanguages) {
+    const QString dir = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(dir);
+    main->resize(1024, 768);
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            main->Language_chn_Click();
+        frm_Adj_Txp* w = open();
+        ASSERT_NE(w, nullptr);
+        for (int tab = 0; tab < 4; ++tab) {
+            clickTab(w, tab);
+            QTest::qWait(20); // the layout follows the page shown
+            const QPixmap shot = main->grab();
+            ASSERT_FALSE(shot.isNull());
+            EXPECT_TRUE(shot.save(QStringLiteral("%1/calibration-window-%2-page%3.png")
+                                      .arg(dir, chinese ? "zh" : "en")
+                                      .arg(tab + 1)));
+        }
+        w->Command_close_Click();
+    }
+}
+
+} // namespace
+} // namespace zepha::test
