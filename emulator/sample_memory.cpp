@@ -1,8 +1,11 @@
 #include "emulator/sample_memory.h"
 
+#include "shell/defaults.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 namespace zepha::emulator {
 
@@ -26,6 +29,7 @@ constexpr int Vfo_A_Address = 0x0F00;
 constexpr int Vfo_B_Address = 0x0F20;
 constexpr int Fm_Address = 0x3000;
 constexpr int Fm_Limit_Address = 0x3F80;
+constexpr int Adj_Address = 0x1F00; // calibration block, 256 bytes; its last row the version
 
 constexpr std::uint16_t Tone_Off = 0xFFFF;
 constexpr std::uint16_t ctcss(int tenthsHz) {
@@ -135,6 +139,15 @@ Memory sampleMemory() {
     put(m, Fm_Address + 0x40, {1, 0, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 'J', 'Z'});
     // FM band limits: band A 136-174 MHz, band B 400-479 MHz, three digit bytes each.
     put(m, Fm_Limit_Address, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
+
+    // Calibration block: the factory defaults with VHF up to 174 MHz, and a firmware version.
+    const auto cal = std::make_unique<ProgramState>();
+    Adj_Default(*cal);
+    for (int i = 0; i < 240; ++i)
+        m[static_cast<std::size_t>(Adj_Address + i)] =
+            static_cast<std::uint8_t>(cal->Adj_Def(i / 16, i % 16));
+    put(m, Adj_Address + 0xCD, {1, 0x74});
+    put(m, Adj_Address + 0xF0, {'E', 'M', 'U', '-', '0', '1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     return m;
 }
 

@@ -19,8 +19,8 @@
 namespace zepha::test {
 namespace {
 
-const QString Low_Below_Min =
-    QStringLiteral("Receive frequency of lower limit can't less than the lowest of work frequency. ");
+const QString Low_Below_Min = QStringLiteral(
+    "Receive frequency of lower limit can't less than the lowest of work frequency. ");
 const QString Above_Max = QStringLiteral(
     "Receive frequency of upper limit can't more than the highest of work frequency. ");
 const QString Low_Above_High = QStringLiteral(

@@ -130,6 +130,15 @@ TEST_F(CalibrationTransfer, WriteSendsThePreludeAndRowsZeroToFourteen) {
               (std::vector<Prompt>{{"调整参数写入完毕 ！", "操作提示", PromptIcon::Warning}}));
 }
 
+TEST_F(CalibrationTransfer, SampleRadioShowsItsLimitsAndVersion) {
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(3).center());
+    EXPECT_EQ(w->Text_Freq_H[0]->Text(), "174");
+    EXPECT_EQ(w->Text_PON_MSG_D->Text(), "TNW630");
+    EXPECT_EQ(w->Label_version->Caption(), "EMU-01");
+}
+
 // The label under the bar counts the blocks and rows as they go.
 TEST_F(CalibrationTransfer, ProgressLabelsCountTheBlocksAndRows) {
     fillRadioBlock();
