@@ -56,11 +56,11 @@ QGridLayout* compactGrid(QWidget* frame) {
     return g;
 }
 
-// A box wide enough for a few digits, no wider.
+// A box for a number of a few digits: as wide as those need, and not much wider.
 void digitsWide(TextBox* box, int digits) {
-    const int w = box->fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0')));
-    box->setMinimumWidth(w + 12);
-    box->setMaximumWidth(w + 24);
+    const QString widest(digits, QLatin1Char('0'));
+    box->setLongestTexts({widest});
+    box->setMaximumWidth(box->minimumSizeHint().width() + 16);
 }
 
 constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
@@ -208,7 +208,7 @@ void frm_Adj_Txp::buildRangeFrame() {
     // A line of the message holds six characters.
     for (TextBox* box : {Text_PON_MSG_U, Text_PON_MSG_D}) {
         box->setMaxLength(Pon_Line_Len);
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+        box->setLongestTexts({QStringLiteral("WWWWWW"), QStringLiteral("MMMMMM")});
     }
     Label_version = new Label("Label_version", Frame_Other);
     Label_version->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -2,13 +2,9 @@
 
 #include "link/file_dialog.h"
 #include "shell/defaults.h"
+#include "support/text_fit.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -297,19 +293,9 @@ TEST_F(CalibrationWindow, GrabEveryPageInBothLanguages) {
         for (int tab = 0; tab < 4; ++tab) {
             clickTab(w, tab);
             QTest::qWait(20); // the layout follows the page shown
-            for (QWidget* c : w->findChildren<QWidget*>()) {
-                if (!c->isVisible())
-                    continue;
-                const auto* box = qobject_cast<QLineEdit*>(c);
-                const int need =
-                    box != nullptr ? box->fontMetrics().horizontalAdvance(box->text()) + 6
-                    : qobject_cast<QLabel*>(c) != nullptr || qobject_cast<QAbstractButton*>(c) ||
-                            qobject_cast<QComboBox*>(c) || qobject_cast<QGroupBox*>(c)
-                        ? c->minimumSizeHint().width()
-                        : 0;
-                EXPECT_GE(c->width(), need)
-                    << "page " << tab + 1 << ": " << c->objectName().toStdString() << " is cut";
-            }
+            const std::vector<CutText> cuts = cutTexts(*w, main->frameGeometry().size());
+            EXPECT_TRUE(cuts.empty())
+                << "page " << tab + 1 << ": " << ::testing::PrintToString(cuts);
             const QPixmap shot = main->grab();
             ASSERT_FALSE(shot.isNull());
             EXPECT_TRUE(shot.save(QStringLiteral("%1/calibration-window-%2-page%3.png")
