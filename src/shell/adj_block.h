@@ -34,6 +34,11 @@ constexpr int Dev_Dcs_Col = 12;
 constexpr int Rx_Levels_Col = 13;
 constexpr int Ctdcs_Bw_Col = 14;
 constexpr int Audio_Flags_Col = 15;
+// Bits of the audio flags byte; bits 6 and 2 are carried unchanged.
+constexpr int Hpf_Bits = 0x03;   // voice high-pass filter: both set for on
+constexpr int Pre_Bit = 0x08;    // pre-emphasis (row 10), de-emphasis (row 11)
+constexpr int Lpf_Bits = 0x30;   // voice low-pass filter: both set for on
+constexpr int Bw_Low_Bit = 0x80; // low bit of the CTCSS/DCS detection bandwidth index
 constexpr int Tx_Allowed_Col = 10;
 constexpr int Limit_Low_Col = 11;
 constexpr int Limit_High_Col = 13;

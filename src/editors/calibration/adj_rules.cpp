@@ -49,12 +49,6 @@ int audioByte(const AdjTable& a, int set, int col) {
     return a(Audio_Vhf_Row + set, col);
 }
 
-// Byte 15 of an audio row: the filter and emphasis bits.
-constexpr int Hpf_Bits = 0x03;
-constexpr int Pre_Bit = 0x08;
-constexpr int Lpf_Bits = 0x30;
-constexpr int Bw_Low_Bit = 0x80;
-
 bool threeDigits(std::string_view t) {
     t = trimBlanks(t);
     return t.size() == 3 && isDigit(t[0]) && isDigit(t[1]) && isDigit(t[2]);
