@@ -1,0 +1,399 @@
+#include "editors/five_tone/five_tone_block.h"
+
+#include "shell/five_tone.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zepha::five_tone {
+
+namespace {
+
+constexpr int Period_Step_Ms = 10;
+constexpr int Period_First = 20;
+constexpr int Period_Last = 200;
+constexpr int Delay_Step_Ms = 10;
+constexpr int Reset_Step_Ms = 100;
+constexpr int Back_First_Ms = 500;
+constexpr int Back_Step_Ms = 100;
+constexpr int Work_Rows = 16;
+constexpr Int16 Filler = 0;
+
+constexpr char32_t Blank = U' ';
+
+std::u32string chars(const std::string& utf8) {
+    // Cell texts come from the window as UTF-8; a code counts characters, not bytes.
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        std::size_t k = 1;
+        for (; k <= static_cast<std::size_t>(extra) && i + k < utf8.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(c);
+        i += k;
+    }
+    return out;
+}
+
+// Blanks only, as the cells and boxes hold them.
+std::u32string_view trim(std::u32string_view t) {
+    const auto b = t.find_first_not_of(Blank);
+    if (b == std::u32string_view::npos)
+        return {};
+    return t.substr(b, t.find_last_not_of(Blank) - b + 1);
+}
+
+std::string trim(const std::string& t) {
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+bool codeChar(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F');
+}
+
+// A list position as a byte; a list without a selection sends its first item.
+Int16 position(int index, int count) {
+    return static_cast<Int16>(std::clamp(index, 0, count - 1));
+}
+
+// A received position; beyond its list, the last item.
+int item(Int16 v, int count) {
+    return std::clamp<int>(v & 0xFF, 0, count - 1);
+}
+
+std::vector<std::string> steps(int first, int step, int count) {
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(std::to_string(first + i * step));
+    return items;
+}
+
+int stdIndex(const std::string& cell) {
+    std::string name = cell;
+    return Get_5Tone_Std(name);
+}
+
+using WorkTable = Table<Int16, Work_Rows, 16>;
+
+void putCode(WorkTable& w, int row, int at, const std::string& cell) {
+    const auto digits = Code2Digits(cell);
+    for (int i = 0; i < Code_Digits; ++i)
+        w(row, at + i) = digits[static_cast<std::size_t>(i)];
+}
+
+void copyWork(const WorkTable& w, Tone5Stage& rows, int first) {
+    for (int r = 0; r < Work_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            rows(first + r, c) = w(r, c);
+}
+
+std::string codeAt(const Tone5Stage& rows, int r, int at) {
+    std::array<Int16, Code_Digits> digits{};
+    for (int i = 0; i < Code_Digits; ++i)
+        digits[static_cast<std::size_t>(i)] = rows(r, at + i);
+    return Code_Digits2Str(digits);
+}
+
+struct EncDefault {
+    int code;
+    std::array<const char*, 5> cells; // frames 1-3, transpond, standard
+};
+constexpr std::array<EncDefault, 2> Enc_Default = {{
+    {1, {"12345", "34567", "56789", "01234", "CCIR1"}},
+    {15, {"23456", "45678", "67890", "12345", "MODAT"}},
+}};
+
+struct DecDefault {
+    int code;
+    const char* standard;
+    std::array<const char*, 3> frames;
+    std::array<int, 3> functions;
+    const char* transpond;
+    Int16 actions; // of frame 1
+};
+constexpr std::array<DecDefault, 2> Dec_Default = {{
+    {1, "CCIR1", {"12345", "34567", "56789"}, {1, 2, 0}, "01234", Act_Disp | Act_Led},
+    {15, "MODAT", {"23456", "45678", "67890"}, {1, 2, 0}, "12345", Act_Ctrl | Act_Alert},
+}};
+
+constexpr std::array<const char*, Standards> Std_Periods = {
+    "100", "70", "70", "70", "70", "70", "70", "70", "70", "40", "30", "100", "70", "70", "40"};
+
+} // namespace
+
+DecField decField(int col) {
+    if (col == 1)
+        return DecField::Standard;
+    return col % 2 == 0 ? DecField::Code : DecField::Function;
+}
+
+int Digit_Char2No(std::u32string_view text) {
+    if (text.size() != 1)
+        return No_Digit;
+    const char32_t c = text.front();
+    if (c >= U'0' && c <= U'9')
+        return static_cast<int>(c - U'0');
+    if (c >= U'A' && c <= U'F')
+        return static_cast<int>(c - U'A') + 10;
+    return No_Digit;
+}
+
+std::string Digit_No2Char(int value) {
+    if (value >= 0 && value <= 9)
+        return std::string(1, static_cast<char>('0' + value));
+    if (value >= 10 && value <= 15)
+        return std::string(1, static_cast<char>('A' + value - 10));
+    return " ";
+}
+
+std::array<Byte, Code_Digits> Code2Digits(const std::string& cell) {
+    std::u32string t(trim(chars(cell)));
+    if (t.size() < Code_Digits)
+        t.resize(Code_Digits, Blank);
+    std::array<Byte, Code_Digits> digits{};
+    for (std::size_t i = 0; i < Code_Digits; ++i)
+        digits[i] = static_cast<Byte>(Digit_Char2No(std::u32string_view(t).substr(i, 1)));
+    return digits;
+}
+
+std::string Code_Digits2Str(const std::array<Int16, Code_Digits>& digits) {
+    std::string t;
+    for (Int16 d : digits)
+        t += Digit_No2Char(d);
+    return t;
+}
+
+int Call_Type_Text2No(const std::string& cell) {
+    const std::string t = trim(cell);
+    if (t.empty())
+        return No_Value;
+    return t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
+}
+
+int Period_Byte(const std::string& cell) {
+    const double ms = Val(trim(cell));
+    return static_cast<int>(std::clamp(std::floor(ms / Period_Step_Ms), 0.0, 255.0));
+}
+
+std::string Period_Text(int byte) {
+    return std::to_string((byte & 0xFF) * Period_Step_Ms);
+}
+
+namespace {
+
+CodeCheck check(const std::string& text, bool everyLength) {
+    const std::u32string all = chars(text);
+    CodeCheck c;
+    if (all.size() > Code_Digits) {
+        c.tooLong = true;
+        return c;
+    }
+    if (!everyLength && all.size() != Code_Digits)
+        return c;
+    // Only the characters there are: a code being typed is not faulted for its missing digits.
+    for (char32_t ch : trim(all))
+        if (!codeChar(ch))
+            ++c.badChars;
+    return c;
+}
+
+} // namespace
+
+CodeCheck Check_Enc_Text(const std::string& text) {
+    return check(text, false);
+}
+
+CodeCheck Check_Dec_Text(const std::string& text) {
+    return check(text, true);
+}
+
+CodeLeave Code_Leave(const std::string& text) {
+    const std::size_t length = trim(chars(text)).size();
+    if (length == Code_Digits)
+        return CodeLeave::Store;
+    return length == 0 ? CodeLeave::Keep : CodeLeave::Length_Fault;
+}
+
+std::vector<std::string> Std_Names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < Standards; ++i)
+        names.push_back(Get_5Tone_Std_Name(i));
+    return names;
+}
+
+std::vector<std::string> Period_List() {
+    return steps(Period_First, Period_Step_Ms, (Period_Last - Period_First) / Period_Step_Ms + 1);
+}
+
+std::vector<std::string> Digit_List() {
+    std::vector<std::string> items;
+    for (int d = 0; d < 16; ++d)
+        items.push_back(Digit_No2Char(d));
+    return items;
+}
+
+std::vector<std::string> Delay_List() {
+    return steps(0, Delay_Step_Ms, Delay_Items);
+}
+
+std::vector<std::string> Reset_List() {
+    return steps(Reset_Step_Ms, Reset_Step_Ms, Reset_Items);
+}
+
+std::vector<std::string> Back_List() {
+    return steps(Back_First_Ms, Back_Step_Ms, Back_Items);
+}
+
+std::vector<std::string> Dec_Picker_Items(const ProgramState& s, int col) {
+    if (decField(col) == DecField::Standard)
+        return Std_Names();
+    return {s.Call_Type_Name.begin(), s.Call_Type_Name.end()};
+}
+
+std::string Dec_Frame_Caption(int code, bool chinese) {
+    const std::string n = std::to_string(code + 1);
+    return chinese ? n + " 信息码各组编码成功解码后执行操作"
+                   : "Execute after Code " + n + " Decode Succeeded ";
+}
+
+void Default_Std(FiveToneData& d) {
+    for (int s = 0; s < Standards; ++s)
+        d.std[static_cast<std::size_t>(s)] = {Std_Periods[static_cast<std::size_t>(s)], "A", "E"};
+}
+
+void Default_5tone(const ProgramState& s, FiveToneData& d) {
+    Default_Std(d);
+    d.encTimes = Enc_Times_Default;
+    for (const EncDefault& e : Enc_Default)
+        for (std::size_t c = 0; c < e.cells.size(); ++c)
+            d.enc[static_cast<std::size_t>(e.code - 1)][c] = e.cells[c];
+    d.resetTime = Reset_Default;
+    d.backTime = Back_Default;
+    for (const DecDefault& e : Dec_Default) {
+        auto& row = d.dec[static_cast<std::size_t>(e.code - 1)];
+        row[0] = e.standard;
+        for (std::size_t f = 0; f < Frames; ++f) {
+            row[1 + 2 * f] = e.frames[f];
+            row[2 + 2 * f] = Get_Call_Type_Name(s, e.functions[f]);
+        }
+        row[7] = e.transpond;
+        d.Dec_Action_Table[static_cast<std::size_t>(e.code - 1)][0] = e.actions;
+    }
+}
+
+void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) {
+    for (int st = 0; st < 16; ++st)
+        for (int digit = 0; digit < 16; ++digit) {
+            rows(Hz_Lo_Row_First + st, digit) = s.Tone5_Hz_L(st, digit);
+            rows(Hz_Hi_Row_First + st, digit) = s.Tone5_Hz_H(st, digit);
+            rows(Period_Lo_Row_First + st, digit) = s.Tone5_Period_L(st, digit);
+            rows(Period_Hi_Row_First + st, digit) = s.Tone5_Period_H(st, digit);
+        }
+    for (int st = 0; st < Standards; ++st) {
+        const auto& cells = d.std[static_cast<std::size_t>(st)];
+        const int r = Std_Row_First + st;
+        rows(r, Std_Period) = static_cast<Int16>(Period_Byte(cells[0]));
+        rows(r, Std_Group) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[1]))));
+        rows(r, Std_Repeat) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[2]))));
+    }
+
+    // Each section is built in the work table over what the section before left there.
+    WorkTable w;
+    w.fill(Filler);
+    for (int n = 0; n < Codes; ++n) {
+        const auto& cells = d.enc[static_cast<std::size_t>(n)];
+        for (int f = 0; f < Frames; ++f)
+            putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(f)]);
+        w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[4]));
+    }
+    copyWork(w, rows, Enc_Row_First);
+
+    for (int n = 0; n < Codes; ++n)
+        putCode(w, n, 0, d.enc[static_cast<std::size_t>(n)][3]);
+    for (int i = 0; i < 4; ++i)
+        w(Work_Rows - 1, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
+    copyWork(w, rows, Confirm_Row_First);
+
+    for (int n = 0; n < Codes; ++n) {
+        const auto& cells = d.dec[static_cast<std::size_t>(n)];
+        for (int f = 0; f < Frames; ++f)
+            putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(1 + 2 * f)]);
+        w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[0]));
+    }
+    copyWork(w, rows, Dec_Row_First);
+
+    for (int n = 0; n < Codes; ++n) {
+        const auto& cells = d.dec[static_cast<std::size_t>(n)];
+        putCode(w, n, 0, cells[7]);
+        for (int f = 0; f < Frames; ++f)
+            w(n, Func_Call_Type + f) =
+                static_cast<Int16>(Call_Type_Text2No(cells[static_cast<std::size_t>(2 + 2 * f)]));
+        for (int j = 0; j < Mask_Cols; ++j)
+            w(n, Func_Masks + j) = static_cast<Int16>(
+                d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] &
+                0xFF);
+    }
+    const int last = Work_Rows - 1;
+    w(last, Set_Reset) = position(d.resetTime, Reset_Items);
+    w(last, Set_Back) = d.back != 0 ? 1 : 0;
+    w(last, Set_Bcl) = d.bcl != 0 ? 2 : 0;
+    w(last, Set_Back_Time) = position(d.backTime, Back_Items);
+    copyWork(w, rows, Func_Row_First);
+}
+
+void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d) {
+    for (int st = 0; st < Standards; ++st) {
+        const int r = Std_Row_First + st;
+        d.std[static_cast<std::size_t>(st)] = {Period_Text(rows(r, Std_Period)),
+                                               Digit_No2Char(rows(r, Std_Group)),
+                                               Digit_No2Char(rows(r, Std_Repeat))};
+    }
+    for (int n = 0; n < Codes; ++n) {
+        auto& enc = d.enc[static_cast<std::size_t>(n)];
+        for (int f = 0; f < Frames; ++f)
+            enc[static_cast<std::size_t>(f)] = codeAt(rows, Enc_Row_First + n, Code_Digits * f);
+        enc[3] = codeAt(rows, Confirm_Row_First + n, 0);
+        enc[4] = Get_5Tone_Std_Name(rows(Enc_Row_First + n, Code_Std) & 0xFF);
+
+        auto& dec = d.dec[static_cast<std::size_t>(n)];
+        dec[0] = Get_5Tone_Std_Name(rows(Dec_Row_First + n, Code_Std) & 0xFF);
+        for (int f = 0; f < Frames; ++f) {
+            dec[static_cast<std::size_t>(1 + 2 * f)] =
+                codeAt(rows, Dec_Row_First + n, Code_Digits * f);
+            dec[static_cast<std::size_t>(2 + 2 * f)] =
+                Get_Call_Type_Name(s, rows(Func_Row_First + n, Func_Call_Type + f) & 0xFF);
+        }
+        dec[7] = codeAt(rows, Func_Row_First + n, 0);
+        for (int j = 0; j < Mask_Cols; ++j)
+            d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] =
+                static_cast<Int16>(rows(Func_Row_First + n, Func_Masks + j) & 0xFF);
+    }
+    for (int i = 0; i < 4; ++i)
+        d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Delay_Items);
+    d.resetTime = item(rows(Dec_Settings_Row, Set_Reset), Reset_Items);
+    d.back = (rows(Dec_Settings_Row, Set_Back) & 0xFF) != 0 ? 1 : 0;
+    d.bcl = (rows(Dec_Settings_Row, Set_Bcl) & 0xFF) != 0 ? 1 : 0;
+    d.backTime = item(rows(Dec_Settings_Row, Set_Back_Time), Back_Items);
+}
+
+void Unpack_Rx(ProgramState& s, const RxTable& replies, FiveToneData& d) {
+    // Five sections of four replies each, from 0x2400: standards, encode codes, transpond codes
+    // and delays, decode codes, functions and settings.
+    Tone5Stage rows;
+    for (int section = 0; section < 5; ++section) {
+        int block = 2 + 4 * section;
+        Get_Tone_Rows(s, replies, block);
+        for (int r = 0; r < Work_Rows; ++r)
+            for (int c = 0; c < 16; ++c)
+                rows(Std_Row_First + Work_Rows * section + r, c) = s.Tone_Rows(r, c);
+    }
+    Unpack_Stage(s, rows, d);
+}
+
+} // namespace zepha::five_tone

@@ -1,0 +1,315 @@
+#include "editors/five_tone/five_tone_block.h"
+#include "shell/five_tone.h"
+#include "shell/language_text.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zepha {
+namespace {
+
+using namespace five_tone;
+
+class FiveToneBlock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        initStartupState(s);
+        Init_5Tone_Table(s);
+    }
+
+    static std::vector<int> row(const Tone5Stage& t, int r) {
+        std::vector<int> v;
+        for (int c = 0; c < 16; ++c)
+            v.push_back(t(r, c));
+        return v;
+    }
+    template <class F> static Tone5Stage stageOf(F b) {
+        Tone5Stage t;
+        for (int r = 0; r < Stage_Rows; ++r)
+            for (int c = 0; c < 16; ++c)
+                t(r, c) = static_cast<Int16>(b(r, c));
+        return t;
+    }
+    Tone5Stage pack(const FiveToneData& d) const {
+        Tone5Stage t;
+        Pack_5tone(s, d, t);
+        return t;
+    }
+    FiveToneData defaults() const {
+        FiveToneData d;
+        Default_5tone(s, d);
+        return d;
+    }
+
+    ProgramState s;
+};
+
+TEST_F(FiveToneBlock, DigitsOfACodeAndBack) {
+    const struct {
+        const char* cell;
+        std::array<int, 5> bytes;
+        const char* shown; // the bytes read back
+    } cases[] = {
+        {"12345", {1, 2, 3, 4, 5}, "12345"},
+        {"12", {1, 2, 255, 255, 255}, "12   "},
+        {" 12", {1, 2, 255, 255, 255}, "12   "},
+        {"ABCDEF", {10, 11, 12, 13, 14}, "ABCDE"}, // the sixth is ignored
+        {"abcde", {255, 255, 255, 255, 255}, "     "},
+        {"1 2 3", {1, 255, 2, 255, 3}, "1 2 3"},
+        {"", {255, 255, 255, 255, 255}, "     "},
+        {"中12", {255, 1, 2, 255, 255}, " 12  "}, // one character, one position
+    };
+    for (const auto& c : cases) {
+        const auto digits = Code2Digits(c.cell);
+        std::array<int, 5> got{};
+        std::array<Int16, 5> back{};
+        for (std::size_t i = 0; i < 5; ++i) {
+            got[i] = digits[i];
+            back[i] = digits[i];
+        }
+        EXPECT_EQ(got, c.bytes) << c.cell;
+        EXPECT_EQ(Code_Digits2Str(back), c.shown) << c.cell;
+    }
+    const std::pair<const char32_t*, int> chars[] = {
+        {U"0", 0},   {U"9", 9},   {U"A", 10},  {U"F", 15},
+        {U"G", 255}, {U"a", 255}, {U" ", 255}, {U"", 255},
+    };
+    for (const auto& [text, value] : chars)
+        EXPECT_EQ(Digit_Char2No(text), value);
+    const std::pair<int, const char*> shown[] = {
+        {0, "0"}, {15, "F"}, {16, " "}, {255, " "}, {-1, " "}};
+    for (const auto& [value, text] : shown)
+        EXPECT_EQ(Digit_No2Char(value), text) << value;
+}
+
+TEST_F(FiveToneBlock, FunctionCellsAndPeriods) {
+    const std::pair<const char*, int> functions[] = {
+        {"3.Monitor", 3}, {"3.监听", 3}, {" 8.Revive", 8}, {"", 255}, {"  ", 255}, {"x", 0},
+    };
+    for (const auto& [cell, value] : functions)
+        EXPECT_EQ(Call_Type_Text2No(cell), value) << cell;
+    const std::pair<const char*, int> periods[] = {
+        {"100", 10}, {"70", 7}, {"75", 7}, {"2550", 255}, {"9990", 255}, {"", 0}, {"0", 0},
+    };
+    for (const auto& [cell, byte] : periods)
+        EXPECT_EQ(Period_Byte(cell), byte) << cell;
+    EXPECT_EQ(Period_Text(10), "100");
+    EXPECT_EQ(Period_Text(255), "2550");
+}
+
+TEST_F(FiveToneBlock, CodeBoxChecks) {
+    const struct {
+        const char* text;
+        CodeCheck enc, dec;
+        CodeLeave leave;
+    } cases[] = {
+        {"12345", {false, 0}, {false, 0}, CodeLeave::Store},
+        {"1", {false, 0}, {false, 0}, CodeLeave::Length_Fault}, // no fault for digits to come
+        {"123", {false, 0}, {false, 0}, CodeLeave::Length_Fault},
+        {"abcde", {false, 5}, {false, 5}, CodeLeave::Store}, // warned, but taken
+        {"ab", {false, 0}, {false, 2}, CodeLeave::Length_Fault},
+        {"1234 ", {false, 0}, {false, 0}, CodeLeave::Length_Fault},
+        {"12 45", {false, 1}, {false, 1}, CodeLeave::Store},
+        {"123456", {true, 0}, {true, 0}, CodeLeave::Length_Fault},
+        {" 12345", {true, 0}, {true, 0}, CodeLeave::Store}, // six characters, five once trimmed
+        {"", {false, 0}, {false, 0}, CodeLeave::Keep},
+        {"     ", {false, 0}, {false, 0}, CodeLeave::Keep},
+        {"中2345", {false, 1}, {false, 1}, CodeLeave::Store},
+    };
+    for (const auto& c : cases) {
+        const CodeCheck enc = Check_Enc_Text(c.text);
+        const CodeCheck dec = Check_Dec_Text(c.text);
+        EXPECT_EQ(std::pair(enc.tooLong, enc.badChars), std::pair(c.enc.tooLong, c.enc.badChars))
+            << "'" << c.text << "'";
+        EXPECT_EQ(std::pair(dec.tooLong, dec.badChars), std::pair(c.dec.tooLong, c.dec.badChars))
+            << "'" << c.text << "'";
+        EXPECT_EQ(Code_Leave(c.text), c.leave) << "'" << c.text << "'";
+    }
+}
+
+TEST_F(FiveToneBlock, PackedEncodeRowAndItsTranspondRow) {
+    FiveToneData d;
+    d.enc[0] = {"12345", "34567", "56789", "01234", "CCIR1"};
+    const Tone5Stage t = pack(d);
+    EXPECT_EQ(row(t, 80), (std::vector<int>{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
+    EXPECT_EQ(row(t, 96), (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
+    // An empty code: no digits and no standard, its transpond row the same.
+    EXPECT_EQ(row(t, 81), std::vector<int>(16, 255));
+    EXPECT_EQ(row(t, 97), std::vector<int>(16, 255));
+}
+
+TEST_F(FiveToneBlock, DefaultsPacked) {
+    const Tone5Stage t = pack(defaults());
+    // Tone tables from the five-tone tables: CCIR1 digit 0 is 1981 Hz with period 1163.
+    EXPECT_EQ(std::vector<int>({t(0, 0), t(16, 0), t(32, 0), t(48, 0)}),
+              std::vector<int>({0xBD, 0x07, 0x8B, 0x04}));
+    EXPECT_EQ(row(t, 15), std::vector<int>(16, 0));
+    // Standards: CCIR1 100 ms, EIA 30 ms; group A, repeat E.
+    EXPECT_EQ(row(t, 64), (std::vector<int>{10, 10, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t(74, 0), 3);
+    EXPECT_EQ(t(94, 15), 14) << "MODAT";
+    // Delays and their filler; decode settings: reset 6000 ms, reply delay 1000 ms, no replies.
+    const std::vector<int> delays = {40, 20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(row(t, 111), delays);
+    EXPECT_EQ(row(t, 127), delays);
+    EXPECT_EQ(row(t, 95), std::vector<int>(16, 0));
+    EXPECT_EQ(row(t, 143), (std::vector<int>{59, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Decode code 1: CCIR1; functions 1, 2, 0; DISP and LED after frame 1. Its last two bytes are
+    // those of its code row.
+    EXPECT_EQ(row(t, 112), (std::vector<int>{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
+    EXPECT_EQ(row(t, 128), (std::vector<int>{0, 1, 2, 3, 4, 1, 2, 0, 3, 0, 0, 0, 0, 0, 9, 0}));
+    EXPECT_EQ(row(t, 142), (std::vector<int>{1, 2, 3, 4, 5, 1, 2, 0, 12, 0, 0, 0, 0, 0, 0, 14}));
+    EXPECT_EQ(row(t, 129), (std::vector<int>{255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0,
+                                             0, 255, 255}));
+}
+
+TEST_F(FiveToneBlock, PackingKeepsTheRowsThatAreNotTheEditors) {
+    Tone5Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
+    const Tone5Stage before = t;
+    Pack_5tone(s, defaults(), t);
+    EXPECT_EQ(row(t, 79), row(before, 79));
+    for (int r = 64; r <= 78; ++r)
+        for (int c = 3; c < 16; ++c)
+            ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
+    EXPECT_NE(row(t, 95), row(before, 95));
+}
+
+TEST_F(FiveToneBlock, PackingTwiceGivesTheSameRowsWhateverTheWorkRowsHold) {
+    const FiveToneData d = defaults();
+    const Tone5Stage first = pack(d);
+    // The shared work rows are also the two-tone editor's: what it leaves there goes nowhere.
+    s.Tone_Rows.fill(77);
+    EXPECT_EQ(pack(d), first);
+    Tone5Stage again = first;
+    Pack_5tone(s, d, again);
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(FiveToneBlock, ReceivedValuesOutOfRangeShowTheLastItemOrNothing) {
+    Tone5Stage t;
+    for (int n = 0; n < Codes; ++n) {
+        t(Enc_Row_First + n, Code_Std) = 15;
+        t(Dec_Row_First + n, Code_Std) = 255;
+    }
+    t(Std_Row_First, Std_Period) = 255;
+    t(Std_Row_First, Std_Group) = 16;
+    t(Enc_Times_Row, 0) = 150;
+    t(Enc_Times_Row, 1) = 40;
+    t(Enc_Times_Row, 2) = 20;
+    t(Enc_Times_Row, 3) = 0;
+    t(Dec_Settings_Row, Set_Reset) = 90;
+    t(Dec_Settings_Row, Set_Back) = 7;
+    t(Dec_Settings_Row, Set_Bcl) = 1;
+    t(Dec_Settings_Row, Set_Back_Time) = 30;
+    t(Func_Row_First + 2, Func_Call_Type) = 3;
+    t(Func_Row_First + 2, Func_Call_Type + 1) = 9;
+    FiveToneData d;
+    Unpack_Stage(s, t, d);
+    EXPECT_EQ(d.std[0], (std::array<std::string, 3>{"2550", " ", "0"}));
+    EXPECT_EQ(d.enc[0][4], "");
+    EXPECT_EQ(d.dec[0][0], "");
+    EXPECT_EQ(d.encTimes, (std::array<int, 4>{100, 40, 20, 0}));
+    EXPECT_EQ(d.resetTime, 79);
+    EXPECT_EQ(d.backTime, 20);
+    EXPECT_EQ(std::pair(d.back, d.bcl), std::pair(1, 1));
+    EXPECT_EQ(d.dec[2][2], "3.Monitor");
+    EXPECT_EQ(d.dec[2][4], "");
+
+    // The reply bytes go back as 1 and 2.
+    const Tone5Stage back = pack(d);
+    EXPECT_EQ(std::vector<int>({back(143, 0), back(143, 1), back(143, 2), back(143, 3)}),
+              std::vector<int>({79, 1, 2, 20}));
+}
+
+TEST_F(FiveToneBlock, FunctionCellsInTheCurrentLanguage) {
+    Tone5Stage t;
+    t(Func_Row_First, Func_Call_Type) = 3;
+    s.Lang_Chn = -1;
+    Set_Language_Text(s);
+    FiveToneData d;
+    Unpack_Stage(s, t, d);
+    EXPECT_EQ(d.dec[0][2], "3.监听");
+    EXPECT_EQ(defaults().dec[0][2], "1.主叫");
+    EXPECT_EQ(Dec_Frame_Caption(3, true), "4 信息码各组编码成功解码后执行操作");
+    EXPECT_EQ(Dec_Frame_Caption(14, false), "Execute after Code 15 Decode Succeeded ");
+}
+
+TEST_F(FiveToneBlock, DefaultsKeepCodesThatHaveNone) {
+    FiveToneData d;
+    d.enc[4] = {"11111", "", "", "", "EEA"};
+    d.dec[4][0] = "EIA";
+    d.Dec_Action_Table[4] = {1, 2, 3, 4, 5, 6};
+    d.Dec_Action_Table[0] = {0, 31, 0, 0, 0, 0};
+    d.back = 1;
+    d.std[2][0] = "200";
+    Default_5tone(s, d);
+    EXPECT_EQ(d.enc[4][0], "11111");
+    EXPECT_EQ(d.dec[4][0], "EIA");
+    EXPECT_EQ(d.Dec_Action_Table[4], (std::array<Int16, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(d.Dec_Action_Table[0], (std::array<Int16, 6>{3, 31, 0, 0, 0, 0}));
+    EXPECT_EQ(d.back, 1);
+    EXPECT_EQ(d.std[2][0], "70");
+    EXPECT_EQ(d.enc[14], (std::array<std::string, 5>{"23456", "45678", "67890", "12345", "MODAT"}));
+    EXPECT_EQ(d.dec[14], (std::array<std::string, 8>{"MODAT", "23456", "1.Primary Caller ID",
+                                                     "45678", "2.Secondary Caller ID", "67890",
+                                                     "0.Open Speak", "12345"}));
+}
+
+TEST_F(FiveToneBlock, PackUnpackPackIsStable) {
+    for (const Tone5Stage& first :
+         {pack(defaults()), stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
+        FiveToneData d;
+        Unpack_Stage(s, first, d);
+        Tone5Stage once = first;
+        Pack_5tone(s, d, once);
+        FiveToneData d2;
+        Unpack_Stage(s, once, d2);
+        Tone5Stage twice = once;
+        Pack_5tone(s, d2, twice);
+        EXPECT_EQ(twice, once);
+    }
+    // Rows as packed come back as they were, but for those the editor does not read.
+    const Tone5Stage a = pack(defaults());
+    FiveToneData d;
+    Unpack_Stage(s, a, d);
+    EXPECT_EQ(pack(d), a);
+}
+
+TEST_F(FiveToneBlock, ReadRepliesUnpackLikeTheirRows) {
+    const Tone5Stage want = stageOf([](int r, int c) { return (r * 5 + c * 3 + 1) % 256; });
+    RxTable rx;
+    for (int k = 0; k < Read_Blocks; ++k)
+        for (int i = 0; i < 64; ++i)
+            rx(2 + k, 5 + i) = want(Std_Row_First + 4 * k + i / 16, i % 16);
+    FiveToneData fromReplies;
+    Unpack_Rx(s, rx, fromReplies);
+    FiveToneData fromRows;
+    Unpack_Stage(s, want, fromRows);
+    EXPECT_EQ(pack(fromReplies), pack(fromRows));
+    EXPECT_EQ(fromReplies.resetTime, fromRows.resetTime);
+    // The last section is left in the shared work rows.
+    EXPECT_EQ(s.Tone_Rows(15, 3), want(143, 3));
+}
+
+TEST_F(FiveToneBlock, Lists) {
+    const std::vector<std::string> p = Period_List();
+    EXPECT_EQ(p.size(), 19u);
+    EXPECT_EQ(p.front(), "20");
+    EXPECT_EQ(p.back(), "200");
+    EXPECT_EQ(Digit_List().size(), 16u);
+    EXPECT_EQ(Delay_List()[40], "400");
+    EXPECT_EQ(Delay_List().back(), "1000");
+    EXPECT_EQ(Reset_List()[59], "6000");
+    EXPECT_EQ(Reset_List().size(), 80u);
+    EXPECT_EQ(Back_List()[5], "1000");
+    EXPECT_EQ(Back_List().back(), "2500");
+    EXPECT_EQ(Std_Names()[8], "PDZVEI");
+    EXPECT_EQ(Dec_Picker_Items(s, 1).size(), 15u);
+    EXPECT_EQ(Dec_Picker_Items(s, 5)[3], "3.Monitor");
+}
+
+} // namespace
+} // namespace zepha
