@@ -386,11 +386,20 @@ void Grid::commitOverlay() {
     const QPointer<Grid> self(this);
     const QPointer<QWidget> editor = overlay_;
     overlayOpen_ = false;
+    keepOverlay_ = false;
     if (OverlayCommit) {
         const auto handler = OverlayCommit;
         handler(overlayRow_, overlayCol_);
         if (!self)
             return;
+    }
+    if (keepOverlay_) {
+        keepOverlay_ = false;
+        if (editor && !overlayOpen_) {
+            overlay_ = editor;
+            overlayOpen_ = true;
+        }
+        return;
     }
     // The commit may have opened the same editor again, over another cell.
     if (editor && !(overlayOpen_ && overlay_ == editor))

@@ -26,7 +26,9 @@ namespace zepha {
 // Overlay editors: openOverlay() lays a control of the same window over the current cell and
 // ties it to that cell. When the current cell is about to change, and on commitOverlay(),
 // OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs
-// for no other cell: a cell left with no editor open over it is never written.
+// for no other cell: a cell left with no editor open over it is never written. OverlayCommit may
+// refuse the commit with keepOverlay(): the overlay then stays open, tied to its own cell, and
+// the current cell still moves.
 class Grid : public Control<QTableWidget>, public FocusEvents {
     Q_OBJECT
 
@@ -99,6 +101,8 @@ public:
     void commitOverlay();
     // Closes the overlay without OverlayCommit: what it holds is dropped.
     void discardOverlay();
+    // Only from OverlayCommit: the overlay is not closed, and commits later into the same cell.
+    void keepOverlay() { keepOverlay_ = true; }
     std::function<void(int row, int col)> OverlayCommit;
 
     void keyboardSearch(const QString& search) override;
@@ -137,6 +141,7 @@ private:
 
     QPointer<QWidget> overlay_;
     bool overlayOpen_ = false;
+    bool keepOverlay_ = false;
     int overlayRow_ = -1;
     int overlayCol_ = -1;
 };

@@ -189,6 +189,37 @@ TEST_F(GridTest, OverlayCommitsOnRequestAndDiscardedOneNever) {
     EXPECT_EQ(grid->Row(), 4) << "the last row becomes current";
 }
 
+TEST_F(GridTest, RefusedCommitKeepsTheOverlayOnItsOwnCell) {
+    grid->OverlayCommit = [this](int r, int c) {
+        log.push_back("Commit " + std::to_string(r) + "," + std::to_string(c) + " " +
+                      editor->Text().toStdString());
+        if (editor->Text() == "bad")
+            grid->keepOverlay();
+    };
+    grid->setRow(2);
+    grid->setCol(3);
+    grid->openOverlay(*editor);
+    const QRect place = editor->geometry();
+    editor->setText("bad");
+    log.clear();
+
+    click(5, 1);
+    EXPECT_EQ(grid->Row(), 5) << "the current cell moves on";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), place);
+    EXPECT_EQ(grid->overlayRow(), 2);
+    EXPECT_EQ(grid->overlayCol(), 3);
+
+    // Put right, it commits into its own cell, never into the one the grid moved to.
+    editor->setText("good");
+    grid->commitOverlay();
+    editor->setText("bad");
+    click(6, 2); // nothing open any more: nothing committed
+    EXPECT_EQ(log, (Log{"Commit 2,3 bad", "Leave 2,3", "Enter 5,1", "Click 5,1", "Commit 2,3 good",
+                        "Leave 5,1", "Enter 6,2", "Click 6,2"}));
+    EXPECT_FALSE(editor->isVisible());
+}
+
 TEST_F(GridTest, MovesByCodeLeaveTheViewWhereItIs) {
     grid->setRows(200);
     int scrolls = 0;
