@@ -13,6 +13,7 @@ constexpr NamedOpener Openers[] = {
     {"save-file", &MDImain::File_save_Click},   {"port", &MDImain::proc_setup_Click},
     {"model", &MDImain::Open_Model_Dialog},     {"two-tone", &MDImain::Open_2Tone_Editor},
     {"fm", &MDImain::Open_FM_Editor},           {"calibration", &MDImain::Adj_Edit_Click},
+    {"five-tone", &MDImain::Open_5Tone_Editor},
 };
 
 const NamedOpener* find(const QString& name) {

@@ -3,6 +3,7 @@
 #include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/two_tone/frm_2tone.h"
@@ -40,6 +41,7 @@ void registerProgramWindows(MDImain& main) {
     add<frm_2tone>(main, forms::frm_2tone, FormKind::MdiChild);
     add<frm_FM>(main, forms::frm_FM, FormKind::MdiChild);
     add<frm_Adj_Txp>(main, forms::frm_Adj_Txp, FormKind::MdiChild);
+    add<frm_5tone>(main, forms::frm_5tone, FormKind::MdiChild);
 }
 
 } // namespace zepha

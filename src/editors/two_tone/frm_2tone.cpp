@@ -1,5 +1,6 @@
 #include "editors/two_tone/frm_2tone.h"
 
+#include "editors/tones/signal_window.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
 #include "shell/mdi_main.h"
@@ -40,23 +41,6 @@ QString qs(const std::string& t) {
 
 std::string ss(const QString& t) {
     return t.toStdString();
-}
-
-void discardKey(int& key) {
-    key = 0;
-}
-
-// Every cell in view without scrolling, the rows no taller than their text needs.
-void fitGrid(Grid* grid) {
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < grid->Cols(); ++c)
-        width += twipsToPixels(grid->ColWidth(c));
-    grid->setMinimumWidth(width);
-    int height = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() +
-                 grid->horizontalScrollBar()->sizeHint().height();
-    height += (grid->Rows() - 1) * grid->verticalHeader()->defaultSectionSize();
-    grid->setMinimumHeight(height);
 }
 
 } // namespace
@@ -261,8 +245,8 @@ void frm_2tone::sizeGrids() {
         if (decField(c) == DecField::Response)
             MSF_Decode->setColWidth(
                 c, std::max(MSF_Decode->ColWidth(c), pixelsToTwips(widest + Cell_Padding)));
-    fitGrid(MSF_Encode);
-    fitGrid(MSF_Decode);
+    tones::fitGrid(MSF_Encode);
+    tones::fitGrid(MSF_Decode);
     // Where the main window is too narrow for all the decode columns, the grid scrolls.
     const int room = twipsToPixels(main_.ScaleWidth()) - Window_Room;
     MSF_Decode->setMinimumWidth(std::min(MSF_Decode->minimumWidth(), room));
@@ -313,25 +297,7 @@ void frm_2tone::wireHandlers() {
 }
 
 void frm_2tone::readOnlyList(ComboBox* list, bool takeFocusBack) {
-    list->Click = [this, list] { Combo_Saved_Text = list->Text(); };
-    list->GotFocus = [this, list] { Combo_Saved_Text = list->Text(); };
-    list->KeyPress = discardKey;
-    // Whatever reaches the text part (a paste, Delete) is put back.
-    list->Change = [this, list, takeFocusBack] {
-        if (list->Text() == Combo_Saved_Text)
-            return;
-        if (takeFocusBack) {
-            // Taking the focus must not make the typed text the one to restore.
-            const QString saved = Combo_Saved_Text;
-            list->setFocus();
-            Combo_Saved_Text = saved;
-        }
-        list->setText(Combo_Saved_Text);
-        // The item that text names is the chosen one again.
-        for (int i = 0; i < list->ListCount(); ++i)
-            if (list->List(i) == Combo_Saved_Text)
-                list->setListIndex(i);
-    };
+    tones::guardPicker(list, Combo_Saved_Text, takeFocusBack);
 }
 
 void frm_2tone::rangeMessage() {

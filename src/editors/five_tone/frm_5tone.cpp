@@ -1,0 +1,881 @@
+#include "editors/five_tone/frm_5tone.h"
+
+#include "editors/tones/signal_window.h"
+#include "platform/prompt.h"
+#include "platform/twips.h"
+#include "shell/five_tone.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zepha {
+
+using namespace five_tone;
+
+namespace {
+
+constexpr const char* Std_Format_En = "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone ";
+constexpr const char* Std_Format_Cn = "^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ";
+constexpr const char* Enc_Format_En =
+    "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Transpond |^ Standard ";
+constexpr const char* Enc_Format_Cn =
+    "^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^ 确 认 码 |^使用标准";
+constexpr const char* Dec_Format_En =
+    "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    |^Frame3|^    "
+    "Function   |^Transpond";
+constexpr const char* Dec_Format_Cn =
+    "^信息码|^使用标准|^ 第1帧解码 |^ 功    能 |^ 第2帧解码 |^ 功 "
+    "   能 |^ 第3帧解码 |^ 功    能 |^ 回复码 ";
+
+constexpr int Grid_Rows = Codes + 1;
+constexpr int Enc_Std_Col = 5;
+constexpr int Dec_Std_Col = 1;
+constexpr int Key_Col = 1; // a code row holds something only while this cell does
+// What the window and its page take beside the decode grid, in pixels.
+constexpr int Window_Room = 48;
+constexpr int Progress_Width = 160;
+
+constexpr const char* Title_En = "Operate Prompt\"";
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+std::string ss(const QString& t) {
+    return t.toStdString();
+}
+
+QStringList qsl(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items)
+        list << qs(item);
+    return list;
+}
+
+void fill(ComboBox* c, const std::vector<std::string>& items) {
+    c->Clear();
+    for (const std::string& item : items)
+        c->AddItem(qs(item));
+}
+
+} // namespace
+
+frm_5tone::frm_5tone(FormHost& host, MDImain& main)
+    : Form(forms::frm_5tone, host), main_(main), s_(main.state()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+
+    tones::SignalEditor::Hooks hooks;
+    hooks.pack = [this] {
+        Pack_5tone();
+        return stageValues();
+    };
+    hooks.unpackStage = [this](const std::vector<Int16>& values) {
+        for (int r = 0; r < Stage_Rows; ++r)
+            for (int c = 0; c < 16; ++c)
+                Tone5_Stage(r, c) = values.at(static_cast<std::size_t>(r * 16 + c));
+        FiveToneData d;
+        Unpack_Stage(s_, Tone5_Stage, d);
+        unpacked(d);
+    };
+    hooks.unpackReplies = [this](const RxTable& replies) {
+        FiveToneData d;
+        Unpack_Rx(s_, replies, d);
+        unpacked(d);
+    };
+    link_ = std::make_unique<tones::SignalEditor>(
+        *this, main_, tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows},
+        *ProgressBar1, *Label_tr_count, std::move(hooks));
+}
+
+frm_5tone::~frm_5tone() = default;
+
+QString frm_5tone::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+// ---- Controls ----
+
+void frm_5tone::buildControls() {
+    // Created in tab order.
+    TabStrip1 = new TabStrip("TabStrip1", this);
+
+    Frame_std = new Frame("Frame_std", this);
+    MSF_Chann = new Grid("MSF_Chann", Frame_std);
+    Combo_edit = new ComboBox("Combo_edit", Frame_std);
+    Label_std_name = new Label("Label_std_name", Frame_std);
+    Combo_stxh = new ComboBox("Combo_stxh", Frame_std);
+    for (int i = 0; i < 16; ++i) {
+        Label_code[static_cast<std::size_t>(i)] =
+            new Label(QStringLiteral("Label_code(%1)").arg(i), Frame_std);
+        Label_freq[static_cast<std::size_t>(i)] =
+            new Label(QStringLiteral("Label_freq(%1)").arg(i), Frame_std);
+    }
+
+    Frame_encode = new Frame("Frame_encode", this);
+    MSF_Encode = new Grid("MSF_Encode", Frame_encode);
+    Text_Encode = new TextBox("Text_Encode", Frame_encode);
+    Combo_Encode = new ComboBox("Combo_Encode", Frame_encode);
+    Label_enc_ys1 = new Label("Label_enc_ys1", Frame_encode);
+    Combo_Enc_ys1 = new ComboBox("Combo_Enc_ys1", Frame_encode);
+    Label_enc_ys2 = new Label("Label_enc_ys2", Frame_encode);
+    Combo_Enc_ys2 = new ComboBox("Combo_Enc_ys2", Frame_encode);
+    Label_enc_ys3 = new Label("Label_enc_ys3", Frame_encode);
+    Combo_enc_ys3 = new ComboBox("Combo_enc_ys3", Frame_encode);
+    Label_enc_ys4 = new Label("Label_enc_ys4", Frame_encode);
+    Combo_Enc_ys4 = new ComboBox("Combo_Enc_ys4", Frame_encode);
+
+    Frame_Decode = new Frame("Frame_Decode", this);
+    MSF_Decode = new Grid("MSF_Decode", Frame_Decode);
+    Text_Decode = new TextBox("Text_Decode", Frame_Decode);
+    Combo_Decode = new ComboBox("Combo_Decode", Frame_Decode);
+    Frame_Dec_xx = new Frame("Frame_Dec_xx", Frame_Decode);
+    Label_Disp = new Label("Label_Disp", Frame_Dec_xx);
+    Label_led = new Label("Label_led", Frame_Dec_xx);
+    Label_ctrl = new Label("Label_ctrl", Frame_Dec_xx);
+    Label_Tishi = new Label("Label_Tishi", Frame_Dec_xx);
+    Label9 = new Label("Label9", Frame_Dec_xx);
+    for (int k = 0; k < 5; ++k)
+        Label_zh[static_cast<std::size_t>(k)] =
+            new Label(QStringLiteral("Label%1").arg(16 + k), Frame_Dec_xx);
+    for (std::size_t f = 0; f < 3; ++f) {
+        Label_F[f] = new Label(QStringLiteral("Label_F%1").arg(f + 1), Frame_Dec_xx);
+        auto box = [&](const char* name) {
+            return new CheckBox(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(f),
+                                Frame_Dec_xx);
+        };
+        Check_Disp[f] = box("Check_Disp");
+        Check_Led[f] = box("Check_Led");
+        Check_Kz[f] = box("Check_Kz");
+        Check_Ts[f] = box("Check_Ts");
+        for (std::size_t k = 0; k < 5; ++k)
+            Check_zh[k][f] = box(QStringLiteral("Check_zh%1").arg(k).toLatin1().constData());
+    }
+    Label_Reset_time = new Label("Label_Reset_time", Frame_Decode);
+    Combo_Dec_Res_Time = new ComboBox("Combo_Dec_Res_Time", Frame_Decode);
+    Check_Dec_back = new CheckBox("Check_Dec_back", Frame_Decode);
+    Check_Dec_Bcl = new CheckBox("Check_Dec_Bcl", Frame_Decode);
+    Label8 = new Label("Label8", Frame_Decode);
+    Combo_Dec_Back_Time = new ComboBox("Combo_Dec_Back_Time", Frame_Decode);
+
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_def = new CommandButton("Command_def", this);
+    Command_save = new CommandButton("Command_save", this);
+    Command_open = new CommandButton("Command_open", this);
+    Command_close = new CommandButton("Command_close", this);
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Timer4 = new TimerControl("Timer4", this);
+
+    // The in-cell editors show only while a cell is edited; the reply settings never show, and
+    // those that follow the reply box start disabled, as the box starts clear.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Combo_edit, Text_Encode, Combo_Encode, Text_Decode, Combo_Decode, Label9,
+             Check_Dec_back, Check_Dec_Bcl, Label8, Combo_Dec_Back_Time})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_Bcl, Label8, Combo_Dec_Back_Time})
+        w->setEnabled(false);
+
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode}) {
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setRows(Grid_Rows);
+    }
+}
+
+void frm_5tone::layOut() {
+    // Standard page: the grid; beside it the standard picker and its sixteen tones, 0-7 and 8-F.
+    auto* tones = new QGridLayout;
+    tones->setHorizontalSpacing(12);
+    for (int i = 0; i < 16; ++i) {
+        const int r = i % 8;
+        const int c = i < 8 ? 0 : 3;
+        tones->addWidget(Label_code[static_cast<std::size_t>(i)], r, c);
+        tones->addWidget(Label_freq[static_cast<std::size_t>(i)], r, c + 1);
+    }
+    tones->setColumnMinimumWidth(2, 12);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Label_std_name);
+    right->addWidget(Combo_stxh, 0, Qt::AlignLeft);
+    right->addSpacing(12);
+    right->addLayout(tones);
+    right->addStretch(1);
+    auto* standard = new QHBoxLayout(Frame_std);
+    standard->addWidget(MSF_Chann, 0, Qt::AlignTop);
+    standard->addSpacing(24);
+    standard->addLayout(right);
+    standard->addStretch(1);
+
+    // Encode page: the grid, and the four delays beside it.
+    auto* times = new QVBoxLayout;
+    for (auto [label, list] :
+         {std::pair{Label_enc_ys1, Combo_Enc_ys1}, std::pair{Label_enc_ys2, Combo_Enc_ys2},
+          std::pair{Label_enc_ys3, Combo_enc_ys3}, std::pair{Label_enc_ys4, Combo_Enc_ys4}}) {
+        times->addWidget(label);
+        times->addWidget(list, 0, Qt::AlignLeft);
+        times->addSpacing(6);
+    }
+    times->addStretch(1);
+    auto* encode = new QHBoxLayout(Frame_encode);
+    encode->addWidget(MSF_Encode, 0, Qt::AlignTop);
+    encode->addSpacing(24);
+    encode->addLayout(times);
+    encode->addStretch(1);
+
+    // Decode page: the grid; below it the actions of the current code, frame by frame, and the
+    // reset time.
+    auto* actions = new QGridLayout(Frame_Dec_xx);
+    const std::array<Label*, 4> heads = {Label_Disp, Label_led, Label_ctrl, Label_Tishi};
+    constexpr int Group_Col = 6; // the group-call columns start here, after a gap
+    for (int j = 0; j < 4; ++j)
+        actions->addWidget(heads[static_cast<std::size_t>(j)], 1, 1 + j, Qt::AlignHCenter);
+    actions->addWidget(Label9, 0, Group_Col, 1, 5, Qt::AlignHCenter);
+    for (int k = 0; k < 5; ++k)
+        actions->addWidget(Label_zh[static_cast<std::size_t>(k)], 1, Group_Col + k,
+                           Qt::AlignHCenter);
+    for (std::size_t f = 0; f < 3; ++f) {
+        const int r = 2 + static_cast<int>(f);
+        actions->addWidget(Label_F[f], r, 0);
+        const std::array<CheckBox*, 4> acts = {Check_Disp[f], Check_Led[f], Check_Kz[f],
+                                               Check_Ts[f]};
+        for (int j = 0; j < 4; ++j)
+            actions->addWidget(acts[static_cast<std::size_t>(j)], r, 1 + j, Qt::AlignHCenter);
+        for (int k = 0; k < 5; ++k)
+            actions->addWidget(Check_zh[static_cast<std::size_t>(k)][f], r, Group_Col + k,
+                               Qt::AlignHCenter);
+    }
+    actions->setColumnMinimumWidth(Group_Col - 1, 24);
+    actions->setHorizontalSpacing(10);
+    auto* settings = new QVBoxLayout;
+    settings->addWidget(Label_Reset_time);
+    settings->addWidget(Combo_Dec_Res_Time, 0, Qt::AlignLeft);
+    settings->addWidget(Check_Dec_back);
+    settings->addWidget(Check_Dec_Bcl);
+    settings->addWidget(Label8);
+    settings->addWidget(Combo_Dec_Back_Time, 0, Qt::AlignLeft);
+    settings->addStretch(1);
+    auto* below = new QHBoxLayout;
+    below->addWidget(Frame_Dec_xx);
+    below->addSpacing(24);
+    below->addLayout(settings);
+    below->addStretch(1);
+    auto* decode = new QVBoxLayout(Frame_Decode);
+    decode->addWidget(MSF_Decode, 1);
+    decode->addLayout(below);
+
+    // The pages take the same place below the tab strip, as large as the largest needs; one is
+    // shown at a time.
+    pages_ = new QStackedLayout;
+    pages_->addWidget(Frame_std);
+    pages_->addWidget(Frame_encode);
+    pages_->addWidget(Frame_Decode);
+
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
+        bottom->addWidget(button);
+    bottom->addSpacing(12);
+    // The label takes the room: its longest texts are longer than the bar needs to be.
+    ProgressBar1->setFixedWidth(Progress_Width);
+    bottom->addWidget(ProgressBar1);
+    bottom->addWidget(Label_tr_count, 1);
+
+    for (QLayout* l : std::initializer_list<QLayout*>{standard, encode, decode})
+        l->setContentsMargins(6, 6, 6, 6);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(TabStrip1);
+    layout->addLayout(pages_, 1);
+    layout->addSpacing(6);
+    layout->addLayout(bottom);
+}
+
+void frm_5tone::setCaptions() {
+    const bool zh = s_.chinese();
+    auto cap = [zh](auto* control, const char* en, const char* cn) {
+        control->setCaption(QString::fromUtf8(zh ? cn : en));
+    };
+    cap(this, "5 Tone Encode/Decode ", "5音信令编解码参数编辑");
+    cap(Frame_std, "5 TONE Standard Frequency", "5 TONE 标准频率");
+    cap(Label_std_name, "Standard Name", "标准名称");
+    cap(Frame_encode, "5 Tone Encode", "5 TONE 编码");
+    cap(Label_enc_ys1, "Delay 1 (MS) ", "发送第1组码前的延迟时间（MS）");
+    cap(Label_enc_ys2, "Delay 2 (MS) ", "发送第2组码前的延迟时间（MS）");
+    cap(Label_enc_ys3, "Delay 3 (MS) ", "发送第3组码前的延迟时间（MS）");
+    cap(Label_enc_ys4, "First Digit Extend Length (MS)", "各组码第1个音的拓展时长（MS）");
+    cap(Frame_Decode, "5 Tone Decode", "5 TONE 解码");
+    cap(Frame_Dec_xx, "Execute after Code 1 Decode Succeeded   ",
+        " 1 信息码各组编码成功解码后执行操作  ");
+    cap(Label_F[0], "Frame 1", "帧 1");
+    cap(Label_F[1], "Frame 2", "帧 2");
+    cap(Label_F[2], "Frame 3", "帧 3");
+    cap(Label_Disp, "DISP", "屏幕显示");
+    cap(Label_led, "LED", "指示灯");
+    cap(Label_ctrl, "CTRL", "控制输出");
+    cap(Label_Tishi, "ALERT", "提示音");
+    cap(Label_Reset_time, "Reset Time(ms)", "复位时间（MS）");
+    cap(Command_read, "Read", "读 取");
+    cap(Command_Write, "Write", "写  入");
+    cap(Command_def, "Default", "默 认");
+    cap(Command_save, "Save", "保  存");
+    cap(Command_open, "Open", "打  开");
+    cap(Command_close, "Close", "关  闭");
+    TabStrip1->Clear();
+    TabStrip1->Add(pick("Standard", "标准"));
+    TabStrip1->Add(pick("Encode", "编码"));
+    TabStrip1->Add(pick("Decode", "解码"));
+
+    // The design's own texts, the same in both languages.
+    Label9->setCaption(QStringLiteral("组呼位"));
+    Label8->setCaption(QStringLiteral("回复延迟时间（MS）"));
+    Check_Dec_back->setCaption(QStringLiteral("所有帧成功解码后回复"));
+    Check_Dec_Bcl->setCaption(QStringLiteral("信道空闲时回复"));
+    for (int k = 0; k < 5; ++k)
+        Label_zh[static_cast<std::size_t>(k)]->setCaption(QString::number(k + 1));
+    const std::vector<std::string> digits = Digit_List();
+    for (std::size_t i = 0; i < 16; ++i)
+        Label_code[i]->setCaption(qs(digits[i]));
+
+    MSF_Chann->setFormatString(pick(Std_Format_En, Std_Format_Cn));
+    MSF_Encode->setFormatString(pick(Enc_Format_En, Enc_Format_Cn));
+    MSF_Decode->setFormatString(pick(Dec_Format_En, Dec_Format_Cn));
+    sizeGrids();
+}
+
+void frm_5tone::sizeGrids() {
+    // Each column as wide as the widest text its cells can take, in either language.
+    const QStringList codes = {QStringLiteral("88888"), QStringLiteral("DDDDD"),
+                               QStringLiteral("WWWWW")};
+    const QStringList names = qsl(Std_Names());
+    // A function cell keeps the language it was written in.
+    QStringList functions = {QStringLiteral("2.Secondary Caller ID"),
+                             QStringLiteral("1.Primary Caller ID"), QStringLiteral("4.Inspection "),
+                             QStringLiteral("2.被叫")};
+    for (const std::string& name : s_.Call_Type_Name)
+        functions << qs(name);
+    MSF_Chann->fitColWidth(0, names);
+    MSF_Chann->fitColWidth(1, {QStringLiteral("2550")});
+    for (int c = 1; c <= 4; ++c)
+        MSF_Encode->fitColWidth(c, codes);
+    MSF_Encode->fitColWidth(Enc_Std_Col, names);
+    for (int c = 1; c < MSF_Decode->Cols(); ++c) {
+        switch (decField(c)) {
+        case DecField::Standard:
+            MSF_Decode->fitColWidth(c, names);
+            break;
+        case DecField::Code:
+            MSF_Decode->fitColWidth(c, codes);
+            break;
+        case DecField::Function:
+            MSF_Decode->fitColWidth(c, functions);
+            break;
+        }
+    }
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+        tones::fitGrid(g);
+    // These two need no more room than their rows; the page's spare room stays below them.
+    for (Grid* g : {MSF_Chann, MSF_Encode})
+        g->setMaximumHeight(g->minimumHeight());
+    // Where the main window is too narrow for all the decode columns, the grid scrolls.
+    const int room = twipsToPixels(main_.ScaleWidth()) - Window_Room;
+    MSF_Decode->setMinimumWidth(std::min(MSF_Decode->minimumWidth(), room));
+}
+
+void frm_5tone::fillLists() {
+    for (ComboBox* c : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
+        fill(c, Delay_List());
+    // Fill_Dec_Lists
+    fill(Combo_Dec_Res_Time, Reset_List());
+    fill(Combo_Dec_Back_Time, Back_List());
+}
+
+// ---- Handlers ----
+
+void frm_5tone::wireHandlers() {
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
+    MSF_Chann->Click = [this] { MSF_Chann_Click(); };
+    MSF_Chann->OverlayCommit = [this](int row, int col) {
+        MSF_Chann->setTextMatrix(row, col, Combo_edit->Text());
+    };
+    MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
+    MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
+    MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
+    MSF_Encode->LeaveCell = [this] {
+        // A leave refused by the code check stops there.
+        if (!MSF_Encode->overlayOpen())
+            encodeLeft(MSF_Encode->Row());
+    };
+    MSF_Decode->Click = [this] { Edit_5t_Dec_Cell(); };
+    MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
+    MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
+    MSF_Decode->LeaveCell = [this] {
+        if (!MSF_Decode->overlayOpen())
+            decodeLeft(MSF_Decode->Row(), MSF_Decode->Col());
+    };
+
+    Text_Encode->Change = [this] {
+        codeChecked(Check_Enc_Text(ss(Text_Encode->Text())), "Encode Digit is 5 Bits.",
+                    "编码位数为 5 位 ！");
+    };
+    Text_Decode->Change = [this] {
+        codeChecked(Check_Dec_Text(ss(Text_Decode->Text())), "Decode Digit is 5 Bits.",
+                    "解码位数为 5 位 ！");
+    };
+
+    // Read-only pickers: only a choice from the list changes their text.
+    tones::guardPicker(Combo_stxh, Combo_Saved_Text, true);
+    Combo_stxh->Click = [this] {
+        Combo_Saved_Text = Combo_stxh->Text();
+        Show_Std_Freq();
+    };
+    tones::guardPicker(Combo_edit, Combo_Saved_Text, true);
+    // The cell's text is remembered when the list opens on it; typing undone only while open.
+    Combo_edit->Click = nullptr;
+    Combo_edit->GotFocus = nullptr;
+    Combo_edit->Change = [this, restore = Combo_edit->Change] {
+        if (Combo_edit->Visible())
+            restore();
+    };
+    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
+        tones::guardPicker(list, Combo_Saved_Text, true);
+    for (ComboBox* list : {Combo_Encode, Combo_Decode, Combo_Dec_Res_Time, Combo_Dec_Back_Time})
+        tones::guardPicker(list, Combo_Saved_Text, false);
+
+    for (std::size_t f = 0; f < 3; ++f) {
+        for (CheckBox* box : actionBoxes(static_cast<int>(f)))
+            box->Click = [this] { Store_Dec_Action(Cur_Dec_Code_); };
+        for (CheckBox* box : groupBoxes(static_cast<int>(f)))
+            box->Click = [this] { Store_Dec_Action(Cur_Dec_Code_); };
+    }
+    Check_Dec_back->Click = [this] { Check_Dec_back_Click(); };
+
+    Command_read->Click = [this] { link_->Command_read_Click(); };
+    Command_Write->Click = [this] { link_->Command_Write_Click(); };
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_save->Click = [this] { link_->Command_save_Click(); };
+    Command_open->Click = [this] { link_->Command_open_Click(); };
+    Command_close->Click = [this] { link_->Command_close_Click(); };
+    Timer4->Timer = [this] { link_->Timer4_Timer(); };
+}
+
+std::vector<CheckBox*> frm_5tone::actionBoxes(int frame) const {
+    const auto f = static_cast<std::size_t>(frame);
+    return {Check_Disp[f], Check_Led[f], Check_Kz[f], Check_Ts[f]};
+}
+
+std::vector<CheckBox*> frm_5tone::groupBoxes(int frame) const {
+    std::vector<CheckBox*> boxes;
+    for (const auto& column : Check_zh)
+        boxes.push_back(column[static_cast<std::size_t>(frame)]);
+    return boxes;
+}
+
+void frm_5tone::gridWarning(const char* en, const char* cn) {
+    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(Title_En, "操作提示"));
+}
+
+void frm_5tone::codeChecked(const CodeCheck& check, const char* lengthEn, const char* lengthCn) {
+    if (check.tooLong)
+        gridWarning(lengthEn, lengthCn);
+    for (int i = 0; i < check.badChars; ++i)
+        gridWarning("Group Digits only by 0 to 9 and A to F.", "码组字符只能是 0 - 9 或 A - F  ！");
+}
+
+void frm_5tone::TabStrip1_Click() {
+    // An edit left open on the page being left is taken now, not later and unseen.
+    commitEdits();
+    switch (TabStrip1->SelectedItem()) {
+    case 1:
+        pages_->setCurrentWidget(Frame_std);
+        break;
+    case 2:
+        pages_->setCurrentWidget(Frame_encode);
+        break;
+    default:
+        pages_->setCurrentWidget(Frame_Decode);
+        // Code 1 is the current code now: the frame says so.
+        showCode(0);
+        Show_Dec_Action(0);
+        break;
+    }
+}
+
+void frm_5tone::commitEdits() {
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+        g->commitOverlay();
+}
+
+// ---- Standard page ----
+
+void frm_5tone::MSF_Chann_Click() {
+    const int r = MSF_Chann->MouseRow();
+    const int c = MSF_Chann->MouseCol();
+    if (r >= 1 && r <= Standards)
+        Combo_stxh->setListIndex(r - 1);
+    if (r >= 1 && c >= 1) {
+        Edit_Std_Cell();
+        return;
+    }
+    // A title cell: the cell being edited is left, nothing opens.
+    MSF_Chann->commitOverlay();
+}
+
+void frm_5tone::Edit_Std_Cell() {
+    const int c = MSF_Chann->Col();
+    const QString cell = MSF_Chann->Text();
+    Combo_Saved_Text = cell;
+    MSF_Chann->openOverlay(*Combo_edit);
+    Combo_edit->Clear();
+    for (const std::string& item : c == 1 ? Period_List() : Digit_List())
+        Combo_edit->AddItem(qs(item));
+    const int index = Combo_edit->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        Combo_edit->setListIndex(index);
+    else
+        Combo_edit->setText(cell);
+    Combo_edit->setFocus();
+}
+
+void frm_5tone::Show_Std_Freq() {
+    const int st = std::max(0, Combo_stxh->ListIndex());
+    for (int i = 0; i < 16; ++i) {
+        const std::string& f = s_.Tone5_Freq(st, i);
+        Label_freq[static_cast<std::size_t>(i)]->setCaption(qs(f).trimmed());
+    }
+}
+
+// ---- Encode page ----
+
+void frm_5tone::openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items) {
+    grid->openOverlay(*picker);
+    const QString cell = grid->Text();
+    fill(picker, items);
+    // It opens on the cell's text, chosen in the list where the list has it.
+    const int index = picker->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        picker->setListIndex(index);
+    else
+        picker->setText(cell);
+    Combo_Saved_Text = picker->Text();
+    picker->setFocus();
+}
+
+void frm_5tone::openCodeBox(Grid* grid, TextBox* box) {
+    grid->openOverlay(*box);
+    box->setFocus();
+    // Given the cell's text as if typed: its checks run.
+    box->setText(grid->Text());
+    box->selectAll();
+}
+
+void frm_5tone::Edit_5t_Enc_Cell() {
+    const int r = MSF_Encode->MouseRow();
+    const int c = MSF_Encode->MouseCol();
+    if (r < 1 || c < 1) {
+        // A title cell: the cell being edited is left, nothing opens.
+        MSF_Encode->commitOverlay();
+        return;
+    }
+    // A code box kept open by its length check stays the one being edited.
+    if (MSF_Encode->overlayOpen())
+        return;
+    // Frames 2 and 3, the transpond code and the standard follow frame 1.
+    if (c > Key_Col && MSF_Encode->TextMatrix(r, Key_Col).isEmpty())
+        return;
+    if (c == Enc_Std_Col)
+        openPicker(MSF_Encode, Combo_Encode, Std_Names());
+    else
+        openCodeBox(MSF_Encode, Text_Encode);
+}
+
+bool frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col, const char* lengthEn,
+                           const char* lengthCn) {
+    const QString typed = box->Text();
+    switch (Code_Leave(ss(typed))) {
+    case CodeLeave::Store:
+        grid->setTextMatrix(row, col, typed);
+        return true;
+    case CodeLeave::Keep:
+        return true;
+    case CodeLeave::Length_Fault:
+        break;
+    }
+    gridWarning(lengthEn, lengthCn);
+    // The box stays over its own cell with what was typed; that cell keeps its code.
+    grid->keepOverlay();
+    box->setFocus();
+    return false;
+}
+
+void frm_5tone::commitEncode(int row, int col) {
+    if (col == Enc_Std_Col) {
+        MSF_Encode->setTextMatrix(row, col, Combo_Encode->Text());
+    } else if (!commitCode(MSF_Encode, Text_Encode, row, col, "Encode Digit is 5 Bits.",
+                           "编码位数为 5 位 ！")) {
+        return;
+    }
+    encodeLeft(row);
+}
+
+void frm_5tone::encodeLeft(int row) {
+    if (MSF_Encode->TextMatrix(row, Key_Col).trimmed().isEmpty())
+        Clear_Enc_Row(row);
+    Text_Encode->setText(QString());
+}
+
+void frm_5tone::Clear_Enc_Row(int row) {
+    for (int c = 1; c <= Enc_Std_Col; ++c)
+        MSF_Encode->setTextMatrix(row, c, QString());
+    Text_Encode->setText(QString());
+    Combo_Encode->Clear();
+}
+
+void frm_5tone::MSF_Encode_DblClick() {
+    const int r = MSF_Encode->MouseRow();
+    if (MSF_Encode->MouseCol() != 0 || r < 1 || r > Codes)
+        return;
+    for (int c = 1; c <= Enc_Std_Col; ++c)
+        MSF_Encode->setTextMatrix(r, c, QString());
+}
+
+// ---- Decode page ----
+
+void frm_5tone::showCode(int code) {
+    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_.chinese())));
+    Cur_Dec_Code_ = code;
+}
+
+void frm_5tone::Edit_5t_Dec_Cell() {
+    const int r = MSF_Decode->MouseRow();
+    const int c = MSF_Decode->MouseCol();
+    if (r < 1 || c < 1)
+        MSF_Decode->commitOverlay();
+    // A code box kept open by its length check stays the one being edited, and its code the
+    // current one.
+    if (MSF_Decode->overlayOpen() || r < 1 || r > Codes)
+        return;
+    showCode(r - 1);
+    const bool open = c >= 1 && !(c > Key_Col && MSF_Decode->TextMatrix(r, Key_Col).isEmpty());
+    if (open) {
+        if (decField(c) == DecField::Code)
+            openCodeBox(MSF_Decode, Text_Decode);
+        else
+            openPicker(MSF_Decode, Combo_Decode, Dec_Picker_Items(s_, c));
+    }
+    Show_Dec_Action(Cur_Dec_Code_);
+}
+
+void frm_5tone::commitDecode(int row, int col) {
+    if (decField(col) != DecField::Code) {
+        MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
+    } else if (!commitCode(MSF_Decode, Text_Decode, row, col, "Decode Digit is 5 Bits.",
+                           "解码位数为 5 位 ！")) {
+        return;
+    }
+    decodeLeft(row, col);
+}
+
+void frm_5tone::decodeLeft(int row, int col) {
+    // A function stays only beside a frame code.
+    if (decField(col) == DecField::Function && MSF_Decode->TextMatrix(row, col - 1).isEmpty())
+        MSF_Decode->setTextMatrix(row, col, QString());
+    if (MSF_Decode->TextMatrix(row, Dec_Std_Col).trimmed().isEmpty())
+        Clear_Dec_Row(row);
+    Text_Decode->setText(QString());
+}
+
+void frm_5tone::Clear_Dec_Row(int row) {
+    // Its masks stay.
+    for (int c = 1; c < MSF_Decode->Cols(); ++c)
+        MSF_Decode->setTextMatrix(row, c, QString());
+    Text_Decode->setText(QString());
+    Combo_Decode->Clear();
+}
+
+void frm_5tone::MSF_Decode_DblClick() {
+    const int r = MSF_Decode->MouseRow();
+    if (MSF_Decode->MouseCol() != 0 || r < 1 || r > Codes)
+        return;
+    for (int c = 1; c < MSF_Decode->Cols(); ++c)
+        MSF_Decode->setTextMatrix(r, c, QString());
+    Dec_Action_Table_[static_cast<std::size_t>(r - 1)].fill(0);
+    showCode(r - 1);
+    Show_Dec_Action(r - 1);
+}
+
+void frm_5tone::Show_Dec_Action(int code) {
+    const auto& masks = Dec_Action_Table_[static_cast<std::size_t>(code)];
+    Dec_Action_Showing = true;
+    for (int f = 0; f < Frames; ++f) {
+        const std::vector<CheckBox*> acts = actionBoxes(f);
+        for (std::size_t j = 0; j < acts.size(); ++j)
+            acts[j]->setValue((masks[static_cast<std::size_t>(2 * f)] >> j & 1) != 0 ? 1 : 0);
+        const std::vector<CheckBox*> group = groupBoxes(f);
+        for (std::size_t k = 0; k < group.size(); ++k)
+            group[k]->setValue((masks[static_cast<std::size_t>(2 * f + 1)] >> k & 1) != 0 ? 1 : 0);
+    }
+    Dec_Action_Showing = false;
+}
+
+void frm_5tone::Store_Dec_Action(int code) {
+    if (Dec_Action_Showing)
+        return;
+    auto& masks = Dec_Action_Table_[static_cast<std::size_t>(code)];
+    for (int f = 0; f < Frames; ++f) {
+        auto sum = [](const std::vector<CheckBox*>& boxes) {
+            int v = 0;
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                if (boxes[i]->Value() != 0)
+                    v |= 1 << i;
+            return static_cast<Int16>(v);
+        };
+        masks[static_cast<std::size_t>(2 * f)] = sum(actionBoxes(f));
+        masks[static_cast<std::size_t>(2 * f + 1)] = sum(groupBoxes(f));
+    }
+}
+
+void frm_5tone::Check_Dec_back_Click() {
+    const bool on = Check_Dec_back->Value() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
+        w->setEnabled(on);
+}
+
+// ---- Defaults ----
+
+void frm_5tone::Command_def_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    link_->resetProgress();
+    Default_5tone();
+}
+
+void frm_5tone::Default_5tone() {
+    Combo_stxh->Clear();
+    for (const std::string& name : Std_Names())
+        Combo_stxh->AddItem(qs(name));
+    Combo_stxh->setListIndex(0);
+    Init_5Tone_Table(s_);
+    Show_Std_Freq();
+    fillLists();
+    for (int n = 1; n <= Codes; ++n) {
+        MSF_Chann->setTextMatrix(n, 0, qs(Get_5Tone_Std_Name(n - 1)));
+        MSF_Encode->setTextMatrix(n, 0, QString::number(n));
+        MSF_Decode->setTextMatrix(n, 0, QString::number(n));
+    }
+    FiveToneData d = data();
+    five_tone::Default_5tone(s_, d);
+    show(d);
+    // Code 1 is the current code; a frame that named another says so now.
+    if (Cur_Dec_Code_ != 0)
+        showCode(0);
+    Show_Dec_Action(0);
+    ProgressBar1->hide();
+}
+
+// ---- Data ----
+
+FiveToneData frm_5tone::data() const {
+    FiveToneData d;
+    for (int n = 0; n < Codes; ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        for (std::size_t c = 0; c < 3; ++c)
+            d.std[row][c] = ss(MSF_Chann->TextMatrix(n + 1, static_cast<int>(c) + 1));
+        for (std::size_t c = 0; c < 5; ++c)
+            d.enc[row][c] = ss(MSF_Encode->TextMatrix(n + 1, static_cast<int>(c) + 1));
+        for (std::size_t c = 0; c < 8; ++c)
+            d.dec[row][c] = ss(MSF_Decode->TextMatrix(n + 1, static_cast<int>(c) + 1));
+    }
+    d.encTimes = {Combo_Enc_ys1->ListIndex(), Combo_Enc_ys2->ListIndex(),
+                  Combo_enc_ys3->ListIndex(), Combo_Enc_ys4->ListIndex()};
+    d.Dec_Action_Table = Dec_Action_Table_;
+    d.resetTime = Combo_Dec_Res_Time->ListIndex();
+    d.backTime = Combo_Dec_Back_Time->ListIndex();
+    d.back = Check_Dec_back->Value();
+    d.bcl = Check_Dec_Bcl->Value();
+    return d;
+}
+
+void frm_5tone::show(const FiveToneData& d) {
+    for (int n = 0; n < Codes; ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        for (std::size_t c = 0; c < 3; ++c)
+            MSF_Chann->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.std[row][c]));
+        for (std::size_t c = 0; c < 5; ++c)
+            MSF_Encode->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.enc[row][c]));
+        for (std::size_t c = 0; c < 8; ++c)
+            MSF_Decode->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.dec[row][c]));
+    }
+    const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
+                                             Combo_Enc_ys4};
+    for (std::size_t i = 0; i < delays.size(); ++i)
+        delays[i]->setListIndex(d.encTimes[i]);
+    Dec_Action_Table_ = d.Dec_Action_Table;
+    Combo_Dec_Res_Time->setListIndex(d.resetTime);
+    Combo_Dec_Back_Time->setListIndex(d.backTime);
+    Check_Dec_back->setValue(d.back != 0 ? 1 : 0);
+    Check_Dec_Bcl->setValue(d.bcl != 0 ? 1 : 0);
+}
+
+void frm_5tone::unpacked(const FiveToneData& d) {
+    // Edits still open would belong to the data just replaced.
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+        g->discardOverlay();
+    show(d);
+    showCode(0);
+    Show_Dec_Action(0);
+}
+
+const Tone5Stage& frm_5tone::Pack_5tone() {
+    // What the user sees in an open cell editor goes with the data.
+    commitEdits();
+    five_tone::Pack_5tone(s_, data(), Tone5_Stage);
+    return Tone5_Stage;
+}
+
+std::vector<Int16> frm_5tone::stageValues() const {
+    std::vector<Int16> values;
+    for (int r = 0; r < Stage_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            values.push_back(Tone5_Stage(r, c));
+    return values;
+}
+
+// ---- Window ----
+
+void frm_5tone::Form_Load() {
+    pages_->setCurrentWidget(Frame_std);
+    setCaptions();
+    Timer4->setInterval(500);
+    Default_5tone();
+
+    setWidth(main_.Width() / 1.3);
+    setHeight(main_.Height() / 1.25);
+    Show();
+    // Never smaller than the controls need (the sizes above were made for a smaller font), and
+    // then centred, its title bar in view.
+    const QSize frame = QSize(twipsToPixels(Width()), twipsToPixels(Height())) - size();
+    const QSize need = minimumSizeHint() + frame;
+    setWidth(std::max(Width(), pixelsToTwips(need.width())));
+    setHeight(std::max(Height(), pixelsToTwips(need.height())));
+    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
+}
+
+void frm_5tone::Form_Deactivate() {
+    // Save and Write, chosen elsewhere, carry the edit the user sees.
+    commitEdits();
+}
+
+void frm_5tone::Form_Unload(bool& cancel) {
+    link_->Form_Unload(cancel);
+}
+
+} // namespace zepha

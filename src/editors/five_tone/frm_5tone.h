@@ -1,0 +1,169 @@
+#pragma once
+
+#include "editors/five_tone/five_tone_block.h"
+#include "editors/tones/signal_editor.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/grid.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "platform/timer_control.h"
+
+#include <array>
+#include <memory>
+
+class QStackedLayout;
+
+namespace zepha {
+
+class MDImain;
+
+// The five-tone editor: the standards with their tone frequencies, the encode codes with their
+// delays, and the decode codes with their functions, actions and reset time, one page each. The
+// data lives in the controls and the decode action table; it is packed into the staged rows
+// only to be written or saved.
+class frm_5tone : public Form {
+    Q_OBJECT
+
+public:
+    frm_5tone(FormHost& host, MDImain& main);
+    ~frm_5tone() override;
+
+    void Form_Load() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool& cancel) override;
+
+    void TabStrip1_Click();
+    void MSF_Chann_Click();
+    void Edit_5t_Enc_Cell();
+    void MSF_Encode_DblClick();
+    void Edit_5t_Dec_Cell();
+    void MSF_Decode_DblClick();
+    void Command_def_Click();
+    void Default_5tone();
+    void Show_Dec_Action(int code);
+    void Store_Dec_Action(int code);
+
+    bool busy() const { return link_->busy(); }
+    int Cur_Dec_Code() const { return Cur_Dec_Code_; }
+    const five_tone::ActionTable& Dec_Action_Table() const { return Dec_Action_Table_; }
+    // Packs the window into the staged rows, as Write and Save do.
+    const five_tone::Tone5Stage& Pack_5tone();
+    // The staged rows as the last pack or file load left them.
+    const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
+    tones::SignalEditor& signal() { return *link_; }
+
+    TabStrip* TabStrip1;
+
+    // Standard page.
+    Frame* Frame_std;
+    Grid* MSF_Chann;
+    ComboBox* Combo_edit;
+    Label* Label_std_name;
+    ComboBox* Combo_stxh;
+    std::array<Label*, 16> Label_code{};
+    std::array<Label*, 16> Label_freq{};
+
+    // Encode page.
+    Frame* Frame_encode;
+    Grid* MSF_Encode;
+    TextBox* Text_Encode;
+    ComboBox* Combo_Encode;
+    Label* Label_enc_ys1;
+    ComboBox* Combo_Enc_ys1;
+    Label* Label_enc_ys2;
+    ComboBox* Combo_Enc_ys2;
+    Label* Label_enc_ys3;
+    ComboBox* Combo_enc_ys3;
+    Label* Label_enc_ys4;
+    ComboBox* Combo_Enc_ys4;
+
+    // Decode page.
+    Frame* Frame_Decode;
+    Grid* MSF_Decode;
+    TextBox* Text_Decode;
+    ComboBox* Combo_Decode;
+    Frame* Frame_Dec_xx;
+    Label* Label_Disp;
+    Label* Label_led;
+    Label* Label_ctrl;
+    Label* Label_Tishi;
+    Label* Label9;
+    std::array<Label*, 5> Label_zh{}; // Label16 .. Label20
+    std::array<Label*, 3> Label_F{};  // Label_F1 .. Label_F3
+    std::array<CheckBox*, 3> Check_Disp{};
+    std::array<CheckBox*, 3> Check_Led{};
+    std::array<CheckBox*, 3> Check_Kz{};
+    std::array<CheckBox*, 3> Check_Ts{};
+    std::array<std::array<CheckBox*, 3>, 5> Check_zh{}; // Check_zh0 .. Check_zh4
+    Label* Label_Reset_time;
+    ComboBox* Combo_Dec_Res_Time;
+    CheckBox* Check_Dec_back;
+    CheckBox* Check_Dec_Bcl;
+    Label* Label8;
+    ComboBox* Combo_Dec_Back_Time;
+
+    CommandButton* Command_read;
+    CommandButton* Command_Write;
+    CommandButton* Command_def;
+    CommandButton* Command_save;
+    CommandButton* Command_open;
+    CommandButton* Command_close;
+    ProgressBar* ProgressBar1;
+    Label* Label_tr_count;
+    TimerControl* Timer4;
+
+private:
+    void buildControls();
+    void layOut();
+    void setCaptions();
+    void wireHandlers();
+    void fillLists();
+    void sizeGrids();
+
+    QString pick(const char* en, const char* cn) const;
+    void gridWarning(const char* en, const char* cn);
+    void codeChecked(const five_tone::CodeCheck& check, const char* lengthEn, const char* lengthCn);
+    bool commitCode(Grid* grid, TextBox* box, int row, int col, const char* lengthEn,
+                    const char* lengthCn);
+    void openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items);
+    void openCodeBox(Grid* grid, TextBox* box);
+    void Edit_Std_Cell();
+    void Show_Std_Freq();
+    void commitEncode(int row, int col);
+    void encodeLeft(int row);
+    void Clear_Enc_Row(int row);
+    void commitDecode(int row, int col);
+    void decodeLeft(int row, int col);
+    void Clear_Dec_Row(int row);
+    void showCode(int code);
+    void Check_Dec_back_Click();
+    void commitEdits();
+
+    five_tone::FiveToneData data() const;
+    void show(const five_tone::FiveToneData& d);
+    void unpacked(const five_tone::FiveToneData& d);
+    std::vector<Int16> stageValues() const;
+    std::vector<CheckBox*> actionBoxes(int frame) const;
+    std::vector<CheckBox*> groupBoxes(int frame) const;
+
+    MDImain& main_;
+    ProgramState& s_;
+    QStackedLayout* pages_ = nullptr;
+
+    five_tone::Tone5Stage Tone5_Stage;
+    five_tone::ActionTable Dec_Action_Table_{};
+    int Cur_Dec_Code_ = 0;
+    bool Dec_Action_Showing = false;
+    // The text a read-only picker puts back when its text part is changed.
+    QString Combo_Saved_Text;
+
+    std::unique_ptr<tones::SignalEditor> link_;
+};
+
+} // namespace zepha

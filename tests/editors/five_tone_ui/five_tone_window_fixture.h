@@ -1,0 +1,118 @@
+#pragma once
+
+#include "../../shell_ui/radio_window_fixture.h"
+
+#include "editors/five_tone/frm_5tone.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTest>
+
+#include <vector>
+
+namespace zepha::test {
+
+// The started main window with the five-tone editor open, its serial line leading to the
+// emulated radio (which answers the editor's entry code with its 50-byte identification), under
+// a virtual clock.
+class FiveToneWindowTest : public RadioWindowTest {
+protected:
+    void SetUp() override {
+        RadioWindowTest::SetUp();
+        radio.altIdent = emulator::AltIdent::Ident50;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        prompts.clear();
+    }
+
+    frm_5tone* open() {
+        main->Open_5Tone_Editor();
+        return main->host().form<frm_5tone>(forms::frm_5tone);
+    }
+
+    // Mouse clicks as the user makes them: on a cell, on a code number, on a tab.
+    static void click(Grid* g, int r, int c) {
+        const QModelIndex index = g->model()->index(r - 1, c - 1);
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    static QPoint codePoint(Grid* g, int r) {
+        QHeaderView* h = g->verticalHeader();
+        return {h->width() / 2, h->sectionViewportPosition(r - 1) + h->sectionSize(r - 1) / 2};
+    }
+    static void clickCode(Grid* g, int r) {
+        QTest::mouseClick(g->verticalHeader()->viewport(), Qt::LeftButton, {}, codePoint(g, r));
+    }
+    static void doubleClickCode(Grid* g, int r) {
+        QWidget* v = g->verticalHeader()->viewport();
+        QTest::mouseClick(v, Qt::LeftButton, {}, codePoint(g, r));
+        QTest::mouseDClick(v, Qt::LeftButton, {}, codePoint(g, r));
+    }
+    void clickTab(int tab) {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
+                          w->TabStrip1->tabRect(tab - 1).center());
+    }
+    // Opens the code box over the cell and types into it, replacing what it showed.
+    static void typeCode(Grid* g, TextBox* box, int r, int c, const QString& typed) {
+        click(g, r, c);
+        ASSERT_TRUE(box->isVisible()) << "no code box over " << r << "," << c;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+    }
+    void typeEncode(int r, int c, const QString& typed) {
+        typeCode(w->MSF_Encode, w->Text_Encode, r, c, typed);
+    }
+    void typeDecode(int r, int c, const QString& typed) {
+        typeCode(w->MSF_Decode, w->Text_Decode, r, c, typed);
+    }
+    // A choice in an open picker, as the user makes it.
+    static void choose(ComboBox* combo, const QString& item) {
+        ASSERT_TRUE(combo->isVisible()) << combo->objectName().toStdString();
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+
+    static std::vector<QString> row(Grid* g, int r) {
+        std::vector<QString> v;
+        for (int c = 1; c < g->Cols(); ++c)
+            v.push_back(g->TextMatrix(r, c));
+        return v;
+    }
+    std::vector<int> stageRow(int r) {
+        const five_tone::Tone5Stage& t = w->Pack_5tone();
+        std::vector<int> v;
+        for (int c = 0; c < 16; ++c)
+            v.push_back(t(r, c));
+        return v;
+    }
+    // The 27 action boxes, frame by frame: DISP, LED, CTRL, ALERT, then group positions 1-5.
+    std::vector<int> boxes() const {
+        std::vector<int> v;
+        for (std::size_t f = 0; f < 3; ++f) {
+            for (CheckBox* b : {w->Check_Disp[f], w->Check_Led[f], w->Check_Kz[f], w->Check_Ts[f]})
+                v.push_back(b->Value());
+            for (const auto& column : w->Check_zh)
+                v.push_back(column[f]->Value());
+        }
+        return v;
+    }
+    std::vector<QString> promptTexts() const {
+        std::vector<QString> texts;
+        for (const Prompt& p : prompts.shown())
+            texts.push_back(p.text);
+        return texts;
+    }
+
+    frm_5tone* w = nullptr;
+};
+
+inline const QString Busy_Message = QStringLiteral("Read-write operating with transceiver .");
+inline const QString Enc_Length = QStringLiteral("Encode Digit is 5 Bits.");
+inline const QString Dec_Length = QStringLiteral("Decode Digit is 5 Bits.");
+inline const QString Bad_Digit = QStringLiteral("Group Digits only by 0 to 9 and A to F.");
+
+} // namespace zepha::test
