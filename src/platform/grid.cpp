@@ -205,9 +205,18 @@ void Grid::moveCurrent(int row, int col, bool byCode) {
     if (row == row_ && col == col_)
         return;
     const QPointer<Grid> self(this);
+    const bool overlay = overlayOpen_;
     commitOverlay();
     if (!self)
         return;
+    if (overlay && overlayKept_) {
+        // The edit was refused: the cell being edited stays the current one.
+        if (!byCode) {
+            showCurrent();
+            restoreView_ = pressed_;
+        }
+        return;
+    }
     if (LeaveCell) {
         const auto handler = LeaveCell;
         handler();
@@ -387,6 +396,7 @@ void Grid::commitOverlay() {
     const QPointer<QWidget> editor = overlay_;
     overlayOpen_ = false;
     keepOverlay_ = false;
+    overlayKept_ = false;
     if (OverlayCommit) {
         const auto handler = OverlayCommit;
         handler(overlayRow_, overlayCol_);
@@ -398,6 +408,7 @@ void Grid::commitOverlay() {
         if (editor && !overlayOpen_) {
             overlay_ = editor;
             overlayOpen_ = true;
+            overlayKept_ = true;
         }
         return;
     }
@@ -442,7 +453,14 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 void Grid::mouseReleaseEvent(QMouseEvent* event) {
     const QPointer<Grid> self(this);
     QTableWidget::mouseReleaseEvent(event);
-    if (!self || event->button() != Qt::LeftButton || !pressed_)
+    if (!self)
+        return;
+    if (restoreView_) {
+        // The press selected the cell it refused to move to.
+        restoreView_ = false;
+        showCurrent();
+    }
+    if (event->button() != Qt::LeftButton || !pressed_)
         return;
     pressed_ = false;
     if (skipClick_) {

@@ -27,8 +27,8 @@ namespace zepha {
 // ties it to that cell. When the current cell is about to change, and on commitOverlay(),
 // OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs
 // for no other cell: a cell left with no editor open over it is never written. OverlayCommit may
-// refuse the commit with keepOverlay(): the overlay then stays open, tied to its own cell, and
-// the current cell still moves.
+// refuse the commit with keepOverlay(): the overlay then stays open over its cell, and a move
+// that asked for the commit does not happen (no LeaveCell; the current cell stays).
 class Grid : public Control<QTableWidget>, public FocusEvents {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ public:
     void commitOverlay();
     // Closes the overlay without OverlayCommit: what it holds is dropped.
     void discardOverlay();
-    // Only from OverlayCommit: the overlay is not closed, and commits later into the same cell.
+    // Only from OverlayCommit: the overlay is not closed, and the current cell does not move.
     void keepOverlay() { keepOverlay_ = true; }
     std::function<void(int row, int col)> OverlayCommit;
 
@@ -142,6 +142,8 @@ private:
     QPointer<QWidget> overlay_;
     bool overlayOpen_ = false;
     bool keepOverlay_ = false;
+    bool overlayKept_ = false; // the last commit was refused
+    bool restoreView_ = false; // a refused move by the mouse: put the view back on release
     int overlayRow_ = -1;
     int overlayCol_ = -1;
 };

@@ -189,7 +189,7 @@ TEST_F(GridTest, OverlayCommitsOnRequestAndDiscardedOneNever) {
     EXPECT_EQ(grid->Row(), 4) << "the last row becomes current";
 }
 
-TEST_F(GridTest, RefusedCommitKeepsTheOverlayOnItsOwnCell) {
+TEST_F(GridTest, RefusedCommitKeepsTheOverlayAndTheCurrentCell) {
     grid->OverlayCommit = [this](int r, int c) {
         log.push_back("Commit " + std::to_string(r) + "," + std::to_string(c) + " " +
                       editor->Text().toStdString());
@@ -204,20 +204,24 @@ TEST_F(GridTest, RefusedCommitKeepsTheOverlayOnItsOwnCell) {
     log.clear();
 
     click(5, 1);
-    EXPECT_EQ(grid->Row(), 5) << "the current cell moves on";
+    grid->setRow(7);
+    EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(2, 3));
+    EXPECT_EQ(std::pair(grid->currentRow(), grid->currentColumn()), std::pair(1, 2))
+        << "the view stays on the cell being edited";
+    for (const QTableWidgetItem* item : grid->selectedItems())
+        EXPECT_EQ(std::pair(item->row(), item->column()), std::pair(1, 2))
+            << "nothing else selected";
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->geometry(), place);
     EXPECT_EQ(grid->overlayRow(), 2);
-    EXPECT_EQ(grid->overlayCol(), 3);
 
-    // Put right, it commits into its own cell, never into the one the grid moved to.
+    // Put right, it commits into its own cell and the grid moves.
     editor->setText("good");
-    grid->commitOverlay();
-    editor->setText("bad");
-    click(6, 2); // nothing open any more: nothing committed
-    EXPECT_EQ(log, (Log{"Commit 2,3 bad", "Leave 2,3", "Enter 5,1", "Click 5,1", "Commit 2,3 good",
-                        "Leave 5,1", "Enter 6,2", "Click 6,2"}));
+    click(5, 1);
+    EXPECT_EQ(log, (Log{"Commit 2,3 bad", "Click 5,1", "Commit 2,3 bad", "Commit 2,3 good",
+                        "Leave 2,3", "Enter 5,1", "Click 5,1"}));
     EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grid->Row(), 5);
 }
 
 TEST_F(GridTest, MovesByCodeLeaveTheViewWhereItIs) {

@@ -408,18 +408,11 @@ void frm_5tone::wireHandlers() {
     MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
     MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
     MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
-    MSF_Encode->LeaveCell = [this] {
-        // A leave refused by the code check stops there.
-        if (!MSF_Encode->overlayOpen())
-            encodeLeft(MSF_Encode->Row());
-    };
+    MSF_Encode->LeaveCell = [this] { encodeLeft(MSF_Encode->Row()); };
     MSF_Decode->Click = [this] { Edit_5t_Dec_Cell(); };
     MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
     MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
-    MSF_Decode->LeaveCell = [this] {
-        if (!MSF_Decode->overlayOpen())
-            decodeLeft(MSF_Decode->Row(), MSF_Decode->Col());
-    };
+    MSF_Decode->LeaveCell = [this] { decodeLeft(MSF_Decode->Row(), MSF_Decode->Col()); };
 
     Text_Encode->Change = [this] {
         codeChecked(Check_Enc_Text(ss(Text_Encode->Text())), "Encode Digit is 5 Bits.",
@@ -557,6 +550,7 @@ void frm_5tone::Show_Std_Freq() {
 void frm_5tone::openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items) {
     grid->openOverlay(*picker);
     const QString cell = grid->Text();
+    Combo_Saved_Text = cell;
     fill(picker, items);
     // It opens on the cell's text, chosen in the list where the list has it.
     const int index = picker->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive);

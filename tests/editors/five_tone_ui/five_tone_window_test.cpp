@@ -11,6 +11,364 @@ namespace {
 
 using FiveToneWindow = FiveToneWindowTest;
 
+TEST_F(FiveToneWindow, OpensOnTheStandardPageWithTheDefaults) {
+    EXPECT_EQ(w->Caption(), "5 Tone Encode/Decode ");
+    EXPECT_TRUE(w->Frame_std->isVisible());
+    EXPECT_FALSE(w->Frame_encode->isVisible());
+    EXPECT_FALSE(w->Frame_Decode->isVisible());
+    EXPECT_EQ(w->TabStrip1->Caption(3), "Decode");
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(0, 2), " Group Tone");
+    EXPECT_EQ(row(w->MSF_Chann, 1), (std::vector<QString>{"100", "A", "E"}));
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(9, 0), "PDZVEI");
+    EXPECT_EQ(row(w->MSF_Chann, 11), (std::vector<QString>{"30", "A", "E"}));
+    EXPECT_EQ(w->Combo_stxh->Text(), "CCIR1");
+    EXPECT_EQ(w->Combo_stxh->ListCount(), 15);
+    EXPECT_EQ(w->Label_freq[0]->Caption(), "1981.0");
+    EXPECT_EQ(w->Label_code[15]->Caption(), "F");
+
+    EXPECT_EQ(row(w->MSF_Encode, 1),
+              (std::vector<QString>{"12345", "34567", "56789", "01234", "CCIR1"}));
+    EXPECT_EQ(row(w->MSF_Encode, 8), std::vector<QString>(5));
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(15, 5), "MODAT");
+    EXPECT_EQ(row(w->MSF_Decode, 1),
+              (std::vector<QString>{"CCIR1", "12345", "1.Primary Caller ID", "34567",
+                                    "2.Secondary Caller ID", "56789", "0.Open Speak", "01234"}));
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 0), "15");
+    EXPECT_EQ((std::vector<QString>{w->Combo_Enc_ys1->Text(), w->Combo_Enc_ys2->Text(),
+                                    w->Combo_enc_ys3->Text(), w->Combo_Enc_ys4->Text(),
+                                    w->Combo_Dec_Res_Time->Text(), w->Combo_Dec_Back_Time->Text()}),
+              (std::vector<QString>{"400", "200", "200", "0", "6000", "1000"}));
+    EXPECT_EQ(w->Combo_Enc_ys4->ListCount(), 101);
+    EXPECT_EQ(w->Combo_Dec_Back_Time->ListCount(), 21);
+    // Code 1's actions: screen and LED after frame 1.
+    std::vector<int> code1(27, 0);
+    code1[0] = code1[1] = 1;
+    EXPECT_EQ(boxes(), code1);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded   ");
+    // The reply settings are never shown; those that follow the reply box are off with it.
+    EXPECT_FALSE(w->Check_Dec_back->Visible());
+    EXPECT_FALSE(w->Combo_Dec_Back_Time->Visible());
+    EXPECT_FALSE(w->Check_Dec_Bcl->isEnabled());
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+}
+
+TEST_F(FiveToneWindow, ChineseCaptionsAtLoadAndKeptAfterASwitch) {
+    main->Language_chn_Click();
+    main->host().Unload(forms::frm_5tone);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "5音信令编解码参数编辑");
+    EXPECT_EQ(w->Label_enc_ys4->Caption(), "各组码第1个音的拓展时长（MS）");
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), " 1 信息码各组编码成功解码后执行操作  ");
+    EXPECT_EQ(w->TabStrip1->Caption(1), "标准");
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(0, 8), " 回复码 ");
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 3), "1.主叫");
+    EXPECT_EQ(w->Command_close->Caption(), "关  闭");
+    main->Language_eng_Click();
+    EXPECT_EQ(w->Caption(), "5音信令编解码参数编辑");
+    // What the window composes afterwards follows the language of the moment.
+    clickTab(3);
+    clickCode(w->MSF_Decode, 4);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 4 Decode Succeeded ");
+    click(w->MSF_Decode, 1, 5);
+    EXPECT_EQ(w->Combo_Decode->List(3), "3.Monitor");
+    EXPECT_EQ(w->Combo_Decode->Text(), "2.被叫") << "opens on the cell's own text";
+}
+
+TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndEditsInAList) {
+    // A click anywhere on a row shows that standard's tones; the name column opens nothing.
+    clickCode(w->MSF_Chann, 10);
+    EXPECT_EQ(w->Combo_stxh->Text(), "EEA");
+    EXPECT_EQ(w->Label_freq[15]->Caption(), "2247.0");
+    EXPECT_FALSE(w->Combo_edit->isVisible());
+
+    click(w->MSF_Chann, 3, 1);
+    EXPECT_EQ(w->Combo_stxh->Text(), "PCCIR");
+    EXPECT_EQ(w->Label_freq[10]->Caption(), "1050.0");
+    ASSERT_TRUE(w->Combo_edit->isVisible());
+    EXPECT_EQ(w->Combo_edit->ListCount(), 19);
+    EXPECT_EQ(w->Combo_edit->Text(), "70");
+    choose(w->Combo_edit, "150");
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(3, 1), "70") << "taken when the cell is left";
+    click(w->MSF_Chann, 1, 2);
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(3, 1), "150");
+    ASSERT_TRUE(w->Combo_edit->isVisible());
+    EXPECT_EQ(w->Combo_edit->ListCount(), 16);
+    EXPECT_EQ(w->Combo_edit->Text(), "A");
+    choose(w->Combo_edit, "3");
+    // Typing into the list changes nothing.
+    QTest::keyClicks(w->Combo_edit, "7");
+    w->Combo_edit->lineEdit()->insert("9");
+    EXPECT_EQ(w->Combo_edit->Text(), "A") << "the text it opened on";
+    choose(w->Combo_edit, "B");
+    clickCode(w->MSF_Chann, 1); // a title cell leaves the cell too
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(1, 2), "B");
+    EXPECT_FALSE(w->Combo_edit->isVisible());
+    EXPECT_EQ(stageRow(64), (std::vector<int>{10, 11, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(stageRow(66)[0], 15);
+}
+
+TEST_F(FiveToneWindow, EncodeCellsOpenOnlyAfterFrameOne) {
+    clickTab(2);
+    click(w->MSF_Encode, 4, 2);
+    click(w->MSF_Encode, 4, 5);
+    EXPECT_FALSE(w->Text_Encode->isVisible());
+    EXPECT_FALSE(w->Combo_Encode->isVisible());
+
+    typeEncode(4, 1, "ABCDE");
+    typeEncode(4, 4, "98765");
+    click(w->MSF_Encode, 4, 5);
+    ASSERT_TRUE(w->Combo_Encode->isVisible());
+    EXPECT_EQ(w->Combo_Encode->ListCount(), 15);
+    EXPECT_EQ(w->Combo_Encode->Text(), "");
+    choose(w->Combo_Encode, "ZVEI2");
+    click(w->MSF_Encode, 1, 1);
+    EXPECT_EQ(row(w->MSF_Encode, 4), (std::vector<QString>{"ABCDE", "", "", "98765", "ZVEI2"}));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(stageRow(83), (std::vector<int>{10, 11, 12, 13, 14, 255, 255, 255, 255, 255, 255, 255,
+                                              255, 255, 255, 4}));
+    EXPECT_EQ(stageRow(99), (std::vector<int>{9, 8, 7, 6, 5, 255, 255, 255, 255, 255, 255, 255, 255,
+                                              255, 255, 4}));
+
+    // Emptying a code box keeps the code; a double click on the code number clears the row.
+    typeEncode(4, 1, "");
+    click(w->MSF_Encode, 5, 1);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "ABCDE");
+    doubleClickCode(w->MSF_Encode, 4);
+    EXPECT_EQ(row(w->MSF_Encode, 4), std::vector<QString>(5));
+    EXPECT_EQ(row(w->MSF_Encode, 1)[0], "12345");
+}
+
+TEST_F(FiveToneWindow, CodeBoxWarnsAsTheUserTypes) {
+    const struct {
+        bool decode;
+        const char* typed;
+        std::vector<QString> warnings;
+    } cases[] = {
+        {false, "12345", {}},
+        {true, "12345", {}},
+        {false, "1234", {}},
+        {true, "1234", {}}, // no fault for the digits still to come
+        {false, "abcde", std::vector<QString>(5, Bad_Digit)},
+        // The decode box judges what it holds at every length: 1 + 2 + 3 + 4 + 5 warnings.
+        {true, "abcde", std::vector<QString>(15, Bad_Digit)},
+        {true, "1 2", {Bad_Digit}}, // "1", "1 " trimmed, then the blank inside "1 2"
+        {false, "123456", {Enc_Length}},
+        {true, "123456", {Dec_Length}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decode ? "decode " : "encode ") + c.typed);
+        clickTab(c.decode ? 3 : 2);
+        prompts.clear();
+        if (c.decode)
+            typeDecode(1, 4, c.typed);
+        else
+            typeEncode(2, 1, c.typed);
+        EXPECT_EQ(promptTexts(), c.warnings);
+        for (const Prompt& p : prompts.shown())
+            EXPECT_EQ(p.title, "Operate Prompt\"");
+        (c.decode ? w->MSF_Decode : w->MSF_Encode)->discardOverlay();
+    }
+}
+
+// A code of the wrong length is not taken, and what was typed stays over the cell it was typed
+// for until it is put right: it never lands in the cell the grid moved to.
+TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
+    clickTab(3);
+    typeDecode(1, 4, "ABCDE");
+    click(w->MSF_Decode, 1, 6);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 4), "ABCDE");
+
+    typeDecode(1, 6, "123");
+    EXPECT_TRUE(prompts.shown().empty());
+    const QRect over = w->Text_Decode->geometry();
+    clickCode(w->MSF_Decode, 3); // another code: refused, code 1 stays the current one
+    click(w->MSF_Decode, 15, 2);
+    EXPECT_EQ(promptTexts(), (std::vector<QString>{Dec_Length, Dec_Length}));
+    EXPECT_EQ(w->Cur_Dec_Code(), 0);
+    EXPECT_TRUE(w->Text_Decode->isVisible());
+    EXPECT_EQ(w->Text_Decode->geometry(), over);
+    EXPECT_EQ(w->Text_Decode->Text(), "123");
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 6), "56789");
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 2), "23456");
+
+    // Put right, it goes into its own cell.
+    QTest::keyClicks(w->Text_Decode, "45");
+    prompts.clear();
+    click(w->MSF_Decode, 15, 2);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 6), "12345");
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 2), "23456");
+    EXPECT_EQ(w->Cur_Dec_Code(), 14);
+    EXPECT_TRUE(w->Text_Decode->isVisible()) << "open over code 15's frame 1 now";
+    EXPECT_EQ(w->Text_Decode->Text(), "23456");
+
+    // The same in the encode grid, and a Write packs the cell as it was.
+    clickTab(2);
+    typeEncode(15, 3, "9");
+    click(w->MSF_Encode, 2, 1);
+    EXPECT_EQ(promptTexts(), std::vector<QString>{Enc_Length});
+    EXPECT_EQ(stageRow(94)[10], 6);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(15, 3), "67890");
+    EXPECT_TRUE(w->Text_Encode->isVisible());
+}
+
+TEST_F(FiveToneWindow, LeavingARowWithoutItsKeyEmptiesIt) {
+    // A read can leave cells beside an empty frame 1 or standard.
+    w->MSF_Encode->setTextMatrix(6, 1, "     ");
+    w->MSF_Encode->setTextMatrix(6, 3, "12345");
+    w->MSF_Encode->setTextMatrix(6, 5, "EIA");
+    w->MSF_Decode->setTextMatrix(6, 4, "12345");
+    w->MSF_Decode->setTextMatrix(6, 5, "3.Monitor");
+    clickTab(2);
+    click(w->MSF_Encode, 6, 5); // frame 1 holds blanks: the list opens
+    ASSERT_TRUE(w->Combo_Encode->isVisible());
+    click(w->MSF_Encode, 7, 1);
+    EXPECT_EQ(row(w->MSF_Encode, 6), std::vector<QString>(5));
+
+    clickTab(3);
+    click(w->MSF_Decode, 6, 5);
+    EXPECT_FALSE(w->Combo_Decode->isVisible()) << "no standard: nothing opens";
+    EXPECT_EQ(w->Cur_Dec_Code(), 5);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 6 Decode Succeeded ");
+    click(w->MSF_Decode, 7, 1);
+    EXPECT_EQ(row(w->MSF_Decode, 6), std::vector<QString>(8));
+}
+
+TEST_F(FiveToneWindow, FunctionStaysOnlyBesideAFrameCode) {
+    clickTab(3);
+    click(w->MSF_Decode, 2, 1);
+    choose(w->Combo_Decode, "EURO");
+    click(w->MSF_Decode, 2, 3);
+    ASSERT_TRUE(w->Combo_Decode->isVisible());
+    EXPECT_EQ(w->Combo_Decode->ListCount(), 9);
+    choose(w->Combo_Decode, "6.Stun");
+    click(w->MSF_Decode, 2, 8);
+    EXPECT_TRUE(w->MSF_Decode->TextMatrix(2, 3).isEmpty()) << "frame 1 is empty";
+
+    typeDecode(2, 2, "1A2B3");
+    click(w->MSF_Decode, 2, 3);
+    choose(w->Combo_Decode, "6.Stun");
+    click(w->MSF_Decode, 2, 1);
+    EXPECT_EQ(row(w->MSF_Decode, 2),
+              (std::vector<QString>{"EURO", "1A2B3", "6.Stun", "", "", "", "", ""}));
+    EXPECT_EQ(stageRow(113), (std::vector<int>{1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 255, 255,
+                                               255, 255, 255, 11}));
+    EXPECT_EQ(stageRow(129),
+              (std::vector<int>{255, 255, 255, 255, 255, 6, 255, 255, 0, 0, 0, 0, 0, 0, 255, 11}));
+}
+
+TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
+    clickTab(3);
+    clickCode(w->MSF_Decode, 15);
+    std::vector<int> code15(27, 0);
+    code15[2] = code15[3] = 1; // CTRL and ALERT after frame 1
+    EXPECT_EQ(boxes(), code15);
+
+    // One click stores all six masks of the code, not only the clicked bit.
+    QTest::mouseClick(w->Check_zh[4][2], Qt::LeftButton);
+    QTest::mouseClick(w->Check_Led[1], Qt::LeftButton);
+    QTest::mouseClick(w->Check_Kz[0], Qt::LeftButton);
+    EXPECT_EQ(w->Dec_Action_Table()[14], (std::array<Int16, 6>{8, 0, 2, 0, 0, 16}));
+    EXPECT_EQ(w->Dec_Action_Table()[0], (std::array<Int16, 6>{3, 0, 0, 0, 0, 0}));
+
+    // A code without masks shows every box clear and changes nothing.
+    clickCode(w->MSF_Decode, 7);
+    EXPECT_EQ(boxes(), std::vector<int>(27, 0));
+    EXPECT_EQ(w->Dec_Action_Table()[6], (std::array<Int16, 6>{}));
+    EXPECT_EQ(stageRow(142)[8], 8);
+    EXPECT_EQ(stageRow(142)[11], 0);
+    EXPECT_EQ(stageRow(142)[13], 16);
+
+    // The Decode page makes code 1 current again.
+    clickTab(1);
+    clickTab(3);
+    EXPECT_EQ(w->Cur_Dec_Code(), 0);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
+    EXPECT_EQ(boxes()[0], 1);
+}
+
+TEST_F(FiveToneWindow, DoubleClickOnADecodeCodeClearsItAndItsMasks) {
+    clickTab(3);
+    clickCode(w->MSF_Decode, 4);
+    QTest::mouseClick(w->Check_Disp[1], Qt::LeftButton);
+    click(w->MSF_Decode, 4, 1);
+    choose(w->Combo_Decode, "EIA");
+    clickCode(w->MSF_Decode, 1);
+    ASSERT_EQ(w->Dec_Action_Table()[3][2], 1);
+    ASSERT_EQ(w->MSF_Decode->TextMatrix(4, 1), "EIA");
+
+    doubleClickCode(w->MSF_Decode, 4);
+    EXPECT_EQ(row(w->MSF_Decode, 4), std::vector<QString>(8));
+    EXPECT_EQ(w->Dec_Action_Table()[3], (std::array<Int16, 6>{}));
+    EXPECT_EQ(w->Cur_Dec_Code(), 3);
+    EXPECT_EQ(boxes(), std::vector<int>(27, 0));
+
+    // The title row: nothing.
+    const five_tone::Tone5Stage before = w->Pack_5tone();
+    QWidget* titles = w->MSF_Decode->horizontalHeader()->viewport();
+    QTest::mouseDClick(titles, Qt::LeftButton, {}, QPoint(5, titles->height() / 2));
+    EXPECT_EQ(w->Pack_5tone(), before);
+}
+
+TEST_F(FiveToneWindow, TypingIntoAPickerChangesNothing) {
+    for (ComboBox* list : {w->Combo_stxh, w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_enc_ys3,
+                           w->Combo_Enc_ys4, w->Combo_Dec_Res_Time}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QString text = list->Text();
+        const int index = list->ListIndex();
+        list->GotFocus();
+        QTest::keyClicks(list, "12");
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Delete);
+        list->lineEdit()->insert("55");
+        EXPECT_EQ(list->Text(), text);
+        EXPECT_EQ(list->ListIndex(), index);
+    }
+    EXPECT_EQ(w->Label_freq[0]->Caption(), "1981.0");
+    clickTab(3);
+    click(w->MSF_Decode, 15, 7);
+    w->Combo_Decode->lineEdit()->insert("x");
+    EXPECT_EQ(w->Combo_Decode->Text(), "0.Open Speak");
+    click(w->MSF_Decode, 14, 1);
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 7), "0.Open Speak");
+}
+
+TEST_F(FiveToneWindow, DefaultRestoresTheDefaultsAndKeepsTheRest) {
+    click(w->MSF_Chann, 2, 1);
+    choose(w->Combo_edit, "200");
+    clickCode(w->MSF_Chann, 12);
+    w->Combo_Enc_ys2->setListIndex(7);
+    clickTab(2);
+    typeEncode(1, 1, "11111");
+    typeEncode(5, 1, "55555");
+    clickTab(3);
+    clickCode(w->MSF_Decode, 5);
+    QTest::mouseClick(w->Check_Ts[2], Qt::LeftButton);
+    clickCode(w->MSF_Decode, 1);
+    QTest::mouseClick(w->Check_Disp[0], Qt::LeftButton);
+    clickCode(w->MSF_Decode, 9);
+    w->ProgressBar1->show();
+    w->Label_tr_count->setCaption("x");
+
+    QTest::mouseClick(w->Command_def, Qt::LeftButton);
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(2, 1), "70");
+    EXPECT_EQ(w->Combo_stxh->Text(), "CCIR1");
+    EXPECT_EQ(w->Combo_Enc_ys2->Text(), "200");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(1, 1), "12345");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), "55555");
+    EXPECT_EQ(w->Dec_Action_Table()[0][0], 3);
+    EXPECT_EQ(w->Dec_Action_Table()[4][4], 8);
+    // Code 1 is current, and the frame says so.
+    EXPECT_EQ(w->Cur_Dec_Code(), 0);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
+    EXPECT_EQ(boxes()[0], 1);
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 // Every page in both languages on a 1024 x 768 main window: nothing cuts its text, and the
 // pictures are there for people to look at.
 TEST_F(FiveToneWindow, EveryPageShowsItsWholeText) {
