@@ -1,0 +1,126 @@
+// The five-tone editor with a real window system and real message boxes: run on Xvfb (see
+// zepha_add_xvfb_test). A code of the wrong length keeps the focus in its box over its own cell;
+// an edit left open goes with whatever another window does next.
+#include "editors/five_tone/frm_5tone.h"
+#include "emulator/emulated_line.h"
+#include "emulator/emulated_radio.h"
+#include "emulator/virtual_clock.h"
+#include "link/form_comm_read.h"
+#include "shell/mdi_main.h"
+#include "support/answered_boxes.h"
+#include "support/qt_test.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zepha::test {
+namespace {
+
+class FiveToneFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        radio.altIdent = emulator::AltIdent::Ident50;
+        main = std::make_unique<MDImain>(state, boxes);
+        main->setLinkServices(
+            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
+        main->startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(*main));
+        main->Open_5Tone_Editor();
+        w = main->host().form<frm_5tone>(forms::frm_5tone);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitActive(*main));
+    }
+    void TearDown() override {
+        main.reset();
+        deleteClosedWindows();
+    }
+
+    void clickTab(int tab) {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
+                          w->TabStrip1->tabRect(tab - 1).center());
+    }
+    static void clickCell(Grid* g, int r, int c) {
+        const QModelIndex index = g->model()->index(r - 1, c - 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    static bool focused(QWidget* box) {
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    void backToEditor() {
+        auto* area = main->findChild<QMdiArea*>("MDIArea");
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    }
+
+    ProgramState state;
+    AnsweredBoxes boxes;
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    std::unique_ptr<MDImain> main;
+    frm_5tone* w = nullptr;
+};
+
+TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
+    clickTab(3);
+    clickCell(w->MSF_Decode, 15, 4);
+    ASSERT_TRUE(focused(w->Text_Decode));
+    QTest::keyClick(w->Text_Decode, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text_Decode, "123");
+    EXPECT_TRUE(boxes.shown.empty()) << "digits still to come are no fault";
+    const QRect over = w->Text_Decode->geometry();
+
+    clickCell(w->MSF_Decode, 1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_EQ(boxes.shown.back(), "Decode Digit is 5 Bits.");
+    EXPECT_TRUE(focused(w->Text_Decode));
+    EXPECT_EQ(w->Text_Decode->Text(), "123");
+    EXPECT_EQ(w->Text_Decode->geometry(), over);
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 4), "45678");
+    EXPECT_EQ(w->Cur_Dec_Code(), 14);
+    const QString dir = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(main->grab().save(dir + "/five-tone-short-code.png"));
+
+    // Typed on, it goes into its own cell when the click is made again.
+    QTest::keyClicks(w->Text_Decode, "AF");
+    clickCell(w->MSF_Decode, 1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MSF_Decode->TextMatrix(15, 4) == "123AF"; }));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 2), "12345");
+    EXPECT_EQ(w->Cur_Dec_Code(), 0);
+}
+
+// Edits still open when the user goes to another window go with what that window does.
+TEST_F(FiveToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
+    clickTab(2);
+    clickCell(w->MSF_Encode, 6, 1);
+    ASSERT_TRUE(focused(w->Text_Encode));
+    QTest::keyClicks(w->Text_Encode, "24680");
+    QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_NE(main->host().form<Form_Comm_Read>(forms::Form_Comm_Read), nullptr);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(6, 1), "24680");
+    EXPECT_FALSE(w->Text_Encode->isVisible());
+
+    // A period chosen in the standards list, and the menu's next window.
+    backToEditor();
+    clickTab(1);
+    clickCell(w->MSF_Chann, 4, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Combo_edit->isVisible(); }));
+    w->Combo_edit->setCurrentIndex(w->Combo_edit->findText("190"));
+    emit w->Combo_edit->activated(w->Combo_edit->currentIndex());
+    QTest::keySequence(w->Combo_edit, QKeySequence(Qt::CTRL | Qt::Key_W));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(4, 1), "190");
+    EXPECT_EQ(w->Pack_5tone()(67, 0), 19);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace zepha::test

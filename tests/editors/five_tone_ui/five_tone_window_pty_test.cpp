@@ -1,0 +1,68 @@
+// The five-tone editor end to end: its own read and write over the real serial port and timers,
+// to the zepha-radio tool on a pseudo-terminal answering with its 50-byte identification.
+#include "five_tone_window_fixture.h"
+
+#include "../../shell_ui/pty_radio.h"
+#include "emulator/sample_memory.h"
+
+namespace zepha::test {
+namespace {
+
+class FiveToneOverPty : public FiveToneWindowTest {
+protected:
+    void SetUp() override {
+        FiveToneWindowTest::SetUp();
+        // Encode code 2: frame 1 "2468A" in ZVEI1; decode code 3: EEA, frame 1 "13579" with the
+        // call type "5.Emergency".
+        const std::uint8_t code2[] = {2,   4,   6,   8,   10,  255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 255, 3};
+        std::copy(std::begin(code2), std::end(code2), known.begin() + 0x2510);
+        const std::uint8_t code3[] = {1,   3,   5,   7,   9,   255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 255, 9};
+        std::copy(std::begin(code3), std::end(code3), known.begin() + 0x2720);
+        known[0x2825] = 5;
+        ASSERT_TRUE(pty.start(known, *main, {"--ident50"}));
+        // A window made now talks over the pseudo-terminal.
+        main->host().Unload(forms::frm_5tone);
+        deleteClosedWindows();
+        w = open();
+        ASSERT_NE(w, nullptr);
+    }
+
+    emulator::Memory known = emulator::sampleMemory();
+    PtyRadio pty;
+};
+
+TEST_F(FiveToneOverPty, ReadEditWrite) {
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(waitForPrompt(prompts));
+    ASSERT_EQ(prompts.shown().back().text, "Complete reading the data from transceiver.");
+    EXPECT_EQ(row(w->MSF_Encode, 2)[0], "2468A");
+    EXPECT_EQ(row(w->MSF_Encode, 2)[4], "ZVEI1");
+    EXPECT_EQ(row(w->MSF_Decode, 3)[0], "EEA");
+    EXPECT_EQ(row(w->MSF_Decode, 3)[2], "5.Emergency");
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
+
+    clickTab(2);
+    typeEncode(2, 2, "FEDCB");
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(waitForPrompt(prompts));
+    ASSERT_EQ(prompts.shown().back().text,
+              "Complete writing Signal parameters to the transceiver.");
+    emulator::Memory radioMemory{};
+    ASSERT_TRUE(pty.stop(radioMemory));
+
+    emulator::Memory expected = known;
+    const five_tone::Tone5Stage& sent = w->Stage();
+    for (int r = 0; r < five_tone::Stage_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            expected[static_cast<std::size_t>(0x2000 + 16 * r + c)] =
+                static_cast<std::uint8_t>(sent(r, c));
+    EXPECT_EQ(sent(81, 5), 15);
+    EXPECT_EQ(sent(81, 9), 11);
+    for (std::size_t a = 0; a < radioMemory.size(); ++a)
+        ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
+}
+
+} // namespace
+} // namespace zepha::test
