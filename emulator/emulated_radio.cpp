@@ -100,7 +100,7 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
             if (stopped())
                 return;
             identAcked_ = true;
-            out.push_back(Pkt_Ack);
+            out.push_back(faults.leadNak && requests_ == faults.at ? Nak : Pkt_Ack);
         } else if (b == Read_Letter || b == Data_Letter) {
             frame_.push_back(b);
         }

@@ -26,6 +26,7 @@ struct Faults {
     int at = 0;
     int delayMs = 0;         // whoever carries the bytes holds every reply back this long
     bool noEntryAck = false; // the entry code gets no 0x06; the identification still follows
+    bool leadNak = false;    // the host's 0x06 right before request `at` is answered 0x15
     std::vector<std::uint8_t> identFrame{}; // when not empty, sent in place of the identification
 };
 

@@ -250,8 +250,9 @@ void LinkEngine::takeReply() {
     clearInput();
 
     const std::uint16_t address = profile_.readBlocks[block_];
-    if (rx_(row, 1) != Data_Letter || rx_(row, 2) != hiByte(address) ||
-        rx_(row, 3) != loByte(address) || rx_(row, 4) != Block_Length) {
+    if ((lead && profile_.leadAckChecked && rx_(row, 0) != Pkt_Ack) || rx_(row, 1) != Data_Letter ||
+        rx_(row, 2) != hiByte(address) || rx_(row, 3) != loByte(address) ||
+        rx_(row, 4) != Block_Length) {
         timeOut(); // a reply that does not fit is no reply
         return;
     }

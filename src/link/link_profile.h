@@ -70,6 +70,9 @@ struct LinkProfile {
     bool ackLeads = false;
     // The sender leaves out a 0x06 that stands first in a frame.
     bool dropLeadingAck = false;
+    // A data reply that comes behind the radio's 0x06 counts as no reply when that byte is not
+    // 0x06.
+    bool leadAckChecked = false;
 
     Pacing pacing = Pacing::WholeFrame;
     int firstByteMs = 15;
