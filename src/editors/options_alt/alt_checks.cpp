@@ -1,0 +1,221 @@
+#include "editors/options_alt/alt_checks.h"
+
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace zepha::alt {
+
+namespace {
+
+// Frequencies are compared and rounded exactly, in units of 10^-12 MHz: enough for every digit
+// a user types, and no binary fraction moves a value across a raster step or a limit.
+constexpr int Freq_Decimals = 12;
+constexpr std::int64_t Per_MHz = 1'000'000'000'000;
+constexpr std::int64_t Per_10Hz = Per_MHz / 100'000;
+// Beyond this a frequency is simply too large (or too small).
+constexpr std::int64_t Freq_Limit = 1'000'000 * Per_MHz;
+
+std::string withoutBlanks(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            t.push_back(c);
+    return t;
+}
+
+// The exact value of a box in 10^-12 MHz, held within +-Freq_Limit.
+std::int64_t exactMHz(std::string_view text) {
+    const std::string t = withoutBlanks(text);
+    if (const auto v = Val_Scaled(t, Freq_Decimals))
+        return std::clamp(*v, -Freq_Limit, Freq_Limit);
+    return Val(t) < 0 ? -Freq_Limit : Freq_Limit;
+}
+
+std::int64_t limitUnits(double mhz) {
+    const double micro = std::clamp(mhz, -1e6, 1e6) * 1e6;
+    return std::llround(micro) * (Per_MHz / 1'000'000);
+}
+
+std::string wholeText(double mhz) {
+    return std::to_string(static_cast<long long>(std::floor(std::clamp(mhz, -1e9, 1e9))));
+}
+
+bool isDigit(std::string_view c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+} // namespace
+
+double boxNumber(std::string_view text) {
+    return Val(withoutBlanks(text));
+}
+
+std::vector<std::string_view> characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string_view trimBlanks(std::string_view t) {
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+bool channTotalInRange(std::string_view text) {
+    const double v = boxNumber(text);
+    return v >= 1 && v <= 128;
+}
+
+std::optional<Int16> channTotalAccepted(std::string_view text) {
+    if (!channTotalInRange(text))
+        return std::nullopt;
+    return static_cast<Int16>(Round_Half_Even(boxNumber(text)));
+}
+
+FreqLeave freqLeave(std::string_view text, double freqLow, double freqHigh) {
+    const std::int64_t v = exactMHz(text);
+    if (v < limitUnits(freqLow))
+        return {wholeText(freqLow) + ".02500", true};
+    if (v > limitUnits(freqHigh))
+        return {wholeText(std::floor(freqHigh) - 1) + ".62500", true};
+    return {freqNormalise(text), false};
+}
+
+std::string freqNormalise(std::string_view text) {
+    const std::int64_t v = std::max<std::int64_t>(exactMHz(text), 0);
+    std::int64_t u = v / Per_10Hz;
+    const std::int64_t rest = v % Per_10Hz;
+    if (rest * 2 > Per_10Hz || (rest * 2 == Per_10Hz && u % 2 == 1))
+        ++u;
+    const std::int64_t h = u % 100;
+    const int tail = h < 25 ? 0 : h < 50 ? 25 : h < 75 ? 50 : 75;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%lld.%03d%02d", static_cast<long long>(u / 100'000),
+                  static_cast<int>(u / 100 % 1000), tail);
+    return buf;
+}
+
+bool freqInRange(std::string_view text, double freqLow, double freqHigh) {
+    const std::int64_t v = exactMHz(text);
+    return v >= limitUnits(freqLow) && v <= limitUnits(freqHigh);
+}
+
+PwdFault pwdLeave(std::string_view text) {
+    const std::vector<std::string_view> t = characters(trimBlanks(text));
+    if (t.empty())
+        return PwdFault::None;
+    if (t.size() != 6)
+        return PwdFault::Length;
+    return std::all_of(t.begin(), t.end(), isDigit) ? PwdFault::None : PwdFault::Range;
+}
+
+std::string pwdRangeText(bool chinese) {
+    return chinese ? " 效验码的有效数字为 000000 - 999999 "
+                   : "  Available Password from 000000 to 999999 ";
+}
+
+std::string limitText(double mhz) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d",
+                  static_cast<int>(std::floor(std::clamp(mhz, 0.0, 999.0))));
+    return buf;
+}
+
+void clampTransmit(LimitTexts& t) {
+    const double rxLow = boxNumber(t.rxLow);
+    const double rxHigh = boxNumber(t.rxHigh);
+    if (rxLow > rxHigh)
+        return;
+    const double txLow = boxNumber(t.txLow);
+    if (txLow < rxLow)
+        t.txLow = t.rxLow;
+    else if (txLow > rxHigh)
+        t.txLow = t.rxHigh;
+    const double txHigh = boxNumber(t.txHigh);
+    if (txHigh < boxNumber(t.txLow))
+        t.txHigh = t.txLow;
+    else if (txHigh > rxHigh)
+        t.txHigh = t.rxHigh;
+}
+
+LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double freqHigh) {
+    const double rxLow = boxNumber(t.rxLow);
+    const double rxHigh = boxNumber(t.rxHigh);
+    const double txLow = boxNumber(t.txLow);
+    const double txHigh = boxNumber(t.txHigh);
+
+    auto putBackReceive = [&] {
+        t.rxLow = limitText(freqLow);
+        t.rxHigh = limitText(freqHigh - 1);
+        clampTransmit(t);
+    };
+
+    switch (field) {
+    case LimitField::Rx_Low:
+        if (rxLow < freqLow) {
+            putBackReceive();
+            return LimitFault::Rx_Low_Below_Min;
+        }
+        if (rxHigh < rxLow) {
+            putBackReceive();
+            return LimitFault::Rx_Low_Above_Rx_High;
+        }
+        t.rxLow = limitText(rxLow);
+        if (boxNumber(t.rxLow) > txLow)
+            t.txLow = t.rxLow;
+        if (txHigh < boxNumber(t.txLow))
+            t.txHigh = t.txLow;
+        return LimitFault::None;
+    case LimitField::Rx_High:
+        if (rxHigh > freqHigh - 1) {
+            putBackReceive();
+            return LimitFault::Rx_High_Above_Max;
+        }
+        if (rxLow > rxHigh) {
+            putBackReceive();
+            return LimitFault::Rx_High_Below_Rx_Low;
+        }
+        t.rxHigh = limitText(rxHigh);
+        if (txHigh > boxNumber(t.rxHigh))
+            t.txHigh = t.rxHigh;
+        if (txLow > boxNumber(t.txHigh))
+            t.txLow = t.txHigh;
+        return LimitFault::None;
+    case LimitField::Tx_Low:
+        if (txHigh < txLow) {
+            t.txLow = t.txHigh;
+            return LimitFault::Tx_Low_Above_Tx_High;
+        }
+        if (rxLow > txLow)
+            return LimitFault::Tx_Low_Below_Rx_Low;
+        t.txLow = limitText(txLow);
+        return LimitFault::None;
+    case LimitField::Tx_High:
+        if (txHigh > rxHigh) {
+            t.txHigh = t.rxHigh;
+            return LimitFault::Tx_High_Above_Rx_High;
+        }
+        if (txLow > txHigh) {
+            t.txHigh = t.txLow;
+            return LimitFault::Tx_High_Below_Tx_Low;
+        }
+        t.txHigh = limitText(txHigh);
+        return LimitFault::None;
+    }
+    return LimitFault::None;
+}
+
+} // namespace zepha::alt

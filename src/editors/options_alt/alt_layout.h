@@ -1,0 +1,98 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+#include <cstdint>
+
+// The staging rows of the alternative option editors: 16 rows of 16 bytes that each window keeps
+// for itself (never the image), and the bytes of the radio's option block and VFO records as
+// these windows edit them.
+//
+// Two layouts. After a read, row r holds radio 0x0E20 + 16 r for r 0..7 and 0x0EE0 + 16 (r - 8)
+// for r 8..15, so the VFO records stand in rows 10-11 (side A, 0x0F00) and 12-13 (side B,
+// 0x0F20). After a store (for a write and the option file) everything is 0 but the option bytes
+// in rows 0-3 and the VFO records in rows 6-7 (side A) and 8-9 (side B).
+//
+// Option bytes (option byte i in row i / 16, column i % 16). The byte numbers of the shared
+// fields come from the option offsets of the program state (Init_Option_Offsets); these windows
+// add their own fields at bytes 33..40:
+//   33 ring time (list)        34 compander (check)      35 ANI (check)
+//   36 side key (list)         37 top key (list)
+//   38, 39, 40 backlight colour while waiting, receiving, transmitting (lists)
+// Byte 42 holds the flag bits below; byte 43 is stored as 0. The transmit limits use the shared
+// offsets Opt_Offset_Tx_Lo_H .. Opt_Offset_Tx_Hi_L (bytes 57..60). Every other byte is stored
+// as 0.
+//
+// VFO record, 32 bytes (bytes 0-7, 26, 27 and the low six bits of 31 are stored as 0):
+//    8..15  frequency, one decimal digit a byte, hundreds of MHz first, 10 Hz last
+//   16..21  offset in kHz, six digit bytes, most significant first (16 always 0)
+//   22..23  receive tone, 24..25 transmit tone: low byte first (see the tone code below)
+//   28      shift direction (high nibble), signal code (low nibble)
+//   29      squelch mode (high nibble), optional signalling (low nibble)
+//   30      tuning step (high nibble), scrambler (low nibble)
+//   31      bit 7 low power, bit 6 narrow bandwidth
+// Tone code: OFF 0x00 0x00 (0xFF in either byte also reads OFF); CTCSS in tenths of a hertz;
+// DCS as the tone list's index - 50 in the low byte, 0 in the high byte.
+
+namespace zepha::alt {
+
+constexpr int Stage_Rows = 16;
+constexpr int Row_Bytes = 16;
+using AltStage = Table<Int16, Stage_Rows, Row_Bytes>;
+
+constexpr std::uint16_t Base_Address = 0x0E20;
+constexpr int Option_Bytes = 64;
+constexpr int Option_Rows = Option_Bytes / Row_Bytes;
+
+// Where the VFO records stand in each layout.
+constexpr int Read_Vfo_A_Row = 10;
+constexpr int Read_Vfo_B_Row = 12;
+constexpr int Store_Vfo_A_Row = 6;
+constexpr int Store_Vfo_B_Row = 8;
+
+// The option bytes of this window's own fields.
+constexpr int Opt_Ring = 33;
+constexpr int Opt_Comp = 34;
+constexpr int Opt_Ani = 35;
+constexpr int Opt_Pf1 = 36;
+constexpr int Opt_Pf2 = 37;
+constexpr int Opt_Wt_Led = 38;
+constexpr int Opt_Rx_Led = 39;
+constexpr int Opt_Tx_Led = 40;
+
+// Byte 42; bit 0x04 is never set here.
+constexpr int Flag_Chann_Menu = 0x01;
+constexpr int Flag_Chann_Init = 0x02;
+constexpr int Flag_Alarm_Sound = 0x08;
+constexpr int Flag_Radio = 0x10;
+constexpr int Flag_Chann_Syn = 0x20;
+constexpr int Flag_Alarm_Tq7old = 0x40;
+constexpr int Flag_Work_Band_B = 0x80;
+
+// The channel total is shown at most as this; its check then answers the value.
+constexpr int Chann_Total_Shown_Max = 200;
+constexpr int Pwd_Digits = 6;
+
+namespace vfo {
+constexpr int Record_Bytes = 32;
+constexpr int Freq = 8;
+constexpr int Freq_Digits = 8;
+constexpr int Offset = 16;
+constexpr int Offset_Digits = 6;
+constexpr int Rx_Tone = 22;
+constexpr int Tx_Tone = 24;
+constexpr int Shift_Signal = 28;
+constexpr int Sql_Mode_Optsig = 29;
+constexpr int Step_Scrambler = 30;
+constexpr int Power_Bandwidth = 31;
+constexpr int Low_Power_Bit = 0x80;
+constexpr int Narrow_Bit = 0x40;
+constexpr int Nibble_Shift = 4;
+constexpr int Low_Nibble = 0x0F;
+} // namespace vfo
+
+// The option file: stage rows 0..11, 16 values a line.
+constexpr int File_Rows = 12;
+constexpr int File_Values = File_Rows * Row_Bytes;
+
+} // namespace zepha::alt
