@@ -374,6 +374,12 @@ void MDImain::Open_Dtmf_Editor() {
 void MDImain::Open_Option_Editor() {
     host_->Load(forms::frm_option);
 }
+void MDImain::Open_Adj_Mod_Editor() {
+    host_->Reopen_Form(forms::frm_Adj_Mod);
+}
+void MDImain::Open_Adj_Tune_Editor() {
+    host_->Reopen_Form(forms::frm_Adj_Tune);
+}
 
 void MDImain::File_exit_Click() {
     exitProgram();

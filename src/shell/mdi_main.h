@@ -32,6 +32,8 @@ inline const QString frm_Adj_Txp = QStringLiteral("frm_Adj_Txp");
 inline const QString frm_FM = QStringLiteral("frm_FM");
 inline const QString frm_2tone = QStringLiteral("frm_2tone");
 inline const QString frm_5tone = QStringLiteral("frm_5tone");
+inline const QString frm_Adj_Mod = QStringLiteral("frm_Adj_Mod");
+inline const QString frm_Adj_Tune = QStringLiteral("frm_Adj_Tune");
 inline const QString Form_Comm_Read = QStringLiteral("Form_Comm_Read");
 inline const QString Form_Comm_Write = QStringLiteral("Form_Comm_Write");
 inline const QString Form_open_chann = QStringLiteral("Form_open_chann");
@@ -104,6 +106,8 @@ public:
     void Open_5Tone_Editor();
     void Open_Dtmf_Editor();
     void Open_Option_Editor();
+    void Open_Adj_Mod_Editor();
+    void Open_Adj_Tune_Editor();
 
     // Exits the program unless a window with a running transfer refuses to close; false then.
     bool exitProgram();

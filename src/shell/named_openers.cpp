@@ -7,13 +7,21 @@ namespace zepha {
 namespace {
 
 constexpr NamedOpener Openers[] = {
-    {"channels", &MDImain::Channel_edit_Click}, {"options", &MDImain::Optional_edit_Click},
-    {"dtmf", &MDImain::Dtmf_edit_Click},        {"read", &MDImain::Prog_read_Click},
-    {"write", &MDImain::Prog_write_Click},      {"open-file", &MDImain::File_Open_Click},
-    {"save-file", &MDImain::File_save_Click},   {"port", &MDImain::proc_setup_Click},
-    {"model", &MDImain::Open_Model_Dialog},     {"two-tone", &MDImain::Open_2Tone_Editor},
-    {"fm", &MDImain::Open_FM_Editor},           {"calibration", &MDImain::Adj_Edit_Click},
+    {"channels", &MDImain::Channel_edit_Click},
+    {"options", &MDImain::Optional_edit_Click},
+    {"dtmf", &MDImain::Dtmf_edit_Click},
+    {"read", &MDImain::Prog_read_Click},
+    {"write", &MDImain::Prog_write_Click},
+    {"open-file", &MDImain::File_Open_Click},
+    {"save-file", &MDImain::File_save_Click},
+    {"port", &MDImain::proc_setup_Click},
+    {"model", &MDImain::Open_Model_Dialog},
+    {"two-tone", &MDImain::Open_2Tone_Editor},
+    {"fm", &MDImain::Open_FM_Editor},
+    {"calibration", &MDImain::Adj_Edit_Click},
     {"five-tone", &MDImain::Open_5Tone_Editor},
+    {"alt-mod", &MDImain::Open_Adj_Mod_Editor},
+    {"alt-tune", &MDImain::Open_Adj_Tune_Editor},
 };
 
 const NamedOpener* find(const QString& name) {

@@ -6,6 +6,7 @@
 #include "editors/five_tone/frm_5tone.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "editors/options_alt/alt_option_form.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
@@ -42,6 +43,12 @@ void registerProgramWindows(MDImain& main) {
     add<frm_FM>(main, forms::frm_FM, FormKind::MdiChild);
     add<frm_Adj_Txp>(main, forms::frm_Adj_Txp, FormKind::MdiChild);
     add<frm_5tone>(main, forms::frm_5tone, FormKind::MdiChild);
+    // The two alternative option editors: one design, a window of each name.
+    for (const QString& name : {forms::frm_Adj_Mod, forms::frm_Adj_Tune})
+        main.host().registerForm(name, FormKind::MdiChild,
+                                 [&main, name](FormHost& host) -> std::unique_ptr<Form> {
+                                     return std::make_unique<AltOptionForm>(host, main, name);
+                                 });
 }
 
 } // namespace zepha

@@ -1,0 +1,1055 @@
+#include "editors/options_alt/alt_option_form.h"
+
+#include "editors/options_alt/alt_checks.h"
+#include "editors/options_alt/alt_link.h"
+#include "link/file_dialog.h"
+#include "link/file_request.h"
+#include "link/link_messages.h"
+#include "platform/prompt.h"
+#include "shell/mdi_main.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace zepha {
+
+using alt::AltCheck;
+using alt::AltList;
+
+namespace {
+
+constexpr int File_Poll_Ms = 500;
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+// Frames hold their lines close together: the window has to fit a small screen.
+QGridLayout* frameGrid(QWidget* frame) {
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
+} // namespace
+
+ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
+    for (const auto& [which, combo] : lists)
+        if (which == l)
+            return combo;
+    return nullptr;
+}
+
+AltOptionForm::AltOptionForm(FormHost& host, MDImain& main, const QString& name)
+    : Form(name, host), main_(main), s_(main.state()) {
+    buildControls();
+    layOut();
+    wireHandlers();
+
+    link::LinkProfile profile = alt::altLinkProfile([this](const std::string& bands) {
+        // One range for both bands; the transmit limits stay passable in whatever range the
+        // receive limits hold.
+        main_.setPanelText(8, qs(bands));
+        main_.setPanelText(10, qs(bands));
+        clampTransmitLimits();
+    });
+    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
+                                         *Label_tr_count);
+    link_->readDone = [this] { readCompleted(); };
+    link_->writeDone = [this] { writeCompleted(); };
+}
+
+AltOptionForm::~AltOptionForm() = default;
+
+QString AltOptionForm::pick(const char* en, const char* cn) const {
+    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+void AltOptionForm::warn(const QString& text, const QString& title) {
+    prompt().MsgBox(text, PromptIcon::Warning, title);
+}
+
+void AltOptionForm::warn(const char* en, const char* cn, const char* enTitle) {
+    warn(pick(en, cn), pick(enTitle, "操作提示"));
+}
+
+// ---- Controls ----
+
+void AltOptionForm::buildControls() {
+    // Created in tab order, frame by frame as the window shows them.
+    Frame1 = new Frame("Frame1", this);
+    Label_Tot = new Label("Label_Tot", Frame1);
+    Combo_tot = new ComboBox("Combo_tot", Frame1);
+    Label_Sql = new Label("Label_Sql", Frame1);
+    Combo_sql_le = new ComboBox("Combo_sql_le", Frame1);
+    Label_voice = new Label("Label_voice", Frame1);
+    Combo_voice = new ComboBox("Combo_voice", Frame1);
+
+    Frame_Mode = new Frame("Frame_Mode", this);
+    Option_freq = new OptionButton("Option_freq", Frame_Mode);
+    Option_chann = new OptionButton("Option_chann", Frame_Mode);
+    Label_Cht = new Label("Label_Cht", Frame_Mode);
+    Text_chann_total = new TextBox("Text_chann_total", Frame_Mode);
+
+    Frame_band = new Frame("Frame_band", this);
+    Option_band_a = new OptionButton("Option_band_a", Frame_band);
+    Option_band_b = new OptionButton("Option_band_b", Frame_band);
+    Check_tdr = new CheckBox("Check_tdr", Frame_band);
+
+    Frame_Chann = new Frame("Frame_Chann", this);
+    Check_chann_menu = new CheckBox("Check_chann_menu", Frame_Chann);
+    Check_chann_init = new CheckBox("Check_chann_init", Frame_Chann);
+    Check_chann_syn = new CheckBox("Check_chann_syn", Frame_Chann);
+    Label_MDF_A = new Label("Label_MDF_A", Frame_Chann);
+    Combo_MDF_A = new ComboBox("Combo_MDF_A", Frame_Chann);
+    Label_MDF_B = new Label("Label_MDF_B", Frame_Chann);
+    Combo_MDF_B = new ComboBox("Combo_MDF_B", Frame_Chann);
+
+    Frame5 = new Frame("Frame5", this);
+    Label_Stdtmf = new Label("Label_Stdtmf", Frame5);
+    Combo_dtmfst = new ComboBox("Combo_dtmfst", Frame5);
+    Label_Vox = new Label("Label_Vox", Frame5);
+    Combo_vox = new ComboBox("Combo_vox", Frame5);
+    Check_Lock = new CheckBox("Check_Lock", Frame5);
+    Label_Abr = new Label("Label_Abr", Frame5);
+    Combo_abr = new ComboBox("Combo_abr", Frame5);
+    Check_Autolk = new CheckBox("Check_Autolk", Frame5);
+    Label_Ring = new Label("Label_Ring", Frame5);
+    Combo_ring = new ComboBox("Combo_ring", Frame5);
+    Check_bcl = new CheckBox("Check_bcl", Frame5);
+    Label_Scan_rev = new Label("Label_Scan_rev", Frame5);
+    Combo_sc_rev = new ComboBox("Combo_sc_rev", Frame5);
+    Check_Beep = new CheckBox("Check_Beep", Frame5);
+    Label_ptt_id = new Label("Label_ptt_id", Frame5);
+    Combo_ptt_id = new ComboBox("Combo_ptt_id", Frame5);
+    Check_comp = new CheckBox("Check_comp", Frame5);
+    Label_Ptt_Lt = new Label("Label_Ptt_Lt", Frame5);
+    Combo_ptt_lt = new ComboBox("Combo_ptt_lt", Frame5);
+    Label_save = new Label("Label_save", Frame5);
+    Combo_save = new ComboBox("Combo_save", Frame5);
+
+    Frame_A = new Frame("Frame_A", this);
+    Label_Freq_a = new Label("Label_Freq_a", Frame_A);
+    Text_Freq_a = new TextBox("Text_Freq_a", Frame_A);
+    Label28 = new Label("Label28", Frame_A);
+    Label_Txp_a = new Label("Label_Txp_a", Frame_A);
+    Combo_txp_a = new ComboBox("Combo_txp_a", Frame_A);
+    Label_r_ctdcs_a = new Label("Label_r_ctdcs_a", Frame_A);
+    Combo_r_ctdcs_a = new ComboBox("Combo_r_ctdcs_a", Frame_A);
+    Label_t_ctdcs_a = new Label("Label_t_ctdcs_a", Frame_A);
+    Combo_t_ctdcs_a = new ComboBox("Combo_t_ctdcs_a", Frame_A);
+    Label_wn_a = new Label("Label_wn_a", Frame_A);
+    Combo_wn_a = new ComboBox("Combo_wn_a", Frame_A);
+    Label_step_a = new Label("Label_step_a", Frame_A);
+    Combo_step_a = new ComboBox("Combo_step_a", Frame_A);
+    Label_scr_a = new Label("Label_scr_a", Frame_A);
+    Combo_scr_a = new ComboBox("Combo_scr_a", Frame_A);
+    Label_sft_d_a = new Label("Label_sft_d_a", Frame_A);
+    Combo_sft_d_a = new ComboBox("Combo_sft_d_a", Frame_A);
+    Combo_Offset_A = new ComboBox("Combo_Offset_A", Frame_A);
+    Label_Optsig_a = new Label("Label_Optsig_a", Frame_A);
+    Combo_Optsig_a = new ComboBox("Combo_Optsig_a", Frame_A);
+    Label_Spmute_a = new Label("Label_Spmute_a", Frame_A);
+    Combo_Spmute_a = new ComboBox("Combo_Spmute_a", Frame_A);
+    Label_S_info_a = new Label("Label_S_info_a", Frame_A);
+    Combo_S_info_a = new ComboBox("Combo_S_info_a", Frame_A);
+
+    Frame4 = new Frame("Frame4", this);
+    Label_TX_Band = new Label("Label_TX_Band", Frame4);
+    Combo_Tdr_ab = new ComboBox("Combo_Tdr_ab", Frame4);
+    Label_PF1 = new Label("Label_PF1", Frame4);
+    Combo_pf1 = new ComboBox("Combo_pf1", Frame4);
+    Label_PF2 = new Label("Label_PF2", Frame4);
+    Combo_pf2 = new ComboBox("Combo_pf2", Frame4);
+    Label_WT_LED = new Label("Label_WT_LED", Frame4);
+    Combo_wt_led = new ComboBox("Combo_wt_led", Frame4);
+    Label_RX_LED = new Label("Label_RX_LED", Frame4);
+    Combo_rx_led = new ComboBox("Combo_rx_led", Frame4);
+    Label_TX_LED = new Label("Label_TX_LED", Frame4);
+    Combo_tx_led = new ComboBox("Combo_tx_led", Frame4);
+    Label_MODE_PASS = new Label("Label_MODE_PASS", Frame4);
+    Text_menu_pwd = new TextBox("Text_menu_pwd", Frame4);
+
+    Frame_B = new Frame("Frame_B", this);
+    Label_Freq_b = new Label("Label_Freq_b", Frame_B);
+    Text_Freq_b = new TextBox("Text_Freq_b", Frame_B);
+    Label33 = new Label("Label33", Frame_B);
+    Label_txp_b = new Label("Label_txp_b", Frame_B);
+    Combo_txp_b = new ComboBox("Combo_txp_b", Frame_B);
+    Label_r_ctdcs_b = new Label("Label_r_ctdcs_b", Frame_B);
+    Combo_r_ctdcs_b = new ComboBox("Combo_r_ctdcs_b", Frame_B);
+    Label_t_ctdcs_b = new Label("Label_t_ctdcs_b", Frame_B);
+    Combo_t_ctdcs_b = new ComboBox("Combo_t_ctdcs_b", Frame_B);
+    Label_wn_b = new Label("Label_wn_b", Frame_B);
+    Combo_wn_b = new ComboBox("Combo_wn_b", Frame_B);
+    Label_step_b = new Label("Label_step_b", Frame_B);
+    Combo_step_b = new ComboBox("Combo_step_b", Frame_B);
+    Label_scr_b = new Label("Label_scr_b", Frame_B);
+    Combo_scr_b = new ComboBox("Combo_scr_b", Frame_B);
+    Label_sft_d_b = new Label("Label_sft_d_b", Frame_B);
+    Combo_sft_d_b = new ComboBox("Combo_sft_d_b", Frame_B);
+    Combo_offset_b = new ComboBox("Combo_offset_b", Frame_B);
+    Label_OptSig_b = new Label("Label_OptSig_b", Frame_B);
+    Combo_OptSig_b = new ComboBox("Combo_OptSig_b", Frame_B);
+    Label_Spmute_b = new Label("Label_Spmute_b", Frame_B);
+    Combo_Spmute_b = new ComboBox("Combo_Spmute_b", Frame_B);
+    Label_S_info_b = new Label("Label_S_info_b", Frame_B);
+    Combo_S_info_b = new ComboBox("Combo_S_info_b", Frame_B);
+
+    Frame6 = new Frame("Frame6", this);
+    Check_ANI = new CheckBox("Check_ANI", Frame6);
+    Check_Alarm_Sound = new CheckBox("Check_Alarm_Sound", Frame6);
+    Check_radio = new CheckBox("Check_radio", Frame6);
+    Check_alarm_TQ7old = new CheckBox("Check_alarm_TQ7old", Frame6);
+
+    Frame2 = new Frame("Frame2", this);
+    Label_rf = new Label("Label_rf", Frame2);
+    Text_pvfo_d0 = new TextBox("Text_pvfo_d0", Frame2);
+    Label_rt = new Label("Label_rt", Frame2);
+    Text_pvfo_d1 = new TextBox("Text_pvfo_d1", Frame2);
+    Label4 = new Label("Label4", Frame2);
+    Label_tf = new Label("Label_tf", Frame2);
+    Text_pvfo_t0 = new TextBox("Text_pvfo_t0", Frame2);
+    Label_tt = new Label("Label_tt", Frame2);
+    Text_pvfo_t1 = new TextBox("Text_pvfo_t1", Frame2);
+    Label8 = new Label("Label8", Frame2);
+
+    ProgressBar1 = new ProgressBar("ProgressBar1", this);
+    Label_tr_count = new Label("Label_tr_count", this);
+    Command_read = new CommandButton("Command_read", this);
+    Command_Write = new CommandButton("Command_Write", this);
+    Command_def = new CommandButton("Command_def", this);
+    Command_save = new CommandButton("Command_save", this);
+    Command_open = new CommandButton("Command_open", this);
+    Command_close = new CommandButton("Command_close", this);
+    Timer4 = new TimerControl("Timer4", this);
+
+    // The captions no code sets.
+    for (Label* mhz : {Label28, Label33, Label4, Label8})
+        mhz->setCaption(QStringLiteral("MHZ"));
+
+    // Each box as wide as the longest text it is meant to hold.
+    for (TextBox* freq : {Text_Freq_a, Text_Freq_b})
+        freq->setLongestTexts({QStringLiteral("0000.00000")});
+    Text_chann_total->setLongestTexts({QStringLiteral("200")});
+    Text_menu_pwd->setLongestTexts({QStringLiteral("000000"), QStringLiteral("888888")});
+    for (TextBox* limit : {Text_pvfo_d0, Text_pvfo_d1, Text_pvfo_t0, Text_pvfo_t1})
+        limit->setLongestTexts({QStringLiteral("000"), QStringLiteral("888")});
+
+    optionLists_ = {{
+        {AltList::Tot, Combo_tot},       {AltList::Sql_Le, Combo_sql_le},
+        {AltList::Voice, Combo_voice},   {AltList::MDF_A, Combo_MDF_A},
+        {AltList::MDF_B, Combo_MDF_B},   {AltList::Dtmfst, Combo_dtmfst},
+        {AltList::Vox, Combo_vox},       {AltList::Abr, Combo_abr},
+        {AltList::Ring, Combo_ring},     {AltList::Sc_Rev, Combo_sc_rev},
+        {AltList::Ptt_Id, Combo_ptt_id}, {AltList::Ptt_Lt, Combo_ptt_lt},
+        {AltList::Save, Combo_save},     {AltList::Tdr_Ab, Combo_Tdr_ab},
+        {AltList::Pf1, Combo_pf1},       {AltList::Pf2, Combo_pf2},
+        {AltList::Wt_Led, Combo_wt_led}, {AltList::Rx_Led, Combo_rx_led},
+        {AltList::Tx_Led, Combo_tx_led},
+    }};
+    optionChecks_ = {{
+        {AltCheck::Tdr, Check_tdr},
+        {AltCheck::Chann_Menu, Check_chann_menu},
+        {AltCheck::Chann_Init, Check_chann_init},
+        {AltCheck::Chann_Syn, Check_chann_syn},
+        {AltCheck::Alarm_Tq7old, Check_alarm_TQ7old},
+        {AltCheck::Lock, Check_Lock},
+        {AltCheck::Autolk, Check_Autolk},
+        {AltCheck::Bcl, Check_bcl},
+        {AltCheck::Beep, Check_Beep},
+        {AltCheck::Comp, Check_comp},
+        {AltCheck::Alarm_Sound, Check_Alarm_Sound},
+        {AltCheck::Radio, Check_radio},
+        {AltCheck::Ani, Check_ANI},
+    }};
+    // In the order the lists are filled.
+    sideA_ = {VfoSide::A,
+              Text_Freq_a,
+              {{{AltList::Txp, Combo_txp_a},
+                {AltList::Rx_Tone, Combo_r_ctdcs_a},
+                {AltList::Tx_Tone, Combo_t_ctdcs_a},
+                {AltList::Wn, Combo_wn_a},
+                {AltList::Sft_D, Combo_sft_d_a},
+                {AltList::Offset, Combo_Offset_A},
+                {AltList::Scr, Combo_scr_a},
+                {AltList::Step, Combo_step_a},
+                {AltList::Optsig, Combo_Optsig_a},
+                {AltList::Spmute, Combo_Spmute_a},
+                {AltList::S_Info, Combo_S_info_a}}}};
+    sideB_ = {VfoSide::B,
+              Text_Freq_b,
+              {{{AltList::Txp, Combo_txp_b},
+                {AltList::Rx_Tone, Combo_r_ctdcs_b},
+                {AltList::Tx_Tone, Combo_t_ctdcs_b},
+                {AltList::Wn, Combo_wn_b},
+                {AltList::Sft_D, Combo_sft_d_b},
+                {AltList::Offset, Combo_offset_b},
+                {AltList::Scr, Combo_scr_b},
+                {AltList::Step, Combo_step_b},
+                {AltList::Optsig, Combo_OptSig_b},
+                {AltList::Spmute, Combo_Spmute_b},
+                {AltList::S_Info, Combo_S_info_b}}}};
+}
+
+void AltOptionForm::layOut() {
+    // Label and field a line.
+    auto lines = [](QGridLayout* g, std::initializer_list<std::pair<QWidget*, QWidget*>> rows,
+                    int span) {
+        int r = g->rowCount();
+        for (const auto& [label, field] : rows) {
+            g->addWidget(label, r, 0);
+            g->addWidget(field, r, 1, 1, span);
+            ++r;
+        }
+    };
+
+    QGridLayout* g = frameGrid(Frame1);
+    lines(g, {{Label_Tot, Combo_tot}, {Label_Sql, Combo_sql_le}, {Label_voice, Combo_voice}}, 1);
+    g->setColumnStretch(1, 1);
+
+    auto* mode = new QHBoxLayout(Frame_Mode);
+    mode->setContentsMargins(6, 4, 6, 4);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Option_freq, Option_chann, Label_Cht, Text_chann_total})
+        mode->addWidget(w);
+    mode->addStretch(1);
+
+    auto* band = new QHBoxLayout(Frame_band);
+    band->setContentsMargins(6, 4, 6, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{Option_band_a, Option_band_b, Check_tdr})
+        band->addWidget(w);
+    band->addStretch(1);
+
+    g = frameGrid(Frame_Chann);
+    auto* checks = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Check_chann_menu, Check_chann_init, Check_chann_syn})
+        checks->addWidget(w);
+    checks->addStretch(1);
+    g->addLayout(checks, 0, 0, 1, 2);
+    lines(g, {{Label_MDF_A, Combo_MDF_A}, {Label_MDF_B, Combo_MDF_B}}, 1);
+    g->setColumnStretch(1, 1);
+
+    // Two columns; the side tone's list spans both.
+    g = frameGrid(Frame5);
+    g->addWidget(Label_Stdtmf, 0, 0);
+    g->addWidget(Combo_dtmfst, 0, 1, 1, 3);
+    const std::pair<QWidget*, QWidget*> left[] = {
+        {Label_Vox, Combo_vox},         {Label_Abr, Combo_abr},       {Label_Ring, Combo_ring},
+        {Label_Scan_rev, Combo_sc_rev}, {Label_ptt_id, Combo_ptt_id}, {Label_Ptt_Lt, Combo_ptt_lt},
+    };
+    QWidget* const right[] = {Check_Lock, Check_Autolk, Check_bcl, Check_Beep, Check_comp};
+    for (int i = 0; i < 6; ++i) {
+        g->addWidget(left[i].first, i + 1, 0);
+        g->addWidget(left[i].second, i + 1, 1);
+        if (i < 5)
+            g->addWidget(right[i], i + 1, 2, 1, 2);
+    }
+    g->addWidget(Label_save, 6, 2);
+    g->addWidget(Combo_save, 6, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    // A VFO side: label, field and, for the frequency and the shift, a third column.
+    auto side = [&](Frame* f, const VfoControls& v, Label* freqLabel, Label* unit,
+                    std::initializer_list<std::pair<Label*, AltList>> rows, ComboBox* offset) {
+        QGridLayout* grid = frameGrid(f);
+        grid->addWidget(freqLabel, 0, 0);
+        grid->addWidget(v.freq, 0, 1);
+        grid->addWidget(unit, 0, 2);
+        int r = 1;
+        for (const auto& [label, l] : rows) {
+            grid->addWidget(label, r, 0);
+            if (l == AltList::Sft_D) {
+                grid->addWidget(v.list(l), r, 1);
+                grid->addWidget(offset, r, 2);
+            } else {
+                grid->addWidget(v.list(l), r, 1, 1, 2);
+            }
+            ++r;
+        }
+        grid->setColumnStretch(1, 1);
+    };
+    side(Frame_A, sideA_, Label_Freq_a, Label28,
+         {{Label_Txp_a, AltList::Txp},
+          {Label_r_ctdcs_a, AltList::Rx_Tone},
+          {Label_t_ctdcs_a, AltList::Tx_Tone},
+          {Label_wn_a, AltList::Wn},
+          {Label_step_a, AltList::Step},
+          {Label_scr_a, AltList::Scr},
+          {Label_sft_d_a, AltList::Sft_D},
+          {Label_Optsig_a, AltList::Optsig},
+          {Label_Spmute_a, AltList::Spmute},
+          {Label_S_info_a, AltList::S_Info}},
+         Combo_Offset_A);
+    side(Frame_B, sideB_, Label_Freq_b, Label33,
+         {{Label_txp_b, AltList::Txp},
+          {Label_r_ctdcs_b, AltList::Rx_Tone},
+          {Label_t_ctdcs_b, AltList::Tx_Tone},
+          {Label_wn_b, AltList::Wn},
+          {Label_step_b, AltList::Step},
+          {Label_scr_b, AltList::Scr},
+          {Label_sft_d_b, AltList::Sft_D},
+          {Label_OptSig_b, AltList::Optsig},
+          {Label_Spmute_b, AltList::Spmute},
+          {Label_S_info_b, AltList::S_Info}},
+         Combo_offset_b);
+
+    g = frameGrid(Frame4);
+    lines(g,
+          {{Label_TX_Band, Combo_Tdr_ab},
+           {Label_PF1, Combo_pf1},
+           {Label_PF2, Combo_pf2},
+           {Label_WT_LED, Combo_wt_led},
+           {Label_RX_LED, Combo_rx_led},
+           {Label_TX_LED, Combo_tx_led},
+           {Label_MODE_PASS, Text_menu_pwd}},
+          1);
+    g->setColumnStretch(1, 1);
+
+    auto* six = new QVBoxLayout(Frame6);
+    six->setContentsMargins(6, 4, 6, 4);
+    six->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check_ANI, Check_Alarm_Sound, Check_radio,
+                                                      Check_alarm_TQ7old})
+        six->addWidget(w);
+
+    g = frameGrid(Frame2);
+    const std::array<std::array<QWidget*, 5>, 2> limitLines = {{
+        {Label_rf, Text_pvfo_d0, Label_rt, Text_pvfo_d1, Label4},
+        {Label_tf, Text_pvfo_t0, Label_tt, Text_pvfo_t1, Label8},
+    }};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            g->addWidget(limitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r,
+                         c);
+    g->setColumnStretch(5, 1);
+
+    // Three columns as the design has them: the general options on the left, VFO A and the
+    // keys in the middle, VFO B and the switches and limits on the right; the transfer's bar and
+    // text below, then the buttons.
+    auto column = [](std::initializer_list<QWidget*> frames) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(4);
+        for (QWidget* f : frames)
+            c->addWidget(f);
+        c->addStretch(1);
+        return c;
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->addLayout(column({Frame1, Frame_Mode, Frame_band, Frame_Chann}), 0, 0);
+    grid->addWidget(Frame_A, 0, 1);
+    grid->addWidget(Frame_B, 0, 2);
+    grid->addWidget(Frame5, 1, 0);
+    grid->addWidget(Frame4, 1, 1);
+    grid->addLayout(column({Frame6, Frame2}), 1, 2);
+    grid->addWidget(ProgressBar1, 2, 0, 1, 2);
+    grid->addWidget(Label_tr_count, 2, 2);
+
+    auto* buttons = new QHBoxLayout;
+    for (CommandButton* b :
+         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close}) {
+        buttons->addStretch(1);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void AltOptionForm::setCaptions() {
+    const bool zh = s_.chinese();
+    auto cap = [zh](auto* control, const char* cn, const char* en) {
+        control->setCaption(QString::fromUtf8(zh ? cn : en));
+    };
+    cap(this, "可选参数编辑", "Optional Features");
+    cap(Command_read, "读 取", "Read");
+    cap(Command_Write, "写  入", "Write");
+    cap(Command_def, "默 认", "Default");
+    cap(Command_save, "保  存", "Save");
+    cap(Command_open, "打  开", "Open");
+    cap(Command_close, "关  闭", "Close");
+    cap(Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]");
+    cap(Label_Sql, "静噪电平", "Squelch Level");
+    cap(Label_voice, "操作提示语音", "Voice Annunciation");
+    cap(Frame_Mode, "当前工作模式", "Work Mode");
+    cap(Option_freq, "频率", "Frequency ");
+    cap(Option_chann, "信道", "Channel");
+    cap(Label_Cht, "信道数", "CHT");
+    cap(Frame_band, "当前工作频段", "Work Band");
+    cap(Option_band_a, "A 频段", "A Band");
+    cap(Option_band_b, "B 频段", "B Bans");
+    cap(Check_tdr, "启动双守", "TDR");
+    cap(Frame_Chann, "信道模式下", "Channel Mode");
+    cap(Check_chann_menu, "菜单设置", "Menu");
+    cap(Check_chann_init, "复位操作", "Reset");
+    cap(Check_chann_syn, "同步显示", "Synchr");
+    cap(Label_MDF_A, "A 段信道显示方式", "A Channel Disp Way");
+    cap(Label_MDF_B, "B 段信道显示方式", "B Channel Disp Way");
+    cap(Label_Stdtmf, "DTMF侧音", "DTMF-ST");
+    cap(Label_Vox, "声控发射", "VOX");
+    cap(Check_Lock, "键盘锁", "K_Lock");
+    cap(Label_Abr, "自动背光", "ABR");
+    cap(Check_Autolk, "自动锁", "Auto Lock");
+    cap(Label_Ring, "振铃时间", "Ring_Time");
+    cap(Check_bcl, "遇忙禁发", "BCL");
+    cap(Label_Scan_rev, "扫描方式", "Scan_Rev");
+    cap(Check_Beep, "哔声", "Beep");
+    cap(Label_ptt_id, "PTT_ID", "PTT_ID");
+    cap(Check_comp, "压扩", "Comp");
+    cap(Label_Ptt_Lt, "发ID延迟", "PTT_Delay");
+    cap(Label_save, "省电模式", "Save");
+    cap(Label_TX_Band, "双守启动后发射选择", "TX Band Under TDR Star");
+    cap(Label_PF1, "侧键自定义", "PF1");
+    cap(Label_PF2, "顶键自定义", "PF2");
+    cap(Label_WT_LED, "守侯背光", "Wait Back Light");
+    cap(Label_RX_LED, "接收背光", "RX Back Light");
+    cap(Label_TX_LED, "发射背光", "TX Back Light");
+    cap(Label_MODE_PASS, "模式切换密码", "Mode Change Password");
+    cap(Check_ANI, "身份码开关", "ANI");
+    cap(Check_Alarm_Sound, "报警时本机是否发出报警声", "Alarm Sound");
+    cap(Check_radio, "FM 调频收音机允许使用", "FM Radio Enabled");
+    cap(Check_alarm_TQ7old, "报警时是否兼容TQ7系列旧版", "Alarm Compatible With TQ7XX");
+    cap(Label_rf, "接收从", "RX From");
+    cap(Label_rt, "到", "to");
+    cap(Label_tf, "发射从", "TX From");
+    cap(Label_tt, "到", "to");
+    cap(Frame_A, "Ａ段频率模式", "A Band Frequency Mode");
+    cap(Frame_B, "Ｂ段频率模式", "B Band Frequency Mode");
+    for (Label* l : {Label_Freq_a, Label_Freq_b})
+        cap(l, "当前频率", "Frequency");
+    for (Label* l : {Label_Txp_a, Label_txp_b})
+        cap(l, "发射功率", "TX Power");
+    for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
+        cap(l, "接收哑音", "RX QT/DQT");
+    for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
+        cap(l, "发射哑音", "TX QT/DQT");
+    for (Label* l : {Label_wn_a, Label_wn_b})
+        cap(l, "信道带宽", "W/N");
+    for (Label* l : {Label_step_a, Label_step_b})
+        cap(l, "步进频率", "Step Frequency");
+    for (Label* l : {Label_scr_a, Label_scr_b})
+        cap(l, "保密通话", "Scrambler");
+    for (Label* l : {Label_sft_d_a, Label_sft_d_b})
+        cap(l, "频差方向", "SFT_D");
+    for (Label* l : {Label_Optsig_a, Label_OptSig_b})
+        cap(l, "可选信令", "Optional Signal");
+    for (Label* l : {Label_Spmute_a, Label_Spmute_b})
+        cap(l, "信令关系", "Speak Mute");
+    for (Label* l : {Label_S_info_a, Label_S_info_b})
+        cap(l, "信令编码", "Signal Code");
+}
+
+// ---- Handlers ----
+
+void AltOptionForm::wireHandlers() {
+    Check_chann_syn->Click = [this] {
+        if (alt::synClearsTdr(Check_chann_syn->Value()))
+            Check_tdr->setValue(0);
+    };
+    Check_tdr->Click = [this] { Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value())); };
+    Check_comp->Click = [this] {
+        if (!alt::compClearsScramblers(Check_comp->Value()))
+            return;
+        Combo_scr_a->setListIndex(0);
+        Combo_scr_b->setListIndex(0);
+    };
+    for (ComboBox* scr : {Combo_scr_a, Combo_scr_b})
+        scr->Click = [this, scr] {
+            if (alt::scramblerClearsComp(scr->ListIndex()))
+                Check_comp->setValue(0);
+        };
+
+    // Typed text does not stay in a guarded list: it goes back to its first item.
+    auto guard = [](ComboBox* c) {
+        if (alt::guardSelectsFirst(c->ListIndex()))
+            c->setListIndex(0);
+    };
+    for (ComboBox* c : {Combo_abr, Combo_pf1, Combo_pf2, Combo_ptt_id, Combo_ptt_lt, Combo_rx_led,
+                        Combo_save, Combo_sql_le, Combo_Tdr_ab, Combo_tot, Combo_tx_led,
+                        Combo_voice, Combo_vox, Combo_wt_led})
+        c->Change = [guard, c] { guard(c); };
+    for (const VfoControls* v : {&sideA_, &sideB_}) {
+        for (const auto& [l, c] : v->lists) {
+            if (l == AltList::Rx_Tone || l == AltList::Tx_Tone) {
+                // A tone the window writes stays as written; one the user types does not.
+                c->KeyPress = [this](int&) { toneKeyPressed_ = true; };
+                c->Change = [this, guard, c = c] {
+                    if (!toneKeyPressed_)
+                        return;
+                    guard(c);
+                    toneKeyPressed_ = false;
+                };
+            } else {
+                c->Change = [guard, c = c] { guard(c); };
+            }
+        }
+        v->freq->LostFocus = [this, v] { freqLeave(*v); };
+    }
+
+    Text_chann_total->Change = [this] {
+        if (!alt::channTotalInRange(Text_chann_total->Text().toStdString()))
+            channTotalRefused();
+    };
+    Text_chann_total->LostFocus = [this] {
+        if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))
+            s_.Chann_Total = *total;
+        else
+            channTotalRefused();
+    };
+    Text_menu_pwd->LostFocus = [this] { pwdLeave(); };
+    for (LimitField f :
+         {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High})
+        limitBox(f)->LostFocus = [this, f] { limitLeave(f); };
+
+    Command_read->Click = [this] { Command_read_Click(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
+    Command_def->Click = [this] { Command_def_Click(); };
+    Command_save->Click = [this] { Command_save_Click(); };
+    Command_open->Click = [this] { Command_open_Click(); };
+    Command_close->Click = [this] { Command_close_Click(); };
+    Timer4->Timer = [this] { Timer4_Timer(); };
+}
+
+void AltOptionForm::channTotalRefused() {
+    warn("Channel select from 1 to 128 .", "信道数在 1 - 128 之间选择", "Operate Prompt");
+    Text_chann_total->setFocus();
+    Text_chann_total->setText(QString::fromLatin1(alt::Chann_Total_Reset));
+}
+
+void AltOptionForm::freqLeave(const VfoControls& v) {
+    const alt::FreqLeave leave =
+        alt::freqLeave(v.freq->Text().toStdString(), s_.Freq_Low, s_.Freq_High);
+    if (leave.outOfRange) {
+        // Side A has its warning in Chinese only.
+        if (v.side == VfoSide::A)
+            warn(QStringLiteral("当前工作频率超出范围 ！"), QStringLiteral("操作提示"));
+        else
+            warn("Over the range of Work frequency .", "当前工作频率超出范围 ！", "Operate prompt");
+        v.freq->setFocus();
+    }
+    v.freq->setText(qs(leave.text));
+}
+
+void AltOptionForm::pwdLeave() {
+    switch (alt::pwdLeave(Text_menu_pwd->Text().toStdString())) {
+    case alt::PwdFault::None:
+        return;
+    case alt::PwdFault::Length:
+        warn("Password length is 6 digit.", "效验码的有效长度为 6 位 ！", "Operate Prompt");
+        break;
+    case alt::PwdFault::Range:
+        warn(qs(alt::pwdRangeText(s_.chinese())), pick("Operate Prompt", "操作提示"));
+        break;
+    }
+    Text_menu_pwd->setFocus();
+}
+
+TextBox* AltOptionForm::limitBox(LimitField field) const {
+    switch (field) {
+    case LimitField::Rx_Low:
+        return Text_pvfo_d0;
+    case LimitField::Rx_High:
+        return Text_pvfo_d1;
+    case LimitField::Tx_Low:
+        return Text_pvfo_t0;
+    case LimitField::Tx_High:
+        break;
+    }
+    return Text_pvfo_t1;
+}
+
+LimitTexts AltOptionForm::limitTexts() const {
+    return {Text_pvfo_d0->Text().toStdString(), Text_pvfo_d1->Text().toStdString(),
+            Text_pvfo_t0->Text().toStdString(), Text_pvfo_t1->Text().toStdString()};
+}
+
+void AltOptionForm::showLimits(const LimitTexts& t) {
+    Text_pvfo_d0->setText(qs(t.rxLow));
+    Text_pvfo_d1->setText(qs(t.rxHigh));
+    Text_pvfo_t0->setText(qs(t.txLow));
+    Text_pvfo_t1->setText(qs(t.txHigh));
+}
+
+void AltOptionForm::limitLeave(LimitField field) {
+    LimitTexts t = limitTexts();
+    const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
+    if (fault != LimitFault::None)
+        warn(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())),
+             pick("Operate Prompt", "操作提示"));
+    showLimits(t);
+    if (fault != LimitFault::None)
+        limitBox(field)->setFocus();
+}
+
+void AltOptionForm::clampTransmitLimits() {
+    LimitTexts t = limitTexts();
+    alt::clampTransmit(t);
+    showLimits(t);
+}
+
+// ---- Lists and defaults ----
+
+ComboBox* AltOptionForm::optionList(AltList l) const {
+    for (const auto& [which, combo] : optionLists_)
+        if (which == l)
+            return combo;
+    return nullptr;
+}
+
+CheckBox* AltOptionForm::optionCheck(AltCheck c) const {
+    for (const auto& [which, box] : optionChecks_)
+        if (which == c)
+            return box;
+    return nullptr;
+}
+
+void AltOptionForm::fill(ComboBox* combo, AltList l) {
+    combo->Clear();
+    for (const std::string& item : alt::altListItems(s_, l))
+        combo->AddItem(qs(item));
+}
+
+void AltOptionForm::fillAndSelect(ComboBox* combo, AltList l) {
+    fill(combo, l);
+    combo->setListIndex(alt::altListDefault(l));
+}
+
+void AltOptionForm::fillSide(const VfoControls& v) {
+    for (const auto& [l, c] : v.lists)
+        fillAndSelect(c, l);
+}
+
+void AltOptionForm::Load_Defaults() {
+    Text_Freq_a->setText(qs(alt::defaultFreqText(s_, VfoSide::A)));
+    fillSide(sideA_);
+    Text_Freq_b->setText(qs(alt::defaultFreqText(s_, VfoSide::B)));
+    fillSide(sideB_);
+
+    for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
+        fillAndSelect(optionList(l), l);
+
+    Check_radio->setValue(1);
+    Check_ANI->setValue(1);
+    Check_Alarm_Sound->setValue(1);
+    Check_alarm_TQ7old->setValue(0);
+    Option_freq->setValue(true);
+    Option_chann->setValue(false);
+    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    Option_band_a->setValue(true);
+    Option_band_b->setValue(false);
+    Check_tdr->setValue(1);
+    Check_chann_menu->setValue(1);
+    Check_chann_init->setValue(1);
+    Check_chann_syn->setValue(0);
+
+    for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
+                      AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
+        fillAndSelect(optionList(l), l);
+
+    Check_Lock->setValue(0);
+    Check_Autolk->setValue(0);
+    Check_bcl->setValue(0);
+    Check_Beep->setValue(1);
+
+    fillAndSelect(Combo_save, AltList::Save);
+    Check_comp->setValue(0);
+    for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
+                      AltList::Tx_Led})
+        fillAndSelect(optionList(l), l);
+
+    Text_menu_pwd->setText(QStringLiteral("730492"));
+    Text_pvfo_d0->setText(qs(alt::limitText(s_.Freq_Low)));
+    Text_pvfo_d1->setText(qs(alt::limitText(s_.Freq_High - 1)));
+    Text_pvfo_t0->setText(qs(alt::limitText(s_.Freq_Low)));
+    Text_pvfo_t1->setText(qs(alt::limitText(s_.Freq_High - 1)));
+}
+
+// ---- Showing and storing ----
+
+namespace {
+
+// A check box shows a byte by going clear first: its rules run as the byte sets it.
+void showCheck(CheckBox* box, int value) {
+    box->setValue(0);
+    if (value != 0)
+        box->setValue(1);
+}
+
+} // namespace
+
+void AltOptionForm::showOptions(const alt::OptionValues& o) {
+    auto list = [this, &o](AltList l) { optionList(l)->setListIndex(o.list(l)); };
+    auto check = [this, &o](AltCheck c) { showCheck(optionCheck(c), o.check(c)); };
+
+    for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
+        list(l);
+    if (o.channMode) {
+        Option_chann->setValue(true);
+        Option_freq->setValue(false);
+    } else {
+        Option_chann->setValue(false);
+        Option_freq->setValue(true);
+    }
+    Text_chann_total->setText(qs(o.channTotal));
+    if (o.bandB) {
+        Option_band_b->setValue(true);
+        Option_band_a->setValue(false);
+    } else {
+        Option_band_b->setValue(false);
+        Option_band_a->setValue(true);
+    }
+    check(AltCheck::Tdr);
+    for (CheckBox* box : {Check_chann_menu, Check_chann_init, Check_chann_syn})
+        box->setValue(0);
+    if (o.check(AltCheck::Chann_Menu))
+        Check_chann_menu->setValue(1);
+    if (o.check(AltCheck::Chann_Init))
+        Check_chann_init->setValue(1);
+    Check_chann_syn->setValue(o.check(AltCheck::Chann_Syn));
+    Check_alarm_TQ7old->setValue(o.check(AltCheck::Alarm_Tq7old));
+    for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
+                      AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
+        list(l);
+    for (AltCheck c : {AltCheck::Lock, AltCheck::Autolk, AltCheck::Bcl, AltCheck::Beep})
+        check(c);
+    list(AltList::Save);
+    check(AltCheck::Comp);
+    Check_Alarm_Sound->setValue(0);
+    Check_radio->setValue(0);
+    if (o.check(AltCheck::Alarm_Sound))
+        Check_Alarm_Sound->setValue(1);
+    if (o.check(AltCheck::Radio))
+        Check_radio->setValue(1);
+    check(AltCheck::Ani);
+    for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
+                      AltList::Tx_Led})
+        list(l);
+    Text_menu_pwd->setText(qs(o.pwd));
+    showLimits({o.rxLow, o.rxHigh, o.txLow, o.txHigh});
+}
+
+void AltOptionForm::showTone(ComboBox* combo, int item, const std::string& text) {
+    if (item < 0) {
+        combo->setText(qs(text));
+        return;
+    }
+    // Writing the text of an item selects it; the change of text is what a typed key's guard
+    // waits for, and the item it finds selected leaves it nothing to do.
+    if (combo->Text() != qs(text))
+        toneKeyPressed_ = false;
+    combo->setListIndex(item);
+}
+
+void AltOptionForm::showSide(const VfoControls& v, const alt::VfoValues& values) {
+    v.freq->setText(qs(values.freq));
+    v.list(AltList::Offset)->setListIndex(values.list(AltList::Offset));
+    showTone(v.list(AltList::Rx_Tone), values.list(AltList::Rx_Tone), values.rxToneText);
+    showTone(v.list(AltList::Tx_Tone), values.list(AltList::Tx_Tone), values.txToneText);
+    for (AltList l : {AltList::Sft_D, AltList::S_Info, AltList::Spmute, AltList::Optsig,
+                      AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
+        v.list(l)->setListIndex(values.list(l));
+}
+
+void AltOptionForm::Image_To_Controls() {
+    showOptions(alt::decodeOptions(s_, stage_));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B));
+    clampTransmitLimits();
+}
+
+alt::OptionValues AltOptionForm::optionValues() const {
+    alt::OptionValues o;
+    for (const auto& [l, c] : optionLists_)
+        o.list(l) = c->ListIndex();
+    for (const auto& [c, box] : optionChecks_)
+        o.check(c) = box->Value();
+    o.freqMode = Option_freq->Value();
+    o.channMode = Option_chann->Value();
+    o.bandA = Option_band_a->Value();
+    o.bandB = Option_band_b->Value();
+    o.channTotal = Text_chann_total->Text().toStdString();
+    o.pwd = Text_menu_pwd->Text().toStdString();
+    const LimitTexts t = limitTexts();
+    o.rxLow = t.rxLow;
+    o.rxHigh = t.rxHigh;
+    o.txLow = t.txLow;
+    o.txHigh = t.txHigh;
+    return o;
+}
+
+alt::VfoValues AltOptionForm::sideValues(const VfoControls& v) const {
+    alt::VfoValues values;
+    values.freq = v.freq->Text().toStdString();
+    for (const auto& [l, c] : v.lists)
+        values.list(l) = c->ListIndex();
+    values.offsetText = v.list(AltList::Offset)->Text().toStdString();
+    values.rxToneText = v.list(AltList::Rx_Tone)->Text().toStdString();
+    values.txToneText = v.list(AltList::Tx_Tone)->Text().toStdString();
+    return values;
+}
+
+void AltOptionForm::Controls_To_Image() {
+    stage_ = alt::storeStage(s_, optionValues(), sideValues(sideA_), sideValues(sideB_));
+}
+
+// ---- Window ----
+
+void AltOptionForm::placeWindow() {
+    // A share of the main window as the design has it, but never more than its inside, and
+    // centred there; the host then grows the window to its controls within the same room.
+    const double width = std::min(main_.Width() / 1.48, main_.ScaleWidth());
+    const double height = std::min(main_.Height() / 1.15, main_.ScaleHeight());
+    setWidth(width);
+    setHeight(height);
+    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
+    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+}
+
+void AltOptionForm::Form_Load() {
+    setCaptions();
+    placeWindow();
+    Show();
+    Load_Defaults();
+    ProgressBar1->hide();
+    Timer4->setInterval(File_Poll_Ms);
+}
+
+void AltOptionForm::Form_Activate() {
+    // Another window may have changed the channel count meanwhile.
+    Text_chann_total->setText(QString::number(s_.Chann_Total));
+}
+
+void AltOptionForm::Form_Unload(bool& cancel) {
+    // The close box too: a running transfer is never cut off half-way.
+    if (link_->refuseUnload()) {
+        cancel = true;
+        return;
+    }
+    link_->closePort();
+}
+
+void AltOptionForm::resetProgress() {
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(QString());
+}
+
+void AltOptionForm::Command_def_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    resetProgress();
+    s_.Chann_Total = 128;
+    Load_Defaults();
+}
+
+void AltOptionForm::Command_close_Click() {
+    if (link_->refuseUnload())
+        return;
+    link_->closePort();
+    FormHost& windows = host();
+    const QString me = objectName();
+    if (!Unload())
+        return;
+    // The option file dialogs this window opened go with it.
+    for (const QString& name : {forms::Form_open_menu, forms::Form_save_menu})
+        if (auto* d = windows.form<FileDialog>(name); d != nullptr && d->Opener() == me)
+            windows.Unload(name);
+}
+
+// ---- Transfer ----
+
+void AltOptionForm::Command_read_Click() {
+    link_->read();
+}
+
+void AltOptionForm::Command_Write_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    Controls_To_Image();
+    link_->write(alt::altWritePlan(stage_));
+}
+
+void AltOptionForm::readCompleted() {
+    stage_ = alt::altUnpack(link_->engine().replies());
+    Image_To_Controls();
+    ProgressBar1->show();
+    ProgressBar1->setValue(100);
+    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "可选参数读出正常 ！"));
+    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
+         "Operate Prompt");
+}
+
+void AltOptionForm::writeCompleted() {
+    warn("Complete writing optional parameters to the transceiver.", "向对讲机写入可选参数完毕 ！",
+         "Operate Prompt");
+    Label_tr_count->setCaption(
+        pick("Complete writing optional parameters ", "可选参数写入完毕 ！"));
+}
+
+// ---- Option file ----
+
+void AltOptionForm::Command_open_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_open_menu, objectName());
+}
+
+void AltOptionForm::Command_save_Click() {
+    if (link_->refuseWhileBusy())
+        return;
+    showFileDialog(host(), forms::Form_save_menu, objectName());
+}
+
+void AltOptionForm::Timer4_Timer() {
+    // Only a request this window's dialog raised, and not while its transfer runs.
+    if (busy())
+        return;
+    const std::string me = objectName().toStdString();
+    if (takeFileRequest(s_, FileRequest::Open, me))
+        Load_From_File();
+    if (takeFileRequest(s_, FileRequest::Save, me))
+        Save_To_File();
+}
+
+void AltOptionForm::Load_From_File() {
+    // Read whole first: a bad file changes nothing.
+    const alt::AltFileRead read = alt::loadAltFile(s_.File_Name);
+    if (read.error) {
+        warn(qs(dataFileErrorText(*read.error, s_.chinese())), pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    alt::putFileRows(stage_, read.values);
+    // The file keeps its records where the store puts them; they are shown from there, once.
+    showOptions(alt::decodeOptions(s_, stage_));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B));
+    clampTransmitLimits();
+    warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
+         "Operate Prompt");
+    resetProgress();
+}
+
+void AltOptionForm::Save_To_File() {
+    Controls_To_Image();
+    if (const auto error = alt::saveAltFile(stage_, s_.File_Name)) {
+        warn(qs(dataFileErrorText(*error, s_.chinese())), pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    warn("Complete storing optional parameters.", "可选参数保存完毕 ！", "Operate Prompt");
+}
+
+} // namespace zepha

@@ -1,0 +1,270 @@
+#pragma once
+
+#include "editors/options/option_rules.h"
+#include "editors/options_alt/alt_codec.h"
+#include "editors/options_alt/alt_layout.h"
+#include "link/editor_link.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/option_button.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+#include "platform/timer_control.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace zepha {
+
+class MDImain;
+
+// The alternative option editor: the radio's option block and its two VFO records, with the
+// receive and transmit limits, side keys and backlight colours the options editor does not
+// show. One design serves two windows (frm_Adj_Mod and frm_Adj_Tune), each with its own
+// controls, transfer, staging rows and file requests.
+//
+// The data lives in the controls. The staging rows take them for a write or a save and bring a
+// read or a file into them; setting a control from code runs its handlers, so the control rules
+// act on what a read, a file or the defaults show as they act on a user's change.
+class AltOptionForm : public Form {
+    Q_OBJECT
+
+public:
+    AltOptionForm(FormHost& host, MDImain& main, const QString& name);
+    ~AltOptionForm() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+    // Fills every list and sets every control to its default.
+    void Load_Defaults();
+    // Shows the stage as a read leaves it: the option rows and the records of rows 10-13.
+    void Image_To_Controls();
+    // Stores the controls into the stage, in the layout a write and the file take.
+    void Controls_To_Image();
+
+    void Command_def_Click();
+    void Command_close_Click();
+    void Command_read_Click();
+    void Command_Write_Click();
+    void Command_open_Click();
+    void Command_save_Click();
+    void Timer4_Timer();
+    void Load_From_File();
+    void Save_To_File();
+
+    const alt::AltStage& stage() const { return stage_; }
+    bool busy() const { return link_->busy(); }
+
+    Frame* Frame1;
+    Label* Label_Tot;
+    ComboBox* Combo_tot;
+    Label* Label_Sql;
+    ComboBox* Combo_sql_le;
+    Label* Label_voice;
+    ComboBox* Combo_voice;
+
+    Frame* Frame_Mode;
+    OptionButton* Option_freq;
+    OptionButton* Option_chann;
+    Label* Label_Cht;
+    TextBox* Text_chann_total;
+
+    Frame* Frame_band;
+    OptionButton* Option_band_a;
+    OptionButton* Option_band_b;
+    CheckBox* Check_tdr;
+
+    Frame* Frame_Chann;
+    CheckBox* Check_chann_menu;
+    CheckBox* Check_chann_init;
+    CheckBox* Check_chann_syn;
+    Label* Label_MDF_A;
+    ComboBox* Combo_MDF_A;
+    Label* Label_MDF_B;
+    ComboBox* Combo_MDF_B;
+
+    Frame* Frame5;
+    Label* Label_Stdtmf;
+    ComboBox* Combo_dtmfst;
+    Label* Label_Vox;
+    ComboBox* Combo_vox;
+    CheckBox* Check_Lock;
+    Label* Label_Abr;
+    ComboBox* Combo_abr;
+    CheckBox* Check_Autolk;
+    Label* Label_Ring;
+    ComboBox* Combo_ring;
+    CheckBox* Check_bcl;
+    Label* Label_Scan_rev;
+    ComboBox* Combo_sc_rev;
+    CheckBox* Check_Beep;
+    Label* Label_ptt_id;
+    ComboBox* Combo_ptt_id;
+    CheckBox* Check_comp;
+    Label* Label_Ptt_Lt;
+    ComboBox* Combo_ptt_lt;
+    Label* Label_save;
+    ComboBox* Combo_save;
+
+    Frame* Frame4;
+    Label* Label_TX_Band;
+    ComboBox* Combo_Tdr_ab;
+    Label* Label_PF1;
+    ComboBox* Combo_pf1;
+    Label* Label_PF2;
+    ComboBox* Combo_pf2;
+    Label* Label_WT_LED;
+    ComboBox* Combo_wt_led;
+    Label* Label_RX_LED;
+    ComboBox* Combo_rx_led;
+    Label* Label_TX_LED;
+    ComboBox* Combo_tx_led;
+    Label* Label_MODE_PASS;
+    TextBox* Text_menu_pwd;
+
+    Frame* Frame6;
+    CheckBox* Check_ANI;
+    CheckBox* Check_Alarm_Sound;
+    CheckBox* Check_radio;
+    CheckBox* Check_alarm_TQ7old;
+
+    Frame* Frame2;
+    Label* Label_rf;
+    TextBox* Text_pvfo_d0;
+    Label* Label_rt;
+    TextBox* Text_pvfo_d1;
+    Label* Label4;
+    Label* Label_tf;
+    TextBox* Text_pvfo_t0;
+    Label* Label_tt;
+    TextBox* Text_pvfo_t1;
+    Label* Label8;
+
+    Frame* Frame_A;
+    Label* Label_Freq_a;
+    TextBox* Text_Freq_a;
+    Label* Label28;
+    Label* Label_Txp_a;
+    ComboBox* Combo_txp_a;
+    Label* Label_r_ctdcs_a;
+    ComboBox* Combo_r_ctdcs_a;
+    Label* Label_t_ctdcs_a;
+    ComboBox* Combo_t_ctdcs_a;
+    Label* Label_wn_a;
+    ComboBox* Combo_wn_a;
+    Label* Label_step_a;
+    ComboBox* Combo_step_a;
+    Label* Label_scr_a;
+    ComboBox* Combo_scr_a;
+    Label* Label_sft_d_a;
+    ComboBox* Combo_sft_d_a;
+    ComboBox* Combo_Offset_A;
+    Label* Label_Optsig_a;
+    ComboBox* Combo_Optsig_a;
+    Label* Label_Spmute_a;
+    ComboBox* Combo_Spmute_a;
+    Label* Label_S_info_a;
+    ComboBox* Combo_S_info_a;
+
+    Frame* Frame_B;
+    Label* Label_Freq_b;
+    TextBox* Text_Freq_b;
+    Label* Label33;
+    Label* Label_txp_b;
+    ComboBox* Combo_txp_b;
+    Label* Label_r_ctdcs_b;
+    ComboBox* Combo_r_ctdcs_b;
+    Label* Label_t_ctdcs_b;
+    ComboBox* Combo_t_ctdcs_b;
+    Label* Label_wn_b;
+    ComboBox* Combo_wn_b;
+    Label* Label_step_b;
+    ComboBox* Combo_step_b;
+    Label* Label_scr_b;
+    ComboBox* Combo_scr_b;
+    Label* Label_sft_d_b;
+    ComboBox* Combo_sft_d_b;
+    ComboBox* Combo_offset_b;
+    Label* Label_OptSig_b;
+    ComboBox* Combo_OptSig_b;
+    Label* Label_Spmute_b;
+    ComboBox* Combo_Spmute_b;
+    Label* Label_S_info_b;
+    ComboBox* Combo_S_info_b;
+
+    CommandButton* Command_read;
+    CommandButton* Command_Write;
+    CommandButton* Command_def;
+    CommandButton* Command_save;
+    CommandButton* Command_open;
+    CommandButton* Command_close;
+    ProgressBar* ProgressBar1;
+    Label* Label_tr_count;
+    TimerControl* Timer4;
+
+private:
+    // The controls of one VFO side, by list.
+    struct VfoControls {
+        VfoSide side;
+        TextBox* freq;
+        std::array<std::pair<alt::AltList, ComboBox*>, alt::Vfo_List_Count> lists;
+        ComboBox* list(alt::AltList l) const;
+    };
+
+    void buildControls();
+    void layOut();
+    void setCaptions();
+    void wireHandlers();
+    void placeWindow();
+
+    ComboBox* optionList(alt::AltList l) const;
+    CheckBox* optionCheck(alt::AltCheck c) const;
+    void fill(ComboBox* combo, alt::AltList l);
+    void fillAndSelect(ComboBox* combo, alt::AltList l);
+    void fillSide(const VfoControls& v);
+
+    void showOptions(const alt::OptionValues& o);
+    void showSide(const VfoControls& v, const alt::VfoValues& values);
+    void showTone(ComboBox* combo, int item, const std::string& text);
+    alt::OptionValues optionValues() const;
+    alt::VfoValues sideValues(const VfoControls& v) const;
+
+    void channTotalRefused();
+    void freqLeave(const VfoControls& v);
+    void pwdLeave();
+    void limitLeave(LimitField field);
+    LimitTexts limitTexts() const;
+    void showLimits(const LimitTexts& t);
+    TextBox* limitBox(LimitField field) const;
+    void clampTransmitLimits();
+
+    void readCompleted();
+    void writeCompleted();
+    void resetProgress();
+    QString pick(const char* en, const char* cn) const;
+    void warn(const QString& text, const QString& title);
+    void warn(const char* en, const char* cn, const char* enTitle);
+
+    MDImain& main_;
+    ProgramState& s_;
+    alt::AltStage stage_;
+    // A key was typed into one of the four tone lists: the next text change of one of them is
+    // guarded.
+    bool toneKeyPressed_ = false;
+
+    std::array<std::pair<alt::AltList, ComboBox*>, alt::Option_List_Count> optionLists_{};
+    std::array<std::pair<alt::AltCheck, CheckBox*>, alt::Check_Count> optionChecks_{};
+    VfoControls sideA_{};
+    VfoControls sideB_{};
+
+    std::unique_ptr<EditorLink> link_;
+};
+
+} // namespace zepha
