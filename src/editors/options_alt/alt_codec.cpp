@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -126,6 +127,14 @@ int digitAt(const std::vector<std::string_view>& chars, std::size_t i) {
 
 // --- VFO records ---
 
+std::string withoutBlanks(const std::string& text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            t.push_back(c);
+    return t;
+}
+
 int toneCodeItem(int lo, int hi) {
     if ((lo == 0 && hi == 0) || lo == 0xFF || hi == 0xFF)
         return 0;
@@ -153,13 +162,19 @@ ToneBytes encodeTone(int item, const std::string& text) {
         return {};
     if (item >= Tone_Dcs_First)
         return {item - (Tone_Dcs_First - 1), 0};
-    // A CTCSS item, or a text without an item: the tone it names, in tenths, half to even. A
-    // value two bytes cannot hold is stored as OFF.
-    const double v = Round_Half_Even(boxNumber(text) * 10);
-    if (!(v > 0 && v <= 0xFFFF))
+    // A CTCSS item, or a text without an item: the tone it names, in tenths, half to even
+    // (worked out on the typed digits). A value two bytes cannot hold is stored as OFF.
+    constexpr std::int64_t Per_Tenth = 100'000'000'000; // the text's value in 10^-12 Hz
+    const std::optional<std::int64_t> hz = Val_Scaled(withoutBlanks(text), 12);
+    if (!hz || *hz <= 0)
         return {};
-    const int t = static_cast<int>(v);
-    return {t % 256, t / 256};
+    std::int64_t t = *hz / Per_Tenth;
+    const std::int64_t rest = *hz % Per_Tenth;
+    if (rest * 2 > Per_Tenth || (rest * 2 == Per_Tenth && t % 2 == 1))
+        ++t;
+    if (t <= 0 || t > 0xFFFF)
+        return {};
+    return {static_cast<int>(t % 256), static_cast<int>(t / 256)};
 }
 
 struct Nibbles {

@@ -1,0 +1,236 @@
+#include "editors/options_alt/alt_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zepha::alt {
+namespace {
+
+TEST(AltChecks, ChannelTotal) {
+    const struct {
+        const char* text;
+        std::optional<Int16> accepted;
+    } cases[] = {
+        {"64", 64},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"127.5", 128},
+        {"64abc", 64},
+        {" 1 2 ", 12},
+        {"128", 128},
+        {"0", std::nullopt},
+        {"129", std::nullopt},
+        {"128.4", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(channTotalAccepted(c.text), c.accepted) << c.text;
+        EXPECT_EQ(channTotalInRange(c.text), c.accepted.has_value()) << c.text;
+    }
+}
+
+TEST(AltChecks, FrequencyIsNormalisedOrPutBack) {
+    const struct {
+        double low, high;
+        const char* typed;
+        const char* text;
+        bool outOfRange;
+    } cases[] = {
+        {400, 471, "400", "400.00000", false},
+        {400, 471, "400.0125", "400.01250", false},
+        {400, 471, "400.00625", "400.00625", false},
+        {400, 471, "400.005", "400.00500", false},
+        {400, 471, "400.0126", "400.01250", false},
+        {400, 471, "400.01249", "400.01225", false},
+        {400, 471, "400.0199", "400.01975", false},
+        {400, 471, "435.1", "435.10000", false},
+        {400, 471, "470.99999", "470.99975", false},
+        {400, 471, "470.999996", "471.00000", false},
+        {400, 471, "471", "471.00000", false}, // the upper bound is inclusive
+        {400, 471, "471.000001", "470.62500", true},
+        {400, 471, "471.01", "470.62500", true},
+        {400, 471, "399.99", "400.02500", true},
+        {400, 471, "399.9999999999999999", "400.02500", true},
+        {400, 471, "", "400.02500", true},
+        {400, 471, "abc", "400.02500", true},
+        {400, 471, "1e400", "470.62500", true},
+        {400, 471, "4 3 5", "435.00000", false},
+        {136, 175, "136.0125", "136.01250", false},
+        {136, 175, "136.00625", "136.00625", false},
+        {136, 175, "174.99", "174.99000", false},
+        {136, 175, "180", "174.62500", true},
+        {136, 175, "100", "136.02500", true},
+        {136, 480, "145.009", "145.00900", false},
+        {136, 480, "145.0124", "145.01225", false},
+        {136, 480, "479.975", "479.97500", false},
+        // Halves of 10 Hz go to the even neighbour: 145.000245 is 24.5 units, 24 and so "00".
+        {136, 480, "145.000245", "145.00000", false},
+        {136, 480, "145.000255", "145.00025", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const FreqLeave leave = freqLeave(c.typed, c.low, c.high);
+        EXPECT_EQ(leave.text, c.text);
+        EXPECT_EQ(leave.outOfRange, c.outOfRange);
+    }
+}
+
+TEST(AltChecks, Password) {
+    const struct {
+        const char* text;
+        PwdFault fault;
+    } cases[] = {
+        {"", PwdFault::None},
+        {"   ", PwdFault::None},
+        {"730492", PwdFault::None},
+        {" 000000 ", PwdFault::None},
+        {"12345", PwdFault::Length},
+        {"1234567", PwdFault::Length},
+        {"12345a", PwdFault::Range},
+        {"99999a", PwdFault::Range},
+        {"a12345", PwdFault::Range},
+        {"-12345", PwdFault::Range},
+        {"1 3456", PwdFault::Range},
+        {"１２３４５６", PwdFault::Range},
+        {"１２３４５", PwdFault::Length},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pwdLeave(c.text), c.fault) << c.text;
+    EXPECT_EQ(pwdRangeText(false), "  Available Password from 000000 to 999999 ");
+    EXPECT_EQ(pwdRangeText(true), " 效验码的有效数字为 000000 - 999999 ");
+}
+
+// The four limits in the order receive low, receive high, transmit low, transmit high.
+using Limits = std::vector<std::string>;
+LimitTexts texts(const Limits& l) {
+    return {l[0], l[1], l[2], l[3]};
+}
+Limits values(const LimitTexts& t) {
+    return {t.rxLow, t.rxHigh, t.txLow, t.txHigh};
+}
+
+TEST(AltChecks, LimitsWithTheirCascades) {
+    const Limits start = {"400", "470", "400", "470"};
+    const struct {
+        const char* name;
+        Limits before;
+        LimitField field;
+        LimitFault fault;
+        Limits after;
+    } cases[] = {
+        {"receive low below the range",
+         {"390", "470", "400", "470"},
+         LimitField::Rx_Low,
+         LimitFault::Rx_Low_Below_Min,
+         start},
+        {"receive low raises transmit low",
+         {"450", "470", "400", "470"},
+         LimitField::Rx_Low,
+         LimitFault::None,
+         {"450", "470", "450", "470"}},
+        {"receive low raises both transmit limits",
+         {"450", "470", "400", "420"},
+         LimitField::Rx_Low,
+         LimitFault::None,
+         {"450", "470", "450", "450"}},
+        {"receive low above receive high",
+         {"471", "470", "400", "470"},
+         LimitField::Rx_Low,
+         LimitFault::Rx_Low_Above_Rx_High,
+         start},
+        {"receive high above the range",
+         {"400", "480", "400", "470"},
+         LimitField::Rx_High,
+         LimitFault::Rx_High_Above_Max,
+         start},
+        {"receive high lowers both transmit limits",
+         {"400", "430", "440", "460"},
+         LimitField::Rx_High,
+         LimitFault::None,
+         {"400", "430", "430", "430"}},
+        {"receive high below receive low",
+         {"400", "390", "400", "470"},
+         LimitField::Rx_High,
+         LimitFault::Rx_High_Below_Rx_Low,
+         start},
+        {"transmit low above transmit high",
+         {"400", "470", "465", "460"},
+         LimitField::Tx_Low,
+         LimitFault::Tx_Low_Above_Tx_High,
+         {"400", "470", "460", "460"}},
+        {"transmit low below receive low keeps its text",
+         {"400", "470", "390", "470"},
+         LimitField::Tx_Low,
+         LimitFault::Tx_Low_Below_Rx_Low,
+         {"400", "470", "390", "470"}},
+        {"transmit high above receive high",
+         {"400", "470", "400", "475"},
+         LimitField::Tx_High,
+         LimitFault::Tx_High_Above_Rx_High,
+         start},
+        {"transmit high below transmit low",
+         {"400", "470", "410", "405"},
+         LimitField::Tx_High,
+         LimitFault::Tx_High_Below_Tx_Low,
+         {"400", "470", "410", "410"}},
+        // What is kept is what the store takes: three digits.
+        {"a fraction", {"400.5", "470", "400", "470"}, LimitField::Rx_Low, LimitFault::None, start},
+        {"a leading zero",
+         {"400", "0470", "400", "470"},
+         LimitField::Rx_High,
+         LimitFault::None,
+         start},
+        {"a sign", {"400", "470", "+400", "470"}, LimitField::Tx_Low, LimitFault::None, start},
+        {"an exponent",
+         {"400", "470", "400", "4.6e2"},
+         LimitField::Tx_High,
+         LimitFault::None,
+         {"400", "470", "400", "460"}},
+        // A refused receive limit brings the transmit limits into the range it puts back.
+        {"transmit limits outside the range put back",
+         {"300", "350", "300", "350"},
+         LimitField::Rx_Low,
+         LimitFault::Rx_Low_Below_Min,
+         {"400", "470", "400", "400"}},
+        {"transmit limits above the range put back",
+         {"500", "600", "550", "590"},
+         LimitField::Rx_High,
+         LimitFault::Rx_High_Above_Max,
+         {"400", "470", "470", "470"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitTexts t = texts(c.before);
+        EXPECT_EQ(limitLeave(c.field, t, 400, 471), c.fault);
+        EXPECT_EQ(values(t), c.after);
+    }
+    LimitTexts low = texts({"066", "099", "066", "099"});
+    EXPECT_EQ(limitLeave(LimitField::Rx_High, low, 50, 100), LimitFault::None);
+    EXPECT_EQ(values(low), (Limits{"066", "099", "066", "099"}));
+    LimitTexts two = texts({"66", "99", "66", "99"});
+    EXPECT_EQ(limitLeave(LimitField::Rx_Low, two, 50, 100), LimitFault::None);
+    EXPECT_EQ(two.rxLow, "066") << "two digits would be stored as 660";
+}
+
+TEST(AltChecks, TransmitLimitsCanAlwaysBeLeftAfterAClamp) {
+    // From any transmit limits, once clamped into the receive range, both transmit boxes pass.
+    for (const Limits& l : {Limits{"400", "470", "480", "490"}, Limits{"400", "470", "300", "350"},
+                            Limits{"400", "470", "460", "410"}, Limits{"400", "470", "", ""}}) {
+        SCOPED_TRACE(::testing::PrintToString(l));
+        LimitTexts t = texts(l);
+        clampTransmit(t);
+        LimitTexts after = t;
+        EXPECT_EQ(limitLeave(LimitField::Tx_Low, after, 400, 471), LimitFault::None);
+        EXPECT_EQ(limitLeave(LimitField::Tx_High, after, 400, 471), LimitFault::None);
+    }
+    LimitTexts disordered = texts({"470", "400", "480", "490"});
+    clampTransmit(disordered);
+    EXPECT_EQ(values(disordered), (Limits{"470", "400", "480", "490"}));
+}
+
+} // namespace
+} // namespace zepha::alt

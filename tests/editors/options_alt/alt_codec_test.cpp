@@ -1,0 +1,387 @@
+#include "alt_fixture.h"
+
+#include <algorithm>
+
+namespace zepha::alt {
+namespace {
+
+using Bytes = std::vector<int>;
+
+using AltCodec = AltCore;
+
+TEST_F(AltCodec, StoreLaysOutTheDefaultsByteForByte) {
+    const AltStage st =
+        storeStage(s, defaultOptions(), defaultVfo("400.02500"), defaultVfo("470.62500"));
+
+    Bytes options(64, 0);
+    const std::pair<int, int> set[] = {
+        {0, 1},     {4, 5},    {6, 3},     {7, 3},  {14, 3}, {15, 1}, {16, 1},    {18, 1}, {22, 10},
+        {23, 2},    {24, 1},   {33, 5},    {35, 1}, {36, 2}, {37, 1}, {38, 3},    {39, 1}, {40, 2},
+        {42, 0x1B}, {46, 128}, {47, 7},    {48, 3}, {49, 0}, {50, 4}, {51, 9},    {52, 2}, {53, 4},
+        {54, 0},    {55, 4},   {56, 0x70}, {57, 4}, {58, 0}, {59, 4}, {60, 0x70},
+    };
+    for (auto [i, v] : set)
+        options[static_cast<std::size_t>(i)] = v;
+    Bytes stored;
+    for (int i = 0; i < 64; ++i)
+        stored.push_back(optionByte(st, i));
+    EXPECT_EQ(stored, options);
+
+    auto vfo = [](Bytes freq) {
+        Bytes r(8, 0);
+        r.insert(r.end(), freq.begin(), freq.end());
+        r.insert(r.end(), {0, 0, 0, 6, 0, 0}); // offset 00.600
+        r.insert(r.end(), {0, 0, 0, 0, 0, 0}); // tones off, 26 and 27
+        r.insert(r.end(), {0, 0, 0x30, 0});    // step 12.50 kHz
+        return r;
+    };
+    EXPECT_EQ(record(st, 6), vfo({4, 0, 0, 0, 2, 5, 0, 0}));
+    EXPECT_EQ(record(st, 8), vfo({4, 7, 0, 6, 2, 5, 0, 0}));
+    for (int r : {4, 5, 10, 11, 12, 13, 14, 15})
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(st(r, c), 0) << r << "," << c;
+}
+
+TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
+    for (int l = 0; l < Option_List_Count; ++l) {
+        const auto list = static_cast<AltList>(l);
+        for (int i = 0; i < altListCount(list); ++i) {
+            OptionValues o = defaultOptions();
+            o.list(list) = i;
+            stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+            ASSERT_EQ(decodeOptions(s, stage).list(list), i) << "list " << l << " item " << i;
+        }
+    }
+    for (int c = 0; c < Check_Count; ++c) {
+        for (int value : {0, 1}) {
+            OptionValues o = defaultOptions();
+            o.checks.fill(1 - value);
+            o.check(static_cast<AltCheck>(c)) = value;
+            stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+            const OptionValues back = decodeOptions(s, stage);
+            for (int k = 0; k < Check_Count; ++k)
+                ASSERT_EQ(back.check(static_cast<AltCheck>(k)), k == c ? value : 1 - value)
+                    << "check " << c << " stored " << value << ", check " << k;
+        }
+    }
+    for (bool chann : {false, true}) {
+        OptionValues o = defaultOptions();
+        o.freqMode = o.bandA = !chann;
+        o.channMode = o.bandB = chann;
+        o.channTotal = chann ? "7" : "128";
+        o.pwd = chann ? "000001" : "999999";
+        o.rxLow = chann ? "136" : "400";
+        o.rxHigh = chann ? "174" : "479";
+        o.txLow = chann ? "144" : "420";
+        o.txHigh = chann ? "146" : "450";
+        stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+        const OptionValues back = decodeOptions(s, stage);
+        EXPECT_EQ(back.channMode, chann);
+        EXPECT_EQ(back.freqMode, !chann);
+        EXPECT_EQ(back.bandB, chann);
+        EXPECT_EQ(back.bandA, !chann);
+        EXPECT_EQ(
+            (std::vector<std::string>{back.channTotal, back.pwd, back.rxLow, back.rxHigh,
+                                      back.txLow, back.txHigh}),
+            (std::vector<std::string>{o.channTotal, o.pwd, o.rxLow, o.rxHigh, o.txLow, o.txHigh}));
+    }
+}
+
+TEST_F(AltCodec, OptionBytesShowClampedAndStoreBack) {
+    // A stage of zeros: first items, boxes clear, frequency mode, band A, "000" limits.
+    OptionValues o = decodeOptions(s, stage);
+    for (int l = 0; l < Option_List_Count; ++l)
+        EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], 0) << l;
+    for (int c = 0; c < Check_Count; ++c)
+        EXPECT_EQ(o.checks[static_cast<std::size_t>(c)], 0) << c;
+    EXPECT_TRUE(o.freqMode && o.bandA && !o.channMode && !o.bandB);
+    EXPECT_EQ(o.channTotal, "0");
+    EXPECT_EQ(o.pwd, "000000");
+    EXPECT_EQ(o.rxLow, "000");
+
+    setOption(6, 200);   // beyond the 40 time-out items
+    setOption(46, 250);  // channel total
+    setOption(42, 0xFF); // every flag and band B
+    setOption(44, 7);    // channel mode
+    setOption(53, 0x11); // a high nibble in the hundreds byte is not shown
+    setOption(54, 0x36);
+    setOption(55, 0x04);
+    setOption(56, 0x70);
+    for (int i = 47; i <= 52; ++i)
+        setOption(i, i == 48 ? 12 : 1);
+    o = decodeOptions(s, stage);
+    EXPECT_EQ(o.list(AltList::Tot), 39);
+    EXPECT_EQ(o.channTotal, "200");
+    for (AltCheck c : {AltCheck::Chann_Menu, AltCheck::Chann_Init, AltCheck::Alarm_Sound,
+                       AltCheck::Radio, AltCheck::Chann_Syn, AltCheck::Alarm_Tq7old})
+        EXPECT_EQ(o.check(c), 1);
+    EXPECT_TRUE(o.bandB && !o.bandA && o.channMode);
+    EXPECT_EQ(o.rxLow, "136");
+    EXPECT_EQ(o.rxHigh, "470");
+    EXPECT_EQ(o.pwd, "1121111") << "a byte of 10 or more shows all its digits";
+
+    const AltStage back = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+    EXPECT_EQ(optionByte(back, 6), 39);
+    EXPECT_EQ(optionByte(back, 42), 0xFB) << "bit 0x04 is never stored";
+    EXPECT_EQ(optionByte(back, 44), 1);
+    EXPECT_EQ(optionByte(back, 46), 200);
+    EXPECT_EQ((Bytes{optionByte(back, 53), optionByte(back, 54)}), (Bytes{0x01, 0x36}));
+    // Six characters are stored; a digit run longer than six loses its tail.
+    EXPECT_EQ((Bytes{optionByte(back, 47), optionByte(back, 48), optionByte(back, 52)}),
+              (Bytes{1, 1, 1}));
+}
+
+TEST_F(AltCodec, TextFieldsStoreTheirCharacters) {
+    const struct {
+        const char* name;
+        std::string OptionValues::*field;
+        const char* text;
+        int firstByte;
+        Bytes bytes;
+    } cases[] = {
+        {"limit", &OptionValues::rxLow, " 136 ", 53, {0x01, 0x36}},
+        {"two-character limit", &OptionValues::txLow, "99", 57, {0x09, 0x90}},
+        {"limit with a letter", &OptionValues::txHigh, "4x5", 59, {0x04, 0x05}},
+        {"short password", &OptionValues::pwd, "1234", 47, {1, 2, 3, 4, 0, 0}},
+        {"password with a letter", &OptionValues::pwd, "12345a", 47, {1, 2, 3, 4, 5, 0}},
+        {"password of wide characters", &OptionValues::pwd, "１2３456", 47, {0, 2, 0, 4, 5, 6}},
+        {"channel total half to even", &OptionValues::channTotal, "2.5", 46, {2}},
+        {"channel total with blanks", &OptionValues::channTotal, "1 2 7", 46, {127}},
+        {"channel total beyond a byte", &OptionValues::channTotal, "9999", 46, {255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionValues o = defaultOptions();
+        o.*c.field = c.text;
+        const AltStage st = storeStage(s, o, defaultVfo(""), defaultVfo(""));
+        Bytes got;
+        for (std::size_t k = 0; k < c.bytes.size(); ++k)
+            got.push_back(optionByte(st, c.firstByte + static_cast<int>(k)));
+        EXPECT_EQ(got, c.bytes);
+    }
+    setOption(57, 0x09);
+    setOption(58, 0x90);
+    EXPECT_EQ(decodeOptions(s, stage).txLow, "990");
+}
+
+TEST_F(AltCodec, ListsWithoutASelectionStoreTheirFirstItem) {
+    OptionValues o = defaultOptions();
+    o.list(AltList::Ring) = -1;
+    o.list(AltList::Dtmfst) = -1;
+    VfoValues v = defaultVfo("400.00000");
+    for (AltList l :
+         {AltList::Sft_D, AltList::S_Info, AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
+        v.list(l) = -1;
+    const AltStage st = storeStage(s, o, v, v);
+    EXPECT_EQ(optionByte(st, 33), 0);
+    EXPECT_EQ(optionByte(st, 18), 0);
+    const Bytes r = record(st, 6);
+    EXPECT_EQ((Bytes{r[28], r[30]}), (Bytes{0, 0}));
+    EXPECT_EQ(r[31], 0xC0) << "no power or bandwidth item counts as not the first";
+}
+
+TEST_F(AltCodec, RecordOfAll0xFFShowsTheLastItemsAndADefaultFrequency) {
+    setRecord(Read_Vfo_A_Row, Bytes(32, 0xFF));
+    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+    // The eight blank digits would read "." and be stored back as 0 MHz.
+    EXPECT_EQ(v.freq, "400.02500");
+    EXPECT_EQ(v.list(AltList::Offset), 1999);
+    EXPECT_EQ(v.offsetText, "99.950");
+    EXPECT_EQ((Bytes{v.list(AltList::Rx_Tone), v.list(AltList::Tx_Tone)}), (Bytes{0, 0}));
+    EXPECT_EQ((Bytes{v.list(AltList::Sft_D), v.list(AltList::S_Info), v.list(AltList::Spmute),
+                     v.list(AltList::Optsig), v.list(AltList::Step), v.list(AltList::Scr),
+                     v.list(AltList::Txp), v.list(AltList::Wn)}),
+              (Bytes{2, 14, 2, 1, 4, 8, 1, 1}));
+
+    VfoValues shown = v;
+    shown.rxToneText = shown.txToneText = "OFF";
+    const AltStage st = storeStage(s, defaultOptions(), shown, defaultVfo("470.62500"));
+    Bytes expected = {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 2,    5,    0,    0,
+                      0, 9, 9, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0x2E, 0x21, 0x48, 0xC0};
+    EXPECT_EQ(record(st, Store_Vfo_A_Row), expected);
+}
+
+TEST_F(AltCodec, FrequencyDigitsComeBackAndFrequenciesOutsideTheRangeShowTheDefault) {
+    s.Freq_Low = 50;
+    s.Freq_High = 480;
+    const struct {
+        Bytes digits;
+        const char* shown;
+        Bytes stored;
+    } cases[] = {
+        {{0, 9, 9, 1, 2, 3, 4, 5}, "99.12345", {0, 9, 9, 1, 2, 3, 4, 5}},
+        {{1, 3, 6, 0, 2, 5, 0, 0}, "136.02500", {1, 3, 6, 0, 2, 5, 0, 0}},
+        {{4, 8, 0, 0, 0, 0, 0, 0}, "480.00000", {4, 8, 0, 0, 0, 0, 0, 0}}, // the top is included
+        {{4, 8, 0, 0, 0, 0, 0, 1}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}},  // above: the default
+        {{0, 4, 9, 9, 9, 9, 9, 9}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}},  // below
+        {{1, 3, 10, 0, 2, 5, 0, 0}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}}, // "13.02500"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Bytes r(8, 0);
+        r.insert(r.end(), c.digits.begin(), c.digits.end());
+        setRecord(Read_Vfo_A_Row, r);
+        VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+        EXPECT_EQ(v.freq, c.shown);
+        const AltStage st = storeStage(s, defaultOptions(), v, v);
+        const Bytes back = record(st, Store_Vfo_A_Row);
+        EXPECT_EQ(Bytes(back.begin() + 8, back.begin() + 16), c.stored);
+    }
+    EXPECT_EQ(defaultFreqText(s, VfoSide::B), "479.62500");
+}
+
+TEST_F(AltCodec, FrequencyTextsStoreTheirFirstFiveDecimals) {
+    const struct {
+        const char* text;
+        Bytes digits;
+    } cases[] = {
+        {"136.025", {1, 3, 6, 0, 2, 5, 0, 0}},    {"136.0251299", {1, 3, 6, 0, 2, 5, 1, 2}},
+        {" 99.12345 ", {0, 9, 9, 1, 2, 3, 4, 5}}, {"", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"4a0.1", {4, 0, 0, 1, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const AltStage st = storeStage(s, defaultOptions(), defaultVfo(c.text), defaultVfo(""));
+        const Bytes r = record(st, Store_Vfo_A_Row);
+        EXPECT_EQ(Bytes(r.begin() + 8, r.begin() + 16), c.digits);
+    }
+}
+
+TEST_F(AltCodec, NibblesAndBitsShowTheirItems) {
+    const struct {
+        int b28, b29, b30, b31;
+        Bytes items; // shift, code, squelch mode, signalling, step, scrambler, power, width
+    } cases[] = {
+        {0x18, 0x00, 0x38, 0x00, {1, 8, 0, 0, 3, 8, 0, 0}},
+        {0x2E, 0x21, 0x48, 0xC0, {2, 14, 2, 1, 4, 8, 1, 1}},
+        {0xF0, 0x3F, 0x5F, 0x80, {2, 0, 2, 1, 4, 8, 1, 0}}, // beyond the lists: the last item
+        {0x00, 0x00, 0x00, 0x7F, {0, 0, 0, 0, 0, 0, 0, 1}}, // the low bits are nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.b28);
+        Bytes r(28, 0);
+        r.insert(r.end(), {c.b28, c.b29, c.b30, c.b31});
+        setRecord(Read_Vfo_B_Row, r);
+        const VfoValues v = decodeVfo(s, stage, Read_Vfo_B_Row, VfoSide::B);
+        EXPECT_EQ((Bytes{v.list(AltList::Sft_D), v.list(AltList::S_Info), v.list(AltList::Spmute),
+                         v.list(AltList::Optsig), v.list(AltList::Step), v.list(AltList::Scr),
+                         v.list(AltList::Txp), v.list(AltList::Wn)}),
+                  c.items);
+    }
+}
+
+TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
+    for (int i = 0; i < Offset_Item_Count; ++i) {
+        VfoValues v = defaultVfo("400.00000");
+        v.list(AltList::Offset) = i;
+        v.offsetText = altOffsetItem(i);
+        stage = storeStage(s, defaultOptions(), v, v);
+        const VfoValues back = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B);
+        ASSERT_EQ(back.list(AltList::Offset), i) << v.offsetText;
+    }
+    EXPECT_EQ(altOffsetItem(0), "00.000");
+    EXPECT_EQ(altOffsetItem(1999), "99.950");
+
+    const struct {
+        Bytes digits;
+        int item;
+    } cases[] = {
+        {{0, 0, 0, 6, 2, 5}, 12},   {{0, 0, 0, 6, 7, 5}, 14},   {{0, 0, 0, 0, 2, 5}, 0},
+        {{0, 9, 9, 9, 7, 5}, 1999}, {{1, 0, 0, 0, 0, 0}, 1999}, {{0, 12, 0, 0, 0, 0}, 1999},
+        {{0, 0, 12, 0, 0, 0}, 240},
+    };
+    for (const auto& c : cases) {
+        Bytes r(16, 0);
+        r.insert(r.end(), c.digits.begin(), c.digits.end());
+        setRecord(Read_Vfo_A_Row, r);
+        EXPECT_EQ(decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A).list(AltList::Offset), c.item)
+            << ::testing::PrintToString(c.digits);
+    }
+}
+
+TEST_F(AltCodec, EveryToneItemComesBack) {
+    for (int i = 0; i < Tone_Item_Count; ++i) {
+        VfoValues v = defaultVfo("400.00000");
+        v.list(AltList::Rx_Tone) = i;
+        v.rxToneText = altToneItem(s, i);
+        v.list(AltList::Tx_Tone) = Tone_Item_Count - 1 - i;
+        v.txToneText = altToneItem(s, Tone_Item_Count - 1 - i);
+        stage = storeStage(s, defaultOptions(), v, v);
+        const VfoValues back = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A);
+        ASSERT_EQ(back.list(AltList::Rx_Tone), i);
+        ASSERT_EQ(back.rxToneText, v.rxToneText);
+        ASSERT_EQ(back.list(AltList::Tx_Tone), Tone_Item_Count - 1 - i);
+    }
+}
+
+TEST_F(AltCodec, ToneCodes) {
+    const struct {
+        const char* name;
+        int lo, hi;
+        int item;
+        const char* text;
+        Bytes stored;
+    } cases[] = {
+        {"off", 0x00, 0x00, 0, "OFF", {0, 0}},
+        {"blank", 0xFF, 0xFF, 0, "OFF", {0, 0}},
+        {"blank high byte", 0x12, 0xFF, 0, "OFF", {0, 0}},
+        {"blank low byte", 0xFF, 0x00, 0, "OFF", {0, 0}},
+        {"88.5 Hz", 0x75, 0x03, 9, "88.5", {0x75, 0x03}},
+        {"100.0 Hz", 0xE8, 0x03, 13, "100.0", {0xE8, 0x03}},
+        {"first DCS code", 0x01, 0x00, 51, "D023N", {0x01, 0x00}},
+        {"last DCS code", 0xD2, 0x00, 260, "D754I", {0xD2, 0x00}},
+        {"a CTCSS tone the list lacks", 0x58, 0x02, -1, "60.0", {0x58, 0x02}},
+        {"far above the list", 0xFE, 0xFE, -1, "6527.8", {0xFE, 0xFE}},
+        // Past the last DCS code there is no item: the last one stands in.
+        {"DCS number 211", 0xD3, 0x00, 260, "D754I", {0xD2, 0x00}},
+        {"DCS number 254", 0xFE, 0x00, 260, "D754I", {0xD2, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes r(22, 0);
+        r.insert(r.end(), {c.lo, c.hi, c.lo, c.hi});
+        setRecord(Read_Vfo_A_Row, r);
+        const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+        EXPECT_EQ(v.list(AltList::Rx_Tone), c.item);
+        EXPECT_EQ(v.rxToneText, c.text);
+        EXPECT_EQ(v.list(AltList::Tx_Tone), c.item);
+        const Bytes back = record(storeStage(s, defaultOptions(), v, v), Store_Vfo_A_Row);
+        EXPECT_EQ((Bytes{back[22], back[23]}), c.stored);
+        EXPECT_EQ((Bytes{back[24], back[25]}), c.stored);
+    }
+
+    // A tone text without an item is stored as the tone it names; one two bytes cannot hold as
+    // OFF.
+    for (const auto& [text, stored] :
+         std::vector<std::pair<std::string, Bytes>>{{"67.05", {0x9E, 0x02}},
+                                                    {"67.15", {0xA0, 0x02}},
+                                                    {"67.149", {0x9F, 0x02}},
+                                                    {"abc", {0, 0}},
+                                                    {"-5", {0, 0}},
+                                                    {"7000", {0, 0}}}) {
+        VfoValues v = defaultVfo("400.00000");
+        v.list(AltList::Rx_Tone) = -1;
+        v.rxToneText = text;
+        const Bytes back = record(storeStage(s, defaultOptions(), v, v), Store_Vfo_A_Row);
+        EXPECT_EQ((Bytes{back[22], back[23]}), stored) << text;
+    }
+}
+
+TEST_F(AltCodec, CellsThatHoldNoByteDecodeAsTheLargestByte) {
+    Bytes r(32, 300);
+    r[8] = -1;
+    setRecord(Read_Vfo_A_Row, r);
+    for (int i = 0; i < 64; ++i)
+        setOption(i, i % 2 == 0 ? -7 : 1000);
+    const OptionValues o = decodeOptions(s, stage);
+    for (int l = 0; l < Option_List_Count; ++l)
+        EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], altListCount(static_cast<AltList>(l)) - 1);
+    EXPECT_EQ(o.channTotal, "200");
+    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+    EXPECT_EQ(v.freq, "400.02500");
+    EXPECT_EQ(v.list(AltList::Rx_Tone), 0);
+    EXPECT_EQ(v.list(AltList::Offset), 1999);
+}
+
+} // namespace
+} // namespace zepha::alt
