@@ -1,0 +1,80 @@
+#pragma once
+
+#include "../../shell_ui/radio_window_fixture.h"
+
+#include "editors/options_alt/alt_option_form.h"
+#include "link/file_request.h"
+#include "shell/named_openers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zepha::test {
+
+// The started main window with the alternative option editor opened as `zepha --open alt-mod`
+// opens it, the emulated radio on its serial port under a virtual clock.
+class AltWindowTest : public RadioWindowTest {
+protected:
+    void SetUp() override {
+        RadioWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        w = open("alt-mod", forms::frm_Adj_Mod);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        prompts.clear();
+    }
+
+public:
+    AltOptionForm* open(const char* name, const QString& form) {
+        openNamed(*main, {QString::fromLatin1(name)});
+        deleteClosedWindows();
+        return main->host().form<AltOptionForm>(form);
+    }
+
+    std::vector<QString> promptTexts() const {
+        std::vector<QString> texts;
+        for (const Prompt& p : prompts.shown())
+            texts.push_back(p.text);
+        return texts;
+    }
+
+    // Loads the 192 values into the window as its option file, through its own file request.
+    void loadRows(const std::vector<int>& values, AltOptionForm* into = nullptr) {
+        AltOptionForm* target = into != nullptr ? into : w;
+        const std::string path = (dir.path() + "/rows.dat").toStdString();
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (int v : values)
+                out << ' ' << v << ' ';
+        }
+        raiseFileRequest(*state, FileRequest::Open, path, target->objectName().toStdString());
+        target->Timer4_Timer();
+    }
+    // Twelve rows of zeros with the option bytes given.
+    static std::vector<int> rowsWith(std::initializer_list<std::pair<int, int>> set) {
+        std::vector<int> v(192, 0);
+        for (auto [i, b] : set)
+            v[static_cast<std::size_t>(i)] = b;
+        return v;
+    }
+
+    // Reads the radio through the window's Read button, to the end.
+    void read(AltOptionForm* from = nullptr) {
+        (from != nullptr ? from : w)->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+    }
+
+    void putRadio(int address, const std::vector<int>& bytes) {
+        for (int b : bytes)
+            radio.memory()[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
+    }
+
+    AltOptionForm* w = nullptr;
+    QTemporaryDir dir;
+};
+
+} // namespace zepha::test
