@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fcntl.h>
 #include <optional>
@@ -202,13 +203,17 @@ int main(int argc, char** argv) {
             wake = incoming.front().at;
         if (!outgoing.empty() && (!wake || outgoing.front().at < *wake))
             wake = outgoing.front().at;
-        int timeout = 200;
+        // Wake to the microsecond: a wait rounded to whole milliseconds would either spin or
+        // hold every byte back by up to a millisecond.
+        Clock::duration wait = std::chrono::milliseconds(200);
         if (wake)
-            timeout = static_cast<int>(std::max<long long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(*wake - now).count()));
+            wait = std::max(Clock::duration::zero(), *wake - now);
+        const auto secs = std::chrono::duration_cast<std::chrono::seconds>(wait);
+        const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(wait - secs);
+        const timespec timeout{static_cast<time_t>(secs.count()), static_cast<long>(nanos.count())};
 
         pollfd p{master, POLLIN, 0};
-        const int r = poll(&p, 1, timeout);
+        const int r = ppoll(&p, 1, &timeout, nullptr);
         if (r < 0 && errno != EINTR)
             return fail("poll");
 
@@ -217,8 +222,8 @@ int main(int argc, char** argv) {
             const ssize_t n = read(master, buf, sizeof buf);
             for (ssize_t i = 0; i < n; ++i) {
                 auto at = Clock::now();
-                if (opt.pace) // each byte takes its time on the wire
-                    at = lastIn = std::max(at, lastIn + Byte_Time);
+                if (opt.pace) // a byte is in once all its bits are, after the one before
+                    at = lastIn = std::max(at, lastIn) + Byte_Time;
                 incoming.push_back({at, buf[i]});
             }
         }
@@ -235,7 +240,7 @@ int main(int argc, char** argv) {
             for (std::uint8_t b : answer) {
                 auto at = base;
                 if (opt.pace)
-                    at = lastOut = std::max(base, lastOut + Byte_Time);
+                    at = lastOut = std::max(base, lastOut) + Byte_Time;
                 outgoing.push_back({at, b});
             }
         }
