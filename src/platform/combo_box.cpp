@@ -27,13 +27,23 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, ComboStyle style)
 }
 
 QSize ComboBox::minimumSizeHint() const {
+    // A list sized to its contents with no minimum length measures every item the same way for
+    // both hints; measuring a long list twice would double the cost of laying it out.
+    if (sizeAdjustPolicy() == QComboBox::AdjustToContents && minimumContentsLength() == 0)
+        return sizeHint();
     return QComboBox::minimumSizeHint().expandedTo(sizeHint());
 }
 
 void ComboBox::AddItem(const QString& item) {
+    AddItems(QStringList{item});
+}
+
+void ComboBox::AddItems(const QStringList& items) {
+    if (items.isEmpty())
+        return;
     const QSignalBlocker blocker(this);
     const QString text = isEditable() ? lineEdit()->text() : QString();
-    addItem(item);
+    addItems(items);
     // QComboBox selects the first item added to an empty list; the selection stays as it was.
     if (currentIndex() != listIndex_ && (listIndex_ >= 0 || !isEditable())) {
         setCurrentIndex(listIndex_);

@@ -27,6 +27,8 @@ public:
                       ComboStyle style = ComboStyle::DropdownCombo);
 
     void AddItem(const QString& item);
+    // As AddItem for each item in turn, in one pass over the list's model.
+    void AddItems(const QStringList& items);
     // Empties the list and the text part.
     void Clear();
     int ListCount() const { return count(); }

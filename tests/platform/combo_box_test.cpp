@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,66 @@ TEST_P(ComboBoxBothStyles, ArrowKeySelectionRunsClickAndNoChange) {
     EXPECT_EQ(combo.ListIndex(), 1);
     EXPECT_EQ(combo.Text(), "UHF");
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"Click 1"}));
+}
+
+// Filling in one pass leaves the list exactly as filling item by item does, whatever the box
+// showed before: the items, the selection, the text part, and no handler run.
+TEST_P(ComboBoxBothStyles, FillingInOnePassEqualsFillingItemByItem) {
+    const std::vector<QString> items = {"0.000", "0.050", "99.950"};
+    const struct {
+        const char* name;
+        std::function<void(ComboBox&)> before;
+    } cases[] = {
+        {"empty", [](ComboBox&) {}},
+        {"item selected",
+         [](ComboBox& c) {
+             fill(c);
+             c.setListIndex(2);
+         }},
+        {"text set", [](ComboBox& c) { c.setText("UHF"); }},
+        {"selected, then emptied",
+         [](ComboBox& c) {
+             fill(c);
+             c.setListIndex(1);
+             c.Clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox byItem("Combo_Offset_A", nullptr, GetParam());
+        ComboBox inOnePass("Combo_Offset_A", nullptr, GetParam());
+        c.before(byItem);
+        c.before(inOnePass);
+        Recorder byItemEvents(byItem);
+        Recorder inOnePassEvents(inOnePass);
+
+        for (const QString& item : items)
+            byItem.AddItem(item);
+        inOnePass.AddItems(QStringList(items.begin(), items.end()));
+
+        ASSERT_EQ(inOnePass.ListCount(), byItem.ListCount());
+        for (int i = 0; i < byItem.ListCount(); ++i)
+            EXPECT_EQ(inOnePass.List(i), byItem.List(i));
+        EXPECT_EQ(inOnePass.ListIndex(), byItem.ListIndex());
+        EXPECT_EQ(inOnePass.Text(), byItem.Text());
+        EXPECT_EQ(inOnePass.currentText(), byItem.currentText());
+        EXPECT_EQ(inOnePass.minimumSizeHint(), byItem.minimumSizeHint());
+        EXPECT_TRUE(byItemEvents.events.empty());
+        EXPECT_TRUE(inOnePassEvents.events.empty());
+    }
+}
+
+// The box is laid out at least as wide as its widest item, measured once for both hints.
+TEST_P(ComboBoxBothStyles, MinimumSizeIsTheFullSizeOfTheWidestItem) {
+    ComboBox combo("Combo_Offset_A", nullptr, GetParam());
+    combo.AddItems({"0.000", "A much wider item than the others", "1.0"});
+    const QSize hint = combo.minimumSizeHint();
+    EXPECT_EQ(hint, combo.sizeHint());
+    EXPECT_GE(hint.width(),
+              combo.fontMetrics().horizontalAdvance("A much wider item than the others"));
+    const QSize own = combo.QComboBox::minimumSizeHint();
+    EXPECT_GE(hint.width(), own.width());
+    EXPECT_GE(hint.height(), own.height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ComboBoxBothStyles,

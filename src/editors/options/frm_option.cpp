@@ -498,8 +498,11 @@ void frm_option::Init_Option_Lists() {
     // Filling selects nothing and runs nothing: the first display selects every item.
     auto fill = [](ComboBox* c, const std::vector<std::string>& items) {
         c->Clear();
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(items.size()));
         for (const std::string& item : items)
-            c->AddItem(qs(item));
+            texts << qs(item);
+        c->AddItems(texts);
     };
     for (const VfoSideControls* v : {&sideA_, &sideB_}) {
         for (const auto& [l, c] : v->lists) {
