@@ -82,6 +82,8 @@ const std::vector<TransferRow>& transferRows() {
         {"whole-radio write", "write", "Command_Write"},
         {"options editor read", "options", "Command_read"},
         {"options editor write", "options", "Command_Write"},
+        {"calibration editor read", "calibration", "Command_read"},
+        {"calibration editor write", "calibration", "Command_Write"},
         {"DTMF editor read", "dtmf", "Command_read"},
         {"DTMF editor write", "dtmf", "Command_Write"},
         {"FM editor read", "fm", "Command_read"},
