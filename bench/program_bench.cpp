@@ -4,15 +4,16 @@
 //   - process start to the main window shown with the channel editor painted;
 //   - each window opened by its opener routine (as `--open NAME` does) until it has been shown
 //     and painted once: the first opening in the process, then repeated openings (Google
-//     Benchmark);
-//   - resident memory once every window is open;
-//   - every transfer of every window against `zepha-radio --pace`: its wall time against the
-//     floor of its bytes' wire time plus the pacing the sender must keep (see LinkMeter), and the
-//     longest gap of a 10 ms probe timer while it runs (the window's responsiveness).
+//     Benchmark), in English and in Chinese;
+//   - resident memory once every window is open, in each language;
+//   - every transfer of every window against `zepha-radio --pace`: its wall time against its
+//     floor, the same transfer on an ideal cable (see IdealLink), and the longest gap of a 10 ms
+//     probe timer while it runs (how long the window could not answer the user).
 //
 // Build it Release (README, "Performance") and run it on a quiet machine; the figures are
-// printed with their goals at the end. Google Benchmark's flags select the repeated openings
-// (--benchmark_filter=open/options); --no-transfers leaves the transfers out.
+// printed with their goals at the end, and the exit status is 0 only when every goal is met.
+// Google Benchmark's flags select the repeated openings (--benchmark_filter=open/options);
+// --no-transfers leaves the transfers out, --transfers=TEXT keeps those whose name holds TEXT.
 
 #include "ideal_link.h"
 #include "link_meter.h"
@@ -44,7 +45,6 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>

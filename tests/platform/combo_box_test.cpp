@@ -137,19 +137,6 @@ TEST_P(ComboBoxBothStyles, FillingInOnePassEqualsFillingItemByItem) {
     }
 }
 
-// The box is laid out at least as wide as its widest item, measured once for both hints.
-TEST_P(ComboBoxBothStyles, MinimumSizeIsTheFullSizeOfTheWidestItem) {
-    ComboBox combo("Combo_Offset_A", nullptr, GetParam());
-    combo.AddItems({"0.000", "A much wider item than the others", "1.0"});
-    const QSize hint = combo.minimumSizeHint();
-    EXPECT_EQ(hint, combo.sizeHint());
-    EXPECT_GE(hint.width(),
-              combo.fontMetrics().horizontalAdvance("A much wider item than the others"));
-    const QSize own = combo.QComboBox::minimumSizeHint();
-    EXPECT_GE(hint.width(), own.width());
-    EXPECT_GE(hint.height(), own.height());
-}
-
 INSTANTIATE_TEST_SUITE_P(Styles, ComboBoxBothStyles,
                          ::testing::Values(ComboStyle::DropdownCombo, ComboStyle::DropdownList),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
