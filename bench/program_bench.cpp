@@ -90,6 +90,8 @@ const std::vector<TransferRow>& transferRows() {
         {"FM editor write", "fm", "Command_Write"},
         {"two-tone editor read", "two-tone", "Command_read", emulator::AltIdent::Ident50},
         {"two-tone editor write", "two-tone", "Command_Write", emulator::AltIdent::Ident50},
+        {"five-tone editor read", "five-tone", "Command_read", emulator::AltIdent::Ident50},
+        {"five-tone editor write", "five-tone", "Command_Write", emulator::AltIdent::Ident50},
     };
     return rows;
 }
@@ -518,7 +520,7 @@ bool printTable(const Figures& f) {
     auto line = [&all](const std::string& what, const std::string& measured,
                        const std::string& goal, bool met) {
         all = all && met;
-        std::printf("| %-44s | %-34s | %-10s | %-6s |\n", what.c_str(), measured.c_str(),
+        std::printf("| %-50s | %-36s | %-10s | %-6s |\n", what.c_str(), measured.c_str(),
                     goal.c_str(), verdict(met));
     };
     auto fmt = [](const char* format, auto... values) {
@@ -526,8 +528,8 @@ bool printTable(const Figures& f) {
         std::snprintf(buf, sizeof buf, format, values...);
         return std::string(buf);
     };
-    std::printf("\n| %-44s | %-34s | %-10s | %-6s |\n", "Figure", "Measured", "Goal", "");
-    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(36, '-').c_str(),
+    std::printf("\n| %-50s | %-36s | %-10s | %-6s |\n", "Figure", "Measured", "Goal", "");
+    std::printf("|%s|%s|%s|%s|\n", std::string(52, '-').c_str(), std::string(38, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(8, '-').c_str());
     line("start-up: process start to channel editor",
          fmt("%.3f s (%.3f s in main)", f.startupS, f.startupInProcessS),
