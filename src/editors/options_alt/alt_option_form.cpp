@@ -719,8 +719,10 @@ CheckBox* AltOptionForm::optionCheck(AltCheck c) const {
 
 void AltOptionForm::fill(ComboBox* combo, AltList l) {
     combo->Clear();
+    QStringList items;
     for (const std::string& item : alt::altListItems(s_, l))
-        combo->AddItem(qs(item));
+        items << qs(item);
+    combo->AddItems(items);
 }
 
 void AltOptionForm::fillAndSelect(ComboBox* combo, AltList l) {
