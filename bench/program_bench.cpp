@@ -92,6 +92,10 @@ const std::vector<TransferRow>& transferRows() {
         {"two-tone editor write", "two-tone", "Command_Write", emulator::AltIdent::Ident50},
         {"five-tone editor read", "five-tone", "Command_read", emulator::AltIdent::Ident50},
         {"five-tone editor write", "five-tone", "Command_Write", emulator::AltIdent::Ident50},
+        {"alt-mod editor read", "alt-mod", "Command_read"},
+        {"alt-mod editor write", "alt-mod", "Command_Write"},
+        {"alt-tune editor read", "alt-tune", "Command_read"},
+        {"alt-tune editor write", "alt-tune", "Command_Write"},
     };
     return rows;
 }
