@@ -73,8 +73,13 @@ private:
 class IdealLink::Timer : public link::Timer {
 public:
     Timer(IdealLink& link, std::function<void()> fire)
-        : link_(link), fire_(std::move(fire)), alive_(std::make_shared<bool>(true)) {}
-    ~Timer() override { *alive_ = false; }
+        : link_(link), fire_(std::move(fire)), alive_(std::make_shared<bool>(true)) {
+        link_.live_.push_back(this);
+    }
+    ~Timer() override {
+        *alive_ = false;
+        std::erase(link_.live_, this);
+    }
 
     void start(int ms, bool singleShot) override {
         ms_ = ms;
@@ -131,6 +136,10 @@ IdealLink::~IdealLink() = default;
 
 link::LinkServices IdealLink::services() {
     return {[this] { return std::make_unique<Line>(*this); }, timers_.get()};
+}
+
+bool IdealLink::timersIdle() const {
+    return std::none_of(live_.begin(), live_.end(), [](const Timer* t) { return t->isActive(); });
 }
 
 void IdealLink::post(std::int64_t at, std::function<void()> run) {

@@ -34,6 +34,9 @@ public:
     bool runUntil(const std::function<bool()>& done, double limitSeconds = 600);
     double seconds() const { return static_cast<double>(now_) / 1e6; }
     bool portClosed() const { return closed_; }
+    // No timer of the link runs: a transfer that closed the port has ended, and is not in the
+    // pause before a retry.
+    bool timersIdle() const;
 
 private:
     class Line;
@@ -52,6 +55,7 @@ private:
 
     emulator::EmulatedRadio radio_;
     std::unique_ptr<Timers> timers_;
+    std::vector<const Timer*> live_;
     std::priority_queue<Event, std::vector<Event>, std::greater<>> events_;
     std::int64_t now_ = 0; // microseconds
     std::uint64_t order_ = 0;

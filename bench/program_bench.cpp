@@ -413,8 +413,8 @@ TransferFigure runTransfer(Program& p, const TransferRow& row, const emulator::M
         }
         const int before = p.prompt.count;
         button->click();
-        const bool finished =
-            ideal.runUntil([&] { return ideal.portClosed() && p.prompt.count > before; });
+        const bool finished = ideal.runUntil(
+            [&] { return ideal.portClosed() && ideal.timersIdle() && p.prompt.count > before; });
         if (!finished || !p.prompt.last.startsWith(QLatin1String("Complete")))
             f.error = "failed on the ideal cable: " + p.prompt.last.toStdString();
         f.floor = ideal.seconds();
