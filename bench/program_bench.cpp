@@ -254,6 +254,7 @@ struct TransferFigure {
     std::string name;
     double wall = 0, floor = 0;
     double stallMs = 0;
+    double stallEndS = 0; // when the longest stall ended, from the start
     std::size_t sent = 0, received = 0;
     std::string error;
 };
@@ -435,15 +436,19 @@ TransferFigure runTransfer(Program& p, const TransferRow& row, const emulator::M
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     QElapsedTimer sinceTick;
+    QElapsedTimer clock;
     double longest = 0;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        longest = std::max(longest, seconds(sinceTick) * 1000);
+        const double gap = seconds(sinceTick) * 1000;
+        if (gap > longest) {
+            longest = gap;
+            f.stallEndS = seconds(clock);
+        }
         sinceTick.restart();
     });
 
     p.meter.reset();
     const int before = p.prompt.count;
-    QElapsedTimer clock;
     sinceTick.start();
     probe.start(Probe_Ms);
     clock.start();
@@ -506,9 +511,10 @@ void runTransfers(Program& p, Figures& figures, const std::string& only) {
             running = row.ident;
         }
         TransferFigure f = runTransfer(p, row, memory, figures);
-        std::printf("transfer %-22s %s: %zu bytes sent, %zu received; floor %.3f s, wall %.3f s\n",
+        std::printf("transfer %-22s %s: %zu bytes sent, %zu received; floor %.3f s, wall %.3f s; "
+                    "longest stall %.1f ms, ended %.3f s after the start\n",
                     f.name.c_str(), f.error.empty() ? "done" : f.error.c_str(), f.sent, f.received,
-                    f.floor, f.wall);
+                    f.floor, f.wall, f.stallMs, f.stallEndS);
         std::fflush(stdout);
         figures.transfers.push_back(f);
     }
