@@ -26,6 +26,16 @@ void EmulatedLine::write(std::span<const std::uint8_t> bytes) {
         return;
     sent_.push_back({clock_.now(), {bytes.begin(), bytes.end()}});
     deliver(radio_.receive(bytes), radio_.faults.delayMs);
+    if (radio_.answerPending()) {
+        // The radio answers a lone 0x06 once the host has been quiet for a while.
+        clock_.post(EmulatedRadio::Quiet_Ms, [this, writes = sent_.size(), session = session_] {
+            if (sent_.size() != writes)
+                return;
+            std::vector<std::uint8_t> answer = radio_.quiet();
+            if (session == session_) // into a closed port it is lost
+                deliver(std::move(answer), radio_.faults.delayMs);
+        });
+    }
 }
 
 void EmulatedLine::inject(std::vector<std::uint8_t> bytes) {

@@ -49,6 +49,20 @@ std::vector<std::uint8_t> EmulatedRadio::receive(std::span<const std::uint8_t> b
     return out;
 }
 
+std::vector<std::uint8_t> EmulatedRadio::quiet() {
+    if (!pendingAck_)
+        return {};
+    pendingAck_ = false;
+    if (faults.silent)
+        return {};
+    return {leadAnswer()};
+}
+
+std::uint8_t EmulatedRadio::leadAnswer() const {
+    // The 0x06 right before request `at`, with the fault, is answered wrongly.
+    return faults.leadNak && requests_ == faults.at ? Nak : Pkt_Ack;
+}
+
 bool EmulatedRadio::entryCodeSeen(bool& alt) const {
     if (recent_.size() != Entry_Bytes)
         return false;
@@ -75,6 +89,7 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
         frame_.clear();
         alt_ = alt;
         identAcked_ = false;
+        pendingAck_ = false;
         requests_ = 0;
         state_ = State::AwaitIdentReq;
         if (!faults.noEntryAck)
@@ -96,11 +111,15 @@ void EmulatedRadio::onByte(std::uint8_t b, std::vector<std::uint8_t>& out) {
     }
 
     if (frame_.empty()) {
+        // What follows a host 0x06 decides whether it gets an answer of its own.
+        if (pendingAck_ && b != Data_Letter)
+            out.push_back(leadAnswer());
+        pendingAck_ = false;
         if (b == Pkt_Ack) {
             if (stopped())
                 return;
             identAcked_ = true;
-            out.push_back(faults.leadNak && requests_ == faults.at ? Nak : Pkt_Ack);
+            pendingAck_ = true;
         } else if (b == Read_Letter || b == Data_Letter) {
             frame_.push_back(b);
         }
@@ -181,10 +200,8 @@ void EmulatedRadio::answerWrite(std::vector<std::uint8_t>& out) {
     if (stopped())
         return;
     const int n = requests_++;
-    if (!identAcked_) {
-        identAcked_ = true;
-        out.push_back(Pkt_Ack);
-    }
+    // One answer a frame, also for the first one after the identification: 0x06 or 0x15.
+    identAcked_ = true;
     if (faults.wrongAck && n == faults.at) {
         out.push_back(Nak);
         return;

@@ -41,6 +41,14 @@ public:
     // Bytes from the host; returns the radio's answer to them, in order.
     std::vector<std::uint8_t> receive(std::span<const std::uint8_t> bytes);
 
+    // A 0x06 from the host is answered with a 0x06, except the one that leads a write frame:
+    // the frame's own answer stands for both, so that a refused frame is never preceded by an
+    // acceptance. Until the next byte shows which it is, the answer waits; whoever carries the
+    // bytes calls quiet() once the host has sent nothing for Quiet_Ms, and sends what it gives.
+    static constexpr int Quiet_Ms = 30;
+    bool answerPending() const { return pendingAck_; }
+    std::vector<std::uint8_t> quiet();
+
     Memory& memory() { return mem_; }
     const Memory& memory() const { return mem_; }
 
@@ -59,12 +67,14 @@ private:
     void sendIdent(std::vector<std::uint8_t>& out) const;
     void answerRead(std::vector<std::uint8_t>& out);
     void answerWrite(std::vector<std::uint8_t>& out);
+    std::uint8_t leadAnswer() const;
     bool stopped() const { return faults.stopAfter >= 0 && requests_ >= faults.stopAfter; }
 
     Memory mem_;
     State state_ = State::Idle;
     bool alt_ = false;
     bool identAcked_ = false;
+    bool pendingAck_ = false; // a host 0x06 not answered yet
     int requests_ = 0;
     std::vector<std::uint8_t> recent_; // the last seven bytes, for the entry codes
     std::vector<std::uint8_t> frame_;  // a read request or write frame being received

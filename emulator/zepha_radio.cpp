@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
     std::deque<Timed> incoming; // from the host, taken by the radio at `at`
     std::deque<Timed> outgoing; // to the host, written at `at`
     Clock::time_point lastIn = Clock::now(), lastOut = Clock::now();
+    Clock::time_point lastTaken = Clock::now(); // when the radio last took a byte
 
     while (!quit) {
         const auto now = Clock::now();
@@ -203,6 +204,9 @@ int main(int argc, char** argv) {
             wake = incoming.front().at;
         if (!outgoing.empty() && (!wake || outgoing.front().at < *wake))
             wake = outgoing.front().at;
+        const auto quietAt = lastTaken + std::chrono::milliseconds(EmulatedRadio::Quiet_Ms);
+        if (radio.answerPending() && incoming.empty() && (!wake || quietAt < *wake))
+            wake = quietAt;
         // Wake to the microsecond: a wait rounded to whole milliseconds would either spin or
         // hold every byte back by up to a millisecond.
         Clock::duration wait = std::chrono::milliseconds(200);
@@ -234,8 +238,15 @@ int main(int argc, char** argv) {
             due.push_back(incoming.front().byte);
             incoming.pop_front();
         }
+        std::vector<std::uint8_t> answer;
         if (!due.empty()) {
-            const auto answer = radio.receive(due);
+            answer = radio.receive(due);
+            lastTaken = Clock::now();
+        } else if (radio.answerPending() && incoming.empty() &&
+                   Clock::now() >= lastTaken + std::chrono::milliseconds(EmulatedRadio::Quiet_Ms)) {
+            answer = radio.quiet();
+        }
+        if (!answer.empty()) {
             const auto base = Clock::now() + std::chrono::milliseconds(radio.faults.delayMs);
             for (std::uint8_t b : answer) {
                 auto at = base;

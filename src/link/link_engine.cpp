@@ -91,7 +91,9 @@ bool LinkEngine::begin() {
     } else {
         phase_ = Phase::Ident;
     }
-    sendFrame(std::move(entry), false);
+    // A late answer from an earlier transfer (its last acknowledgement) may still be on its way;
+    // nothing that comes before the entry code has gone out can answer it.
+    sendFrame(std::move(entry), true);
     return true;
 }
 
@@ -135,6 +137,13 @@ void LinkEngine::onReceive() {
 }
 
 void LinkEngine::process() {
+    // Until the frame that asks for an answer starts going out, nothing can answer it: a late
+    // byte of an earlier exchange would otherwise pass for the radio's answer, and the frame
+    // itself might never be sent.
+    if (freshInput_) {
+        in_.clear();
+        return;
+    }
     switch (phase_) {
     case Phase::EntryAck:
     case Phase::LinkAck:

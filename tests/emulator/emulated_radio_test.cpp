@@ -50,10 +50,35 @@ TEST(EmulatedRadio, EntryCodeAloneThenRequestThenAcknowledgement) {
     EmulatedRadio radio;
     EXPECT_EQ(radio.receive(entry7()), Bytes{0x06});
     EXPECT_EQ(send(radio, {0x02}), Ident);
-    EXPECT_EQ(send(radio, {0x06}), Bytes{0x06});
+    // A lone 0x06 is answered once the host has gone quiet...
+    EXPECT_TRUE(send(radio, {0x06}).empty());
+    EXPECT_TRUE(radio.answerPending());
+    EXPECT_EQ(radio.quiet(), Bytes{0x06});
+    EXPECT_TRUE(radio.quiet().empty());
     EXPECT_EQ(send(radio, {0x53, 0x00, 0x40, 0x40}), dataReply(radio, 0x0040));
-    EXPECT_EQ(send(radio, {0x06}), Bytes{0x06});
-    EXPECT_EQ(send(radio, {0x53, 0x17, 0xC0, 0x40}), dataReply(radio, 0x17C0));
+    // ... or in front of whatever the next request brings.
+    EXPECT_TRUE(send(radio, {0x06}).empty());
+    EXPECT_EQ(send(radio, {0x53, 0x17, 0xC0, 0x40}), cat({0x06}, dataReply(radio, 0x17C0)));
+    EXPECT_FALSE(radio.answerPending());
+}
+
+TEST(EmulatedRadio, EachWriteFrameGetsOneAnswerAlsoWhenA06LeadsIt) {
+    EmulatedRadio radio;
+    radio.receive(entry8());
+    // Led by the acknowledgement of the identification, in one piece or byte by byte.
+    EXPECT_EQ(radio.receive(cat({0x06}, writeFrame(0x3000, 1))), Bytes{0x06});
+    Bytes answers;
+    for (std::uint8_t b : cat({0x06}, writeFrame(0x3010, 2)))
+        answers = cat(answers, send(radio, {b}));
+    EXPECT_EQ(answers, Bytes{0x06});
+    EXPECT_TRUE(radio.quiet().empty());
+    EXPECT_EQ(radio.memory()[0x301F], 2);
+
+    // A refused frame is answered 0x15 alone: nothing in front of it looks like an acceptance.
+    radio.faults.wrongAck = true;
+    radio.faults.at = 2;
+    EXPECT_EQ(radio.receive(cat({0x06}, writeFrame(0x3020, 3))), Bytes{0x15});
+    EXPECT_EQ(radio.memory()[0x3020], sampleMemory()[0x3020]);
 }
 
 TEST(EmulatedRadio, RequestBeforeTheIdentificationIsAcknowledgedGetsA06First) {
@@ -62,9 +87,10 @@ TEST(EmulatedRadio, RequestBeforeTheIdentificationIsAcknowledgedGetsA06First) {
     EXPECT_EQ(send(radio, {0x53, 0x0B, 0x00, 0x40}), cat({0x06}, dataReply(radio, 0x0B00)));
     EXPECT_EQ(send(radio, {0x53, 0x0B, 0x40, 0x40}), dataReply(radio, 0x0B40));
 
+    // A write frame answers for itself alone, the first one too.
     EmulatedRadio writer;
     writer.receive(entry8());
-    EXPECT_EQ(writer.receive(writeFrame(0x0B00, 7)), (Bytes{0x06, 0x06}));
+    EXPECT_EQ(writer.receive(writeFrame(0x0B00, 7)), Bytes{0x06});
     EXPECT_EQ(writer.receive(writeFrame(0x0B10, 8)), Bytes{0x06});
 }
 
@@ -87,6 +113,7 @@ TEST(EmulatedRadio, WritesAreStoredAndAcknowledged) {
     EmulatedRadio radio;
     radio.receive(entry8());
     send(radio, {0x06});
+    radio.quiet();
     EXPECT_EQ(radio.receive(writeFrame(0x0050, 0x42)), Bytes{0x06});
     EXPECT_EQ(radio.memory()[0x0050], 0x42);
     EXPECT_EQ(radio.memory()[0x005F], 0x42);
@@ -95,7 +122,7 @@ TEST(EmulatedRadio, WritesAreStoredAndAcknowledged) {
     EXPECT_EQ(radio.memory()[0x0050], 0xFF);
     EXPECT_EQ(radio.memory()[0x0051], 0x42);
     EXPECT_EQ(radio.memory()[0x005F], 0x42);
-    EXPECT_EQ(radio.receive(cat({0x06}, writeFrame(0x3F80, 1))), (Bytes{0x06, 0x06}));
+    EXPECT_EQ(radio.receive(cat({0x06}, writeFrame(0x3F80, 1))), Bytes{0x06});
     EXPECT_EQ(radio.memory()[0x3F8F], 1);
 }
 
@@ -167,6 +194,7 @@ TEST(EmulatedRadio, Faults) {
         c.set(radio.faults);
         radio.receive(entry8());
         send(radio, {0x06});
+        radio.quiet();
         c.check(radio);
     }
 

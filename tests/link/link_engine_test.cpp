@@ -1,3 +1,8 @@
+#include "editors/channels/chann_link.h"
+#include "editors/dtmf/dtmf_link.h"
+#include "editors/fm/fm_link.h"
+#include "editors/options/option_link.h"
+#include "editors/tones/signal_link.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
@@ -467,6 +472,95 @@ TEST(EditorLink, RetryStartsOverFromTheEntryCode) {
     for (int k = 2; k <= 6; ++k)
         EXPECT_EQ(rig.engine->replies()(k, 5),
                   rig.radio.memory()[rig.engine->profile().readBlocks[std::size_t(k - 2)]]);
+}
+
+// ---- Every window's link ----
+
+struct WindowLink {
+    const char* name;
+    std::function<LinkProfile()> profile;
+    std::function<std::vector<WriteFrame>(const ProgramState&)> plan;
+    bool ident50 = false;
+};
+
+std::vector<WindowLink> windowLinks() {
+    const tones::SignalArea twoTone{0x2D00, 12, 0x2D00, 48};
+    std::vector<Int16> stage(48 * 16);
+    for (std::size_t i = 0; i < stage.size(); ++i)
+        stage[i] = static_cast<Int16>(i * 3 % 256);
+    return {
+        {"whole radio", wholeWriteProfile,
+         [](const ProgramState& s) { return wholeWritePlan(s.Mem_Image); }},
+        {"channels", [] { return chann::linkProfile(128); },
+         [](const ProgramState& s) { return chann::writePlan(s.Mem_Image, 128); }},
+        {"options", optionLinkProfile,
+         [](const ProgramState& s) { return optionWritePlan(s.Mem_Image); }},
+        {"dtmf", dtmf::dtmfLinkProfile,
+         [](const ProgramState& s) { return dtmf::dtmfWritePlan(s.Mem_Image); }},
+        {"fm", [] { return fm::fmLinkProfile([](const std::string&) {}); },
+         [](const ProgramState&) {
+             fm::FmStage st = fm::emptyStage();
+             st(3, 0) = 1;
+             return fm::fmWritePlan(st);
+         }},
+        {"two-tone", [twoTone] { return tones::signalLinkProfile(twoTone); },
+         [twoTone, stage](const ProgramState&) { return tones::signalWritePlan(twoTone, stage); },
+         true},
+    };
+}
+
+TEST(EveryWindowLink, RefusedWriteFrameIsNeverReportedDone) {
+    // The radio answers frame 2 with 0x15, on every attempt. Frames led by a 0x06 get one answer
+    // only, so nothing in front of the refusal passes for the frame's acceptance.
+    for (const WindowLink& w : windowLinks()) {
+        SCOPED_TRACE(w.name);
+        Rig rig(w.profile());
+        if (w.ident50)
+            rig.radio.altIdent = AltIdent::Ident50;
+        rig.radio.faults.wrongAck = true;
+        rig.radio.faults.at = 2;
+        const std::vector<WriteFrame> plan = w.plan(rig.s);
+        const Memory before = rig.radio.memory();
+        ASSERT_TRUE(rig.engine->startWrite(plan));
+        ASSERT_TRUE(rig.clock.runUntilIdle());
+        EXPECT_EQ(rig.count("completed"), 0);
+        const std::vector<std::string> what = rig.what();
+        EXPECT_EQ(std::count_if(what.begin(), what.end(),
+                                [](const std::string& e) { return e.starts_with("failed"); }),
+                  1);
+        EXPECT_FALSE(rig.engine->busy());
+        // The refused frame's row never reached the radio.
+        EXPECT_EQ(rig.radio.memory()[plan[2].address + (plan[2].empty ? 0u : 15u)],
+                  before[plan[2].address + (plan[2].empty ? 0u : 15u)]);
+    }
+}
+
+TEST(EveryWindowLink, LateByteBeforeTheEntryCodeGoesOutIsNoAnswer) {
+    // A 0x06 left over from an earlier exchange arrives just after the start, before the entry
+    // code has been sent: it must neither stand for the radio's answer nor replace the code.
+    for (const WindowLink& w : windowLinks()) {
+        for (const bool write : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (write ? " write" : " read"));
+            Rig rig(w.profile());
+            if (w.ident50)
+                rig.radio.altIdent = AltIdent::Ident50;
+            const bool started =
+                write ? rig.engine->startWrite(w.plan(rig.s)) : rig.engine->startRead();
+            if (!started) {
+                EXPECT_FALSE(write || !rig.engine->profile().readBlocks.empty());
+                continue;
+            }
+            rig.line.inject({0x06});
+            rig.clock.advance(5);
+            ASSERT_TRUE(rig.clock.runUntilIdle());
+            EXPECT_EQ(rig.what().back(), "completed");
+            const Bytes wire = rig.line.sentBytes();
+            const Bytes code = rig.engine->profile().entryCode == EntryCode::Comm
+                                   ? entryCode()
+                                   : Bytes(Alt_Entry_Code.begin(), Alt_Entry_Code.end());
+            EXPECT_TRUE(std::equal(code.begin(), code.end(), wire.begin()));
+        }
+    }
 }
 
 } // namespace
