@@ -135,7 +135,8 @@ void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts
             // A character the radio has no single byte for leaves its byte unused.
             const std::string& ch = name[static_cast<std::size_t>(k)];
             const auto code = static_cast<unsigned char>(ch[0]);
-            if (ch.size() == 1 && code >= ' ' && code < 0x7F)
+            // Every code a received name shows (up to 127) goes back as it came.
+            if (ch.size() == 1 && code >= ' ' && code <= Name_Code_High)
                 stage(s, Name_Start[length] + k) = code;
         }
     }

@@ -64,6 +64,11 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
         {"   ", "", {0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"", ""}},
         // A blank inside a name is stored, and a read drops it.
         {"90.4", "A B", {0, 9, 0, 4, 0, 0, 0, 0, F, F, 'A', ' ', 'B', F, F, F}, {"90.40000", "AB"}},
+        // Code 127, which a read shows, goes back to the radio as it came.
+        {"95.5",
+         "!\x7F",
+         {0, 9, 5, 5, 0, 0, 0, 0, F, F, F, '!', 127, F, F, F},
+         {"95.50000", "!\x7F"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.freq) + " / " + c.name);
