@@ -13,3 +13,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The fuzz targets, each for a bounded time, when clang and libFuzzer are there (scripts/deps.sh
+# installs them): scripts/fuzz.sh SECONDS runs them longer.
+if command -v clang++-14 >/dev/null && compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+    scripts/fuzz.sh 20
+fi

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     xvfb xauth x11-utils imagemagick openbox
     fonts-noto-cjk
+    clang-14 libfuzzer-14-dev
 )
 
 missing=()

@@ -1,0 +1,148 @@
+// The data-file readers: any text never crashes a reader; a file it accepts has exactly the
+// numbers the file holds, in order; a file it refuses changes nothing.
+
+#include "fuzz_support.h"
+
+#include "editors/fm/fm_link.h"
+#include "editors/options/option_link.h"
+#include "editors/tones/sig_file.h"
+#include "link/chann_file.h"
+#include "shell/memory_map.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace zepha;
+using namespace zepha::fuzz;
+
+// The fields of a text as the file format separates them (blanks, tabs, line ends, commas).
+std::vector<std::string_view> fields(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    auto separator = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
+    };
+    while (i < text.size()) {
+        while (i < text.size() && separator(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !separator(text[i]))
+            ++i;
+        if (i > start)
+            out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+// A field read as a whole number: an optional sign and decimal digits, nothing else.
+std::optional<long> wholeNumber(std::string_view f) {
+    std::size_t p = !f.empty() && (f[0] == '+' || f[0] == '-') ? 1 : 0;
+    if (p == f.size())
+        return std::nullopt;
+    long v = 0;
+    for (; p < f.size(); ++p) {
+        if (f[p] < '0' || f[p] > '9')
+            return std::nullopt;
+        v = std::min(v * 10 + (f[p] - '0'), 100000L);
+    }
+    return f[0] == '-' ? -v : v;
+}
+
+// The first values.size() fields of the text are those values.
+void requireTheFilesNumbers(std::string_view text, const std::vector<Int16>& values) {
+    const std::vector<std::string_view> f = fields(text);
+    require(f.size() >= values.size(), "accepted a file with fewer fields than values");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<long> n = wholeNumber(f[i]);
+        require(n.has_value(), "accepted a field that is not a number");
+        require(*n == values[i], "a value differs from the file's number");
+        require(values[i] >= 0 && values[i] <= 255, "accepted a value outside 0-255");
+    }
+}
+
+std::vector<Int16> imageValues(const ProgramState& s, int rows) {
+    std::vector<Int16> v;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < memmap::Row_Bytes; ++c)
+            v.push_back(s.Mem_Image(r, c));
+    return v;
+}
+
+// Files of image rows 0..rows-1: the image changes in those rows only, and only when the file
+// is accepted.
+template <class Load> void imageFile(std::string_view text, int rows, Load load) {
+    static MemoryFile file;
+    static ProgramState s = startState();
+    // Something in every cell, so that a change shows.
+    for (int r = 0; r < MemImage::rows; ++r)
+        for (int c = 0; c < MemImage::cols; ++c)
+            s.Mem_Image(r, c) = static_cast<Int16>((r * 31 + c * 7) % 256);
+    const MemImage before = s.Mem_Image;
+    const bool accepted = !load(s, file.hold(text));
+    if (!accepted) {
+        require(s.Mem_Image == before, "a refused file changed the image");
+        return;
+    }
+    requireTheFilesNumbers(text, imageValues(s, rows));
+    for (int r = 0; r < MemImage::rows; ++r)
+        for (int c = 0; c < MemImage::cols; ++c)
+            if (r >= rows || c >= memmap::Row_Bytes)
+                require(s.Mem_Image(r, c) == before(r, c), "a file changed a row it does not hold");
+}
+
+void sigFile(std::string_view text) {
+    static MemoryFile file;
+    const std::string& path = file.hold(text);
+    for (const int stageRows : {48, 144}) { // two-tone, five-tone
+        const tones::SigFileRead read = tones::loadSigFile(path, stageRows);
+        if (read.error) {
+            require(read.values.empty() && read.rows == 0, "a refused file gave rows");
+            continue;
+        }
+        require(read.rows == stageRows || read.rows == tones::Old_Sig_File_Rows,
+                "a file gave a number of rows no editor has");
+        require(read.values.size() == static_cast<std::size_t>(read.rows) * 16,
+                "rows and values disagree");
+        requireTheFilesNumbers(text, read.values);
+    }
+}
+
+void fmFile(std::string_view text) {
+    static MemoryFile file;
+    const fm::FmFileRead read = fm::loadFmFile(file.hold(text));
+    if (!read.ok()) {
+        require(read.stage == fm::emptyStage(), "a refused FM file gave rows");
+        return;
+    }
+    // As written: 16, then per row its 16 values and six 0.
+    std::vector<Int16> values{fm::Channel_Count};
+    for (int r = 0; r < fm::FmStage::rows; ++r) {
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            values.push_back(read.stage(r, c));
+        values.insert(values.end(), 6, 0);
+    }
+    requireTheFilesNumbers(text, values);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view kind = ZEPHA_FUZZ_KIND;
+    if (kind == "chann")
+        imageFile(text, memmap::Chann_File_Rows, loadChannFile);
+    else if (kind == "menu")
+        imageFile(text, memmap::Menu_File_Rows, loadMenuFile);
+    else if (kind == "sig")
+        sigFile(text);
+    else if (kind == "fm")
+        fmFile(text);
+    else
+        fail("unknown kind");
+    return 0;
+}

@@ -1,0 +1,359 @@
+// The record decoders: any bytes decode without reading outside a table, and what a record
+// shows, stored back as the editor stores it, shows the same again.
+
+#include "fuzz_support.h"
+
+#include "editors/channels/channel_record.h"
+#include "editors/dtmf/dtmf_rules.h"
+#include "editors/fm/fm_block.h"
+#include "editors/fm/fm_rules.h"
+#include "editors/options/option_rules.h"
+#include "editors/options/vfo_rules.h"
+#include "editors/two_tone/two_tone_block.h"
+#include "shell/memory_map.h"
+#include "shell/val.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace zepha;
+using namespace zepha::fuzz;
+
+// The fuzzer's bytes as cell values: one byte a cell, or, when the first byte is odd, two bytes
+// a cell as any 16-bit value (what a damaged table could hold).
+class Cells {
+public:
+    Cells(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {
+        if (size_ > 0) {
+            wide_ = data_[0] & 1;
+            pos_ = 1;
+        }
+    }
+    Int16 next() {
+        if (!wide_)
+            return pos_ < size_ ? data_[pos_++] : 0xFF;
+        std::uint16_t v = 0xFFFF;
+        if (pos_ + 1 < size_)
+            v = static_cast<std::uint16_t>(data_[pos_] | data_[pos_ + 1] << 8);
+        pos_ += 2;
+        return static_cast<Int16>(v);
+    }
+    template <class T> void fillRows(T& table, int first, int last, int cols = 16) {
+        for (int r = first; r <= last; ++r)
+            for (int c = 0; c < cols; ++c)
+                table(r, c) = next();
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    bool wide_ = false;
+};
+
+std::u32string wide(const std::string& utf8) {
+    // The editors' texts here are ASCII; anything else stands for a character of its own.
+    std::u32string out;
+    for (unsigned char ch : utf8)
+        out.push_back(ch);
+    return out;
+}
+
+// ---- Channel record and name ----
+
+constexpr int Row = 5; // grid row 5: channel 4
+
+ChannCells showChannel(ProgramState& s) {
+    ChannCells cells;
+    Disp_Chann_Row(s, Row, cells);
+    return cells;
+}
+
+// Each cell stored back as the grid's editors store it (lists by their item, frequencies as
+// typed, the name as shown).
+void storeChannel(ProgramState& s, const ChannCells& cells) {
+    if (cells[chann::Col_Rx_Freq].empty())
+        return; // an empty channel has nothing to store
+    for (int col : {chann::Col_Band, chann::Col_Rx_Tone, chann::Col_Tx_Tone, chann::Col_Power,
+                    chann::Col_Bandwidth, chann::Col_Ptt_Id, chann::Col_Busy_Lock,
+                    chann::Col_Scan_Add, chann::Col_Sig_Code}) {
+        const std::vector<std::string> items = Chann_Col_List(s, col);
+        const auto it = std::find(items.begin(), items.end(), cells[static_cast<std::size_t>(col)]);
+        if (it != items.end())
+            Chann_Encode_Choice(s, Row, col, static_cast<int>(it - items.begin()));
+    }
+    // A frequency cell takes only what lies within the limits.
+    auto inLimits = [&s](const std::string& t) {
+        const double mhz = Val(t);
+        return mhz >= s.Freq_Low && mhz <= s.Freq_High;
+    };
+    std::string rx = cells[chann::Col_Rx_Freq];
+    if (inLimits(rx))
+        Chann_Encode_Freq(s, Row, chann::Col_Rx_Freq, rx);
+    std::string tx = cells[chann::Col_Tx_Freq];
+    if (tx.empty())
+        Chann_Encode_No_Tx_Freq(s, Row);
+    else if (inLimits(tx))
+        Chann_Encode_Freq(s, Row, chann::Col_Tx_Freq, tx);
+    Chann_Encode_Name(s, Row, cells[chann::Col_Name]);
+}
+
+void channelRecord(const std::uint8_t* data, std::size_t size) {
+    static ProgramState s = startState();
+    Cells in(data, size);
+    in.fillRows(s.Mem_Image, Row - 1, Row - 1);
+    in.fillRows(s.Mem_Image, chann::Name_Row_Base + Row - 1, chann::Name_Row_Base + Row - 1);
+    const ChannCells first = showChannel(s);
+    storeChannel(s, first);
+    const ChannCells second = showChannel(s);
+    // A frequency off the channel raster is snapped when stored; everything else shows as it
+    // was, and from then on the frequencies too.
+    for (int col = 1; col < chann::Col_Count; ++col)
+        if (col != chann::Col_Rx_Freq && col != chann::Col_Tx_Freq)
+            require(first[static_cast<std::size_t>(col)] == second[static_cast<std::size_t>(col)],
+                    "a channel cell changed when stored back");
+    storeChannel(s, second);
+    require(showChannel(s) == second, "a stored channel does not show the same again");
+}
+
+// ---- Option block ----
+
+constexpr OptionList Option_Lists[] = {
+    OptionList::Combo_tot,    OptionList::Combo_sql,    OptionList::Combo_vox,
+    OptionList::Combo_abr,    OptionList::Combo_voice,  OptionList::Combo_dtmfst,
+    OptionList::Combo_sc_rev, OptionList::Combo_ptt_id, OptionList::Combo_ptt_lt,
+    OptionList::Combo_MDF_A,  OptionList::Combo_MDF_B,  OptionList::Combo_save,
+    OptionList::Combo_Tdr_ab, OptionList::Combo_AL_Mode};
+constexpr OptionCheck Option_Checks[] = {OptionCheck::Check_tdr, OptionCheck::Check_Beep,
+                                         OptionCheck::Check_bcl, OptionCheck::Check_Autolk,
+                                         OptionCheck::Check_Lock};
+constexpr OptionFlag Option_Flags[] = {OptionFlag::Check_chann_menu, OptionFlag::Check_chann_init,
+                                       OptionFlag::Check_Alarm_Sound, OptionFlag::Check_radio};
+
+struct OptionView {
+    std::vector<int> items;
+    std::vector<bool> ticks;
+    VfoSide workBand;
+    WorkMode workMode;
+    std::string channTotal, pwd;
+    bool operator==(const OptionView&) const = default;
+};
+
+OptionView showOptions(ProgramState& s) {
+    Option_Data_From_Image(s);
+    OptionView v;
+    for (OptionList l : Option_Lists)
+        v.items.push_back(Option_Choice_Item(s, l));
+    for (OptionCheck c : Option_Checks)
+        v.ticks.push_back(Option_Check_Ticked(s, c));
+    for (OptionFlag f : Option_Flags)
+        v.ticks.push_back(Option_Flag_Ticked(s, f));
+    v.workBand = Option_Work_Band(s);
+    v.workMode = Option_Work_Mode(s);
+    v.channTotal = Option_Chann_Total_Text(s);
+    v.pwd = Option_Menu_Pwd_Text(s);
+    return v;
+}
+
+void optionBlock(const std::uint8_t* data, std::size_t size) {
+    static ProgramState s = startState();
+    Cells in(data, size);
+    in.fillRows(s.Mem_Image, memmap::Option_Rows.first, memmap::Option_Rows.last);
+    const OptionView first = showOptions(s);
+    std::size_t i = 0;
+    for (OptionList l : Option_Lists)
+        Option_Store_Choice(s, l, first.items[i++]);
+    i = 0;
+    for (OptionCheck c : Option_Checks)
+        Option_Store_Check(s, c, first.ticks[i++] ? 1 : 0);
+    for (OptionFlag f : Option_Flags)
+        Option_Store_Flag(s, f, first.ticks[i++] ? 1 : 0);
+    Option_Store_Work_Band(s, first.workBand);
+    Option_Store_Work_Mode(s, first.workMode);
+    Chann_Total_Store(s, first.channTotal); // refused (storing nothing) when out of range
+    Menu_Pwd_Store(s, first.pwd);
+    require(showOptions(s) == first, "an option shows otherwise once stored back");
+}
+
+// ---- VFO records ----
+
+constexpr VfoList Vfo_Lists[] = {VfoList::Band,   VfoList::Rx_Tone, VfoList::Tx_Tone,
+                                 VfoList::Offset, VfoList::Step,    VfoList::Sft_D,
+                                 VfoList::S_Info, VfoList::Spmute,  VfoList::Optsig,
+                                 VfoList::Txp,    VfoList::Wn};
+
+struct VfoView {
+    std::string freq;
+    std::vector<int> items;
+    std::vector<std::string> toneTexts;
+    bool operator==(const VfoView&) const = default;
+};
+
+VfoView showVfo(const ProgramState& s, VfoSide side) {
+    VfoView v;
+    v.freq = Vfo_Freq_Text(s, side);
+    for (VfoList l : Vfo_Lists)
+        v.items.push_back(Vfo_Choice_Item(s, side, l));
+    for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone})
+        v.toneTexts.push_back(Vfo_Tone_Show(s, side, l).text);
+    return v;
+}
+
+void storeVfoLists(ProgramState& s, VfoSide side, const VfoView& v) {
+    std::size_t i = 0;
+    for (VfoList l : Vfo_Lists) {
+        const int item = v.items[i++];
+        if (item >= 0) // a tone the list does not hold stays as it is
+            Vfo_Store_Choice(s, side, l, item);
+    }
+}
+
+void vfoRecord(const std::uint8_t* data, std::size_t size) {
+    static ProgramState s = startState();
+    Cells in(data, size);
+    in.fillRows(s.Mem_Image, memmap::Vfo_Rows.first, memmap::Vfo_Rows.last);
+    for (VfoSide side : {VfoSide::A, VfoSide::B}) {
+        const VfoView first = showVfo(s, side);
+        storeVfoLists(s, side, first);
+        require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
+        // The frequency box normalises what it shows when left; after that it stays.
+        std::string text = first.freq;
+        Vfo_Freq_Check(s, side, text);
+        const VfoView checked = showVfo(s, side);
+        std::string again = checked.freq;
+        Vfo_Freq_Check(s, side, again);
+        require(again == text && showVfo(s, side) == checked,
+                "a checked VFO frequency changes when checked again");
+    }
+}
+
+// ---- DTMF block ----
+
+bool sameView(const dtmf::DtmfView& a, const dtmf::DtmfView& b) {
+    return a.encode == b.encode && a.codes == b.codes && a.flags == b.flags &&
+           a.ctrlEn == b.ctrlEn && a.rights == b.rights && a.time == b.time &&
+           a.groupCode == b.groupCode;
+}
+
+void dtmfBlock(const std::uint8_t* data, std::size_t size) {
+    using namespace zepha::dtmf;
+    static MemImage m;
+    Cells in(data, size);
+    in.fillRows(m, memmap::Dtmf_Rows.first, memmap::Dtmf_Rows.last);
+    const DtmfView first = Dtmf_View(m);
+
+    // Showing the block writes back what it shows; that shows the same, and once written it
+    // stays as it is.
+    MemImage shown = m;
+    Dtmf_Normalise(shown);
+    require(sameView(Dtmf_View(shown), first), "showing the DTMF block changed what it shows");
+    MemImage twice = shown;
+    Dtmf_Normalise(twice);
+    require(twice == shown, "showing the DTMF block twice changed it again");
+
+    // Every field stored back from what it shows.
+    for (int g = 0; g < Encode_Groups; ++g)
+        Store_Encode_Group(m, g, wide(first.encode[static_cast<std::size_t>(g)]));
+    for (int b = 0; b < Code_Box_Count; ++b)
+        Store_Code(m, static_cast<CodeBox>(b), wide(first.codes[static_cast<std::size_t>(b)]));
+    for (int f = 0; f < 4; ++f)
+        Store_Flag(m, static_cast<FlagBox>(f), first.flags[static_cast<std::size_t>(f)]);
+    Store_Ctrl_En(m, first.ctrlEn);
+    for (int who = 0; who < 2; ++who)
+        for (int k = 0; k < Rights_Count; ++k)
+            Store_Right(m, static_cast<RightsOf>(who), k,
+                        first.rights[static_cast<std::size_t>(who)][static_cast<std::size_t>(k)]);
+    Store_Time(m, ToneTime::On, first.time[0]);
+    Store_Time(m, ToneTime::Off, first.time[1]);
+    Store_Group_Code(m, wide(first.groupCode));
+    require(sameView(Dtmf_View(m), first), "a DTMF field shows otherwise once stored back");
+}
+
+// ---- FM channel record and band limits ----
+
+void fmRecord(const std::uint8_t* data, std::size_t size) {
+    using namespace zepha::fm;
+    Cells in(data, size);
+    FmStage stage = emptyStage();
+    in.fillRows(stage, 0, 0);
+    in.fillRows(stage, Limit_Row, Limit_Row);
+    auto show = [](const FmStage& st) {
+        std::array<Int16, Row_Bytes> rec{};
+        std::array<Int16, Limit_Bytes> lim{};
+        for (int c = 0; c < Row_Bytes; ++c)
+            rec[static_cast<std::size_t>(c)] = st(0, c);
+        for (int c = 0; c < Limit_Bytes; ++c)
+            lim[static_cast<std::size_t>(c)] = st(Limit_Row, c);
+        return std::make_pair(decodeRecord(rec), decodeLimits(lim));
+    };
+    bool digitLimits = true;
+    for (int c = 0; c < Limit_Bytes; ++c)
+        digitLimits = digitLimits && stage(Limit_Row, c) >= 0 && stage(Limit_Row, c) <= 9;
+    const auto first = show(stage);
+    Save_FM_Row(stage, 1, first.first, first.second);
+    const auto second = show(stage);
+    // A channel whose frequency the grid would take as typed comes back as it was, with a name of
+    // up to six characters (a record can hold eight, which the name cell cuts to six). Digits
+    // that are none, or a frequency outside the broadcast band, are not the editor's to keep.
+    const FreqEntry entry = FM_Freq_Entry(first.first.freq);
+    if (entry.kind == FreqEntry::Kind::Accepted && entry.cell == first.first.freq) {
+        require(second.first.freq == first.first.freq, "an FM frequency changed when stored back");
+        if (first.first.name.size() <= static_cast<std::size_t>(Name_Chars))
+            require(second.first.name == first.first.name,
+                    "an FM station name changed when stored back");
+    }
+    if (digitLimits)
+        require(second.second == first.second, "an FM band limit changed when stored back");
+}
+
+// ---- Two-tone block ----
+
+// What the window shows: its grids, lists and the decode tones of codes 1..15 (row 15 of the
+// tone table only keeps the reset row as read, and a pack writes that row afresh).
+bool sameTwoTone(const two_tone::TwoToneData& a, const two_tone::TwoToneData& b) {
+    for (int r = 0; r < two_tone::Codes; ++r)
+        for (int c = 0; c < 16; ++c)
+            if (a.Dec_Tone_Table(r, c) != b.Dec_Tone_Table(r, c))
+                return false;
+    return a.enc == b.enc && a.encTimes == b.encTimes && a.dec == b.dec &&
+           a.resetTime == b.resetTime;
+}
+
+void twoToneBlock(const std::uint8_t* data, std::size_t size) {
+    using namespace zepha::two_tone;
+    static ProgramState s = startState();
+    Cells in(data, size);
+    Tone2Stage rows;
+    in.fillRows(rows, 0, Stage_Rows - 1);
+    TwoToneData first;
+    Unpack_Stage(s, rows, first);
+    TwoToneData second;
+    Unpack_Stage(s, Pack_2tone(first), second);
+    require(sameTwoTone(first, second), "the two-tone block shows otherwise once packed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view kind = ZEPHA_FUZZ_KIND;
+    if (kind == "channel")
+        channelRecord(data, size);
+    else if (kind == "option")
+        optionBlock(data, size);
+    else if (kind == "vfo")
+        vfoRecord(data, size);
+    else if (kind == "dtmf")
+        dtmfBlock(data, size);
+    else if (kind == "fm")
+        fmRecord(data, size);
+    else if (kind == "two_tone")
+        twoToneBlock(data, size);
+    else
+        fail("unknown kind");
+    return 0;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang and libFuzzer, build/fuzz) and runs each for SECONDS seconds
+# (default 20), several at a time. New inputs go to build/fuzz/run/corpus, never into the seeds
+# in fuzz/corpus. A crash or a broken property stops the target; the input that shows it is kept
+# in build/fuzz/run/artifacts and the script fails. ZEPHA_FUZZ_JOBS sets how many run at once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-20}
+jobs=${ZEPHA_FUZZ_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+build=build/fuzz
+run=$build/run
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DZEPHA_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+mkdir -p "$run/corpus" "$run/artifacts" "$run/logs"
+mapfile -t targets < "$build/fuzz_targets.txt"
+
+fuzz_one() {
+    local t=$1
+    mkdir -p "$run/corpus/$t"
+    local seeds=()
+    [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
+    # The link targets run whole transfers: a second is far past anything they should need.
+    if "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$run/artifacts/$t-" "$run/corpus/$t" "${seeds[@]}" \
+        >"$run/logs/$t.log" 2>&1; then
+        echo "ok"
+    else
+        echo "FAILED"
+    fi
+}
+export -f fuzz_one
+export build run seconds
+
+start=$(date +%s)
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'echo "{} $(fuzz_one {})"' \
+    >"$run/results.txt"
+
+failed=0
+total=0
+printf '%-24s %12s %s\n' target executions result
+while read -r t result; do
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$run/logs/$t.log" | grep -o '[0-9]*$' || echo 0)
+    total=$((total + ${runs:-0}))
+    printf '%-24s %12s %s\n' "$t" "${runs:-0}" "$result"
+    if [ "$result" != ok ]; then
+        failed=$((failed + 1))
+        grep -E 'property failed|ERROR: |runtime error|Assertion|Test unit written' "$run/logs/$t.log" | head -5 | sed 's/^/    /'
+    fi
+done < <(sort "$run/results.txt")
+echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $total executions, $failed failed ($(( $(date +%s) - start )) s)"
+[ "$failed" -eq 0 ]
