@@ -15,7 +15,7 @@ namespace zepha::emulator {
 
 RadioProcess::~RadioProcess() {
     if (pid_ > 0) {
-        kill(pid_, SIGKILL);
+        ::kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
 }
@@ -65,11 +65,19 @@ bool RadioProcess::start(const std::string& tool, const std::string& linkPath,
 bool RadioProcess::stop() {
     if (pid_ <= 0)
         return false;
-    kill(pid_, SIGTERM);
+    ::kill(pid_, SIGTERM);
     int status = 0;
     const pid_t r = waitpid(pid_, &status, 0);
     pid_ = 0;
     return r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void RadioProcess::kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
 }
 
 } // namespace zepha::emulator

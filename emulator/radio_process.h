@@ -21,6 +21,8 @@ public:
                const std::vector<std::string>& args = {});
     // SIGTERM (the tool saves its memory if asked to) and wait. True when it exited with 0.
     bool stop();
+    // SIGKILL and wait: the tool goes at once, saving nothing, as a radio pulled off its cable.
+    void kill();
     bool running() const { return pid_ > 0; }
 
 private:

@@ -8,6 +8,7 @@
 #include "shell/mdi_main.h"
 #include "support/prompt_recorder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,27 @@ public:
     [[nodiscard]] bool stop(emulator::Memory& memory) {
         std::string error;
         return tool_.stop() && emulator::loadMemoryFile(saved_, memory, error);
+    }
+
+    // A new tool on the same path (COM1 stays), started on `memory`; the old one, if it still
+    // runs, is stopped first.
+    [[nodiscard]] bool restart(const emulator::Memory& memory,
+                               const std::vector<std::string>& options = {}) {
+        if (tool_.running())
+            tool_.stop();
+        const std::string in = dir_.filePath("in.dat").toStdString();
+        std::string error;
+        if (!emulator::saveMemoryFile(in, memory, error))
+            return false;
+        std::vector<std::string> args = {"--load", in, "--save", saved_};
+        args.insert(args.end(), options.begin(), options.end());
+        return tool_.start(ZEPHA_RADIO_PATH, dir_.filePath("radio").toStdString(), args);
+    }
+
+    // The cable is pulled: the tool goes at once and its device with it.
+    void pull() {
+        tool_.kill();
+        QFile::remove(dir_.filePath("radio"));
     }
 
 private:
