@@ -102,11 +102,14 @@ public:
     bool present = true;
     bool prompt = false; // answers arrive as soon as they are given
     std::deque<std::uint8_t> pending;
+    std::int64_t pendingSince = 0; // when the oldest pending byte was given
 
 private:
     void answer(std::vector<std::uint8_t> bytes) {
         if (bytes.empty() || !open_)
             return;
+        if (pending.empty())
+            pendingSince = clock_.now();
         pending.insert(pending.end(), bytes.begin(), bytes.end());
         if (prompt) // as a later event, never inside write()
             clock_.post(0, [this, session = session_] {
@@ -187,6 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             s.Mem_Image(r, c) = static_cast<Int16>((r * 5 + c * 3) % 256);
     Window w = window(kind, s, in);
     const bool write = kind == "whole_write" || (kind != "whole_read" && in.ConsumeBool());
+    // Nothing goes wrong: the radio's answers come in pieces, but each within 100 ms or so of its
+    // request. Such a transfer must complete.
+    const bool gentle = in.ConsumeBool();
     // The program's data as the last transfer found it.
     MemImage imageBefore = s.Mem_Image;
     AdjTable adjBefore = s.Adj_Data;
@@ -204,6 +210,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool fakeAck = false; // a 0x06 the radio did not send may have arrived
     bool garbled = false; // bytes the radio did not send may have arrived
 
+    while (gentle && in.remaining_bytes() > 0) {
+        if (in.ConsumeBool())
+            line.arrive(in.ConsumeIntegralInRange<std::size_t>(1, 80));
+        else
+            clock.advance(in.ConsumeIntegralInRange<int>(0, 100));
+        if (!line.pending.empty() && clock.now() - line.pendingSince >= 100)
+            line.arrive(line.pending.size());
+    }
     while (in.remaining_bytes() > 0) {
         switch (in.ConsumeIntegralInRange<int>(0, 9)) {
         case 0:
@@ -309,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!running)
         return 0;
     require(outcome.total() == 1, "a transfer ended other than in exactly one report");
+    require(!gentle || outcome.completed == 1, "a transfer where nothing went wrong failed");
 
     if (outcome.completed == 1 && !write) {
         // Every reply is the radio's block at the address asked for.

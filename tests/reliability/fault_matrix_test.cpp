@@ -153,7 +153,8 @@ const std::vector<FaultRow>& faults() {
         {"long_reply", {"--reply-length", "80", "--fault-at", "1"}, {Dir::Read}, Expect::Completes},
         {"wrong_address", {"--wrong-address", "--fault-at", "1"}, {Dir::Read}, Expect::Fails},
         {"late_replies", {"--delay", "1300"}, {Dir::Read, Dir::Write}, Expect::Fails},
-        {"radio_pulled", {"--delay", "40"}, {Dir::Read, Dir::Write}, Expect::Pulled},
+        // Answers a little late, so that the transfer is surely under way when the cable goes.
+        {"radio_pulled", {"--delay", "100"}, {Dir::Read, Dir::Write}, Expect::Pulled},
         {"second_window", {}, {Dir::Read, Dir::Write}, Expect::SecondWindow},
     };
     return rows;
@@ -313,7 +314,7 @@ TEST_P(FaultMatrix, EndsIdleReportedAndTheNextTransferSucceeds) {
         pty.pull();
         break;
     case Expect::SecondWindow: {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return progress(*w) > 0; }, 30000));
+        // The port is the first window's from its start on.
         const bool readWindow = row.form == forms::Form_Comm_Read;
         (main.get()->*(readWindow ? &MDImain::Prog_write_Click : &MDImain::Prog_read_Click))();
         Form* other =
