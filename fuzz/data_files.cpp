@@ -3,8 +3,10 @@
 
 #include "fuzz_support.h"
 
+#include "editors/calibration/adj_link.h"
 #include "editors/fm/fm_link.h"
 #include "editors/options/option_link.h"
+#include "editors/options_alt/alt_link.h"
 #include "editors/tones/sig_file.h"
 #include "link/chann_file.h"
 #include "shell/memory_map.h"
@@ -129,6 +131,41 @@ void fmFile(std::string_view text) {
     requireTheFilesNumbers(text, values);
 }
 
+// The calibration file: Adj_Data rows 0..15 change only when the file is accepted.
+void adjFile(std::string_view text) {
+    static MemoryFile file;
+    static ProgramState s = startState();
+    for (int r = 0; r < AdjTable::rows; ++r)
+        for (int c = 0; c < AdjTable::cols; ++c)
+            s.Adj_Data(r, c) = static_cast<Int16>((r * 31 + c * 7) % 256);
+    const AdjTable before = s.Adj_Data;
+    if (adj::loadAdjFile(s, file.hold(text))) {
+        require(s.Adj_Data == before, "a refused calibration file changed the block");
+        return;
+    }
+    std::vector<Int16> values;
+    for (int r = 0; r < memmap::Adj_Rows; ++r)
+        for (int c = 0; c < memmap::Row_Bytes; ++c)
+            values.push_back(s.Adj_Data(r, c));
+    requireTheFilesNumbers(text, values);
+    for (int r = 0; r < AdjTable::rows; ++r)
+        for (int c = 0; c < AdjTable::cols; ++c)
+            if (r >= memmap::Adj_Rows || c >= memmap::Row_Bytes)
+                require(s.Adj_Data(r, c) == before(r, c), "a file changed a cell it does not hold");
+}
+
+// The alternative editors' option file: the first 192 numbers, or nothing.
+void altFile(std::string_view text) {
+    static MemoryFile file;
+    const alt::AltFileRead read = alt::loadAltFile(file.hold(text));
+    if (read.error) {
+        require(read.values.empty(), "a refused option file gave values");
+        return;
+    }
+    require(read.values.size() == 12 * 16, "an option file gave other than twelve rows");
+    requireTheFilesNumbers(text, read.values);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -142,6 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sigFile(text);
     else if (kind == "fm")
         fmFile(text);
+    else if (kind == "adj")
+        adjFile(text);
+    else if (kind == "alt")
+        altFile(text);
     else
         fail("unknown kind");
     return 0;

@@ -7,10 +7,12 @@
 
 #include "fuzz_support.h"
 
+#include "editors/calibration/adj_link.h"
 #include "editors/channels/chann_link.h"
 #include "editors/dtmf/dtmf_link.h"
 #include "editors/fm/fm_link.h"
 #include "editors/options/option_link.h"
+#include "editors/options_alt/alt_link.h"
 #include "editors/tones/signal_link.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/sample_memory.h"
@@ -164,6 +166,25 @@ Window window(std::string_view kind, ProgramState& s, FuzzedDataProvider& in) {
         const tones::SignalArea area{0x2D00, 12, 0x2D00, 48};
         return {tones::signalLinkProfile(area), tones::signalWritePlan(area, stagePattern(48))};
     }
+    if (kind == "five_tone") {
+        const tones::SignalArea area{0x2400, 20, 0x2000, 144};
+        return {tones::signalLinkProfile(area), tones::signalWritePlan(area, stagePattern(144))};
+    }
+    if (kind == "calibration") {
+        const std::vector<Int16> v = stagePattern(16);
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 16; ++c)
+                s.Adj_Data(r, c) = v[static_cast<std::size_t>(r * 16 + c)];
+        return {adj::adjLinkProfile(), adj::adjWritePlan(s.Adj_Data)};
+    }
+    if (kind == "alt") {
+        alt::AltStage stage;
+        const std::vector<Int16> v = stagePattern(alt::Stage_Rows);
+        for (int r = 0; r < alt::Stage_Rows; ++r)
+            for (int c = 0; c < 16; ++c)
+                stage(r, c) = v[static_cast<std::size_t>(r * 16 + c)];
+        return {alt::altLinkProfile([](const std::string&) {}), alt::altWritePlan(stage)};
+    }
     fail("unknown kind");
 }
 
@@ -180,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     VirtualClock clock;
     EmulatedRadio radio;
-    if (kind == "two_tone")
+    if (kind == "two_tone" || kind == "five_tone")
         radio.altIdent = emulator::AltIdent::Ident50;
     FuzzLine line(radio, clock);
     auto state = std::make_unique<ProgramState>(startState());
@@ -342,13 +363,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (outcome.completed == 1 && write && !fakeAck) {
-        // The radio holds every row the write says it wrote.
+        // The radio holds every row the write says it wrote (the last one, where a plan writes
+        // an address twice).
+        std::vector<int> expected(radio.memory().size(), -1);
         for (const WriteFrame& f : w.plan) {
             const std::size_t n = f.empty ? 1 : 16;
             for (std::size_t i = 0; i < n; ++i)
-                require(radio.memory()[f.address + i] == (f.empty ? Empty_Byte : f.data[i]),
-                        "a completed write left a row out of the radio");
+                expected[f.address + i] = f.empty ? Empty_Byte : f.data[i];
         }
+        for (std::size_t a = 0; a < expected.size(); ++a)
+            require(expected[a] < 0 || radio.memory()[a] == expected[a],
+                    "a completed write left a row out of the radio");
     }
     if (outcome.completed == 0 || write) {
         require(s.Mem_Image == imageBefore, "the image changed without a completed read");

@@ -3,13 +3,18 @@
 
 #include "fuzz_support.h"
 
+#include "editors/calibration/adj_rules.h"
 #include "editors/channels/channel_record.h"
 #include "editors/dtmf/dtmf_rules.h"
+#include "editors/five_tone/five_tone_block.h"
 #include "editors/fm/fm_block.h"
 #include "editors/fm/fm_rules.h"
 #include "editors/options/option_rules.h"
 #include "editors/options/vfo_rules.h"
+#include "editors/options_alt/alt_codec.h"
+#include "editors/options_alt/alt_layout.h"
 #include "editors/two_tone/two_tone_block.h"
+#include "shell/adj_block.h"
 #include "shell/memory_map.h"
 #include "shell/val.h"
 
@@ -26,6 +31,8 @@ using namespace zepha::fuzz;
 
 // The fuzzer's bytes as cell values: one byte a cell, or, when the first byte is odd, two bytes
 // a cell as any 16-bit value (what a damaged table could hold).
+// Round trips are checked for byte values, the only ones the radio or an accepted file can give;
+// any value must decode without reading outside a table.
 class Cells {
 public:
     Cells(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {
@@ -43,6 +50,7 @@ public:
         pos_ += 2;
         return static_cast<Int16>(v);
     }
+    bool wide() const { return wide_; }
     template <class T> void fillRows(T& table, int first, int last, int cols = 16) {
         for (int r = first; r <= last; ++r)
             for (int c = 0; c < cols; ++c)
@@ -109,6 +117,8 @@ void channelRecord(const std::uint8_t* data, std::size_t size) {
     in.fillRows(s.Mem_Image, Row - 1, Row - 1);
     in.fillRows(s.Mem_Image, chann::Name_Row_Base + Row - 1, chann::Name_Row_Base + Row - 1);
     const ChannCells first = showChannel(s);
+    if (in.wide())
+        return;
     storeChannel(s, first);
     const ChannCells second = showChannel(s);
     // A frequency off the channel raster is snapped when stored; everything else shows as it
@@ -165,6 +175,8 @@ void optionBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     in.fillRows(s.Mem_Image, memmap::Option_Rows.first, memmap::Option_Rows.last);
     const OptionView first = showOptions(s);
+    if (in.wide())
+        return;
     std::size_t i = 0;
     for (OptionList l : Option_Lists)
         Option_Store_Choice(s, l, first.items[i++]);
@@ -219,6 +231,8 @@ void vfoRecord(const std::uint8_t* data, std::size_t size) {
     in.fillRows(s.Mem_Image, memmap::Vfo_Rows.first, memmap::Vfo_Rows.last);
     for (VfoSide side : {VfoSide::A, VfoSide::B}) {
         const VfoView first = showVfo(s, side);
+        if (in.wide())
+            continue;
         storeVfoLists(s, side, first);
         require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
         // The frequency box normalises what it shows when left; after that it stays.
@@ -246,6 +260,8 @@ void dtmfBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     in.fillRows(m, memmap::Dtmf_Rows.first, memmap::Dtmf_Rows.last);
     const DtmfView first = Dtmf_View(m);
+    if (in.wide())
+        return;
 
     // Showing the block writes back what it shows; that shows the same, and once written it
     // stays as it is.
@@ -295,6 +311,8 @@ void fmRecord(const std::uint8_t* data, std::size_t size) {
     for (int c = 0; c < Limit_Bytes; ++c)
         digitLimits = digitLimits && stage(Limit_Row, c) >= 0 && stage(Limit_Row, c) <= 9;
     const auto first = show(stage);
+    if (in.wide())
+        return;
     Save_FM_Row(stage, 1, first.first, first.second);
     const auto second = show(stage);
     // A channel whose frequency the grid would take as typed comes back as it was, with a name of
@@ -332,9 +350,177 @@ void twoToneBlock(const std::uint8_t* data, std::size_t size) {
     in.fillRows(rows, 0, Stage_Rows - 1);
     TwoToneData first;
     Unpack_Stage(s, rows, first);
+    if (in.wide())
+        return;
     TwoToneData second;
     Unpack_Stage(s, Pack_2tone(first), second);
     require(sameTwoTone(first, second), "the two-tone block shows otherwise once packed");
+}
+
+// ---- Calibration block ----
+
+// What the calibration window shows of the block, page by page.
+struct AdjView {
+    std::vector<std::string> boxes;
+    std::vector<int> items;
+    std::vector<std::string> limits;
+    std::vector<int> txAllowed;
+    std::string pon1, pon2;
+    bool operator==(const AdjView&) const = default;
+};
+
+AdjView showAdj(const AdjTable& a) {
+    using namespace zepha::adj;
+    AdjView v;
+    for (int band : {Vhf, Uhf}) {
+        for (Page page : {Page::High_Power, Page::Low_Power})
+            for (int c = 0; c < Point_Boxes; ++c)
+                v.boxes.push_back(Box_Text(a(Power_Row(page, band), c)));
+        for (int c = 0; c < Squelch_Levels; ++c) {
+            v.boxes.push_back(Box_Text(a(Threshold_Row(band), c)));
+            v.items.push_back(Squelch_Open_Item(a, band, c));
+        }
+        const int row = band == Vhf ? zepha::adj::Squelch_Vhf_Row : zepha::adj::Squelch_Uhf_Row;
+        v.limits.push_back(Band_Lim_Text(a(row, Limit_Low_Col), a(row, Limit_Low_Col + 1)));
+        v.limits.push_back(Band_Lim_Text(a(row, Limit_High_Col), a(row, Limit_High_Col + 1)));
+        v.txAllowed.push_back(Tx_Allowed_Value(a, band));
+    }
+    for (int set : {0, 1})
+        for (AudioList l : Audio_Lists)
+            v.items.push_back(Audio_Item(a, set, l));
+    v.pon1 = Pon_Text(a, Pon_Row, 0);
+    v.pon2 = Pon_Text(a, Pon_Row, Pon_Line2_Col);
+    return v;
+}
+
+// Every field stored back from what it shows, as its box, list or line stores it.
+void storeAdj(AdjTable& a, const AdjView& v) {
+    using namespace zepha::adj;
+    std::size_t box = 0, item = 0;
+    for (int band : {Vhf, Uhf}) {
+        for (Page page : {Page::High_Power, Page::Low_Power})
+            for (int c = 0; c < Point_Boxes; ++c)
+                if (const auto n = Box_Value(v.boxes[box++]))
+                    a(Power_Row(page, band), c) = static_cast<Int16>(*n);
+        for (int c = 0; c < Squelch_Levels; ++c) {
+            if (const auto n = Box_Value(v.boxes[box++]))
+                a(Threshold_Row(band), c) = static_cast<Int16>(*n);
+            if (v.items[item] >= 0)
+                Squelch_Open_Store(a, band, c, v.items[item]);
+            ++item;
+        }
+    }
+    for (int set : {0, 1})
+        for (AudioList l : Audio_Lists) {
+            if (v.items[item] >= 0)
+                Audio_Store(a, set, l, v.items[item]);
+            ++item;
+        }
+    Store_Limits(a, adj::LimitTexts{{v.limits[0], v.limits[2]}, {v.limits[1], v.limits[3]}});
+    Pon_Store_Line(a, 0, v.pon1);
+    Pon_Store_Line(a, Pon_Line2_Col, v.pon2);
+}
+
+void calibrationBlock(const std::uint8_t* data, std::size_t size) {
+    Cells in(data, size);
+    AdjTable a;
+    in.fillRows(a, 0, memmap::Adj_Rows - 1);
+    const AdjView first = showAdj(a);
+    if (in.wide())
+        return;
+    storeAdj(a, first);
+    AdjView second = showAdj(a);
+    // A power-on line is re-centred when shown, which may leave a blank at its end.
+    auto withoutEndBlank = [](std::string t) {
+        if (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        return t;
+    };
+    AdjView firstLines = first;
+    firstLines.pon1 = withoutEndBlank(first.pon1);
+    firstLines.pon2 = withoutEndBlank(first.pon2);
+    AdjView secondLines = second;
+    secondLines.pon1 = withoutEndBlank(second.pon1);
+    secondLines.pon2 = withoutEndBlank(second.pon2);
+    require(secondLines == firstLines, "a calibration field shows otherwise once stored back");
+    storeAdj(a, second);
+    require(showAdj(a) == second, "a stored calibration field changes when stored again");
+}
+
+// ---- Five-tone block ----
+
+bool sameFiveTone(const five_tone::FiveToneData& a, const five_tone::FiveToneData& b) {
+    return a.std == b.std && a.enc == b.enc && a.encTimes == b.encTimes && a.dec == b.dec &&
+           a.Dec_Action_Table == b.Dec_Action_Table && a.resetTime == b.resetTime &&
+           a.backTime == b.backTime && a.back == b.back && a.bcl == b.bcl;
+}
+
+void fiveToneBlock(const std::uint8_t* data, std::size_t size) {
+    using namespace zepha::five_tone;
+    static ProgramState s = startState();
+    Cells in(data, size);
+    Tone5Stage rows;
+    in.fillRows(rows, 0, Stage_Rows - 1);
+    // A code whose first digits are missing moves up when packed (its cell is trimmed); from
+    // then on, what the window shows packs to rows that show the same.
+    FiveToneData first;
+    Unpack_Stage(s, rows, first);
+    if (in.wide())
+        return;
+    Tone5Stage packed = rows;
+    Pack_5tone(s, first, packed);
+    FiveToneData second;
+    Unpack_Stage(s, packed, second);
+    Pack_5tone(s, second, packed);
+    FiveToneData third;
+    Unpack_Stage(s, packed, third);
+    require(sameFiveTone(second, third), "the five-tone block shows otherwise once packed again");
+}
+
+// ---- The alternative option editors' stage ----
+
+bool sameOptions(const alt::OptionValues& a, const alt::OptionValues& b) {
+    return a.lists == b.lists && a.checks == b.checks && a.freqMode == b.freqMode &&
+           a.channMode == b.channMode && a.bandA == b.bandA && a.bandB == b.bandB &&
+           a.channTotal == b.channTotal && a.pwd == b.pwd && a.rxLow == b.rxLow &&
+           a.rxHigh == b.rxHigh && a.txLow == b.txLow && a.txHigh == b.txHigh;
+}
+
+bool sameVfo(const alt::VfoValues& a, const alt::VfoValues& b) {
+    return a.freq == b.freq && a.lists == b.lists && a.offsetText == b.offsetText &&
+           a.rxToneText == b.rxToneText && a.txToneText == b.txToneText;
+}
+
+void altStage(const std::uint8_t* data, std::size_t size) {
+    using namespace zepha::alt;
+    static ProgramState s = startState();
+    Cells in(data, size);
+    AltStage read;
+    in.fillRows(read, 0, Stage_Rows - 1);
+    // As a read leaves it, then as a store (for the write and the file) leaves it. The first
+    // store takes the texts as the window shows them (a password of bytes above 9 gives its first
+    // six digits, a limit its first three); what it stored shows the same when stored again.
+    if (in.wide()) {
+        decodeOptions(s, read);
+        decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A);
+        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B);
+        return;
+    }
+    const AltStage once =
+        storeStage(s, decodeOptions(s, read), decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A),
+                   decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B));
+    const OptionValues options = decodeOptions(s, once);
+    const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A);
+    const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B);
+    const AltStage stored = storeStage(s, options, a, b);
+    require(sameOptions(decodeOptions(s, stored), options),
+            "an alternative option shows otherwise once stored again");
+    require(sameVfo(decodeVfo(s, stored, Store_Vfo_A_Row, VfoSide::A), a) &&
+                sameVfo(decodeVfo(s, stored, Store_Vfo_B_Row, VfoSide::B), b),
+            "an alternative VFO field shows otherwise once stored again");
+    for (int r = 0; r < Stage_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            require(stored(r, c) >= 0 && stored(r, c) <= 255, "a stored byte is no byte");
 }
 
 } // namespace
@@ -353,6 +539,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fmRecord(data, size);
     else if (kind == "two_tone")
         twoToneBlock(data, size);
+    else if (kind == "calibration")
+        calibrationBlock(data, size);
+    else if (kind == "five_tone")
+        fiveToneBlock(data, size);
+    else if (kind == "alt")
+        altStage(data, size);
     else
         fail("unknown kind");
     return 0;
