@@ -1,7 +1,9 @@
+#include "editors/calibration/adj_link.h"
 #include "editors/channels/chann_link.h"
 #include "editors/dtmf/dtmf_link.h"
 #include "editors/fm/fm_link.h"
 #include "editors/options/option_link.h"
+#include "editors/options_alt/alt_link.h"
 #include "editors/tones/signal_link.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
@@ -485,7 +487,8 @@ struct WindowLink {
 
 std::vector<WindowLink> windowLinks() {
     const tones::SignalArea twoTone{0x2D00, 12, 0x2D00, 48};
-    std::vector<Int16> stage(48 * 16);
+    const tones::SignalArea fiveTone{0x2400, 20, 0x2000, 144};
+    std::vector<Int16> stage(144 * 16);
     for (std::size_t i = 0; i < stage.size(); ++i)
         stage[i] = static_cast<Int16>(i * 3 % 256);
     return {
@@ -504,8 +507,27 @@ std::vector<WindowLink> windowLinks() {
              return fm::fmWritePlan(st);
          }},
         {"two-tone", [twoTone] { return tones::signalLinkProfile(twoTone); },
-         [twoTone, stage](const ProgramState&) { return tones::signalWritePlan(twoTone, stage); },
+         [twoTone, stage](const ProgramState&) {
+             return tones::signalWritePlan(twoTone, {stage.begin(), stage.begin() + 48 * 16});
+         },
          true},
+        {"five-tone", [fiveTone] { return tones::signalLinkProfile(fiveTone); },
+         [fiveTone, stage](const ProgramState&) { return tones::signalWritePlan(fiveTone, stage); },
+         true},
+        {"calibration", adj::adjLinkProfile,
+         [](const ProgramState& s) {
+             AdjTable block = s.Adj_Data;
+             block(1, 15) = 0x5A; // not what the radio holds
+             return adj::adjWritePlan(block);
+         }},
+        {"alternative options", [] { return alt::altLinkProfile([](const std::string&) {}); },
+         [stage](const ProgramState&) {
+             alt::AltStage st;
+             for (int r = 0; r < alt::Stage_Rows; ++r)
+                 for (int c = 0; c < 16; ++c)
+                     st(r, c) = stage[static_cast<std::size_t>(r * 16 + c)];
+             return alt::altWritePlan(st);
+         }},
     };
 }
 

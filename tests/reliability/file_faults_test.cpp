@@ -4,9 +4,12 @@
 
 #include "../shell_ui/main_window_fixture.h"
 
+#include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "editors/options_alt/alt_option_form.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/data_file.h"
 #include "link/file_dialog.h"
@@ -160,6 +163,17 @@ const std::vector<SaveRow>& saveRows() {
              main.state().File_Name = folder + "/" + name;
              static_cast<frm_2tone&>(f).signal().Save_To_File();
          }},
+        {"five_tone", editor<frm_5tone>(&MDImain::Open_5Tone_Editor, forms::frm_5tone),
+         [](MDImain& main, Form& f, const std::string& folder, const std::string& name) {
+             main.state().File_Name = folder + "/" + name;
+             static_cast<frm_5tone&>(f).signal().Save_To_File();
+         }},
+        {"calibration", editor<frm_Adj_Txp>(&MDImain::Adj_Edit_Click, forms::frm_Adj_Txp),
+         saveTo<frm_Adj_Txp>()},
+        {"alt_mod", editor<AltOptionForm>(&MDImain::Open_Adj_Mod_Editor, forms::frm_Adj_Mod),
+         saveTo<AltOptionForm>()},
+        {"alt_tune", editor<AltOptionForm>(&MDImain::Open_Adj_Tune_Editor, forms::frm_Adj_Tune),
+         saveTo<AltOptionForm>()},
     };
     return rows;
 }
