@@ -49,13 +49,26 @@ public:
 
 private:
     void radioTakes(std::uint8_t b) {
-        for (const std::uint8_t answer : link_.radio_.receive(std::span(&b, 1))) {
+        ++taken_;
+        answer(link_.radio_.receive(std::span(&b, 1)));
+        if (link_.radio_.answerPending()) {
+            // The radio answers a lone 0x06 once the host has sent nothing for a while.
+            link_.post(link_.now_ + std::int64_t{emulator::EmulatedRadio::Quiet_Ms} * 1000,
+                       [this, taken = taken_, alive = alive_] {
+                           if (*alive && taken == taken_)
+                               answer(link_.radio_.quiet());
+                       });
+        }
+    }
+
+    void answer(const std::vector<std::uint8_t>& bytes) {
+        for (const std::uint8_t byte : bytes) {
             link_.lastOut_ = std::max(link_.now_, link_.lastOut_) + Byte_Us;
-            link_.post(link_.lastOut_, [this, answer, session = session_, alive = alive_] {
+            link_.post(link_.lastOut_, [this, byte, session = session_, alive = alive_] {
                 // A byte that reaches a closed port is lost.
                 if (!*alive || !open_ || session != session_)
                     return;
-                in_.push_back(answer);
+                in_.push_back(byte);
                 if (handler_)
                     handler_();
             });
@@ -66,6 +79,7 @@ private:
     std::shared_ptr<bool> alive_;
     bool open_ = false;
     unsigned session_ = 0;
+    unsigned taken_ = 0; // bytes the radio has taken
     std::vector<std::uint8_t> in_;
     std::function<void()> handler_;
 };
