@@ -317,6 +317,7 @@ protected:
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{failBox});
             EXPECT_FALSE(w.findChild<ProgressBar*>("ProgressBar1")->Visible());
             EXPECT_EQ(label(w), "Communication fault.");
+            EXPECT_EQ(panel(2), link::Link_Fault_En);
             break;
         }
     }
