@@ -1,5 +1,6 @@
 #include "link/editor_link.h"
 
+#include "link/file_dialog.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -95,6 +96,50 @@ void EditorLink::showConnecting() {
 void EditorLink::closePort() {
     if (line_->isOpen())
         line_->close();
+}
+
+void EditorLink::unload(bool& cancel) {
+    // A running transfer is never cut off half-way, whichever way the window is closed.
+    if (refuseUnload()) {
+        cancel = true;
+        return;
+    }
+    closePort();
+}
+
+void EditorLink::resetProgress() {
+    bar_.setVisible(false);
+    bar_.setValue(0);
+    label_.setCaption(QString());
+}
+
+void EditorLink::openFileDialog(const QString& dialog) {
+    if (refuseWhileBusy())
+        return;
+    showFileDialog(window_.host(), dialog, window_.objectName());
+}
+
+void EditorLink::serveFileRequests(FileRequest open, FileRequest save,
+                                   const std::function<void()>& load,
+                                   const std::function<void()>& store) {
+    if (busy())
+        return;
+    zepha::serveFileRequests(main_.state(), window_.objectName().toStdString(), open, save, load,
+                             store);
+}
+
+void EditorLink::closeWindow(std::initializer_list<QString> dialogs, Dialogs which) {
+    closePort();
+    // The window takes this link with it when it unloads: only locals from there on.
+    FormHost& host = window_.host();
+    const QString me = window_.objectName();
+    if (!window_.Unload())
+        return;
+    for (const QString& name : dialogs) {
+        auto* d = host.form<FileDialog>(name);
+        if (which == Dialogs::All || (d != nullptr && d->Opener() == me))
+            host.Unload(name);
+    }
 }
 
 } // namespace zepha

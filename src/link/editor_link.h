@@ -1,11 +1,13 @@
 #pragma once
 
+#include "link/file_request.h"
 #include "link/link_engine.h"
 #include "link/link_messages.h"
 
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -49,6 +51,24 @@ public:
     bool write(std::vector<link::WriteFrame> plan);
 
     void closePort();
+    // The window's Form_Unload: refused (cancel set) while the transfer runs, else the port
+    // closes.
+    void unload(bool& cancel);
+    // Progress bar hidden at 0, label empty.
+    void resetProgress();
+
+    // Open or Save: the file dialog named opens on the window's behalf; refused while busy.
+    void openFileDialog(const QString& dialog);
+    // The file request poll (Timer4): a request this window's dialog raised is served, open
+    // before save; none while the transfer runs, so that it waits for the transfer's end.
+    void serveFileRequests(FileRequest open, FileRequest save, const std::function<void()>& load,
+                           const std::function<void()>& store);
+
+    // Which file dialogs go with the window on Close.
+    enum class Dialogs { All, OpenedHere };
+    // Close, once the window's own busy rule let it: the port closes, the window unloads (it
+    // may refuse), and then the file dialogs named go too.
+    void closeWindow(std::initializer_list<QString> dialogs, Dialogs which);
 
     // Run once the engine has finished and closed the port; a read is unpacked by then.
     std::function<void()> readDone;

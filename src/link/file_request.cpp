@@ -38,4 +38,12 @@ bool takeFileRequest(ProgramState& s, FileRequest request, std::string_view owne
     return true;
 }
 
+void serveFileRequests(ProgramState& s, std::string_view owner, FileRequest open, FileRequest save,
+                       const std::function<void()>& load, const std::function<void()>& store) {
+    if (takeFileRequest(s, open, owner))
+        load();
+    if (takeFileRequest(s, save, owner))
+        store();
+}
+
 } // namespace zepha

@@ -2,6 +2,7 @@
 
 #include "shell/program_state.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,9 @@ namespace zepha {
 //     void Timer4_Timer() {
 //         if (busy())
 //             return;
-//         const std::string me = objectName().toStdString();
-//         if (takeFileRequest(state, FileRequest::Open, me))
-//             Load_From_File();
-//         if (takeFileRequest(state, FileRequest::Save, me))
-//             Save_To_File();
+//         serveFileRequests(state, objectName().toStdString(), FileRequest::Open,
+//                           FileRequest::Save, [this] { Load_From_File(); },
+//                           [this] { Save_To_File(); });
 //     }
 enum class FileRequest {
     Open,    // File_Open_Req: option and signalling files
@@ -50,5 +49,9 @@ void raiseFileRequest(ProgramState& s, FileRequest request, std::string path, st
 // True, with the request cleared, when it is raised and owner raised it; the caller then serves it
 // with File_Name. Anyone else finds nothing to take.
 bool takeFileRequest(ProgramState& s, FileRequest request, std::string_view owner);
+
+// Takes owner's request of open, then of save, and serves each taken one with load or store.
+void serveFileRequests(ProgramState& s, std::string_view owner, FileRequest open, FileRequest save,
+                       const std::function<void()>& load, const std::function<void()>& store);
 
 } // namespace zepha

@@ -1,7 +1,6 @@
 #include "editors/calibration/frm_adj_txp.h"
 
 #include "editors/calibration/adj_link.h"
-#include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
@@ -653,20 +652,13 @@ void frm_Adj_Txp::Form_Load() {
 }
 
 void frm_Adj_Txp::Form_Unload(bool& cancel) {
-    // A running transfer is never cut off half-way, whichever way the window is closed.
-    if (link_->refuseUnload()) {
-        cancel = true;
-        return;
-    }
-    link_->closePort();
+    link_->unload(cancel);
 }
 
 void frm_Adj_Txp::Command_def_Click() {
     if (link_->refuseWhileBusy())
         return;
-    ProgressBar1->setVisible(false);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
+    link_->resetProgress();
     Restore_Defaults(s_);
     Adj_Show();
 }
@@ -674,13 +666,8 @@ void frm_Adj_Txp::Command_def_Click() {
 void frm_Adj_Txp::Command_close_Click() {
     if (link_->refuseUnload())
         return;
-    link_->closePort();
-    FormHost& h = host();
-    if (!Unload())
-        return;
     // No calibration file dialog stays open without its editor.
-    h.Unload(forms::Form_open_adj);
-    h.Unload(forms::Form_save_adj);
+    link_->closeWindow({forms::Form_open_adj, forms::Form_save_adj}, EditorLink::Dialogs::All);
 }
 
 // ---- Transfer ----
@@ -712,26 +699,17 @@ void frm_Adj_Txp::writeCompleted() {
 // ---- Calibration file ----
 
 void frm_Adj_Txp::Command_open_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_open_adj, objectName());
+    link_->openFileDialog(forms::Form_open_adj);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_save_adj, objectName());
+    link_->openFileDialog(forms::Form_save_adj);
 }
 
 void frm_Adj_Txp::Timer4_Timer() {
-    // Only requests of this window's own dialogs, and not while its transfer runs: they wait.
-    if (busy())
-        return;
-    const std::string me = objectName().toStdString();
-    if (takeFileRequest(s_, FileRequest::AdjOpen, me))
-        Load_From_File();
-    if (takeFileRequest(s_, FileRequest::AdjSave, me))
-        Save_To_File();
+    link_->serveFileRequests(
+        FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void frm_Adj_Txp::Load_From_File() {
@@ -742,9 +720,7 @@ void frm_Adj_Txp::Load_From_File() {
     }
     Adj_Show();
     tell("Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！");
-    ProgressBar1->setVisible(false);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
+    link_->resetProgress();
 }
 
 void frm_Adj_Txp::Save_To_File() {

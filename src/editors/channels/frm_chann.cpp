@@ -726,11 +726,9 @@ void frm_chann::Poll_File_Req() {
     // Only a request this window's dialog raised, and it waits while the transfer runs.
     if (busy())
         return;
-    const std::string me = objectName().toStdString();
-    if (takeFileRequest(state(), FileRequest::AdjOpen, me))
-        Load_From_File();
-    if (takeFileRequest(state(), FileRequest::AdjSave, me))
-        Save_To_File();
+    serveFileRequests(
+        state(), objectName().toStdString(), FileRequest::AdjOpen, FileRequest::AdjSave,
+        [this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void frm_chann::Load_From_File() {

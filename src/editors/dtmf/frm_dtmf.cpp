@@ -444,13 +444,9 @@ void frm_dtmf::Form_Activate() {
 }
 
 void frm_dtmf::Form_Unload(bool& cancel) {
-    // A running transfer is never cut off half-way.
-    if (link_->refuseUnload()) {
-        cancel = true;
-        return;
-    }
-    link_->closePort();
-    s_.Dtmf_Loaded = False_Flag;
+    link_->unload(cancel);
+    if (!cancel)
+        s_.Dtmf_Loaded = False_Flag;
 }
 
 void frm_dtmf::Command_def_Click() {
@@ -463,13 +459,8 @@ void frm_dtmf::Command_def_Click() {
 void frm_dtmf::Command_close_Click() {
     if (link_->refuseWhileBusy())
         return;
-    link_->closePort();
-    FormHost& h = host();
-    if (!Unload())
-        return;
     // No option file dialog stays open without its editor.
-    h.Unload(forms::Form_open_menu);
-    h.Unload(forms::Form_save_menu);
+    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu}, EditorLink::Dialogs::All);
 }
 
 // ---- Own transfer ----

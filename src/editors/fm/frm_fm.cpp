@@ -249,7 +249,7 @@ void frm_FM::Form_Load() {
 
     Text_Edit->hide();
     numberRows();
-    resetProgress();
+    link_->resetProgress();
 
     Text_pvfo1_FM->setText(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->setText(QString::fromLatin1(fm::FM_High_Text));
@@ -276,17 +276,7 @@ void frm_FM::Form_Deactivate() {
 }
 
 void frm_FM::Form_Unload(bool& cancel) {
-    if (link_->refuseUnload()) {
-        cancel = true;
-        return;
-    }
-    link_->closePort();
-}
-
-void frm_FM::resetProgress() {
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
-    ProgressBar1->hide();
+    link_->unload(cancel);
 }
 
 // ---- Grid ----
@@ -417,7 +407,7 @@ void frm_FM::Command_Clear_Click() {
         return;
     }
     // An editor still open stays open: it commits into the cleared row when its cell is left.
-    resetProgress();
+    link_->resetProgress();
     Text_Edit->setText(QString());
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
@@ -430,15 +420,9 @@ void frm_FM::Command_close_Click() {
         warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
         return;
     }
-    link_->closePort();
-    FormHost& windows = host();
-    const QString me = objectName();
-    if (!Unload())
-        return;
     // No file dialog stays open for an editor that is gone.
-    for (const QString& name : {forms::Form_open_adj, forms::Form_save_adj})
-        if (auto* d = windows.form<FileDialog>(name); d != nullptr && d->Opener() == me)
-            windows.Unload(name);
+    link_->closeWindow({forms::Form_open_adj, forms::Form_save_adj},
+                       EditorLink::Dialogs::OpenedHere);
 }
 
 void frm_FM::Command_read_Click() {
@@ -490,9 +474,7 @@ void frm_FM::writeCompleted() {
 // ---- File ----
 
 void frm_FM::Command_open_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_open_adj, objectName());
+    link_->openFileDialog(forms::Form_open_adj);
 }
 
 void frm_FM::Command_save_Click() {
@@ -504,14 +486,9 @@ void frm_FM::Command_save_Click() {
 }
 
 void frm_FM::Timer4_Timer() {
-    // Only a request this window's dialog raised, and not while its transfer runs.
-    if (busy())
-        return;
-    const std::string me = objectName().toStdString();
-    if (takeFileRequest(s_, FileRequest::AdjOpen, me))
-        Load_From_File();
-    if (takeFileRequest(s_, FileRequest::AdjSave, me))
-        Save_To_File();
+    link_->serveFileRequests(
+        FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void frm_FM::Save_To_File() {
@@ -521,12 +498,12 @@ void frm_FM::Save_To_File() {
         Save_FM_Row(r);
     if (const auto error = fm::saveFmFile(stage_, s_.File_Name)) {
         warn(qs(dataFileErrorText(*error, s_.chinese())));
-        resetProgress();
+        link_->resetProgress();
         return;
     }
     Label_tr_count->setCaption(pick("Store channel parameter in gear.", "保存信道参数正常 ！"));
     warn("Complete storing channel parameter.", "信道参数保存完毕 ！");
-    resetProgress();
+    link_->resetProgress();
 }
 
 void frm_FM::Load_From_File() {
@@ -546,7 +523,7 @@ void frm_FM::Load_From_File() {
     showLimits(
         fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
-    resetProgress();
+    link_->resetProgress();
 }
 
 } // namespace zepha

@@ -98,7 +98,6 @@ private:
     QString pick(const char* en, const char* cn) const;
     void warn(const QString& text, const char* enTitle = "Operate prompt");
     void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
-    void resetProgress();
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;

@@ -2,7 +2,6 @@
 
 #include "editors/options_alt/alt_checks.h"
 #include "editors/options_alt/alt_link.h"
-#include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "link/link_messages.h"
 #include "platform/prompt.h"
@@ -936,24 +935,13 @@ void AltOptionForm::Form_Activate() {
 }
 
 void AltOptionForm::Form_Unload(bool& cancel) {
-    // The close box too: a running transfer is never cut off half-way.
-    if (link_->refuseUnload()) {
-        cancel = true;
-        return;
-    }
-    link_->closePort();
-}
-
-void AltOptionForm::resetProgress() {
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
+    link_->unload(cancel);
 }
 
 void AltOptionForm::Command_def_Click() {
     if (link_->refuseWhileBusy())
         return;
-    resetProgress();
+    link_->resetProgress();
     s_.Chann_Total = 128;
     Load_Defaults();
 }
@@ -961,15 +949,9 @@ void AltOptionForm::Command_def_Click() {
 void AltOptionForm::Command_close_Click() {
     if (link_->refuseUnload())
         return;
-    link_->closePort();
-    FormHost& windows = host();
-    const QString me = objectName();
-    if (!Unload())
-        return;
     // The option file dialogs this window opened go with it.
-    for (const QString& name : {forms::Form_open_menu, forms::Form_save_menu})
-        if (auto* d = windows.form<FileDialog>(name); d != nullptr && d->Opener() == me)
-            windows.Unload(name);
+    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu},
+                       EditorLink::Dialogs::OpenedHere);
 }
 
 // ---- Transfer ----
@@ -1005,26 +987,17 @@ void AltOptionForm::writeCompleted() {
 // ---- Option file ----
 
 void AltOptionForm::Command_open_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_open_menu, objectName());
+    link_->openFileDialog(forms::Form_open_menu);
 }
 
 void AltOptionForm::Command_save_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_save_menu, objectName());
+    link_->openFileDialog(forms::Form_save_menu);
 }
 
 void AltOptionForm::Timer4_Timer() {
-    // Only a request this window's dialog raised, and not while its transfer runs.
-    if (busy())
-        return;
-    const std::string me = objectName().toStdString();
-    if (takeFileRequest(s_, FileRequest::Open, me))
-        Load_From_File();
-    if (takeFileRequest(s_, FileRequest::Save, me))
-        Save_To_File();
+    link_->serveFileRequests(
+        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void AltOptionForm::Load_From_File() {
@@ -1042,7 +1015,7 @@ void AltOptionForm::Load_From_File() {
     clampTransmitLimits();
     warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
          "Operate Prompt");
-    resetProgress();
+    link_->resetProgress();
 }
 
 void AltOptionForm::Save_To_File() {

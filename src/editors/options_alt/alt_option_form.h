@@ -247,7 +247,6 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    void resetProgress();
     QString pick(const char* en, const char* cn) const;
     void warn(const QString& text, const QString& title);
     void warn(const char* en, const char* cn, const char* enTitle);

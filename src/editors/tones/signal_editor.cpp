@@ -1,7 +1,6 @@
 #include "editors/tones/signal_editor.h"
 
 #include "editors/tones/sig_file.h"
-#include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "link/link_messages.h"
 #include "platform/form.h"
@@ -64,9 +63,7 @@ bool SignalEditor::refuseWhileBusy() {
 }
 
 void SignalEditor::resetProgress() {
-    progress_.setVisible(false);
-    progress_.setValue(0);
-    label_.setCaption(QString());
+    link_.resetProgress();
 }
 
 // ---- Transfer ----
@@ -110,15 +107,9 @@ void SignalEditor::failed() {
 void SignalEditor::Command_close_Click() {
     if (refuseWhileBusy())
         return;
-    link_.closePort();
-    FormHost& host = window_.host();
-    const QString me = window_.objectName();
-    if (!window_.Unload())
-        return;
     // The file dialogs this editor opened go with it; another editor's stay.
-    for (const QString& dialog : {forms::Form_open_sig, forms::Form_save_sig})
-        if (auto* d = host.form<FileDialog>(dialog); d != nullptr && d->Opener() == me)
-            host.Unload(dialog);
+    link_.closeWindow({forms::Form_open_sig, forms::Form_save_sig},
+                      EditorLink::Dialogs::OpenedHere);
 }
 
 void SignalEditor::Form_Unload(bool& cancel) {
@@ -132,27 +123,17 @@ void SignalEditor::Form_Unload(bool& cancel) {
 // ---- File ----
 
 void SignalEditor::Command_open_Click() {
-    if (refuseWhileBusy())
-        return;
-    showFileDialog(window_.host(), forms::Form_open_sig, window_.objectName());
+    link_.openFileDialog(forms::Form_open_sig);
 }
 
 void SignalEditor::Command_save_Click() {
-    if (refuseWhileBusy())
-        return;
-    showFileDialog(window_.host(), forms::Form_save_sig, window_.objectName());
+    link_.openFileDialog(forms::Form_save_sig);
 }
 
 void SignalEditor::Timer4_Timer() {
-    // Only a request this window's dialog raised, and not while its transfer runs: the request
-    // then waits for the transfer's end.
-    if (busy())
-        return;
-    const std::string me = window_.objectName().toStdString();
-    if (takeFileRequest(s_, FileRequest::Open, me))
-        Load_From_File();
-    if (takeFileRequest(s_, FileRequest::Save, me))
-        Save_To_File();
+    link_.serveFileRequests(
+        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void SignalEditor::Load_From_File() {
