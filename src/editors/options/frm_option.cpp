@@ -1,8 +1,6 @@
 #include "editors/options/frm_option.h"
 
-#include "link/file_dialog.h"
 #include "link/file_request.h"
-#include "link/link_messages.h"
 
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
@@ -60,8 +58,7 @@ ComboBox* frm_option::VfoSideControls::list(VfoList l) const {
 }
 
 frm_option::frm_option(FormHost& host, MDImain& main)
-    : Form(forms::frm_option, host), main_(main), s_(main.state()),
-      MSC(main.linkServices().makeLine()) {
+    : Form(forms::frm_option, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();
     wireHandlers();
@@ -70,31 +67,14 @@ frm_option::frm_option(FormHost& host, MDImain& main)
     profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
         main_.setPanelText(7, qs(optionIdentified(ident, s)));
     };
-    link::LinkEngine::Events events;
-    events.status = [this](const std::string& text) { main_.setPanelText(2, qs(text)); };
-    events.progress = [this](int percent, const std::string& label) {
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(percent);
-        Label_tr_count->setCaption(qs(label));
-    };
-    events.completed = [this] { writing_ ? writeCompleted() : readCompleted(); };
-    events.failed = [this](link::FailReport) {
-        prompt().MsgBox(pick(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
-    };
-    events.portError = [this] {
-        prompt().MsgBox(pick(link::Msg_Port_Error_Options.en, link::Msg_Port_Error_Options.cn),
-                        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
-    };
-    engine_ = std::make_unique<link::LinkEngine>(s_, *MSC, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
+    // Its failure report puts the failure box up.
+    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
+                                         *Label_tr_count);
+    link_->readDone = [this] { readCompleted(); };
+    link_->writeDone = [this] { writeCompleted(); };
 }
 
-frm_option::~frm_option() {
-    // The transfer ends with its window.
-    engine_->stop();
-    MSC->close();
-}
+frm_option::~frm_option() = default;
 
 QString frm_option::pick(const char* en, const char* cn) const {
     return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
@@ -754,50 +734,24 @@ void frm_option::Form_Activate() {
 }
 
 void frm_option::Form_Unload(bool& cancel) {
-    // A running transfer is never cut off half-way.
-    if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
-        cancel = true;
-        return;
-    }
-    if (MSC->isOpen())
-        MSC->close();
-    s_.Option_Loaded = False_Flag;
-}
-
-bool frm_option::refuseWhileBusy() {
-    if (!busy())
-        return false;
-    prompt().MsgBox(pick(link::Msg_Busy.en, link::Msg_Busy.cn), PromptIcon::Warning,
-                    pick("Operate prompt", "操作提示"));
-    return true;
+    link_->unload(cancel);
+    if (!cancel)
+        s_.Option_Loaded = False_Flag;
 }
 
 void frm_option::Command_def_Click() {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
-    ProgressBar1->setVisible(false);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
+    link_->resetProgress();
     Option_Restore_Defaults(s_);
     Disp_Option();
 }
 
 void frm_option::Command_close_Click() {
-    if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
-        return;
-    }
-    if (MSC->isOpen())
-        MSC->close();
-    FormHost& h = host();
-    if (!Unload())
+    if (link_->refuseUnload())
         return;
     // No option file dialog stays open without its editor.
-    h.Unload(forms::Form_open_menu);
-    h.Unload(forms::Form_save_menu);
+    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu}, EditorLink::Dialogs::All);
 }
 
 bool frm_option::Limit_Field_Check(LimitField field, LimitTexts& texts) {
@@ -812,26 +766,12 @@ bool frm_option::Limit_Field_Check(LimitField field, LimitTexts& texts) {
 // ---- Own transfer ----
 
 void frm_option::Command_read_Click() {
-    if (refuseWhileBusy())
-        return;
-    writing_ = false;
-    if (!engine_->startRead())
-        return;
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    link_->read();
 }
 
 void frm_option::Command_Write_Click() {
-    if (refuseWhileBusy())
-        return;
-    writing_ = true;
     // The rows go out as they are now, also when the transfer has to start again.
-    if (!engine_->startWrite(optionWritePlan(s_.Mem_Image)))
-        return;
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    link_->write(optionWritePlan(s_.Mem_Image));
 }
 
 void frm_option::readCompleted() {
@@ -856,26 +796,17 @@ void frm_option::writeCompleted() {
 // ---- Option file ----
 
 void frm_option::Show_Open_Dialog() {
-    if (refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_open_menu, objectName());
+    link_->openFileDialog(forms::Form_open_menu);
 }
 
 void frm_option::Show_Save_Dialog() {
-    if (refuseWhileBusy())
-        return;
-    showFileDialog(host(), forms::Form_save_menu, objectName());
+    link_->openFileDialog(forms::Form_save_menu);
 }
 
 void frm_option::Timer4_Timer() {
-    // Only a request this window raised, and not while its own transfer runs.
-    if (busy())
-        return;
-    const std::string me = objectName().toStdString();
-    if (takeFileRequest(s_, FileRequest::Open, me))
-        Load_From_File();
-    if (takeFileRequest(s_, FileRequest::Save, me))
-        Save_To_File();
+    link_->serveFileRequests(
+        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void frm_option::Load_From_File() {
@@ -887,9 +818,7 @@ void frm_option::Load_From_File() {
     Disp_Option();
     prompt().MsgBox(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"),
                     PromptIcon::Warning, pick("Operate prompt", "操作提示"));
-    ProgressBar1->setVisible(false);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(QString());
+    link_->resetProgress();
 }
 
 void frm_option::Save_To_File() {

@@ -2,7 +2,7 @@
 
 #include "editors/options/option_block.h"
 #include "editors/options/option_rules.h"
-#include "link/link_engine.h"
+#include "link/editor_link.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -55,7 +55,7 @@ public:
     // fault's message; true when the limit passed.
     bool Limit_Field_Check(LimitField field, LimitTexts& texts);
 
-    bool busy() const { return engine_->busy(); }
+    bool busy() const { return link_->busy(); }
 
     Frame* Frame1;
     Label* Label_Tot;
@@ -205,9 +205,6 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    // Whether a raised file request is this window's to serve: it opened the option file
-    // dialog of that kind, and its transfer is not running.
-    bool refuseWhileBusy();
     QString pick(const char* en, const char* cn) const;
 
     MDImain& main_;
@@ -218,9 +215,7 @@ private:
     VfoSideControls sideA_{};
     VfoSideControls sideB_{};
 
-    std::unique_ptr<link::SerialLine> MSC;
-    std::unique_ptr<link::LinkEngine> engine_;
-    bool writing_ = false;
+    std::unique_ptr<EditorLink> link_;
 };
 
 } // namespace zepha
