@@ -19,4 +19,11 @@ std::array<std::uint8_t, 5> pktWriteEmpty(std::uint16_t address) {
     return {Data_Letter, hiByte(address), loByte(address), Empty_Length, Empty_Byte};
 }
 
+std::vector<std::uint16_t> blockAddresses(std::uint16_t base, int count) {
+    std::vector<std::uint16_t> blocks;
+    for (int k = 0; k < count; ++k)
+        blocks.push_back(static_cast<std::uint16_t>(base + k * Block_Bytes));
+    return blocks;
+}
+
 } // namespace zepha::link

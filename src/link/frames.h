@@ -29,6 +29,9 @@ std::array<std::uint8_t, 4> pktRead(std::uint16_t address);
 std::array<std::uint8_t, 20> pktWrite(std::uint16_t address, std::span<const std::uint8_t, 16> row);
 std::array<std::uint8_t, 5> pktWriteEmpty(std::uint16_t address);
 
+// The addresses of count 64-byte blocks, one after the other from base.
+std::vector<std::uint16_t> blockAddresses(std::uint16_t base, int count);
+
 constexpr std::uint8_t hiByte(std::uint16_t address) {
     return static_cast<std::uint8_t>(address >> 8);
 }

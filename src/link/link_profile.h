@@ -49,6 +49,11 @@ struct ProgressLabel {
     }
 };
 
+// The labels of every transfer by blocks and rows but the channel editor's write.
+inline const ProgressLabel Block_Read_Label = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
+inline const ProgressLabel Block_Write_Label = {"Writing  ", "  Data Block", "正在写入  ",
+                                                "  数据块"};
+
 // One frame of a write, built when Write is pressed so that the transfer (and any retry) sends
 // the rows as they were then.
 struct WriteFrame {

@@ -35,16 +35,15 @@ bool sentEmpty(const MemImage& image, int row) {
 
 LinkProfile wholeReadProfile() {
     LinkProfile p = wholeProfile();
-    for (int i = 0; i < Whole_Read_Blocks; ++i)
-        p.readBlocks.push_back(static_cast<std::uint16_t>(p.baseAddress + i * Block_Bytes));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
+    p.readBlocks = blockAddresses(p.baseAddress, Whole_Read_Blocks);
+    p.readLabel = Block_Read_Label;
     p.unpack = unpackWholeRead;
     return p;
 }
 
 LinkProfile wholeWriteProfile() {
     LinkProfile p = wholeProfile();
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    p.writeLabel = Block_Write_Label;
     return p;
 }
 

@@ -39,10 +39,9 @@ LinkProfile adjLinkProfile() {
     p.retries = 3;
     p.failReport = FailReport::B;
     p.baseAddress = Adj_Base_Address;
-    for (int k = 0; k < Read_Blocks; ++k)
-        p.readBlocks.push_back(static_cast<std::uint16_t>(Adj_Base_Address + k * Block_Bytes));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    p.readBlocks = blockAddresses(Adj_Base_Address, Read_Blocks);
+    p.readLabel = Block_Read_Label;
+    p.writeLabel = Block_Write_Label;
     p.unpack = unpackAdjRead;
     return p;
 }

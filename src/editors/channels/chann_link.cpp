@@ -65,7 +65,7 @@ link::LinkProfile linkProfile(int channTotal) {
         p.readBlocks.push_back(static_cast<std::uint16_t>(Chann_Address + i * link::Block_Bytes));
         p.readBlocks.push_back(static_cast<std::uint16_t>(Name_Address + i * link::Block_Bytes));
     }
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
+    p.readLabel = link::Block_Read_Label;
     p.writeLabel = {"Writeing  ", "  Channel", "正在写入  ", "  信道"};
     p.identified = [](std::span<const Byte>, ProgramState& s) {
         // The frame's own limit bytes are not read.

@@ -49,8 +49,8 @@ LinkProfile fmLinkProfile(std::function<void(const std::string& bands)> bands) {
     p.baseAddress = Chann_Address;
     for (int k = 0; k < Read_Blocks; ++k)
         p.readBlocks.push_back(fmAddress(k * Block_Bytes));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    p.readLabel = Block_Read_Label;
+    p.writeLabel = Block_Write_Label;
     return p;
 }
 

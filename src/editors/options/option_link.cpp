@@ -1,6 +1,6 @@
 #include "editors/options/option_link.h"
 
-#include "link/frames.h"
+#include "link/image_link.h"
 #include "shell/memory_map.h"
 
 namespace zepha {
@@ -9,14 +9,10 @@ namespace {
 
 using namespace link;
 
-constexpr std::uint16_t Base_Address = 0x0E00;
-constexpr int First_Read_Row = memmap::rowOf(Base_Address); // 224
-constexpr int Read_Blocks = 5;                              // up to radio 0x0F3F, row 243
-constexpr int First_Write_Row = First_Read_Row;
-constexpr int Last_Write_Row = 244;
-constexpr int Write_Frames = Last_Write_Row - First_Write_Row + 1;
-constexpr int Rows_Per_Block = Block_Bytes / memmap::Row_Bytes;
-constexpr int Reply_Data_Column = 5; // after the radio's 0x06, 'X', address and length
+// Up to radio 0x0F3F (row 243) read; row 244 written too. Every row goes to its own address:
+// the current-channel row to 0x0E70, so the VFO record at 0x0F00 is written once, from its own
+// row.
+constexpr ImageArea Area{0x0E00, 5, 244};
 
 // A band limit in the identification frame: hundreds digit, then tens * 16 + units.
 int bcdLimit(Byte hundreds, Byte tensUnits) {
@@ -26,54 +22,17 @@ int bcdLimit(Byte hundreds, Byte tensUnits) {
 } // namespace
 
 LinkProfile optionLinkProfile() {
-    LinkProfile p;
-    p.entryCode = EntryCode::Comm;
-    p.entryMode = EntryMode::Whole;
-    p.ident = IdentKind::Ident;
-    // The first request and every frame carry the acknowledgement of the identification, but
-    // the sender never sends a leading 0x06: the radio answers the first request in its place.
-    p.ackLeads = true;
-    p.dropLeadingAck = true;
-    p.pacing = Pacing::PerByte;
-    p.firstByteMs = 15;
-    p.byteMs = 20;
-    p.byteWatchMs = 2000;
-    p.lastByteWatchMs = 1000;
-    p.retryDelayMs = 1500;
-    p.retries = 1;
-    p.failReport = FailReport::A;
-    p.baseAddress = Base_Address;
-    for (int k = 0; k < Read_Blocks; ++k)
-        p.readBlocks.push_back(static_cast<std::uint16_t>(Base_Address + k * Block_Bytes));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    LinkProfile p = imageLinkProfile(Area);
     p.unpack = unpackOptionRead;
     return p;
 }
 
 std::vector<WriteFrame> optionWritePlan(const MemImage& image) {
-    std::vector<WriteFrame> plan;
-    for (int c = 0; c < Write_Frames; ++c) {
-        const int row = First_Write_Row + c;
-        WriteFrame f;
-        // Every row to its own address: the current-channel row goes to 0x0E70, so the VFO
-        // record at 0x0F00 is written once, from its own row.
-        f.address = static_cast<std::uint16_t>(row * memmap::Row_Bytes);
-        for (int col = 0; col < memmap::Row_Bytes; ++col)
-            f.data[static_cast<std::size_t>(col)] = static_cast<Byte>(image(row, col));
-        // Shown when frame c goes out: the frames acknowledged so far.
-        f.percent = c * 100 / (Write_Frames - 1);
-        f.label = c - 1;
-        plan.push_back(f);
-    }
-    return plan;
+    return imageWritePlan(Area, image);
 }
 
 void unpackOptionRead(const RxTable& replies, ProgramState& s) {
-    for (int k = 0; k < Read_Blocks; ++k)
-        for (int i = 0; i < Block_Bytes; ++i)
-            s.Mem_Image(First_Read_Row + k * Rows_Per_Block + i / memmap::Row_Bytes,
-                        i % memmap::Row_Bytes) = replies(k + 2, Reply_Data_Column + i);
+    unpackImageRead(Area, replies, s.Mem_Image);
 }
 
 std::string optionIdentified(std::span<const Byte> ident, ProgramState& s) {

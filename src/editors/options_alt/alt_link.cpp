@@ -38,8 +38,8 @@ LinkProfile altLinkProfile(std::function<void(const std::string& bands)> bands) 
     p.failReport = FailReport::B; // status panel 2 only
     p.baseAddress = Base_Address;
     p.readBlocks.assign(std::begin(Read_Blocks), std::end(Read_Blocks));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    p.readLabel = Block_Read_Label;
+    p.writeLabel = Block_Write_Label;
     return p;
 }
 

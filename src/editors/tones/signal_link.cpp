@@ -64,10 +64,9 @@ LinkProfile signalLinkProfile(const SignalArea& area) {
     p.failReport = FailReport::C;
     p.linkUpText = false;
     p.baseAddress = area.readBase;
-    for (int k = 0; k < area.readBlocks; ++k)
-        p.readBlocks.push_back(static_cast<std::uint16_t>(area.readBase + k * Block_Bytes));
-    p.readLabel = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-    p.writeLabel = {"Writing  ", "  Data Block", "正在写入  ", "  数据块"};
+    p.readBlocks = blockAddresses(area.readBase, area.readBlocks);
+    p.readLabel = Block_Read_Label;
+    p.writeLabel = Block_Write_Label;
     return p;
 }
 
