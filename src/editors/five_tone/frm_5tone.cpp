@@ -36,9 +36,6 @@ constexpr int Grid_Rows = Codes + 1;
 constexpr int Enc_Std_Col = 5;
 constexpr int Dec_Std_Col = 1;
 constexpr int Key_Col = 1; // a code row holds something only while this cell does
-// What the window and its page take beside the decode grid, in pixels.
-constexpr int Window_Room = 48;
-constexpr int Progress_Width = 160;
 
 constexpr const char* Title_En = "Operate Prompt\"";
 
@@ -74,12 +71,10 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
     tones::SignalEditor::Hooks hooks;
     hooks.pack = [this] {
         Pack_5tone();
-        return stageValues();
+        return tones::stageValues(Tone5_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
-        for (int r = 0; r < Stage_Rows; ++r)
-            for (int c = 0; c < 16; ++c)
-                Tone5_Stage(r, c) = values.at(static_cast<std::size_t>(r * 16 + c));
+        tones::setStage(Tone5_Stage, values);
         FiveToneData d;
         Unpack_Stage(s_, Tone5_Stage, d);
         unpacked(d);
@@ -92,6 +87,7 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
     link_ = std::make_unique<tones::SignalEditor>(
         *this, main_, tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows},
         *ProgressBar1, *Label_tr_count, std::move(hooks));
+    link_->wireButtons(*this);
 }
 
 frm_5tone::~frm_5tone() = default;
@@ -270,32 +266,16 @@ void frm_5tone::layOut() {
     decode->addWidget(MSF_Decode, 1);
     decode->addLayout(below);
 
-    // The pages take the same place below the tab strip, as large as the largest needs; one is
-    // shown at a time.
     pages_ = new QStackedLayout;
     pages_->addWidget(Frame_std);
     pages_->addWidget(Frame_encode);
     pages_->addWidget(Frame_Decode);
-
-    auto* bottom = new QHBoxLayout;
-    for (QWidget* button : std::initializer_list<QWidget*>{
-             Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-        bottom->addWidget(button);
-    bottom->addSpacing(12);
-    // The label takes the room: its longest texts are longer than the bar needs to be.
-    ProgressBar1->setFixedWidth(Progress_Width);
-    bottom->addWidget(ProgressBar1);
-    bottom->addWidget(Label_tr_count, 1);
-
     for (QLayout* l : std::initializer_list<QLayout*>{standard, encode, decode})
         l->setContentsMargins(6, 6, 6, 6);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addLayout(pages_, 1);
-    layout->addSpacing(6);
-    layout->addLayout(bottom);
+    tones::layOutPages(this, TabStrip1, pages_,
+                       tones::buttonRow({Command_read, Command_Write, Command_def, Command_save,
+                                         Command_open, Command_close},
+                                        ProgressBar1, Label_tr_count));
 }
 
 void frm_5tone::setCaptions() {
@@ -384,9 +364,7 @@ void frm_5tone::sizeGrids() {
     // These two need no more room than their rows; the page's spare room stays below them.
     for (Grid* g : {MSF_Chann, MSF_Encode})
         g->setMaximumHeight(g->minimumHeight());
-    // Where the main window is too narrow for all the decode columns, the grid scrolls.
-    const int room = twipsToPixels(main_.ScaleWidth()) - Window_Room;
-    MSF_Decode->setMinimumWidth(std::min(MSF_Decode->minimumWidth(), room));
+    tones::scrollWithinMain(MSF_Decode, main_);
 }
 
 void frm_5tone::fillLists() {
@@ -450,13 +428,8 @@ void frm_5tone::wireHandlers() {
     }
     Check_Dec_back->Click = [this] { Check_Dec_back_Click(); };
 
-    Command_read->Click = [this] { link_->Command_read_Click(); };
-    Command_Write->Click = [this] { link_->Command_Write_Click(); };
     Command_def->Click = [this] { Command_def_Click(); };
-    Command_save->Click = [this] { link_->Command_save_Click(); };
-    Command_open->Click = [this] { link_->Command_open_Click(); };
-    Command_close->Click = [this] { link_->Command_close_Click(); };
-    Timer4->Timer = [this] { link_->Timer4_Timer(); };
+    // The other buttons and the file request poll are the signalling editor's.
 }
 
 std::vector<CheckBox*> frm_5tone::actionBoxes(int frame) const {
@@ -834,14 +807,6 @@ const Tone5Stage& frm_5tone::Pack_5tone() {
     return Tone5_Stage;
 }
 
-std::vector<Int16> frm_5tone::stageValues() const {
-    std::vector<Int16> values;
-    for (int r = 0; r < Stage_Rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            values.push_back(Tone5_Stage(r, c));
-    return values;
-}
-
 // ---- Window ----
 
 void frm_5tone::Form_Load() {
@@ -853,14 +818,7 @@ void frm_5tone::Form_Load() {
     setWidth(main_.Width() / 1.3);
     setHeight(main_.Height() / 1.25);
     Show();
-    // Never smaller than the controls need (the sizes above were made for a smaller font), and
-    // then centred, its title bar in view.
-    const QSize frame = QSize(twipsToPixels(Width()), twipsToPixels(Height())) - size();
-    const QSize need = minimumSizeHint() + frame;
-    setWidth(std::max(Width(), pixelsToTwips(need.width())));
-    setHeight(std::max(Height(), pixelsToTwips(need.height())));
-    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
-    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
+    tones::growAndCentre(*this, main_);
 }
 
 void frm_5tone::Form_Deactivate() {

@@ -148,7 +148,6 @@ private:
     five_tone::FiveToneData data() const;
     void show(const five_tone::FiveToneData& d);
     void unpacked(const five_tone::FiveToneData& d);
-    std::vector<Int16> stageValues() const;
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 

@@ -2,7 +2,10 @@
 
 #include "editors/tones/signal_link.h"
 #include "link/editor_link.h"
+#include "platform/command_button.h"
+#include "platform/timer_control.h"
 #include "shell/program_state.h"
+#include "shell/table.h"
 
 #include <QString>
 
@@ -51,6 +54,17 @@ public:
     void Load_From_File();
     void Save_To_File();
 
+    // The window's Read, Write, Open, Save and Close buttons and its file request poll (Timer4)
+    // run these routines; Default stays the window's own.
+    template <class Window> void wireButtons(Window& w) {
+        w.Command_read->Click = [this] { Command_read_Click(); };
+        w.Command_Write->Click = [this] { Command_Write_Click(); };
+        w.Command_save->Click = [this] { Command_save_Click(); };
+        w.Command_open->Click = [this] { Command_open_Click(); };
+        w.Command_close->Click = [this] { Command_close_Click(); };
+        w.Timer4->Timer = [this] { Timer4_Timer(); };
+    }
+
     bool busy() const { return link_.busy(); }
     // The busy box when the transfer runs; true then.
     bool refuseWhileBusy();
@@ -73,6 +87,22 @@ private:
     Hooks hooks_;
     EditorLink link_;
 };
+
+// Staged rows, 16 values a row, to and from the list the hooks hand over.
+template <std::size_t Rows> std::vector<Int16> stageValues(const Table<Int16, Rows, 16>& stage) {
+    std::vector<Int16> values;
+    for (int r = 0; r < stage.rows; ++r)
+        for (int c = 0; c < stage.cols; ++c)
+            values.push_back(stage(r, c));
+    return values;
+}
+
+template <std::size_t Rows>
+void setStage(Table<Int16, Rows, 16>& stage, const std::vector<Int16>& values) {
+    for (int r = 0; r < stage.rows; ++r)
+        for (int c = 0; c < stage.cols; ++c)
+            stage(r, c) = values.at(static_cast<std::size_t>(r * stage.cols + c));
+}
 
 } // namespace tones
 } // namespace zepha

@@ -1,13 +1,31 @@
 #include "editors/tones/signal_window.h"
 
 #include "platform/combo_box.h"
+#include "platform/form.h"
 #include "platform/grid.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/tab_strip.h"
 #include "platform/twips.h"
+#include "shell/mdi_main.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zepha::tones {
+
+namespace {
+
+// What the window and its page take beside a grid as wide as the page, in pixels.
+constexpr int Window_Room = 48;
+constexpr int Progress_Width = 160;
+
+} // namespace
 
 void fitGrid(Grid* grid) {
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
@@ -19,6 +37,42 @@ void fitGrid(Grid* grid) {
                  grid->horizontalScrollBar()->sizeHint().height();
     height += (grid->Rows() - 1) * grid->verticalHeader()->defaultSectionSize();
     grid->setMinimumHeight(height);
+}
+
+void scrollWithinMain(Grid* grid, const MDImain& main) {
+    const int room = twipsToPixels(main.ScaleWidth()) - Window_Room;
+    grid->setMinimumWidth(std::min(grid->minimumWidth(), room));
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, ProgressBar* bar, Label* label) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    row->addSpacing(12);
+    bar->setFixedWidth(Progress_Width);
+    row->addWidget(bar);
+    row->addWidget(label, 1);
+    return row;
+}
+
+void layOutPages(Form* window, TabStrip* tabs, QStackedLayout* pages, QLayout* buttons) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(tabs);
+    layout->addLayout(pages, 1);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+}
+
+void growAndCentre(Form& window, const MDImain& main) {
+    const QSize frame =
+        QSize(twipsToPixels(window.Width()), twipsToPixels(window.Height())) - window.size();
+    const QSize need = window.minimumSizeHint() + frame;
+    window.setWidth(std::max(window.Width(), pixelsToTwips(need.width())));
+    window.setHeight(std::max(window.Height(), pixelsToTwips(need.height())));
+    window.setLeft(std::max(0.0, (main.ScaleWidth() - window.Width()) / 2));
+    window.setTop(std::max(0.0, (main.ScaleHeight() - window.Height()) / 2));
 }
 
 void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack) {

@@ -2,10 +2,22 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QHBoxLayout;
+class QLayout;
+class QStackedLayout;
+class QWidget;
+
 namespace zepha {
 
 class ComboBox;
+class Form;
 class Grid;
+class Label;
+class MDImain;
+class ProgressBar;
+class TabStrip;
 
 namespace tones {
 
@@ -13,6 +25,21 @@ namespace tones {
 
 // Every cell of the grid in view without scrolling, the rows no taller than their text needs.
 void fitGrid(Grid* grid);
+
+// Where the main window is too narrow for all the grid's columns, the grid scrolls.
+void scrollWithinMain(Grid* grid, const MDImain& main);
+
+// The buttons in a row, then the progress bar and its label, which takes the room left: its
+// longest texts are longer than the bar needs to be.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, ProgressBar* bar, Label* label);
+
+// The window: the tab strip, below it the pages (one shown at a time, all in the room the largest
+// needs), and the button row.
+void layOutPages(Form* window, TabStrip* tabs, QStackedLayout* pages, QLayout* buttons);
+
+// Once shown: never smaller than the controls need (the design's sizes were made for a smaller
+// font), and then centred in the main window, its title bar in view.
+void growAndCentre(Form& window, const MDImain& main);
 
 // A drop-down picker whose text part cannot be typed into: typed keys are dropped, and any other
 // change of its text (a paste, Delete) puts back `saved`, the one text the window remembers for

@@ -110,7 +110,6 @@ private:
     two_tone::TwoToneData data() const;
     void show(const two_tone::TwoToneData& d);
     void unpacked(const two_tone::TwoToneData& d);
-    std::vector<Int16> stageValues() const;
 
     MDImain& main_;
     ProgramState& s_;
