@@ -29,12 +29,6 @@ protected:
                     return false;
         return true;
     }
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
-    }
 };
 
 TEST_F(CommWindows, ReadFillsTheImage) {

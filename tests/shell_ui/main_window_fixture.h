@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include <memory>
+#include <vector>
 
 namespace zepha::test {
 
@@ -29,6 +30,13 @@ protected:
 
     QAction* action(const char* name) const { return main->findChild<QAction*>(name); }
     QString panel(int p) const { return main->panelText(p); }
+    // The texts of the prompts shown so far, in order.
+    std::vector<QString> promptTexts() const {
+        std::vector<QString> texts;
+        for (const Prompt& p : prompts.shown())
+            texts.push_back(p.text);
+        return texts;
+    }
 
     PromptRecorder prompts;
     std::unique_ptr<ProgramState> state;

@@ -27,6 +27,12 @@ protected:
                                &clock});
     }
 
+    // The bytes into the radio's memory from address on.
+    void putRadio(int address, const std::vector<int>& bytes) {
+        for (int b : bytes)
+            radio.memory()[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
+    }
+
     emulator::EmulatedRadio radio;
     emulator::VirtualClock clock;
     bool portPresent = true;

@@ -1,14 +1,11 @@
 // The calibration window with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). The band limits are checked and stored when their box is left.
+#include "../../shell_ui/focus_window_fixture.h"
+
 #include "editors/calibration/frm_adj_txp.h"
-#include "emulator/emulated_line.h"
-#include "emulator/emulated_radio.h"
-#include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
 #include "shell/named_openers.h"
-#include "support/answered_boxes.h"
-#include "support/qt_test.h"
 
 #include <QTest>
 
@@ -26,25 +23,17 @@ const QString Above_Max = QStringLiteral(
 const QString Low_Above_High = QStringLiteral(
     "Receive frequency of lower limit can't more than receive frequency of upper limit.");
 
-class CalibrationWindowFocus : public ::testing::Test {
+class CalibrationWindowFocus : public FocusWindowTest {
 protected:
     void SetUp() override {
-        main = std::make_unique<MDImain>(state, boxes);
-        main->setLinkServices(
-            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
-        main->startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(*main));
+        FocusWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         openNamed(*main, {QStringLiteral("calibration")});
         w = main->host().form<frm_Adj_Txp>(forms::frm_Adj_Txp);
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(3).center());
         ASSERT_TRUE(w->Frame_Other->isVisible());
     }
-    void TearDown() override {
-        main.reset();
-        deleteClosedWindows();
-    }
-
     // Clicks into a box, waits until it holds the focus and types over what it holds.
     static bool typeInto(TextBox* box, const char* text) {
         QTest::mouseClick(box, Qt::LeftButton);
@@ -60,11 +49,6 @@ protected:
                 state.Adj_Data(row, 14)};
     }
 
-    ProgramState state;
-    AnsweredBoxes boxes;
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    std::unique_ptr<MDImain> main;
     frm_Adj_Txp* w = nullptr;
 };
 

@@ -42,12 +42,6 @@ protected:
             v.push_back(radio.memory()[static_cast<std::size_t>(address + i)]);
         return v;
     }
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
-    }
 
     std::vector<int> percents;
 };

@@ -108,13 +108,6 @@ public:
     }
     void enter(QWidget* editor) { QTest::keyClick(editor, Qt::Key_Return); }
 
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
-    }
-
     MemImage startImage; // the image as start-up leaves it
 
     frm_chann* w = nullptr;

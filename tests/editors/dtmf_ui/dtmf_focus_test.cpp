@@ -1,13 +1,10 @@
 // The DTMF editor with a real window system and real message boxes (run on Xvfb): the menu
 // opens it, the keyboard moves through it, and its boxes' leave rules run on real focus moves.
+#include "../../shell_ui/focus_window_fixture.h"
+
 #include "editors/dtmf/frm_dtmf.h"
-#include "emulator/emulated_line.h"
-#include "emulator/emulated_radio.h"
-#include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
-#include "support/answered_boxes.h"
-#include "support/qt_test.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -27,20 +24,8 @@ constexpr int FF = 0xFF;
 const QString Chars_Message = QStringLiteral("Groupdigits only by 0 to 9 and* # A B C D.");
 const QString Range_Message = QStringLiteral(" The Group Digits range is 3 - 5 Bits.");
 
-class DtmfWindowFocus : public ::testing::Test {
+class DtmfWindowFocus : public FocusWindowTest {
 protected:
-    void SetUp() override {
-        main = std::make_unique<MDImain>(state, boxes);
-        main->setLinkServices(
-            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
-        main->startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(*main));
-    }
-    void TearDown() override {
-        main.reset();
-        deleteClosedWindows();
-    }
-
     // Through the Edit menu with the mouse, as the user opens it.
     frm_dtmf* openFromTheMenu() {
         QMenuBar* bar = main->menuBar();
@@ -57,11 +42,6 @@ protected:
         if (w == nullptr || !waitActive(*main))
             return nullptr;
         return w;
-    }
-    // Clicks into a box and waits until it holds the focus.
-    static bool focusInto(QWidget* box) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        return QTest::qWaitFor([box] { return box->hasFocus(); });
     }
     static bool focusIn(QWidget* w) {
         return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
@@ -83,12 +63,6 @@ protected:
             out.push_back(state.Mem_Image(r, c + i));
         return out;
     }
-
-    ProgramState state;
-    AnsweredBoxes boxes;
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    std::unique_ptr<MDImain> main;
 };
 
 TEST_F(DtmfWindowFocus, EncodeGroupsAlongTheKeyboard) {

@@ -62,13 +62,13 @@ protected:
 };
 
 TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {
-    click(w->MSF_Chann, 13, 3);
+    clickCell(w->MSF_Chann, 13, 3);
     choose(w->Combo_edit, "7");
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(8, 1, "13579");
     w->Combo_Enc_ys4->setListIndex(12);
-    clickTab(3);
-    click(w->MSF_Decode, 9, 1);
+    clickTab(w->TabStrip1, 3);
+    clickCell(w->MSF_Decode, 9, 1);
     choose(w->Combo_Decode, "NATEL");
     clickCode(w->MSF_Decode, 9);
     QTest::mouseClick(w->Check_zh[2][1], Qt::LeftButton);

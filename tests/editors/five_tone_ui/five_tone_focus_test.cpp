@@ -1,14 +1,12 @@
 // The five-tone editor with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). A code of the wrong length keeps the focus in its box over its own cell;
 // an edit left open goes with whatever another window does next.
+#include "../../shell_ui/focus_window_fixture.h"
+#include "support/grid_clicks.h"
+
 #include "editors/five_tone/frm_5tone.h"
-#include "emulator/emulated_line.h"
-#include "emulator/emulated_radio.h"
-#include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
-#include "support/answered_boxes.h"
-#include "support/qt_test.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -22,32 +20,16 @@
 namespace zepha::test {
 namespace {
 
-class FiveToneFocus : public ::testing::Test {
+class FiveToneFocus : public FocusWindowTest {
 protected:
     void SetUp() override {
+        FocusWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         radio.altIdent = emulator::AltIdent::Ident50;
-        main = std::make_unique<MDImain>(state, boxes);
-        main->setLinkServices(
-            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
-        main->startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(*main));
         main->Open_5Tone_Editor();
         w = main->host().form<frm_5tone>(forms::frm_5tone);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(waitActive(*main));
-    }
-    void TearDown() override {
-        main.reset();
-        deleteClosedWindows();
-    }
-
-    void clickTab(int tab) {
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
-                          w->TabStrip1->tabRect(tab - 1).center());
-    }
-    static void clickCell(Grid* g, int r, int c) {
-        const QModelIndex index = g->model()->index(r - 1, c - 1);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
     static bool focused(QWidget* box) {
         return QTest::qWaitFor([box] { return box->hasFocus(); });
@@ -58,16 +40,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
     }
 
-    ProgramState state;
-    AnsweredBoxes boxes;
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    std::unique_ptr<MDImain> main;
     frm_5tone* w = nullptr;
 };
 
 TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCell(w->MSF_Decode, 15, 4);
     ASSERT_TRUE(focused(w->Text_Decode));
     QTest::keyClick(w->Text_Decode, Qt::Key_A, Qt::ControlModifier);
@@ -99,7 +76,7 @@ TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
 
 // Edits still open when the user goes to another window go with what that window does.
 TEST_F(FiveToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     clickCell(w->MSF_Encode, 6, 1);
     ASSERT_TRUE(focused(w->Text_Encode));
     QTest::keyClicks(w->Text_Encode, "24680");
@@ -110,7 +87,7 @@ TEST_F(FiveToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
 
     // A period chosen in the standards list, and the menu's next window.
     backToEditor();
-    clickTab(1);
+    clickTab(w->TabStrip1, 1);
     clickCell(w->MSF_Chann, 4, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Combo_edit->isVisible(); }));
     w->Combo_edit->setCurrentIndex(w->Combo_edit->findText("190"));

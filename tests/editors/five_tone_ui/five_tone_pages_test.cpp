@@ -27,7 +27,7 @@ TEST_F(FiveTonePages, ShowTheirWholeText) {
         ASSERT_NE(w, nullptr);
         for (int tab : {1, 2, 3}) {
             SCOPED_TRACE((chinese ? "Chinese, tab " : "English, tab ") + std::to_string(tab));
-            clickTab(tab);
+            clickTab(w->TabStrip1, tab);
             QCoreApplication::processEvents();
             const std::vector<CutText> cuts = cutTexts(*w, main->frameGeometry().size());
             EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);

@@ -13,10 +13,6 @@ protected:
         QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
                          [this](int v) { percents.push_back(v); });
     }
-    void put(int address, std::initializer_list<int> bytes) {
-        for (int b : bytes)
-            radio.memory()[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
-    }
     std::vector<int> radioRow(int r) const {
         std::vector<int> v;
         for (int c = 0; c < 16; ++c)
@@ -41,16 +37,19 @@ protected:
 
 TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     std::fill(radio.memory().begin() + 0x2000, radio.memory().begin() + 0x2900, 0xFF);
-    put(0x2410, {255, 16, 3}); // CCIR2: 2550 ms, no group digit, repeat 3
-    put(0x2500, {1, 2, 3, 255, 255, 10, 11, 12, 13, 14, 255, 255, 255, 255, 255, 12}); // code 1
-    put(0x2600, {9, 8, 7, 6, 5});  // its transpond code
-    put(0x26F0, {150, 40, 20, 0}); // delays: last item, 400, 200, 0
-    put(0x2710, {1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}); // code 2
-    put(0x2810, {0, 0, 0, 0, 0, 3, 9, 255, 9, 31, 0, 0, 4, 1}); // functions and masks of code 2
-    put(0x2800, {255, 255, 255, 255, 255, 255, 255, 255, 6, 0, 0, 0, 0, 0}); // masks of code 1
-    put(0x28F0, {90, 7, 1, 30}); // reset last, replies on, reply delay last
+    putRadio(0x2410, {255, 16, 3}); // CCIR2: 2550 ms, no group digit, repeat 3
+    putRadio(0x2500,
+             {1, 2, 3, 255, 255, 10, 11, 12, 13, 14, 255, 255, 255, 255, 255, 12}); // code 1
+    putRadio(0x2600, {9, 8, 7, 6, 5});  // its transpond code
+    putRadio(0x26F0, {150, 40, 20, 0}); // delays: last item, 400, 200, 0
+    putRadio(0x2710,
+             {1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}); // code 2
+    putRadio(0x2810,
+             {0, 0, 0, 0, 0, 3, 9, 255, 9, 31, 0, 0, 4, 1}); // functions and masks of code 2
+    putRadio(0x2800, {255, 255, 255, 255, 255, 255, 255, 255, 6, 0, 0, 0, 0, 0}); // masks of code 1
+    putRadio(0x28F0, {90, 7, 1, 30}); // reset last, replies on, reply delay last
     const MemImage image = state->Mem_Image;
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 7);
     const five_tone::Tone5Stage stage = w->Stage();
 
@@ -95,9 +94,9 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
 }
 
 TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(3, 1, "1F2E3");
-    click(w->MSF_Encode, 3, 4);
+    clickCell(w->MSF_Encode, 3, 4);
     QTest::keyClicks(w->Text_Encode, "00001"); // open, not yet taken: goes with the write
     const MemImage image = state->Mem_Image;
     const auto before = radio.memory();
@@ -108,7 +107,7 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
     clock.advance(300);
     // Edits during the write do not reach the radio.
     typeEncode(3, 1, "77777");
-    click(w->MSF_Encode, 4, 1);
+    clickCell(w->MSF_Encode, 4, 1);
     ASSERT_TRUE(clock.runUntilIdle());
 
     std::vector<int> rows;
@@ -139,9 +138,9 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
 
 TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {
     radio.faults.silent = true;
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(9, 1, "99999");
-    click(w->MSF_Encode, 10, 1);
+    clickCell(w->MSF_Encode, 10, 1);
     press(w->Command_read);
     clock.advance(100);
     ASSERT_TRUE(w->busy());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../shell_ui/radio_window_fixture.h"
+#include "support/grid_clicks.h"
 
 #include "editors/five_tone/frm_5tone.h"
 
@@ -31,31 +32,9 @@ protected:
         return main->host().form<frm_5tone>(forms::frm_5tone);
     }
 
-    // Mouse clicks as the user makes them: on a cell, on a code number, on a tab.
-    static void click(Grid* g, int r, int c) {
-        const QModelIndex index = g->model()->index(r - 1, c - 1);
-        g->scrollTo(index);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-    }
-    static QPoint codePoint(Grid* g, int r) {
-        QHeaderView* h = g->verticalHeader();
-        return {h->width() / 2, h->sectionViewportPosition(r - 1) + h->sectionSize(r - 1) / 2};
-    }
-    static void clickCode(Grid* g, int r) {
-        QTest::mouseClick(g->verticalHeader()->viewport(), Qt::LeftButton, {}, codePoint(g, r));
-    }
-    static void doubleClickCode(Grid* g, int r) {
-        QWidget* v = g->verticalHeader()->viewport();
-        QTest::mouseClick(v, Qt::LeftButton, {}, codePoint(g, r));
-        QTest::mouseDClick(v, Qt::LeftButton, {}, codePoint(g, r));
-    }
-    void clickTab(int tab) {
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
-                          w->TabStrip1->tabRect(tab - 1).center());
-    }
     // Opens the code box over the cell and types into it, replacing what it showed.
     static void typeCode(Grid* g, TextBox* box, int r, int c, const QString& typed) {
-        click(g, r, c);
+        clickCell(g, r, c);
         ASSERT_TRUE(box->isVisible()) << "no code box over " << r << "," << c;
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -99,12 +78,6 @@ protected:
                 v.push_back(column[f]->Value());
         }
         return v;
-    }
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
     }
 
     frm_5tone* w = nullptr;

@@ -43,7 +43,7 @@ TEST_F(FiveToneOverPty, ReadEditWrite) {
     EXPECT_EQ(row(w->MSF_Decode, 3)[2], "5.Emergency");
     EXPECT_EQ(panel(8), " 136-- 174 MHZ");
 
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(2, 2, "FEDCB");
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     ASSERT_TRUE(waitForPrompt(prompts));

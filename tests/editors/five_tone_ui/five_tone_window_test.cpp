@@ -63,10 +63,10 @@ TEST_F(FiveToneWindow, ChineseCaptionsAtLoadAndKeptAfterASwitch) {
     main->Language_eng_Click();
     EXPECT_EQ(w->Caption(), "5音信令编解码参数编辑");
     // What the window composes afterwards follows the language of the moment.
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 4);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 4 Decode Succeeded ");
-    click(w->MSF_Decode, 1, 5);
+    clickCell(w->MSF_Decode, 1, 5);
     EXPECT_EQ(w->Combo_Decode->List(3), "3.Monitor");
     EXPECT_EQ(w->Combo_Decode->Text(), "2.被叫") << "opens on the cell's own text";
 }
@@ -78,7 +78,7 @@ TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndEditsInAList) {
     EXPECT_EQ(w->Label_freq[15]->Caption(), "2247.0");
     EXPECT_FALSE(w->Combo_edit->isVisible());
 
-    click(w->MSF_Chann, 3, 1);
+    clickCell(w->MSF_Chann, 3, 1);
     EXPECT_EQ(w->Combo_stxh->Text(), "PCCIR");
     EXPECT_EQ(w->Label_freq[10]->Caption(), "1050.0");
     ASSERT_TRUE(w->Combo_edit->isVisible());
@@ -86,7 +86,7 @@ TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndEditsInAList) {
     EXPECT_EQ(w->Combo_edit->Text(), "70");
     choose(w->Combo_edit, "150");
     EXPECT_EQ(w->MSF_Chann->TextMatrix(3, 1), "70") << "taken when the cell is left";
-    click(w->MSF_Chann, 1, 2);
+    clickCell(w->MSF_Chann, 1, 2);
     EXPECT_EQ(w->MSF_Chann->TextMatrix(3, 1), "150");
     ASSERT_TRUE(w->Combo_edit->isVisible());
     EXPECT_EQ(w->Combo_edit->ListCount(), 16);
@@ -105,20 +105,20 @@ TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndEditsInAList) {
 }
 
 TEST_F(FiveToneWindow, EncodeCellsOpenOnlyAfterFrameOne) {
-    clickTab(2);
-    click(w->MSF_Encode, 4, 2);
-    click(w->MSF_Encode, 4, 5);
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Encode, 4, 2);
+    clickCell(w->MSF_Encode, 4, 5);
     EXPECT_FALSE(w->Text_Encode->isVisible());
     EXPECT_FALSE(w->Combo_Encode->isVisible());
 
     typeEncode(4, 1, "ABCDE");
     typeEncode(4, 4, "98765");
-    click(w->MSF_Encode, 4, 5);
+    clickCell(w->MSF_Encode, 4, 5);
     ASSERT_TRUE(w->Combo_Encode->isVisible());
     EXPECT_EQ(w->Combo_Encode->ListCount(), 15);
     EXPECT_EQ(w->Combo_Encode->Text(), "");
     choose(w->Combo_Encode, "ZVEI2");
-    click(w->MSF_Encode, 1, 1);
+    clickCell(w->MSF_Encode, 1, 1);
     EXPECT_EQ(row(w->MSF_Encode, 4), (std::vector<QString>{"ABCDE", "", "", "98765", "ZVEI2"}));
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(stageRow(83), (std::vector<int>{10, 11, 12, 13, 14, 255, 255, 255, 255, 255, 255, 255,
@@ -128,7 +128,7 @@ TEST_F(FiveToneWindow, EncodeCellsOpenOnlyAfterFrameOne) {
 
     // Emptying a code box keeps the code; a double click on the code number clears the row.
     typeEncode(4, 1, "");
-    click(w->MSF_Encode, 5, 1);
+    clickCell(w->MSF_Encode, 5, 1);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "ABCDE");
     doubleClickCode(w->MSF_Encode, 4);
     EXPECT_EQ(row(w->MSF_Encode, 4), std::vector<QString>(5));
@@ -154,7 +154,7 @@ TEST_F(FiveToneWindow, CodeBoxWarnsAsTheUserTypes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.decode ? "decode " : "encode ") + c.typed);
-        clickTab(c.decode ? 3 : 2);
+        clickTab(w->TabStrip1, c.decode ? 3 : 2);
         prompts.clear();
         if (c.decode)
             typeDecode(1, 4, c.typed);
@@ -170,9 +170,9 @@ TEST_F(FiveToneWindow, CodeBoxWarnsAsTheUserTypes) {
 // A code of the wrong length is not taken, and what was typed stays over the cell it was typed
 // for until it is put right: it never lands in the cell the grid moved to.
 TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     typeDecode(1, 4, "ABCDE");
-    click(w->MSF_Decode, 1, 6);
+    clickCell(w->MSF_Decode, 1, 6);
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 4), "ABCDE");
 
@@ -180,7 +180,7 @@ TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
     EXPECT_TRUE(prompts.shown().empty());
     const QRect over = w->Text_Decode->geometry();
     clickCode(w->MSF_Decode, 3); // another code: refused, code 1 stays the current one
-    click(w->MSF_Decode, 15, 2);
+    clickCell(w->MSF_Decode, 15, 2);
     EXPECT_EQ(promptTexts(), (std::vector<QString>{Dec_Length, Dec_Length}));
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_TRUE(w->Text_Decode->isVisible());
@@ -192,7 +192,7 @@ TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
     // Put right, it goes into its own cell.
     QTest::keyClicks(w->Text_Decode, "45");
     prompts.clear();
-    click(w->MSF_Decode, 15, 2);
+    clickCell(w->MSF_Decode, 15, 2);
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 6), "12345");
     EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 2), "23456");
@@ -201,9 +201,9 @@ TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
     EXPECT_EQ(w->Text_Decode->Text(), "23456");
 
     // The same in the encode grid, and a Write packs the cell as it was.
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(15, 3, "9");
-    click(w->MSF_Encode, 2, 1);
+    clickCell(w->MSF_Encode, 2, 1);
     EXPECT_EQ(promptTexts(), std::vector<QString>{Enc_Length});
     EXPECT_EQ(stageRow(94)[10], 6);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(15, 3), "67890");
@@ -217,36 +217,36 @@ TEST_F(FiveToneWindow, LeavingARowWithoutItsKeyEmptiesIt) {
     w->MSF_Encode->setTextMatrix(6, 5, "EIA");
     w->MSF_Decode->setTextMatrix(6, 4, "12345");
     w->MSF_Decode->setTextMatrix(6, 5, "3.Monitor");
-    clickTab(2);
-    click(w->MSF_Encode, 6, 5); // frame 1 holds blanks: the list opens
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Encode, 6, 5); // frame 1 holds blanks: the list opens
     ASSERT_TRUE(w->Combo_Encode->isVisible());
-    click(w->MSF_Encode, 7, 1);
+    clickCell(w->MSF_Encode, 7, 1);
     EXPECT_EQ(row(w->MSF_Encode, 6), std::vector<QString>(5));
 
-    clickTab(3);
-    click(w->MSF_Decode, 6, 5);
+    clickTab(w->TabStrip1, 3);
+    clickCell(w->MSF_Decode, 6, 5);
     EXPECT_FALSE(w->Combo_Decode->isVisible()) << "no standard: nothing opens";
     EXPECT_EQ(w->Cur_Dec_Code(), 5);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 6 Decode Succeeded ");
-    click(w->MSF_Decode, 7, 1);
+    clickCell(w->MSF_Decode, 7, 1);
     EXPECT_EQ(row(w->MSF_Decode, 6), std::vector<QString>(8));
 }
 
 TEST_F(FiveToneWindow, FunctionStaysOnlyBesideAFrameCode) {
-    clickTab(3);
-    click(w->MSF_Decode, 2, 1);
+    clickTab(w->TabStrip1, 3);
+    clickCell(w->MSF_Decode, 2, 1);
     choose(w->Combo_Decode, "EURO");
-    click(w->MSF_Decode, 2, 3);
+    clickCell(w->MSF_Decode, 2, 3);
     ASSERT_TRUE(w->Combo_Decode->isVisible());
     EXPECT_EQ(w->Combo_Decode->ListCount(), 9);
     choose(w->Combo_Decode, "6.Stun");
-    click(w->MSF_Decode, 2, 8);
+    clickCell(w->MSF_Decode, 2, 8);
     EXPECT_TRUE(w->MSF_Decode->TextMatrix(2, 3).isEmpty()) << "frame 1 is empty";
 
     typeDecode(2, 2, "1A2B3");
-    click(w->MSF_Decode, 2, 3);
+    clickCell(w->MSF_Decode, 2, 3);
     choose(w->Combo_Decode, "6.Stun");
-    click(w->MSF_Decode, 2, 1);
+    clickCell(w->MSF_Decode, 2, 1);
     EXPECT_EQ(row(w->MSF_Decode, 2),
               (std::vector<QString>{"EURO", "1A2B3", "6.Stun", "", "", "", "", ""}));
     EXPECT_EQ(stageRow(113), (std::vector<int>{1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 255, 255,
@@ -256,7 +256,7 @@ TEST_F(FiveToneWindow, FunctionStaysOnlyBesideAFrameCode) {
 }
 
 TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 15);
     std::vector<int> code15(27, 0);
     code15[2] = code15[3] = 1; // CTRL and ALERT after frame 1
@@ -278,18 +278,18 @@ TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
     EXPECT_EQ(stageRow(142)[13], 16);
 
     // The Decode page makes code 1 current again.
-    clickTab(1);
-    clickTab(3);
+    clickTab(w->TabStrip1, 1);
+    clickTab(w->TabStrip1, 3);
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
     EXPECT_EQ(boxes()[0], 1);
 }
 
 TEST_F(FiveToneWindow, DoubleClickOnADecodeCodeClearsItAndItsMasks) {
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 4);
     QTest::mouseClick(w->Check_Disp[1], Qt::LeftButton);
-    click(w->MSF_Decode, 4, 1);
+    clickCell(w->MSF_Decode, 4, 1);
     choose(w->Combo_Decode, "EIA");
     clickCode(w->MSF_Decode, 1);
     ASSERT_EQ(w->Dec_Action_Table()[3][2], 1);
@@ -323,23 +323,23 @@ TEST_F(FiveToneWindow, TypingIntoAPickerChangesNothing) {
         EXPECT_EQ(list->ListIndex(), index);
     }
     EXPECT_EQ(w->Label_freq[0]->Caption(), "1981.0");
-    clickTab(3);
-    click(w->MSF_Decode, 15, 7);
+    clickTab(w->TabStrip1, 3);
+    clickCell(w->MSF_Decode, 15, 7);
     w->Combo_Decode->lineEdit()->insert("x");
     EXPECT_EQ(w->Combo_Decode->Text(), "0.Open Speak");
-    click(w->MSF_Decode, 14, 1);
+    clickCell(w->MSF_Decode, 14, 1);
     EXPECT_EQ(w->MSF_Decode->TextMatrix(15, 7), "0.Open Speak");
 }
 
 TEST_F(FiveToneWindow, DefaultRestoresTheDefaultsAndKeepsTheRest) {
-    click(w->MSF_Chann, 2, 1);
+    clickCell(w->MSF_Chann, 2, 1);
     choose(w->Combo_edit, "200");
     clickCode(w->MSF_Chann, 12);
     w->Combo_Enc_ys2->setListIndex(7);
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeEncode(1, 1, "11111");
     typeEncode(5, 1, "55555");
-    clickTab(3);
+    clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 5);
     QTest::mouseClick(w->Check_Ts[2], Qt::LeftButton);
     clickCode(w->MSF_Decode, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../shell_ui/radio_window_fixture.h"
+#include "support/grid_clicks.h"
 
 #include "editors/fm/frm_fm.h"
 #include "emulator/emulated_line.h"
@@ -44,11 +45,7 @@ public:
     }
 
     // A mouse click on a cell, scrolled into view first.
-    void click(int r, int c) {
-        const QModelIndex index = grid->model()->index(r - 1, c - 1);
-        grid->scrollTo(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    }
+    void click(int r, int c) { clickCell(grid, r, c); }
     // Opens the text box over a cell and types into it, in place of the cell's text.
     void typeInto(int r, int c, const QString& typed) {
         click(r, c);
@@ -63,13 +60,6 @@ public:
     void identify() {
         state->Band_A_Low = state->Band_B_Low = state->Freq_Low = 136;
         state->Band_A_High = state->Band_B_High = state->Freq_High = 175;
-    }
-
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
     }
 
     frm_FM* w = nullptr;

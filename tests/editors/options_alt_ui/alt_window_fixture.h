@@ -35,13 +35,6 @@ public:
         return main->host().form<AltOptionForm>(form);
     }
 
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
-    }
-
     // Loads the 192 values into the window as its option file, through its own file request.
     void loadRows(const std::vector<int>& values, AltOptionForm* into = nullptr) {
         AltOptionForm* target = into != nullptr ? into : w;
@@ -66,11 +59,6 @@ public:
     void read(AltOptionForm* from = nullptr) {
         (from != nullptr ? from : w)->Command_read->click();
         ASSERT_TRUE(clock.runUntilIdle());
-    }
-
-    void putRadio(int address, const std::vector<int>& bytes) {
-        for (int b : bytes)
-            radio.memory()[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
     }
 
     AltOptionForm* w = nullptr;

@@ -1,15 +1,12 @@
 // The options window with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). Message boxes take the focus from the window while a display is half
 // done; only focus moves inside the window may run the checks of its boxes.
+#include "../../shell_ui/focus_window_fixture.h"
+
 #include "editors/options/frm_option.h"
 #include "editors/options/option_rules.h"
-#include "emulator/emulated_line.h"
-#include "emulator/emulated_radio.h"
-#include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
-#include "support/answered_boxes.h"
-#include "support/qt_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,20 +26,8 @@ namespace {
 
 const QString Chann_Total_Warning = QStringLiteral("Channel select from 1 to 128 .");
 
-class OptionWindowFocus : public ::testing::Test {
+class OptionWindowFocus : public FocusWindowTest {
 protected:
-    void SetUp() override {
-        main = std::make_unique<MDImain>(state, boxes);
-        main->setLinkServices(
-            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
-        main->startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(*main));
-    }
-    void TearDown() override {
-        main.reset();
-        deleteClosedWindows();
-    }
-
     frm_option* open() {
         main->Optional_edit_Click();
         return main->host().form<frm_option>(forms::frm_option);
@@ -63,17 +48,6 @@ protected:
         const std::vector<int> r = rowBytes(row, row);
         return {r.begin() + 8, r.end()};
     }
-    // Clicks into a box and waits until it holds the focus.
-    static bool focusInto(QWidget* box) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        return QTest::qWaitFor([box] { return box->hasFocus(); });
-    }
-
-    ProgramState state;
-    AnsweredBoxes boxes;
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    std::unique_ptr<MDImain> main;
 };
 
 TEST_F(OptionWindowFocus, OpensOnABlankImageWithRealMessageBoxes) {

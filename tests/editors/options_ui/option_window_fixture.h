@@ -42,12 +42,6 @@ protected:
                 state->Mem_Image(r, c) = value;
     }
 
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
-    }
     int promptCount(const QString& text) const {
         int n = 0;
         for (const Prompt& p : prompts.shown())

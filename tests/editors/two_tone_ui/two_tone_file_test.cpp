@@ -56,8 +56,8 @@ protected:
 TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     typeEncode(8, 2, "2468");
     w->Combo_enc_ys3->setListIndex(7);
-    clickTab(2);
-    click(w->MSF_Decode, 9, 4);
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Decode, 9, 4);
     choose("C-B");
     clickCode(w->MSF_Decode, 9);
     w->Text_D->setText("999");
@@ -72,9 +72,9 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 48);
 
     w->Command_def->click();
-    clickTab(1);
+    clickTab(w->TabStrip1, 1);
     typeEncode(8, 2, "300");
-    click(w->MSF_Encode, 1, 1);
+    clickCell(w->MSF_Encode, 1, 1);
     ASSERT_NE(stage(), saved);
     prompts.clear();
     w->ProgressBar1->show();

@@ -1,14 +1,12 @@
 // The two-tone editor with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). The tone boxes store when the focus leaves them, into the decode code
 // that was current then; an edit left open goes with whatever another window does next.
+#include "../../shell_ui/focus_window_fixture.h"
+#include "support/grid_clicks.h"
+
 #include "editors/two_tone/frm_2tone.h"
-#include "emulator/emulated_line.h"
-#include "emulator/emulated_radio.h"
-#include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
-#include "support/answered_boxes.h"
-#include "support/qt_test.h"
 
 #include <QHeaderView>
 #include <QMdiArea>
@@ -22,41 +20,16 @@
 namespace zepha::test {
 namespace {
 
-class TwoToneFocus : public ::testing::Test {
+class TwoToneFocus : public FocusWindowTest {
 protected:
     void SetUp() override {
+        FocusWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         radio.altIdent = emulator::AltIdent::Ident50;
-        main = std::make_unique<MDImain>(state, boxes);
-        main->setLinkServices(
-            {[this] { return std::make_unique<emulator::EmulatedLine>(radio, clock); }, &clock});
-        main->startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(*main));
         main->Open_2Tone_Editor();
         w = main->host().form<frm_2tone>(forms::frm_2tone);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(waitActive(*main));
-    }
-    void TearDown() override {
-        main.reset();
-        deleteClosedWindows();
-    }
-
-    static bool focusInto(QWidget* box) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        return QTest::qWaitFor([box] { return box->hasFocus(); });
-    }
-    void clickTab(int tab) {
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
-                          w->TabStrip1->tabRect(tab - 1).center());
-    }
-    static void clickCode(Grid* g, int r) {
-        QHeaderView* h = g->verticalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          {h->width() / 2, h->sectionViewportPosition(r - 1) + 5});
-    }
-    static void clickCell(Grid* g, int r, int c) {
-        const QModelIndex index = g->model()->index(r - 1, c - 1);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
     int tone(int code, int i) const {
         return w->Dec_Tone_Table()(code, 2 * i) + 256 * w->Dec_Tone_Table()(code, 2 * i + 1);
@@ -68,16 +41,11 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    ProgramState state;
-    AnsweredBoxes boxes;
-    emulator::EmulatedRadio radio;
-    emulator::VirtualClock clock;
-    std::unique_ptr<MDImain> main;
     frm_2tone* w = nullptr;
 };
 
 TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeInto(w->Text_A, "2500");
     clickCode(w->MSF_Decode, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Cur_Dec_Code() == 2; }));
@@ -116,7 +84,7 @@ TEST_F(TwoToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
     auto* area = main->findChild<QMdiArea*>("MDIArea");
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     typeInto(w->Text_D, "2222");
     QTest::keySequence(w->Text_D, QKeySequence(Qt::CTRL | Qt::Key_W));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));

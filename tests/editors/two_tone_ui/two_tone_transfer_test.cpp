@@ -15,10 +15,6 @@ protected:
         QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
                          [this](int v) { percents.push_back(v); });
     }
-    void put(int address, std::initializer_list<int> bytes) {
-        for (int b : bytes)
-            radio.memory()[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
-    }
     std::vector<int> radioRow(int r) const {
         std::vector<int> v;
         for (int c = 0; c < 16; ++c)
@@ -32,14 +28,15 @@ protected:
 
 TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
     std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0);
-    put(0x2D00, {0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0xC4, 0x09}); // code 1: 1500 and 2500 Hz
-    put(0x2DE0, {0x2B, 0x01});                               // code 15: 299 Hz, shown empty
-    put(0x2DF0, {10, 150, 2});                               // times: 100, 1000 (last), 20
-    put(0x2E10, {3, 1, 0, 12, 2, 17}); // code 2: B-A Alert 0; no pair; then two entries of zeros
-    put(0x2F00, {0xE8, 0x03, 0xB8, 0x0B}); // code 1: A 1000, B 3000
-    put(0x2FF0, {200});                    // reset: last item
+    putRadio(0x2D00, {0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0xC4, 0x09}); // code 1: 1500 and 2500 Hz
+    putRadio(0x2DE0, {0x2B, 0x01});                               // code 15: 299 Hz, shown empty
+    putRadio(0x2DF0, {10, 150, 2});                               // times: 100, 1000 (last), 20
+    putRadio(0x2E10,
+             {3, 1, 0, 12, 2, 17}); // code 2: B-A Alert 0; no pair; then two entries of zeros
+    putRadio(0x2F00, {0xE8, 0x03, 0xB8, 0x0B}); // code 1: A 1000, B 3000
+    putRadio(0x2FF0, {200});                    // reset: last item
     const MemImage image = state->Mem_Image;
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 7);
 
     press(w->Command_read);
@@ -76,7 +73,7 @@ TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
 
 TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     typeEncode(4, 1, "1234");
-    click(w->MSF_Encode, 4, 2);               // leaves the cell: taken
+    clickCell(w->MSF_Encode, 4, 2);           // leaves the cell: taken
     QTest::keyClicks(w->Text_Encode, "2222"); // open, not yet taken: goes with the write
     const MemImage image = state->Mem_Image;
     const auto before = radio.memory();
@@ -87,7 +84,7 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     clock.advance(300);
     // Edits during the write do not reach the radio.
     typeEncode(4, 1, "2999");
-    click(w->MSF_Encode, 5, 1);
+    clickCell(w->MSF_Encode, 5, 1);
     ASSERT_TRUE(clock.runUntilIdle());
 
     for (int r = 0; r < 48; ++r) {

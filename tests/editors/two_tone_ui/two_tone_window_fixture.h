@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../shell_ui/radio_window_fixture.h"
+#include "support/grid_clicks.h"
 
 #include "editors/two_tone/frm_2tone.h"
 
@@ -31,31 +32,9 @@ protected:
         return main->host().form<frm_2tone>(forms::frm_2tone);
     }
 
-    // Mouse clicks as the user makes them: on a cell, on a code number, on a tab.
-    static void click(Grid* g, int r, int c) {
-        const QModelIndex index = g->model()->index(r - 1, c - 1);
-        g->scrollTo(index);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-    }
-    static QPoint codePoint(Grid* g, int r) {
-        QHeaderView* h = g->verticalHeader();
-        return {h->width() / 2, h->sectionViewportPosition(r - 1) + h->sectionSize(r - 1) / 2};
-    }
-    static void clickCode(Grid* g, int r) {
-        QTest::mouseClick(g->verticalHeader()->viewport(), Qt::LeftButton, {}, codePoint(g, r));
-    }
-    static void doubleClickCode(Grid* g, int r) {
-        QWidget* v = g->verticalHeader()->viewport();
-        QTest::mouseClick(v, Qt::LeftButton, {}, codePoint(g, r));
-        QTest::mouseDClick(v, Qt::LeftButton, {}, codePoint(g, r));
-    }
-    void clickTab(int tab) {
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {},
-                          w->TabStrip1->tabRect(tab - 1).center());
-    }
     // Types into the encode cell's editor.
     void typeEncode(int r, int c, const QString& typed) {
-        click(w->MSF_Encode, r, c);
+        clickCell(w->MSF_Encode, r, c);
         ASSERT_TRUE(w->Text_Encode->isVisible()) << "no editor over " << r << "," << c;
         QTest::keyClick(w->Text_Encode, Qt::Key_A, Qt::ControlModifier);
         if (typed.isEmpty())
@@ -91,12 +70,6 @@ protected:
         for (int c = 0; c < 16; ++c)
             v.push_back(t(r, c));
         return v;
-    }
-    std::vector<QString> promptTexts() const {
-        std::vector<QString> texts;
-        for (const Prompt& p : prompts.shown())
-            texts.push_back(p.text);
-        return texts;
     }
 
     frm_2tone* w = nullptr;

@@ -68,13 +68,13 @@ TEST_F(TwoToneWindow, ChineseCaptionsAtLoadAndKeptAfterASwitch) {
     main->Language_eng_Click();
     EXPECT_EQ(w->Caption(), "2 TONE 编解码参数编辑");
     // What the window composes afterwards follows the language of the moment.
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 3);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
 }
 
 TEST_F(TwoToneWindow, DecodePageShowsTheToneOfTheClickedCode) {
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     EXPECT_TRUE(w->Frame_Decode->isVisible());
     EXPECT_FALSE(w->Frame_encode->isVisible());
     EXPECT_EQ(boxes(), (std::vector<QString>{"1981.0", "1124.0", "1197.0", "1275.0"}));
@@ -84,13 +84,13 @@ TEST_F(TwoToneWindow, DecodePageShowsTheToneOfTheClickedCode) {
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "2 Decode 2 Tone Frequency");
     EXPECT_EQ(w->Cur_Dec_Code(), 1);
 
-    click(w->MSF_Decode, 5, 7); // any cell of the row makes it the current code
+    clickCell(w->MSF_Decode, 5, 7); // any cell of the row makes it the current code
     EXPECT_EQ(boxes(), std::vector<QString>(4));
     EXPECT_EQ(w->Cur_Dec_Code(), 4);
 
     // Back and forth: code 1 is current again, and the frame says so.
-    clickTab(1);
-    clickTab(2);
+    clickTab(w->TabStrip1, 1);
+    clickTab(w->TabStrip1, 2);
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "1 Decode 2 Tone Frequency");
     EXPECT_EQ(boxes()[0], "1981.0");
@@ -107,7 +107,7 @@ TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
         {"3000.1", "", 3000},        {"299.9", "", 3000},
         {"abc", "", 3000},           {"", "", 3000},
     };
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 14);
     for (const auto& c : cases) {
         prompts.clear();
@@ -128,50 +128,50 @@ TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
 
 TEST_F(TwoToneWindow, EncodeCellTakesOnlyToneInRangeIntoItsOwnCell) {
     typeEncode(5, 1, "1000.5");
-    click(w->MSF_Encode, 6, 2);
+    clickCell(w->MSF_Encode, 6, 2);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), " 1001.0");
     EXPECT_TRUE(w->MSF_Encode->TextMatrix(6, 2).isEmpty());
 
     typeEncode(5, 1, "abc");
-    click(w->MSF_Encode, 1, 1);
+    clickCell(w->MSF_Encode, 1, 1);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), " 1001.0");
     EXPECT_EQ(promptTexts(), std::vector<QString>{Range_Message});
 
     typeEncode(1, 1, "");
-    click(w->MSF_Encode, 2, 2);
+    clickCell(w->MSF_Encode, 2, 2);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(1, 1), "1981.0");
     EXPECT_EQ(stageRow(0),
               (std::vector<int>{0xBD, 0x07, 0, 0, 0, 0, 0, 0, 0x64, 0x04, 0, 0, 0, 0, 0, 0}));
 
     // An edit left open on the encode page is taken when the page is left.
     typeEncode(7, 2, "2500");
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(7, 2), " 2500.0");
     EXPECT_EQ(stageRow(6),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0xC4, 0x09, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(TwoToneWindow, DecodePickerCommitsOnlyAChoice) {
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     // Opens on the cell's value; leaving without a choice keeps the cell.
-    click(w->MSF_Decode, 1, 2);
+    clickCell(w->MSF_Decode, 1, 2);
     EXPECT_EQ(w->Combo_Decode->Text(), "1.Alert");
     EXPECT_EQ(w->Combo_Decode->ListCount(), 4);
-    click(w->MSF_Decode, 1, 3);
+    clickCell(w->MSF_Decode, 1, 3);
     EXPECT_EQ(w->Combo_Decode->ListCount(), 16);
     EXPECT_EQ(w->Combo_Decode->Text(), "1");
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 2), "1.Alert");
 
     choose("7");
-    click(w->MSF_Decode, 1, 4);
+    clickCell(w->MSF_Decode, 1, 4);
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 3), "7");
     EXPECT_EQ(w->Combo_Decode->ListCount(), 12);
     choose("D-C");
-    click(w->MSF_Decode, 3, 2); // a response without a pair
+    clickCell(w->MSF_Decode, 3, 2); // a response without a pair
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 4), "D-C");
     EXPECT_TRUE(w->Combo_Decode->Text().isEmpty());
     choose("2.Transpond");
-    click(w->MSF_Decode, 3, 1);
+    clickCell(w->MSF_Decode, 3, 1);
     EXPECT_TRUE(w->MSF_Decode->TextMatrix(3, 2).isEmpty()) << "dropped: no pair";
     choose("C-A");
     clickCode(w->MSF_Decode, 3); // a title cell leaves the cell too
@@ -188,7 +188,7 @@ TEST_F(TwoToneWindow, DoubleClickOnACodeClearsIt) {
     EXPECT_EQ(encRow(2), std::vector<QString>(2));
     EXPECT_EQ(encRow(3)[0], "1540.0");
 
-    clickTab(2);
+    clickTab(w->TabStrip1, 2);
     doubleClickCode(w->MSF_Decode, 2);
     EXPECT_EQ(decRow(2), std::vector<QString>(12));
     EXPECT_EQ(boxes(), std::vector<QString>(4));
@@ -225,11 +225,11 @@ TEST_F(TwoToneWindow, TypingIntoAListChangesNothing) {
     EXPECT_EQ(w->Combo_Enc_ys2->Text(), "600");
     EXPECT_EQ(w->Combo_Enc_ys2->ListIndex(), 60);
 
-    clickTab(2);
-    click(w->MSF_Decode, 1, 1);
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Decode, 1, 1);
     QTest::keyClicks(w->Combo_Decode, "x");
     EXPECT_EQ(w->Combo_Decode->Text(), "A-B");
-    click(w->MSF_Decode, 2, 1);
+    clickCell(w->MSF_Decode, 2, 1);
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 1), "A-B");
 }
 
@@ -237,8 +237,8 @@ TEST_F(TwoToneWindow, DefaultKeepsCellsWithoutDefaultsAndShowsTheCurrentCode) {
     typeEncode(5, 1, "1234");
     typeEncode(1, 1, "2345");
     w->Combo_Enc_ys1->setListIndex(3);
-    clickTab(2);
-    click(w->MSF_Decode, 5, 1);
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Decode, 5, 1);
     choose("B-D");
     clickCode(w->MSF_Decode, 5);
     w->Text_A->setText("2000");
@@ -274,7 +274,7 @@ TEST_F(TwoToneWindow, GrabInBothLanguages) {
         w = open();
         ASSERT_NE(w, nullptr);
         for (int tab : {1, 2}) {
-            clickTab(tab);
+            clickTab(w->TabStrip1, tab);
             const QPixmap shot = main->grab();
             ASSERT_FALSE(shot.isNull());
             EXPECT_TRUE(shot.save(dir + QStringLiteral("/two-tone-%1-%2.png")
