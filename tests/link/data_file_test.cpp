@@ -1,5 +1,6 @@
 #include "link/chann_file.h"
 #include "shell/startup.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,6 @@ protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
-    }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
     }
 
     void expectNoTemporaryFiles() const {
@@ -107,7 +102,7 @@ TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
 
 TEST_F(DataFiles, SaveIsByteExactAndLoadsBack) {
     ASSERT_FALSE(saveChannFile(s, path("a.dat")));
-    const std::string text = read(path("a.dat"));
+    const std::string text = test::readAll(path("a.dat"));
     std::string expected;
     for (int r = 0; r <= 480; ++r) {
         for (int c = 0; c < 16; ++c)
@@ -212,7 +207,7 @@ TEST_F(DataFiles, FailedSaveKeepsTheOldFile) {
     if (::geteuid() != 0) { // root writes anyway
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
-        EXPECT_EQ(read(path("keep.dat")), "old");
+        EXPECT_EQ(test::readAll(path("keep.dat")), "old");
     }
     // A folder in the way, or a folder that does not exist, can never be written.
     fs::create_directory(dir / "sub.dat");
@@ -247,7 +242,7 @@ TEST_F(DataFiles, SaveThatRunsOutOfRoomKeepsTheOldFile) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
-    EXPECT_EQ(read(path("keep.dat")), "old");
+    EXPECT_EQ(test::readAll(path("keep.dat")), "old");
     EXPECT_EQ(fs::status(path("keep.dat")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     expectNoTemporaryFiles();
@@ -264,7 +259,7 @@ TEST_F(DataFiles, SaveKeepsTheFilesMode) {
         write("mode.dat", "old");
         fs::permissions(path("mode.dat"), mode);
         ASSERT_FALSE(saveChannFile(s, path("mode.dat")));
-        EXPECT_EQ(read(path("mode.dat")), imageRowsText(s, 0, 480));
+        EXPECT_EQ(test::readAll(path("mode.dat")), imageRowsText(s, 0, 480));
         EXPECT_EQ(fs::status(path("mode.dat")).permissions(), mode);
     }
     // A new file gets the usual mode less the umask.
@@ -306,7 +301,7 @@ TEST_F(DataFiles, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
             ASSERT_TRUE(fs::is_symlink(dir / link)) << link;
             EXPECT_EQ(fs::read_symlink(dir / link).string(), to);
         }
-        EXPECT_EQ(read((dir / c.target).string()), saved);
+        EXPECT_EQ(test::readAll((dir / c.target).string()), saved);
         if (c.targetExists) {
             EXPECT_EQ(fs::status(dir / c.target).permissions(),
                       fs::perms::owner_read | fs::perms::owner_write);

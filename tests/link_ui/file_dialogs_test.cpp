@@ -2,6 +2,7 @@
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_text.h"
 
 #include <QDir>
 #include <QTest>
@@ -86,12 +87,7 @@ protected:
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
+    std::string read(const std::string& name) const { return readAll(path(name)); }
     void writeGoodFile(const std::string& name) const {
         write(name, dataText(File_Rows, fileValue));
     }

@@ -13,6 +13,7 @@
 #include "editors/two_tone/frm_2tone.h"
 #include "link/data_file.h"
 #include "link/file_dialog.h"
+#include "support/file_text.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -205,13 +206,6 @@ std::vector<Case> cases() {
 const std::string Old_Text = " 1  2  3 \r\n";
 const std::string File = "old.dat";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
@@ -298,7 +292,7 @@ TEST_P(FileFaults, SaySoKeepTheOldFileAndLeaveNothingBehind) {
     EXPECT_EQ(
         prompts.shown().front().text.toStdString(),
         dataFileErrorText(DataFileError{DataFileError::Kind::WriteFailed, path, 0, {}}, false));
-    EXPECT_EQ(readFile(path), Old_Text) << "the old file changed";
+    EXPECT_EQ(readAll(path), Old_Text) << "the old file changed";
     std::set<std::string> expected{File};
     if (fs::exists(folder + "/filler"))
         expected.insert("filler");

@@ -1,4 +1,5 @@
 #include "editors/calibration/adj_link.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,6 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void writeAll(const std::string& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
-    }
     void fillBlock(ProgramState& s) const {
         for (int i = 0; i < 256; ++i)
             s.Adj_Data(i / 16, i % 16) = static_cast<Int16>(255 - i);
@@ -97,7 +89,7 @@ TEST_F(AdjFile, SavedBlockLoadsBackWholeVersionRowIncluded) {
             expected += " " + std::to_string(255 - (r * 16 + c)) + " ";
         expected += "\r\n";
     }
-    EXPECT_EQ(readAll(path), expected);
+    EXPECT_EQ(test::readAll(path), expected);
 
     ProgramState t;
     ASSERT_FALSE(loadAdjFile(t, path));
@@ -113,7 +105,7 @@ TEST_F(AdjFile, NumbersCountWhateverSeparatesThem) {
         oneLine += std::to_string(255 - i) + " ";
     }
     for (const std::string& text : {commas, oneLine + " 1 2 3 more text"}) {
-        writeAll(path, text);
+        test::writeAll(path, text);
         ProgramState t;
         ASSERT_FALSE(loadAdjFile(t, path));
         EXPECT_EQ(t.Adj_Data, s.Adj_Data);
@@ -141,7 +133,7 @@ TEST_F(AdjFile, ShortOrBadFileChangesNothing) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(path);
         if (c.create)
-            writeAll(path, c.text);
+            test::writeAll(path, c.text);
         ProgramState s;
         fillBlock(s);
         const AdjTable before = s.Adj_Data;

@@ -4,6 +4,7 @@
 #include "editors/calibration/adj_link.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_text.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,15 +256,6 @@ protected:
         ASSERT_TRUE(temp.isValid());
         dir = temp.path().toStdString();
         path = (dir / "block.adj").string();
-    }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void writeAll(const std::string& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
     }
     std::string blockText() const {
         std::string t;

@@ -4,6 +4,7 @@
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_text.h"
 
 #include <QTemporaryDir>
 
@@ -20,12 +21,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
         auto* d = main->host().form<FileDialog>(dialog);

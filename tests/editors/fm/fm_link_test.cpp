@@ -5,6 +5,7 @@
 #include "emulator/virtual_clock.h"
 #include "link/link_engine.h"
 #include "shell/handshake.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -257,12 +258,6 @@ protected:
         stage(16, 12) = 0x5A;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
     void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
 
     std::filesystem::path dir;
@@ -272,7 +267,7 @@ protected:
 
 TEST_F(FmFile, SixteenThenEveryRowWithSixZerosAndBackAgain) {
     ASSERT_FALSE(saveFmFile(stage, path));
-    const std::string text = read(path);
+    const std::string text = test::readAll(path);
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)

@@ -5,6 +5,7 @@
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "shell/handshake.h"
+#include "support/file_text.h"
 
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -242,12 +243,6 @@ protected:
         FmTransfer::SetUp();
         ASSERT_TRUE(temp.isValid());
         path = temp.filePath("stations.adj").toStdString();
-    }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
     // Opens the dialog with the window's button, names the file and confirms.
     void throughDialog(CommandButton* button, const QString& dialogName) {

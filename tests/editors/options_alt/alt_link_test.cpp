@@ -5,6 +5,7 @@
 #include "emulator/virtual_clock.h"
 #include "link/link_engine.h"
 #include "shell/handshake.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -213,12 +214,6 @@ protected:
             stage(4, c) = 0;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
     void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
     std::vector<Int16> values() const {
         std::vector<Int16> v;
@@ -236,7 +231,7 @@ protected:
 TEST_F(AltFile, TwelveRowLinesAndBackAgain) {
     stage(12, 0) = 99; // rows 12-15 are not part of the file
     ASSERT_FALSE(saveAltFile(stage, path));
-    const std::string text = read(path);
+    const std::string text = test::readAll(path);
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)

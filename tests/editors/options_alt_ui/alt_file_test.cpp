@@ -3,6 +3,7 @@
 #include "alt_window_fixture.h"
 
 #include "link/file_dialog.h"
+#include "support/file_text.h"
 
 #include <algorithm>
 #include <sstream>
@@ -13,12 +14,6 @@ namespace {
 class AltFile : public AltWindowTest {
 public:
     std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name, const QString& opener = "frm_Adj_Mod") {
         auto* d = main->host().form<FileDialog>(dialog);

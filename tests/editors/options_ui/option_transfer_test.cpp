@@ -3,6 +3,7 @@
 #include "option_window_fixture.h"
 
 #include "shell/handshake.h"
+#include "support/file_text.h"
 
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -169,15 +170,6 @@ protected:
         ASSERT_TRUE(temp.isValid());
         dir = temp.path().toStdString();
         path = (dir / "options.dat").string();
-    }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void writeAll(const std::string& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
     }
     // Image rows 0..495 as the file holds them, written out by hand.
     std::string expectedText() const {

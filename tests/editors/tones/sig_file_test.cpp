@@ -1,4 +1,5 @@
 #include "editors/tones/sig_file.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,6 @@ protected:
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
     }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
     // n numbers 0, 1, .. (mod 256) joined by sep.
     static std::string numbers(int n, const std::string& sep) {
         std::string t;
@@ -57,7 +52,7 @@ TEST_F(SigFile, SavedRowsLoadBackWhole) {
         stage.push_back(static_cast<Int16>((i * 31 + 7) % 256));
     ASSERT_FALSE(saveSigFile(path("a.dat"), stage));
 
-    const std::string text = read(path("a.dat"));
+    const std::string text = test::readAll(path("a.dat"));
     std::istringstream lines(text);
     std::string line;
     int count = 0;

@@ -4,6 +4,7 @@
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_text.h"
 
 #include <QTemporaryDir>
 
@@ -20,15 +21,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-    static std::string readAll(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
-    void write(const std::string& p, const std::string& text) const {
-        std::ofstream(p, std::ios::binary) << text;
-    }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
         auto* d = main->host().form<FileDialog>(dialog);
@@ -103,7 +95,7 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     std::string text;
     for (int r = 0; r < 9; ++r)
         text += " 144  1  0  0  0  0  0  0  244  1  0  0  0  0  0  0 \r\n";
-    write(path("old.dat"), text);
+    writeAll(path("old.dat"), text);
     const std::vector<int> before = stage();
 
     raiseFileRequest(*state, FileRequest::Open, path("old.dat"), "frm_2tone");
@@ -138,7 +130,7 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
     const std::vector<int> before = stage();
     for (const auto& c : cases) {
         if (std::string(c.name) != "missing.dat")
-            write(path(c.name), c.text);
+            writeAll(path(c.name), c.text);
         prompts.clear();
         raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
         w->signal().Timer4_Timer();
