@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../../shell_ui/radio_window_fixture.h"
-#include "support/grid_clicks.h"
+#include "../tones/signal_window_fixture.h"
 
 #include "editors/five_tone/frm_5tone.h"
 
@@ -13,21 +12,10 @@
 
 namespace zepha::test {
 
-// The started main window with the five-tone editor open, its serial line leading to the
-// emulated radio (which answers the editor's entry code with its 50-byte identification), under
-// a virtual clock.
-class FiveToneWindowTest : public RadioWindowTest {
+// The five-tone editor's window tests.
+class FiveToneWindowTest : public SignalWindowTest<frm_5tone> {
 protected:
-    void SetUp() override {
-        RadioWindowTest::SetUp();
-        radio.altIdent = emulator::AltIdent::Ident50;
-        w = open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        prompts.clear();
-    }
-
-    frm_5tone* open() {
+    frm_5tone* open() override {
         main->Open_5Tone_Editor();
         return main->host().form<frm_5tone>(forms::frm_5tone);
     }
@@ -79,8 +67,6 @@ protected:
         }
         return v;
     }
-
-    frm_5tone* w = nullptr;
 };
 
 inline const QString Busy_Message = QStringLiteral("Read-write operating with transceiver .");

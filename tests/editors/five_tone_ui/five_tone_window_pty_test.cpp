@@ -23,10 +23,7 @@ protected:
         known[0x2825] = 5;
         ASSERT_TRUE(pty.start(known, *main, {"--ident50"}));
         // A window made now talks over the pseudo-terminal.
-        main->host().Unload(forms::frm_5tone);
-        deleteClosedWindows();
-        w = open();
-        ASSERT_NE(w, nullptr);
+        reopen();
     }
 
     emulator::Memory known = emulator::sampleMemory();

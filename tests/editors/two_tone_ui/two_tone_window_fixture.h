@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../../shell_ui/radio_window_fixture.h"
-#include "support/grid_clicks.h"
+#include "../tones/signal_window_fixture.h"
 
 #include "editors/two_tone/frm_2tone.h"
 
@@ -13,21 +12,10 @@
 
 namespace zepha::test {
 
-// The started main window with the two-tone editor open, its serial line leading to the
-// emulated radio (which answers the editor's entry code with its 50-byte identification), under
-// a virtual clock.
-class TwoToneWindowTest : public RadioWindowTest {
+// The two-tone editor's window tests.
+class TwoToneWindowTest : public SignalWindowTest<frm_2tone> {
 protected:
-    void SetUp() override {
-        RadioWindowTest::SetUp();
-        radio.altIdent = emulator::AltIdent::Ident50;
-        w = open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        prompts.clear();
-    }
-
-    frm_2tone* open() {
+    frm_2tone* open() override {
         main->Open_2Tone_Editor();
         return main->host().form<frm_2tone>(forms::frm_2tone);
     }
@@ -71,8 +59,6 @@ protected:
             v.push_back(t(r, c));
         return v;
     }
-
-    frm_2tone* w = nullptr;
 };
 
 inline const QString Range_Message = QStringLiteral("Frequency range 300Hz to 3000Hz");

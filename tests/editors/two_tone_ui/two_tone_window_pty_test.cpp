@@ -19,10 +19,7 @@ protected:
         std::copy(std::begin(entry), std::end(entry), known.begin() + 0x2E20);
         ASSERT_TRUE(pty.start(known, *main, {"--ident50"}));
         // A window made now talks over the pseudo-terminal.
-        main->host().Unload(forms::frm_2tone);
-        deleteClosedWindows();
-        w = open();
-        ASSERT_NE(w, nullptr);
+        reopen();
     }
 
     emulator::Memory known = emulator::sampleMemory();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "../../shell_ui/radio_window_fixture.h"
+#include "support/grid_clicks.h"
+
+#include <QTest>
+
+namespace zepha::test {
+
+// The started main window with a signalling editor open, its serial line leading to the emulated
+// radio (which answers the editor's entry code with its 50-byte identification), under a virtual
+// clock.
+template <class Window> class SignalWindowTest : public RadioWindowTest {
+protected:
+    void SetUp() override {
+        RadioWindowTest::SetUp();
+        radio.altIdent = emulator::AltIdent::Ident50;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        prompts.clear();
+    }
+
+    // Opens the editor as its menu entry does.
+    virtual Window* open() = 0;
+
+    // The editor closed and opened again: the new window talks over the line the main window
+    // makes now.
+    void reopen() {
+        main->host().Unload(w->objectName());
+        deleteClosedWindows();
+        w = open();
+        ASSERT_NE(w, nullptr);
+    }
+
+    Window* w = nullptr;
+};
+
+} // namespace zepha::test
