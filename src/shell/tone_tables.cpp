@@ -1,5 +1,7 @@
 #include "shell/tone_tables.h"
 
+#include "shell/text.h"
+
 #include <cstdio>
 #include <string>
 
@@ -55,13 +57,6 @@ std::string padded(int item, const std::string& name) {
            std::string(static_cast<std::size_t>(trail), ' ');
 }
 
-std::string trimmed(const std::string& t) {
-    auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 void Init_Tone_Table(ProgramState& s) {
@@ -80,7 +75,7 @@ void Init_Tone_Table(ProgramState& s) {
         s.Tone_List[static_cast<std::size_t>(k)] = ctcssText(k + Tone_List_Ctcss_Offset);
     for (int n = 1; n <= 2 * Dcs_Code_Count; ++n)
         s.Tone_List[static_cast<std::size_t>(Tone_List_Dcs_Base + n)] =
-            trimmed(s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + n)]);
+            std::string(trimBlanks(s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + n)]));
 }
 
 } // namespace zepha

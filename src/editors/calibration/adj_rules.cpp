@@ -1,6 +1,7 @@
 #include "editors/calibration/adj_rules.h"
 
 #include "shell/defaults.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -12,34 +13,8 @@ namespace {
 
 constexpr int Byte_Max = 255;
 
-std::string_view trimBlanks(std::string_view t) {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The characters of a UTF-8 text, one string each (a stray byte counts as a character).
-std::vector<std::string> characters(std::string_view t) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto lead = static_cast<unsigned char>(t[i]);
-        std::size_t n = lead < 0x80    ? 1
-                        : lead >= 0xF0 ? 4
-                        : lead >= 0xE0 ? 3
-                        : lead >= 0xC0 ? 2
-                                       : 1;
-        n = std::min(n, t.size() - i);
-        out.emplace_back(t.substr(i, n));
-        i += n;
-    }
-    return out;
 }
 
 Int16& audioByte(AdjTable& a, int set, int col) {
@@ -330,7 +305,7 @@ void Store_Limits(AdjTable& a, const LimitTexts& t) {
 // ---- Power-on text and version ----
 
 void Pon_Store_Line(AdjTable& a, int firstCol, std::string_view text) {
-    std::vector<std::string> chars = characters(trimBlanks(text));
+    std::vector<std::string_view> chars = utf8Characters(trimBlanks(text));
     // Never past the line's six bytes.
     if (chars.size() > static_cast<std::size_t>(Pon_Line_Len))
         chars.resize(static_cast<std::size_t>(Pon_Line_Len));
@@ -340,7 +315,8 @@ void Pon_Store_Line(AdjTable& a, int firstCol, std::string_view text) {
         a(Pon_Row, firstCol + c) = Char_To_Code(" ");
     // A blank inside the text stays a blank.
     for (int i = 0; i < n; ++i)
-        a(Pon_Row, firstCol + pad + i) = Char_To_Code(chars[static_cast<std::size_t>(i)]);
+        a(Pon_Row, firstCol + pad + i) =
+            Char_To_Code(std::string(chars[static_cast<std::size_t>(i)]));
 }
 
 std::string Pon_Text(const AdjTable& a, int row, int firstCol) {

@@ -2,6 +2,7 @@
 
 #include "shell/frequency.h"
 #include "shell/memory_map.h"
+#include "shell/text.h"
 #include "shell/tone_tables.h"
 
 #include <cstddef>
@@ -49,39 +50,6 @@ void fillRow(ProgramState& s, int row) {
         setByte(s, row, c, Empty_Byte);
 }
 
-std::string trimBlanks(std::string_view t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return "";
-    return std::string(t.substr(b, t.find_last_not_of(' ') - b + 1));
-}
-
-// Names are typed as UTF-8 text but stored one character a byte, so positions count characters.
-// A byte that starts no valid sequence counts as one character of its own.
-std::vector<std::string_view> characters(std::string_view t) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto lead = static_cast<unsigned char>(t[i]);
-        std::size_t len = 1;
-        if (lead >= 0xC0 && lead < 0xE0)
-            len = 2;
-        else if (lead >= 0xE0 && lead < 0xF0)
-            len = 3;
-        else if (lead >= 0xF0 && lead < 0xF8)
-            len = 4;
-        for (std::size_t j = 1; j < len; ++j) {
-            if (i + j >= t.size() || (static_cast<unsigned char>(t[i + j]) & 0xC0) != 0x80) {
-                len = 1;
-                break;
-            }
-        }
-        out.push_back(t.substr(i, len));
-        i += len;
-    }
-    return out;
-}
-
 bool isNameChar(int code) {
     return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
 }
@@ -102,7 +70,7 @@ std::string decodeTone(const ProgramState& s, int lo, int hi, bool keepBlanks) {
     if (t.value > Dcs_Last)
         return "";
     const std::string& name = s.Tone_Name[static_cast<std::size_t>(Tone_Name_Dcs_Base + t.value)];
-    return keepBlanks ? name : trimBlanks(name);
+    return keepBlanks ? name : std::string(trimBlanks(name));
 }
 
 void encodeTone(ProgramState& s, int row, int col, int k) {
@@ -329,10 +297,9 @@ void Chann_Encode_No_Tx_Freq(ProgramState& s, int r) {
 }
 
 std::string Chann_Name_Cell(const std::string& typed) {
-    const std::string trimmed = trimBlanks(typed);
     std::string cut;
     int count = 0;
-    for (std::string_view ch : characters(trimmed)) {
+    for (std::string_view ch : utf8Characters(trimBlanks(typed))) {
         if (count++ == Name_Chars)
             break;
         if (ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
@@ -340,12 +307,11 @@ std::string Chann_Name_Cell(const std::string& typed) {
         else
             cut += ch;
     }
-    return trimBlanks(cut);
+    return std::string(trimBlanks(cut));
 }
 
 bool Chann_Name_Too_Long(const std::string& typed) {
-    const std::string trimmed = trimBlanks(typed);
-    return characters(trimmed).size() > static_cast<std::size_t>(Name_Chars);
+    return utf8Characters(trimBlanks(typed)).size() > static_cast<std::size_t>(Name_Chars);
 }
 
 void Chann_Encode_Name(ProgramState& s, int r, const std::string& name) {
@@ -355,7 +321,7 @@ void Chann_Encode_Name(ProgramState& s, int r, const std::string& name) {
     for (int p = 0; p < Name_Chars; ++p)
         setByte(s, row, p, Empty_Byte);
     int p = 0;
-    for (std::string_view ch : characters(name)) {
+    for (std::string_view ch : utf8Characters(name)) {
         if (p == Name_Chars)
             break;
         if (ch.size() == 1 && isNameChar(static_cast<unsigned char>(ch[0])))

@@ -1,6 +1,7 @@
 #include "editors/five_tone/five_tone_block.h"
 
 #include "shell/five_tone.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -44,13 +45,6 @@ std::u32string_view trim(std::u32string_view t) {
     if (b == std::u32string_view::npos)
         return {};
     return t.substr(b, t.find_last_not_of(Blank) - b + 1);
-}
-
-std::string trim(const std::string& t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
 }
 
 bool codeChar(char32_t c) {
@@ -170,14 +164,14 @@ std::string Code_Digits2Str(const std::array<Int16, Code_Digits>& digits) {
 }
 
 int Call_Type_Text2No(const std::string& cell) {
-    const std::string t = trim(cell);
+    const std::string_view t = trimBlanks(cell);
     if (t.empty())
         return No_Value;
     return t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
 }
 
 int Period_Byte(const std::string& cell) {
-    const double ms = Val(trim(cell));
+    const double ms = Val(trimBlanks(cell));
     return static_cast<int>(std::clamp(std::floor(ms / Period_Step_Ms), 0.0, 255.0));
 }
 

@@ -1,6 +1,7 @@
 #include "editors/fm/fm_block.h"
 
 #include "shell/frequency.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -80,38 +81,11 @@ std::array<Int16, Limit_Digit_Count> Band_Lim_Digits(int mhz) {
             static_cast<Int16>(v % 10)};
 }
 
-std::vector<std::string> characters(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t n = 1;
-        if (lead >= 0xF0)
-            n = 4;
-        else if (lead >= 0xE0)
-            n = 3;
-        else if (lead >= 0xC0)
-            n = 2;
-        n = std::min(n, text.size() - i);
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-std::string trimBlanks(std::string_view text) {
-    const std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    const std::size_t e = text.find_last_not_of(' ');
-    return std::string(text.substr(b, e - b + 1));
-}
-
 void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits) {
     if (row < 1 || row > Channel_Count)
         return;
     const int s = row - 1;
-    std::string f = trimBlanks(cells.freq);
+    std::string f(trimBlanks(cells.freq));
     if (f.empty()) {
         // An empty channel keeps no name.
         for (int c = 0; c < Row_Bytes; ++c)
@@ -129,11 +103,11 @@ void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts
         for (int c = Rec_Name; c < Row_Bytes; ++c)
             stage(s, c) = Empty_Name_Byte;
 
-        const std::vector<std::string> name = characters(trimBlanks(cells.name));
+        const std::vector<std::string_view> name = utf8Characters(trimBlanks(cells.name));
         const int length = std::min<int>(static_cast<int>(name.size()), Name_Chars);
         for (int k = 0; k < length; ++k) {
             // A character the radio has no single byte for leaves its byte unused.
-            const std::string& ch = name[static_cast<std::size_t>(k)];
+            const std::string_view ch = name[static_cast<std::size_t>(k)];
             const auto code = static_cast<unsigned char>(ch[0]);
             // Every code a received name shows (up to 127) goes back as it came.
             if (ch.size() == 1 && code >= ' ' && code <= Name_Code_High)

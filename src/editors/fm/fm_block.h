@@ -88,9 +88,4 @@ LimitTexts decodeLimits(std::span<const Int16, Limit_Bytes> bytes);
 // A stage row as the window's row label shows it: each value after one blank.
 std::string stageRowText(const FmStage& stage, int row);
 
-// Station name characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(std::string_view text);
-// Without leading and trailing blanks.
-std::string trimBlanks(std::string_view text);
-
 } // namespace zepha::fm

@@ -1,6 +1,7 @@
 #include "editors/fm/fm_rules.h"
 
 #include "shell/frequency.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -78,13 +79,13 @@ FreqEntry FM_Freq_Entry(const std::string& typed) {
 
 NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq) {
     NameEntry e;
-    const std::vector<std::string> chars = characters(trimBlanks(typed));
+    const std::vector<std::string_view> chars = utf8Characters(trimBlanks(typed));
     e.tooLong = chars.size() > static_cast<std::size_t>(Name_Chars);
     if (!channelHasFreq)
         return e;
     std::string cut;
     for (std::size_t k = 0; k < chars.size() && k < static_cast<std::size_t>(Name_Chars); ++k) {
-        const std::string& ch = chars[k];
+        const std::string_view ch = chars[k];
         if (ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
             cut += static_cast<char>(ch[0] - 'a' + 'A');
         else
@@ -109,7 +110,7 @@ LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts&
 }
 
 bool FM_Limit_Too_Long(const std::string& text) {
-    return characters(trimBlanks(text)).size() > Limit_Text_Max;
+    return utf8Characters(trimBlanks(text)).size() > Limit_Text_Max;
 }
 
 std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes) {

@@ -8,6 +8,7 @@
 #include "platform/prompt.h"
 #include "platform/twips.h"
 #include "shell/mdi_main.h"
+#include "shell/text.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -334,7 +335,7 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             break;
         }
     } else if (col == Col_Name) {
-        const bool haveFreq = !fm::trimBlanks(cells(row).freq).empty();
+        const bool haveFreq = !trimBlanks(cells(row).freq).empty();
         const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
         if (entry.tooLong)
             warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",

@@ -1,5 +1,6 @@
 #include "editors/options/option_lists.h"
 
+#include "shell/text.h"
 #include "shell/tone_tables.h"
 
 #include <cstdio>
@@ -132,13 +133,6 @@ std::vector<std::string> items(const ListDef& d, bool chinese) {
     return out;
 }
 
-std::string trimmed(const std::string& t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 int Option_List_Count(OptionList l) {
@@ -203,7 +197,7 @@ std::vector<std::string> Vfo_List_Items(const ProgramState& s, VfoList l) {
     case VfoList::Tx_Tone:
         out.emplace_back(s.chinese() ? Off_Zh[0] : Off_En[0]);
         for (int i = 1; i <= Tone_List_Last; ++i)
-            out.push_back(trimmed(s.Tone_List[static_cast<std::size_t>(i)]));
+            out.emplace_back(trimBlanks(s.Tone_List[static_cast<std::size_t>(i)]));
         return out;
     case VfoList::Offset:
         for (int i = 0; i < Offset_Item_Count; ++i)

@@ -2,6 +2,8 @@
 
 // Small text and byte helpers shared by the option and VFO rules.
 
+#include "shell/text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,14 +14,6 @@ constexpr int Key_Backspace = 8;
 
 inline bool isDigitKey(int key) {
     return key >= '0' && key <= '9';
-}
-
-// Blanks (spaces) off both ends.
-inline std::string_view trimBlanks(std::string_view t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
 }
 
 // Texts come from the window as UTF-8; lengths are counted in characters.

@@ -1,5 +1,6 @@
 #include "editors/options_alt/alt_checks.h"
 
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -54,26 +55,6 @@ double boxNumber(std::string_view text) {
     return Val(withoutBlanks(text));
 }
 
-std::vector<std::string_view> characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-            ++n;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-std::string_view trimBlanks(std::string_view t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
 bool channTotalInRange(std::string_view text) {
     const double v = boxNumber(text);
     return v >= 1 && v <= 128;
@@ -114,7 +95,7 @@ bool freqInRange(std::string_view text, double freqLow, double freqHigh) {
 }
 
 PwdFault pwdLeave(std::string_view text) {
-    const std::vector<std::string_view> t = characters(trimBlanks(text));
+    const std::vector<std::string_view> t = utf8Characters(trimBlanks(text));
     if (t.empty())
         return PwdFault::None;
     if (t.size() != 6)

@@ -17,11 +17,6 @@ namespace zepha::alt {
 // number the text begins with (0 when it begins with none).
 double boxNumber(std::string_view text);
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string_view> characters(std::string_view text);
-// Without leading and trailing blanks.
-std::string_view trimBlanks(std::string_view text);
-
 // --- Interlocks and list guards ---
 
 // Checking synchronous display clears dual watch.

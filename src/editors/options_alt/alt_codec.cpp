@@ -2,6 +2,7 @@
 
 #include "editors/options/option_text.h"
 #include "editors/options_alt/alt_checks.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -282,7 +283,7 @@ void storeVfo(AltStage& st, int first, const VfoValues& v) {
     };
     auto index = [&v](AltList l) { return std::max(v.list(l), 0); };
 
-    std::vector<std::string_view> freq = characters(trimBlanks(v.freq));
+    std::vector<std::string_view> freq = utf8Characters(trimBlanks(v.freq));
     if (freq.size() == 8)
         freq.insert(freq.begin(), "0"); // the decoder's form of a frequency below 100 MHz
     for (std::size_t i = 0; i < 3; ++i)
@@ -290,7 +291,7 @@ void storeVfo(AltStage& st, int first, const VfoValues& v) {
     for (std::size_t i = 0; i < 5; ++i)
         put(vfo::Freq + 3 + static_cast<int>(i), digitAt(freq, 4 + i));
 
-    const std::vector<std::string_view> offset = characters(trimBlanks(v.offsetText));
+    const std::vector<std::string_view> offset = utf8Characters(trimBlanks(v.offsetText));
     put(vfo::Offset, 0);
     put(vfo::Offset + 1, digitAt(offset, 0));
     put(vfo::Offset + 2, digitAt(offset, 1));
@@ -334,11 +335,11 @@ AltStage storeStage(const ProgramState& s, const OptionValues& o, const VfoValue
     const double total = Round_Half_Even(boxNumber(o.channTotal));
     block.set(&S::Opt_Offset_chann_total, static_cast<int>(std::clamp(total, 0.0, 255.0)));
 
-    const std::vector<std::string_view> pwd = characters(trimBlanks(o.pwd));
+    const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(o.pwd));
     for (std::size_t k = 0; k < Pwd_Digits; ++k)
         block.set(Pwd_Offsets[k], digitAt(pwd, k));
     for (const LimitBytes& l : Limit_Bytes) {
-        const std::vector<std::string_view> t = characters(trimBlanks(o.*l.text));
+        const std::vector<std::string_view> t = utf8Characters(trimBlanks(o.*l.text));
         block.set(l.hi, digitAt(t, 0));
         block.set(l.lo, digitAt(t, 1) * 16 + digitAt(t, 2));
     }

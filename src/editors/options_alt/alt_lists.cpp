@@ -1,5 +1,7 @@
 #include "editors/options_alt/alt_lists.h"
 
+#include "shell/text.h"
+
 #include <cstdio>
 #include <span>
 
@@ -120,13 +122,6 @@ ListDef def(AltList l) {
     return {};
 }
 
-std::string trimmed(const std::string& t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 int altListCount(AltList l) {
@@ -180,7 +175,7 @@ std::string altOffsetItem(int i) {
 std::string altToneItem(const ProgramState& s, int i) {
     if (i < 0 || i >= Tone_Item_Count)
         return {};
-    return trimmed(s.Tone_Name[static_cast<std::size_t>(i)]);
+    return std::string(trimBlanks(s.Tone_Name[static_cast<std::size_t>(i)]));
 }
 
 int altToneIndex(const ProgramState& s, const std::string& text) {

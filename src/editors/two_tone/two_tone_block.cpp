@@ -1,6 +1,7 @@
 #include "editors/two_tone/two_tone_block.h"
 
 #include "shell/five_tone.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ constexpr std::array<const char*, 12> Pair_Names = {"A-B", "A-C", "A-D", "B-A", 
 constexpr int Alert_Max = 16;
 constexpr int Duration_Step_Ms = 10;
 constexpr int Reset_Step_Ms = 100;
-
-// Blanks only, as the cells and boxes hold them.
-std::string trim(const std::string& t) {
-    const auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
 
 unsigned word(Int16 lo, Int16 hi) {
     return static_cast<unsigned>(hi & 0xFF) * 256 + static_cast<unsigned>(lo & 0xFF);
@@ -99,7 +92,7 @@ std::string Pair_No2Name(int code) {
 }
 
 int Pair_Name2No(const std::string& cell) {
-    const std::string t = trim(cell);
+    const std::string_view t = trimBlanks(cell);
     for (std::size_t i = 0; i < Pair_Names.size(); ++i)
         if (t == Pair_Names[i])
             return static_cast<int>(i);
@@ -115,7 +108,7 @@ std::string Resp_No2Text(const ProgramState& s, int index) {
 }
 
 int Resp_Text2No(const std::string& cell) {
-    const std::string t = trim(cell);
+    const std::string_view t = trimBlanks(cell);
     if (t.empty())
         return None;
     return t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
@@ -126,7 +119,7 @@ std::string Alert_No2Text(int number) {
 }
 
 int Alert_Text2No(const std::string& cell) {
-    const std::string t = trim(cell);
+    const std::string_view t = trimBlanks(cell);
     if (t.empty())
         return None;
     // The cells hold only the picker's numbers; anything else could not go out as a byte.
@@ -188,7 +181,7 @@ ToneEntry toneEntry(const std::string& typed, bool halfEven) {
         const double n = halfEven ? Round_Half_Even(v) : std::floor(v + 0.5);
         return {ToneEntry::Result::Store, " " + std::to_string(static_cast<long>(n)) + ".0"};
     }
-    if (!trim(typed).empty())
+    if (!trimBlanks(typed).empty())
         return {ToneEntry::Result::Range_Fault, {}};
     return {ToneEntry::Result::Unchanged, {}};
 }
@@ -207,7 +200,7 @@ void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string,
                      double tickMs) {
     for (int i = 0; i < 4; ++i) {
         const std::string& box = boxes[static_cast<std::size_t>(i)];
-        if (trim(box).empty())
+        if (trimBlanks(box).empty())
             continue;
         const double f = Val(box);
         const double h = std::floor(f + 0.5);
@@ -273,7 +266,7 @@ Tone2Stage Pack_2tone(const TwoToneData& d) {
         const auto& cells = d.enc[static_cast<std::size_t>(n)];
         const std::array<int, 2> at = {Enc_First_Tone, Enc_Second_Tone};
         for (std::size_t t = 0; t < 2; ++t)
-            if (!trim(cells[t]).empty())
+            if (!trimBlanks(cells[t]).empty())
                 putWord(rows, Enc_Row_First + n, at[t], cellHz(cells[t]));
     }
     for (int i = 0; i < 3; ++i)
