@@ -8,10 +8,13 @@ cd "$(dirname "$0")"
 
 scripts/deps.sh
 
+# JOBS limits the parallel build jobs (default: all cores).
+jobs=${JOBS:-$(nproc)}
+
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHA_BUILD_TESTS=OFF -DZEPHA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target zepha zepha-radio 2>/dev/null ||
-    cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs" --target zepha zepha-radio 2>/dev/null ||
+    cmake --build "$build" -j "$jobs"
 
 # Without a cable on COM1, the emulated radio stands in for it.
 radio_pid=""

@@ -5,14 +5,18 @@ cd "$(dirname "$0")"
 
 scripts/deps.sh
 
+# JOBS limits the parallel build and test jobs (default: all cores).
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
+
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEPHA_SANITIZE=ON
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The fuzz targets, each for a bounded time, when clang and libFuzzer are there (scripts/deps.sh
 # installs them): scripts/fuzz.sh SECONDS runs them longer.

@@ -2,17 +2,19 @@
 # Builds the fuzz targets (clang and libFuzzer, build/fuzz) and runs each for SECONDS seconds
 # (default 20), several at a time. New inputs go to build/fuzz/run/corpus, never into the seeds
 # in fuzz/corpus. A crash or a broken property stops the target; the input that shows it is kept
-# in build/fuzz/run/artifacts and the script fails. ZEPHA_FUZZ_JOBS sets how many run at once.
+# in build/fuzz/run/artifacts and the script fails. JOBS limits the build's parallel jobs (default:
+# all cores); ZEPHA_FUZZ_JOBS sets how many targets run at once (default: half of JOBS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
-jobs=${ZEPHA_FUZZ_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+cores=${JOBS:-$(nproc)}
+jobs=${ZEPHA_FUZZ_JOBS:-$(( cores / 2 > 0 ? cores / 2 : 1 ))}
 build=build/fuzz
 run=$build/run
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DZEPHA_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$cores"
 
 mkdir -p "$run/corpus" "$run/artifacts" "$run/logs"
 mapfile -t targets < "$build/fuzz_targets.txt"
