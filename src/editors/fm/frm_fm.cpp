@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -255,7 +256,7 @@ void frm_FM::Form_Load() {
     Text_pvfo1_FM->setText(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->setText(QString::fromLatin1(fm::FM_High_Text));
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(qs(fm::FM_Limit_Box_Text(s_, box)));
+        setLimit(box, qs(fm::FM_Limit_Box_Text(s_, box)), fm::FM_Band_Known(s_, box));
 
     // Shown, not encoded: the staging rows take them when their rows are first encoded.
     for (const Station& st : Default_Stations)
@@ -379,9 +380,20 @@ fm::LimitTexts frm_FM::limitTexts() const {
     return t;
 }
 
+void frm_FM::setLimit(LimitBox box, const QString& text, bool known) {
+    TextBox* t = limitBox(box);
+    {
+        const QSignalBlocker quiet(t);
+        t->setText(text);
+    }
+    limitShown_[static_cast<std::size_t>(box)] = text;
+    limitKnown_[static_cast<std::size_t>(box)] = known;
+}
+
 void frm_FM::showLimits(const fm::LimitTexts& texts) {
+    // What the radio or a file gave: an empty box where it held no limit.
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(qs(texts[static_cast<std::size_t>(box)]));
+        setLimit(box, qs(texts[static_cast<std::size_t>(box)]), true);
 }
 
 void frm_FM::Limit_Change(LimitBox box) {
@@ -393,10 +405,14 @@ void frm_FM::Limit_Change(LimitBox box) {
 }
 
 void frm_FM::Limit_LostFocus(LimitBox box) {
+    // Only what the user changed is checked: a limit the radio gave stays, even one the
+    // identification's range would refuse.
+    if (limitBox(box)->Text() == limitShown_[static_cast<std::size_t>(box)])
+        return;
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
-    limitBox(box)->setText(qs(leave.text));
+    setLimit(box, qs(leave.text), leave.inBand);
 }
 
 // ---- Buttons ----
@@ -413,7 +429,7 @@ void frm_FM::Command_Clear_Click() {
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(QString());
+        setLimit(box, QString(), false);
 }
 
 void frm_FM::Command_close_Click() {
@@ -437,8 +453,8 @@ void frm_FM::Command_Write_Click() {
         Save_FM_Row(r);
     if (link_->refuseWhileBusy())
         return;
-    // The radio never gets limits the boxes would refuse.
-    if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts())) {
+    // The radio never gets an empty limit, one never read or typed, or an inverted pair.
+    if (const auto problem = fm::FM_Limits_Unwritable(limitTexts(), limitKnown_)) {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }

@@ -81,7 +81,7 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
     EXPECT_EQ(line.sent()[0].at, 15);
     EXPECT_EQ(line.sent()[7].at, 85);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 479 MHZ",
+    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 174 MHZ",
                                                 "status Connect well with radio.", "completed"}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{50, "Reading 3 Data Block"},
                                                                   {66, "Reading 4 Data Block"},
@@ -90,7 +90,7 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
     // The radio's one range for both bands, the highs one above it.
     EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High,
                                    s.Freq_Low, s.Freq_High}),
-              (std::vector<double>{136, 480, 136, 480, 136, 480}));
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
 
     const FmRead read = fmUnpack(engine->replies());
     for (int n = 1; n <= 16; ++n) {

@@ -80,17 +80,72 @@ TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
 
     // The identification gives the radio's range to both bands, for the whole program.
     EXPECT_EQ(panel(2), "Connect well with radio.");
-    EXPECT_EQ(panel(8), " 136-- 479 MHZ");
-    EXPECT_EQ(panel(10), " 136-- 479 MHZ");
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
+    EXPECT_EQ(panel(10), " 136-- 174 MHZ");
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
                                    state->Band_B_High, state->Freq_Low, state->Freq_High}),
-              (std::vector<double>{136, 480, 136, 480, 136, 480}));
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
 
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
     EXPECT_EQ(w->Label_tr_count->Caption(), "Read FM Radio parameters in gear. ");
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_FALSE(w->busy());
+}
+
+TEST_F(FmTransfer, LimitBytesThatAreNotDigitsShowEmptyAndAreNeverWritten) {
+    const struct {
+        const char* name;
+        Bytes limits; // radio 0x3F80..0x3F8B
+        std::vector<QString> shown;
+    } cases[] = {
+        {"an erased block", Bytes(12, 0xFF), {"", "", "", ""}},
+        {"one byte of band B's upper limit",
+         {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 0x0A, 9},
+         {"136.00000", "174.00000", "400.00000", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putRadio(0x3F80, std::vector<int>(c.limits.begin(), c.limits.end()));
+        const Bytes before = radioRow(0x3F80);
+        reopen();
+        prompts.clear();
+        w->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+
+        // Filling the boxes runs none of their typing checks: the completion is all there is.
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete reading the data from transceiver."});
+        EXPECT_EQ(limits(), c.shown);
+        EXPECT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
+
+        // An empty limit does not go to the radio.
+        prompts.clear();
+        const std::size_t sent = lines.back()->sentBytes().size();
+        w->Command_Write->click();
+        EXPECT_EQ(promptTexts().size(), 1u);
+        EXPECT_TRUE(promptTexts().front().startsWith("Over the range of "));
+        EXPECT_EQ(lines.back()->sentBytes().size(), sent);
+        EXPECT_EQ(radioRow(0x3F80), before);
+    }
+}
+
+TEST_F(FmTransfer, ARadiosOwnBandLimitsGoBackAsTheyCame) {
+    // One range in the identification, band B's limits well outside it.
+    radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB};
+    putRadio(0x3F80, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
+    read();
+    ASSERT_EQ(limits(), (std::vector<QString>{"136.00000", "174.00000", "400.00000", "479.00000"}));
+    ASSERT_EQ(state->Band_B_High, 175);
+
+    typeInto(2, 1, "99.9");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    EXPECT_EQ(radioRow(0x3F80),
+              (Bytes{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9, 0x11, 0x22, 0x33, 0x44}));
+    EXPECT_EQ(radioRow(0x3010)[3], 9);
 }
 
 TEST_F(FmTransfer, WriteSendsWhatTheWindowShowsTheOpenEditorIncluded) {
@@ -127,31 +182,40 @@ TEST_F(FmTransfer, WriteSendsWhatTheWindowShowsTheOpenEditorIncluded) {
 TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
     const struct {
         const char* name;
-        std::function<void(FmTransfer&)> prepare;
+        std::function<void()> prepare;
         const char* message;
     } cases[] = {
         // Before any identification the bands are 0 to -1.
-        {"no identification yet", [](FmTransfer&) {},
-         "Over the range of A band lower limit frequency ."},
+        {"no identification yet", [] {}, "Over the range of A band lower limit frequency ."},
         {"after Clear",
-         [](FmTransfer& t) {
-             t.read();
-             t.w->Command_Clear->click();
+         [this] {
+             read();
+             w->Command_Clear->click();
          },
          "Over the range of A band lower limit frequency ."},
-        {"band B upper limit outside the band",
-         [](FmTransfer& t) {
-             t.read();
-             t.w->Text_pvfo2_B->setText("480");
+        // An identification came, but the boxes still show what the window opened with.
+        {"a read that failed after the identification",
+         [this] {
+             radio.faults.stopAfter = 1;
+             w->Command_read->click();
+             ASSERT_TRUE(clock.runUntilIdle());
+             ASSERT_EQ(state->Band_A_High, 175);
+             radio.faults.stopAfter = -1;
          },
-         "Over the range of B band upper limit frequency ."},
+         "Over the range of A band lower limit frequency ."},
+        {"a radio whose band A limits are inverted",
+         [this] {
+             putRadio(0x3F80, {1, 7, 0, 1, 4, 0});
+             read();
+         },
+         "The lower limit frequency can not bigger than the upper limit ."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         *state = ProgramState();
         main->startUp(QSize(1024, 768));
         reopen();
-        c.prepare(*this);
+        c.prepare();
         prompts.clear();
         const std::size_t opened = lines.size();
         w->Command_Write->click();

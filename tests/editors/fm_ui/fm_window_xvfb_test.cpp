@@ -125,6 +125,31 @@ TEST_F(FmWindowSystem, LimitBoxesAreCheckedWhenLeft) {
     EXPECT_EQ(promptTexts(), std::vector<QString>{order});
 }
 
+TEST_F(FmWindowSystem, ARadiosLimitLeftAsItWasStaysWhateverTheIdentificationSays) {
+    // The identification's one range, 136-174, would refuse band B's 400 and 479.
+    radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB};
+    putRadio(0x3F80, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    prompts.clear();
+    const std::vector<QString> read = {"136.00000", "174.00000", "400.00000", "479.00000"};
+    ASSERT_EQ(limits(), read);
+
+    // Through both band B boxes with the keyboard, then into one and away to another window.
+    QTest::mouseClick(w->Text_pvfo1_B, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text_pvfo1_B);
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), w->Text_pvfo2_B);
+    tab();
+    QTest::mouseClick(w->Text_pvfo1_B, Qt::LeftButton);
+    main->Open_Model_Dialog();
+    Form* dialog = main->host().form(forms::Form_type);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitActive(*dialog));
+    EXPECT_EQ(limits(), read);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_F(FmWindowSystem, TooLongALimitIsToldAndKeepsTheFocus) {
     typeOver(w->Text_pvfo1_B, "136.000001");
     EXPECT_EQ(promptTexts(), std::vector<QString>{"The availability range of  B band frequency is "
