@@ -531,14 +531,21 @@ void frm_FM::Load_From_File() {
         return;
     }
     MSF_Chann->discardOverlay();
-    stage_ = read.stage;
+    for (int r = 0; r < fm::Channel_Count; ++r)
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            stage_(r, c) = read.stage(r, c);
     for (int r = 1; r <= fm::Channel_Count; ++r) {
         fm::StageRow rec = fm::stageRow(stage_, r - 1);
         showCells(r, fm::decodeRecord(rec));
     }
-    const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
-    showLimits(
-        fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+    // A file of the channels alone leaves the band limits as they are.
+    if (read.withLimits) {
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            stage_(fm::Limit_Row, c) = read.stage(fm::Limit_Row, c);
+        const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
+        showLimits(fm::decodeLimits(
+            std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+    }
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
     link_->resetProgress();
 }

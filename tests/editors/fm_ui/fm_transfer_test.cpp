@@ -318,6 +318,11 @@ protected:
         d->Command_enter->click();
         ASSERT_FALSE(main->host().isLoaded(dialogName));
     }
+    // Opens the file with the window's Open button; the window's poll serves it.
+    void openThroughDialog() {
+        throughDialog(w->Command_open, forms::Form_open_adj);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    }
 
     QTemporaryDir temp;
     std::string path;
@@ -349,8 +354,7 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
     ASSERT_EQ(cells(1), (std::vector<QString>{"", ""}));
 
     prompts.clear();
-    throughDialog(w->Command_open, forms::Form_open_adj);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    openThroughDialog();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
     for (int r = 1; r <= 16; ++r)
         ASSERT_EQ(cells(r), shown[static_cast<std::size_t>(r - 1)]) << r;
@@ -365,32 +369,70 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
 }
 
+TEST_F(FmFileWindow, AFileOfTheChannelsAloneLeavesTheBandLimitsAsTheyAre) {
+    read();
+    const std::vector<QString> limitsRead = limits();
+    // The count line and 16 channel lines, no band-limit line: 101.5 MHz JAZZ on channel 4.
+    std::string text = " 16 \r\n";
+    for (int r = 1; r <= 16; ++r)
+        text += r == 4 ? " 1  0  1  5  0  0  0  0  255  255  74  65  90  90  255  255  0  0  0  0 "
+                         " 0  0 \r\n"
+                       : " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255  0  0 "
+                         " 0  0  0  0 \r\n";
+    writeAll(path, text);
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    for (int r = 1; r <= 16; ++r)
+        ASSERT_EQ(cells(r), r == 4 ? (std::vector<QString>{"101.50000", "JAZZ"})
+                                   : (std::vector<QString>{"", ""}))
+            << r;
+    EXPECT_EQ(limits(), limitsRead);
+
+    // The limits go back to the radio as they were read, with the radio's own bytes beside them.
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioRow(0x3030),
+              (Bytes{1, 0, 1, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'J', 'A', 'Z', 'Z', 0xFF, 0xFF}));
+    EXPECT_EQ(radioRow(0x3F80),
+              (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
+}
+
 TEST_F(FmFileWindow, ABadFileChangesNothing) {
     std::string adjText;
     for (int r = 0; r < 16; ++r)
         adjText += " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16 \r\n";
+    // A count line, then 17 lines of 22 values, all 0 but the first of the last line.
+    auto fmText = [](int count, int firstLimitDigit) {
+        std::string t = " " + std::to_string(count) + " \r\n";
+        for (int r = 0; r < 17; ++r) {
+            for (int c = 0; c < 22; ++c)
+                t += " " + std::to_string(r == 16 && c == 0 ? firstLimitDigit : 0) + " ";
+            t += "\r\n";
+        }
+        return t;
+    };
     const struct {
         const char* name;
         std::string text;
         const char* says;
     } cases[] = {
         {"missing", "", "does not exist"},
-        {"a calibration file", adjText, "incomplete (only 256 values)"},
+        {"a calibration file", adjText,
+         "This is not a file of FM radio channels: it holds 16 lines of 16 values, as a "
+         "calibration file does; "},
         {"not a number", " 16 x" + adjText, "not a number"},
+        {"a count other than 16", fmText(15, 0),
+         "This is not a file of FM radio channels: it holds 1 line of 1 value, then 17 lines of "
+         "22 values; "},
+        {"a band-limit digit of 12", fmText(16, 12),
+         "Value 354 of the file is 12, but a band limit takes one digit 0-9 there"},
     };
-    // Numbers enough, but the first is not 16.
-    std::string fmText = " 15 \r\n";
-    for (int r = 0; r < 17; ++r) {
-        for (int c = 0; c < 22; ++c)
-            fmText += " 0 ";
-        fmText += "\r\n";
-    }
     state->File_Name = path;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(path);
         if (!c.text.empty())
-            std::ofstream(path, std::ios::binary) << c.text;
+            writeAll(path, c.text);
         prompts.clear();
         w->Load_From_File();
         ASSERT_EQ(prompts.shown().size(), 1u);
@@ -399,12 +441,6 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
         EXPECT_EQ(limits(), (std::vector<QString>{"0.00000", "-1.00000", "0.00000", "-1.00000"}));
     }
-    std::ofstream(path, std::ios::binary) << fmText;
-    prompts.clear();
-    w->Load_From_File();
-    EXPECT_EQ(promptTexts(), std::vector<QString>{QString::fromStdString(
-                                 "This is not a file of FM radio channels: " + path)});
-    EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
 
     // A save that cannot be written says so, and not that it is done.
     state->File_Name = temp.path().toStdString();
