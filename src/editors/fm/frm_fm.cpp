@@ -267,9 +267,12 @@ void frm_FM::Form_Load() {
 
 void frm_FM::Form_Activate() {
     numberRows();
-    // An editor open now would be committed by the move; the deactivation committed it already.
-    if (!MSF_Chann->overlayOpen())
+    // The current cell goes to the last channel's number. An editor open now would be committed
+    // by the move; the deactivation committed it already.
+    if (!MSF_Chann->overlayOpen()) {
         MSF_Chann->setRow(fm::Channel_Count);
+        MSF_Chann->setCol(0);
+    }
 }
 
 void frm_FM::Form_Deactivate() {

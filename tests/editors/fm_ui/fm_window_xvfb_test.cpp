@@ -4,6 +4,8 @@
 #include "fm_window_fixture.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 
@@ -48,6 +50,27 @@ TEST_F(FmWindowSystem, AnotherWindowTakingActivationCommitsTheOpenEditor) {
     ASSERT_TRUE(showActive(*main));
     ASSERT_EQ(main->host().activeForm(), w);
     EXPECT_EQ(cells(3), (std::vector<QString>{"99.90000", ""}));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(FmWindowSystem, ComingBackPutsTheCurrentCellOnTheLastChannelsNumber) {
+    click(3, 2);
+    ASSERT_EQ(grid->Col(), 2);
+    main->proc_setup_Click(); // another child window becomes the active one
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    auto* area = main->findChild<QMdiArea*>("MDIArea");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    EXPECT_EQ(grid->Row(), 16);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Text(), "16");
+
+    // From there a click opens the editor on the cell clicked, also on the row's first cell.
+    click(16, 1);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(grid->overlayRow(), 16);
+    EXPECT_EQ(grid->overlayCol(), 1);
+    EXPECT_EQ(text->Text(), "105.90000");
     EXPECT_TRUE(prompts.shown().empty());
 }
 
