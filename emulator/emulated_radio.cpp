@@ -150,10 +150,10 @@ void EmulatedRadio::sendIdent(std::vector<std::uint8_t>& out) const {
         out.push_back(0x00);
         out.push_back(Ident_Last);
     } else if (altIdent == AltIdent::Ident2) {
-        // One range for the whole radio, both bands inside it.
+        // One range for the whole radio: that of band A, as a radio of this kind reports it.
         out.push_back(Ident_First);
         putDigits(out, Band_A_Low);
-        putDigits(out, Band_B_High);
+        putDigits(out, Band_A_High);
         out.push_back(Ident2_Last);
     } else {
         // Positions 1..49 of the 50-byte frame; position 0 is the 0x06 just sent for the

@@ -196,7 +196,7 @@ void Grid::setRow(int row) {
 }
 
 void Grid::setCol(int col) {
-    if (col < fixedCols_ || col >= Cols())
+    if (col < 0 || col >= Cols())
         return;
     moveCurrent(row_, col, true);
 }
@@ -234,13 +234,20 @@ void Grid::moveCurrent(int row, int col, bool byCode) {
 }
 
 void Grid::showCurrent() {
-    if (row_ < fixedRows_ || col_ < fixedCols_ || !validCell(row_, col_))
+    if (row_ < fixedRows_ || !validCell(row_, col_) || columnCount() == 0)
         return;
     // A move made by code leaves the view where it is.
     const bool autoScroll = hasAutoScroll();
     syncing_ = true;
     setAutoScroll(false);
-    setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
+    if (col_ < fixedCols_) {
+        // On the row's title: the view's own cursor waits on the row's first cell, unselected,
+        // for the keys to move on from.
+        selectionModel()->setCurrentIndex(model()->index(row_ - fixedRows_, 0),
+                                          QItemSelectionModel::Clear);
+    } else {
+        setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
+    }
     setAutoScroll(autoScroll);
     syncing_ = false;
 }
@@ -447,7 +454,13 @@ void Grid::mousePressEvent(QMouseEvent* event) {
         mouseCol_ = c < 0 ? -1 : c + fixedCols_;
         pressed_ = true;
     }
+    const QPointer<Grid> self(this);
     QTableWidget::mousePressEvent(event);
+    // A press on the cell the view's cursor waits on changes no view cell: the move from a
+    // row's title is made here.
+    if (self && event->button() == Qt::LeftButton && col_ < fixedCols_ && mouseRow_ >= fixedRows_ &&
+        mouseCol_ >= fixedCols_)
+        moveCurrent(mouseRow_, mouseCol_, false);
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event) {

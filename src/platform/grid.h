@@ -11,9 +11,11 @@
 namespace zepha {
 
 // A grid of text cells. Rows and columns are counted from 0; the first FixedRows rows and
-// FixedCols columns (0 or 1 each) are title cells that stay in view and never become current.
+// FixedCols columns (0 or 1 each) are title cells that stay in view. The user never makes a
+// title cell current; code may put the current cell on a row's title (setCol), which then shows
+// no cell as current, and a click or an arrow key moves on from the row's first cell.
 //
-// Current cell: Row/Col, always a cell that is not fixed. Whenever it is about to change, by
+// Current cell: Row/Col, a cell of a row that is not fixed. Whenever it is about to change, by
 // the user (mouse, arrow keys) or by code setting Row or Col, LeaveCell runs while Row/Col
 // still name the cell being left; then the cell changes and EnterCell runs. Setting the cell
 // that is already current runs nothing. A move made by code does not scroll the grid.

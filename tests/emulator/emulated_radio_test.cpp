@@ -97,7 +97,7 @@ TEST(EmulatedRadio, RequestBeforeTheIdentificationIsAcknowledgedGetsA06First) {
 TEST(EmulatedRadio, SecondEntryCodeAnswersWithTheDigitFrame) {
     const Bytes alt(Alt_Handshake.begin(), Alt_Handshake.end());
     EmulatedRadio radio;
-    EXPECT_EQ(radio.receive(alt), (Bytes{0x06, 0xAA, 1, 3, 6, 4, 7, 9, 0xBB}));
+    EXPECT_EQ(radio.receive(alt), (Bytes{0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xBB}));
 
     radio.altIdent = AltIdent::Ident50;
     const Bytes f = radio.receive(alt);

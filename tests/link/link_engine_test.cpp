@@ -411,7 +411,7 @@ TEST(EditorLink, PacedReadWithTheSecondEntryCode) {
     EXPECT_EQ(rig.line.sentBytes(), wire);
     for (int i = 0; i < 8; ++i) // one byte a tick
         EXPECT_EQ(rig.line.sent()[static_cast<std::size_t>(i)].at, 15 + 10 * i);
-    EXPECT_EQ(ident, (Bytes{0xAA, 1, 3, 6, 4, 7, 9, 0xBB}));
+    EXPECT_EQ(ident, (Bytes{0xAA, 1, 3, 6, 1, 7, 4, 0xBB}));
     EXPECT_EQ(rig.what().back(), "completed");
     for (int k = 2; k <= 6; ++k) {
         EXPECT_EQ(rig.engine->replies()(k, 0), 0x06);

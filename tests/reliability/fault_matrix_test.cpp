@@ -56,8 +56,8 @@ struct WindowRow {
     std::function<void(ProgramState&)> prepare = [](ProgramState&) {};
 };
 
-// The band limits an earlier identification of the emulated radio left (the FM editor writes
-// no band limits outside them).
+// Band limits the program knows before the FM editor opens, so that its boxes open with limits
+// it may write (before any, they show 0 and -1, which it never writes).
 void identified(ProgramState& s) {
     s.Band_A_Low = emulator::EmulatedRadio::Band_A_Low;
     s.Band_A_High = emulator::EmulatedRadio::Band_A_High + 1;

@@ -142,6 +142,9 @@ FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {
 }
 
 std::string limitText(Int16 hundreds, Int16 tens, Int16 units) {
+    for (Int16 d : {hundreds, tens, units})
+        if (d < 0 || d > 9)
+            return {};
     return Format_MHz(std::to_string(hundreds) + std::to_string(tens) + std::to_string(units), 0);
 }
 

@@ -81,7 +81,8 @@ void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts
 // The record of a channel as the grid shows it. Name bytes other than codes 33..127 drop out.
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record);
 
-// A band-limit box's text from its three digit bytes: 136.00000.
+// A band-limit box's text from its three digit bytes: 136.00000. Empty when a byte is not a
+// digit (an erased block): the box shows nothing rather than a limit the radio never had.
 std::string limitText(Int16 hundreds, Int16 tens, Int16 units);
 LimitTexts decodeLimits(std::span<const Int16, Limit_Bytes> bytes);
 

@@ -1,7 +1,12 @@
 #include "editors/fm/fm_link.h"
 
+#include "editors/five_tone/five_tone_block.h"
+#include "editors/options_alt/alt_layout.h"
+#include "editors/tones/sig_file.h"
+#include "editors/two_tone/two_tone_block.h"
 #include "link/frames.h"
 #include "link/ident2.h"
+#include "shell/memory_map.h"
 #include "shell/val.h"
 
 #include <algorithm>
@@ -27,7 +32,6 @@ constexpr Int16 File_Row_Count = Channel_Count;
 constexpr int File_Row_Pad = 6;
 constexpr int File_Row_Values = Row_Bytes + File_Row_Pad;
 constexpr int File_Rows = Channel_Count + 1;
-constexpr std::size_t File_Values = 1 + File_Rows * File_Row_Values;
 
 Byte asByte(Int16 v) {
     return static_cast<Byte>(std::clamp<Int16>(v, 0, 0xFF));
@@ -120,35 +124,157 @@ std::optional<DataFileError> saveFmFile(const FmStage& stage, const std::string&
     return writeDataFile(path, fmFileText(stage));
 }
 
+namespace {
+
+// More values than a text can hold (each but the last needs a separator after it), so that a
+// read of that many takes them all.
+std::size_t mostValues(const std::string& text) {
+    return (text.size() + 1) / 2 + 1;
+}
+
+// The values of each line of a text; lines after the last that holds a value are dropped. Only
+// for a text whose every value is known to be a byte.
+std::vector<std::vector<Int16>> lineValues(const std::string& text, const std::string& path) {
+    std::vector<std::vector<Int16>> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        lines.push_back(readDataText(line, mostValues(line), path).values);
+        at = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+std::vector<LineRun> layoutOf(const std::vector<std::vector<Int16>>& lines) {
+    std::vector<LineRun> runs;
+    for (const auto& l : lines) {
+        if (runs.empty() || runs.back().values != l.size())
+            runs.push_back({0, l.size()});
+        ++runs.back().lines;
+    }
+    return runs;
+}
+
+bool isRowLine(const std::vector<Int16>& line) {
+    if (line.size() != static_cast<std::size_t>(File_Row_Values))
+        return false;
+    return std::all_of(line.begin() + Row_Bytes, line.end(), [](Int16 v) { return v == 0; });
+}
+
+// The files of this program's other editors, by their lines of 16 values.
+struct KnownFile {
+    int lines;
+    const char* en;
+    const char* cn;
+};
+constexpr KnownFile Known_Files[] = {
+    {memmap::Adj_Rows, "a calibration file", "校准文件"},
+    {alt::File_Rows, "an option file of the alternative option editors", "另一种可选参数文件"},
+    {tones::Old_Sig_File_Rows, "a signalling file of the old kind", "旧信令文件"},
+    {two_tone::Stage_Rows, "a two-tone file", "两音信令文件"},
+    {five_tone::Stage_Rows, "a five-tone file", "五音信令文件"},
+    {memmap::Chann_File_Rows, "a channel data file", "信道数据文件"},
+    {memmap::Menu_File_Rows, "an option data file", "可选功能数据文件"},
+};
+
+std::string layoutText(const std::vector<LineRun>& layout, bool chinese) {
+    if (layout.empty())
+        return chinese ? "没有数值" : "no values";
+    constexpr std::size_t Runs_Told = 4;
+    std::string t;
+    for (std::size_t i = 0; i < layout.size() && i < Runs_Told; ++i) {
+        const LineRun& r = layout[i];
+        const std::string n = std::to_string(r.lines);
+        const std::string v = std::to_string(r.values);
+        if (chinese)
+            t += (i > 0 ? "，其后 " : "") + n + " 行、每行 " + v + " 个数值";
+        else
+            t += (i > 0 ? ", then " : "") + n + (r.lines == 1 ? " line of " : " lines of ") + v +
+                 (r.values == 1 ? " value" : " values");
+    }
+    if (layout.size() > Runs_Told)
+        t += chinese ? "，其后还有更多行" : ", and more lines";
+    if (layout.size() == 1 && layout[0].values == static_cast<std::size_t>(Row_Bytes))
+        for (const KnownFile& k : Known_Files)
+            if (k.lines == layout[0].lines)
+                t += chinese ? std::string("（") + k.cn + "）"
+                             : std::string(", as ") + k.en + " does";
+    return t;
+}
+
+} // namespace
+
 FmFileRead loadFmFile(const std::string& path) {
     FmFileRead out;
     out.stage = emptyStage();
-    DataFileRead read = readDataFile(path, File_Values);
-    if (read.error) {
-        out.error = read.error;
+    std::string text;
+    if (auto error = readWholeFile(path, text)) {
+        out.error = std::move(error);
         return out;
     }
-    const std::vector<Int16>& v = read.values;
-    bool laidOut = !read.more && v[0] == File_Row_Count;
-    for (int r = 0; r < File_Rows && laidOut; ++r) {
-        const std::size_t at = 1 + static_cast<std::size_t>(r * File_Row_Values);
-        for (int c = Row_Bytes; c < File_Row_Values; ++c)
-            laidOut = laidOut && v[at + static_cast<std::size_t>(c)] == 0;
-        for (int c = 0; c < Row_Bytes; ++c)
-            out.stage(r, c) = v[at + static_cast<std::size_t>(c)];
+    // Every value a byte, wherever it stands; then the lines must be those of an FM file.
+    DataFileRead all = readDataText(text, mostValues(text), path);
+    if (all.error && all.error->kind != DataFileError::Kind::TooFewNumbers) {
+        out.error = std::move(all.error);
+        return out;
     }
+    const std::vector<std::vector<Int16>> lines = lineValues(text, path);
+    const std::size_t count = lines.size();
+    // The count line, the channel lines and, in a whole file, the limit line.
+    constexpr auto Channels_Only = static_cast<std::size_t>(1 + Channel_Count);
+    constexpr std::size_t Limit_Line = Channels_Only;
+    bool laidOut = (count == Channels_Only || count == Channels_Only + 1) &&
+                   lines[0] == std::vector<Int16>{File_Row_Count};
+    for (std::size_t i = 1; i < count && laidOut; ++i)
+        laidOut = isRowLine(lines[i]);
     if (!laidOut) {
         out.notFmFile = true;
-        out.stage = emptyStage();
+        out.layout = layoutOf(lines);
+        return out;
     }
+    out.withLimits = count == Channels_Only + 1;
+    if (out.withLimits) {
+        const std::vector<Int16>& limits = lines[Limit_Line];
+        for (int c = 0; c < Limit_Bytes; ++c) {
+            const Int16 v = limits[static_cast<std::size_t>(c)];
+            if (v > 9) {
+                out.badDigitAt = 1 + Channel_Count * File_Row_Values + static_cast<std::size_t>(c);
+                out.badDigit = v;
+                return out;
+            }
+        }
+    }
+    for (std::size_t i = 1; i < count; ++i)
+        for (int c = 0; c < Row_Bytes; ++c)
+            out.stage(static_cast<int>(i - 1), c) = lines[i][static_cast<std::size_t>(c)];
     return out;
 }
 
 std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese) {
     if (read.error)
         return dataFileErrorText(*read.error, chinese);
-    return chinese ? "不是 FM 收音机频道文件：" + path
-                   : "This is not a file of FM radio channels: " + path;
+    if (read.badDigitAt) {
+        const std::string n = std::to_string(*read.badDigitAt + 1);
+        const std::string v = std::to_string(read.badDigit);
+        return chinese ? "文件第 " + n + " 个数值为 " + v +
+                             "，但此处是频段范围的一位数字（0-9）：" + path
+                       : "Value " + n + " of the file is " + v +
+                             ", but a band limit takes one digit 0-9 there: " + path;
+    }
+    const std::string holds = layoutText(read.layout, chinese);
+    return chinese ? "不是 FM 收音机频道文件：此文件有 " + holds +
+                         "；FM 收音机频道文件第一行为 16，其后是 16 行、每行 22 "
+                         "个数值，最后可再有一行 22 个数值的频段范围：" +
+                         path
+                   : "This is not a file of FM radio channels: it holds " + holds +
+                         "; an FM radio channel file holds a line with 16, then 16 lines of 22 "
+                         "values, and may end with a line of 22 values for the band limits: " +
+                         path;
 }
 
 } // namespace zepha::fm

@@ -38,18 +38,31 @@ struct FmRead {
 FmRead fmUnpack(const RxTable& replies);
 
 // The FM file: a line holding 16, the 16 channel rows, then the limit row, each row line its
-// 16 values and six 0. Loading takes exactly that back.
+// 16 values and six 0. A file of the first 17 of those lines (no limit row) loads too, the
+// channels alone.
 std::string fmFileText(const FmStage& stage);
 std::optional<DataFileError> saveFmFile(const FmStage& stage, const std::string& path);
 
+// How the lines of a file are filled: lines in a row that hold the same number of values.
+struct LineRun {
+    int lines = 0;
+    std::size_t values = 0;
+    bool operator==(const LineRun&) const = default;
+};
+
 struct FmFileRead {
-    FmStage stage;
-    std::optional<DataFileError> error;
-    bool notFmFile = false; // numbers enough, but not laid out as the FM file
-    bool ok() const { return !error && !notFmFile; }
+    FmStage stage; // the channel rows, and the limit row where the file has one
+    bool withLimits = false;
+    std::optional<DataFileError> error; // cannot be read, or a value that is not a byte
+    bool notFmFile = false;             // laid out otherwise: as `layout` says
+    std::vector<LineRun> layout;
+    // A band-limit value that is not a digit: its place among the file's values (from 0).
+    std::optional<std::size_t> badDigitAt;
+    Int16 badDigit = 0;
+    bool ok() const { return !error && !notFmFile && !badDigitAt; }
 };
 FmFileRead loadFmFile(const std::string& path);
-// Why a load failed, for the user.
+// Why a load failed, for the user: what the file holds and what an FM file holds.
 std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese);
 
 } // namespace zepha::fm

@@ -106,6 +106,7 @@ LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts&
         t = decimalText(resetValue(s, box));
     }
     out.text = Format_MHz(t, 0);
+    out.inBand = !outsideBand(s, box, Val(out.text));
     return out;
 }
 
@@ -113,10 +114,16 @@ bool FM_Limit_Too_Long(const std::string& text) {
     return utf8Characters(trimBlanks(text)).size() > Limit_Text_Max;
 }
 
-std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes) {
+bool FM_Band_Known(const ProgramState& s, LimitBox box) {
+    const BandRange r = bandRange(s, box);
+    return r.low <= r.high;
+}
+
+std::optional<LimitProblem> FM_Limits_Unwritable(const LimitTexts& boxes,
+                                                 const LimitsKnown& known) {
     for (LimitBox box : {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low, LimitBox::B_High}) {
-        const std::string& t = text(boxes, box);
-        if (trimBlanks(t).empty() || outsideBand(s, box, Val(t)))
+        const auto b = static_cast<std::size_t>(box);
+        if (trimBlanks(boxes[b]).empty() || !known[b])
             return LimitProblem{box, LimitFault::OutOfRange};
     }
     for (LimitBox box : {LimitBox::A_Low, LimitBox::B_Low})

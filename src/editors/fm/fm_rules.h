@@ -3,6 +3,7 @@
 #include "editors/fm/fm_block.h"
 #include "shell/program_state.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -41,23 +42,35 @@ NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq);
 enum class LimitFault { None, OutOfRange, Order };
 
 // A box being left: what it shows afterwards (the band's own limit in place of a refused value,
-// and always as whole MHz: 136.00000).
+// and always as whole MHz: 136.00000), and whether that lies within the band: before any
+// identification the band is 0 to -1 and no box holds a limit then.
 struct LimitLeave {
     LimitFault fault = LimitFault::None;
     std::string text;
+    bool inBand = false;
 };
 LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts& boxes);
 
 // Whether a box holds more than a limit can be written with (nine characters).
 bool FM_Limit_Too_Long(const std::string& text);
 
-// The first box whose value must not go to the radio: empty, outside its band, or a lower limit
-// above its upper one.
+// Whether a box holds a limit: one the radio or a file gave, one the user typed, or one the
+// window opened with from a band the program knows. Not the 0 and -1 a window shows before any
+// identification.
+using LimitsKnown = std::array<bool, Limit_Count>;
+
+// Whether the program knows a range for the box's band (an identification or the options
+// editor set it); before that the band is 0 to -1.
+bool FM_Band_Known(const ProgramState& s, LimitBox box);
+
+// The first box whose value must not go to the radio: empty, not a limit it holds, or a lower
+// limit above its upper one. The band is not asked: the radio's identification gives one range
+// for both bands and cannot judge band B, so what the radio or a file gave goes back as it came.
 struct LimitProblem {
     LimitBox box;
     LimitFault fault;
 };
-std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes);
+std::optional<LimitProblem> FM_Limits_Unwritable(const LimitTexts& boxes, const LimitsKnown& known);
 
 // The messages of the boxes.
 std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese);

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -255,7 +256,7 @@ void frm_FM::Form_Load() {
     Text_pvfo1_FM->setText(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->setText(QString::fromLatin1(fm::FM_High_Text));
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(qs(fm::FM_Limit_Box_Text(s_, box)));
+        setLimit(box, qs(fm::FM_Limit_Box_Text(s_, box)), fm::FM_Band_Known(s_, box));
 
     // Shown, not encoded: the staging rows take them when their rows are first encoded.
     for (const Station& st : Default_Stations)
@@ -266,9 +267,12 @@ void frm_FM::Form_Load() {
 
 void frm_FM::Form_Activate() {
     numberRows();
-    // An editor open now would be committed by the move; the deactivation committed it already.
-    if (!MSF_Chann->overlayOpen())
+    // The current cell goes to the last channel's number. An editor open now would be committed
+    // by the move; the deactivation committed it already.
+    if (!MSF_Chann->overlayOpen()) {
         MSF_Chann->setRow(fm::Channel_Count);
+        MSF_Chann->setCol(0);
+    }
 }
 
 void frm_FM::Form_Deactivate() {
@@ -379,9 +383,20 @@ fm::LimitTexts frm_FM::limitTexts() const {
     return t;
 }
 
+void frm_FM::setLimit(LimitBox box, const QString& text, bool known) {
+    TextBox* t = limitBox(box);
+    {
+        const QSignalBlocker quiet(t);
+        t->setText(text);
+    }
+    limitShown_[static_cast<std::size_t>(box)] = text;
+    limitKnown_[static_cast<std::size_t>(box)] = known;
+}
+
 void frm_FM::showLimits(const fm::LimitTexts& texts) {
+    // What the radio or a file gave: an empty box where it held no limit.
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(qs(texts[static_cast<std::size_t>(box)]));
+        setLimit(box, qs(texts[static_cast<std::size_t>(box)]), true);
 }
 
 void frm_FM::Limit_Change(LimitBox box) {
@@ -393,10 +408,14 @@ void frm_FM::Limit_Change(LimitBox box) {
 }
 
 void frm_FM::Limit_LostFocus(LimitBox box) {
+    // Only what the user changed is checked: a limit the radio gave stays, even one the
+    // identification's range would refuse.
+    if (limitBox(box)->Text() == limitShown_[static_cast<std::size_t>(box)])
+        return;
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
-    limitBox(box)->setText(qs(leave.text));
+    setLimit(box, qs(leave.text), leave.inBand);
 }
 
 // ---- Buttons ----
@@ -413,7 +432,7 @@ void frm_FM::Command_Clear_Click() {
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
     for (LimitBox box : All_Boxes)
-        limitBox(box)->setText(QString());
+        setLimit(box, QString(), false);
 }
 
 void frm_FM::Command_close_Click() {
@@ -437,8 +456,8 @@ void frm_FM::Command_Write_Click() {
         Save_FM_Row(r);
     if (link_->refuseWhileBusy())
         return;
-    // The radio never gets limits the boxes would refuse.
-    if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts())) {
+    // The radio never gets an empty limit, one never read or typed, or an inverted pair.
+    if (const auto problem = fm::FM_Limits_Unwritable(limitTexts(), limitKnown_)) {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }
@@ -515,14 +534,21 @@ void frm_FM::Load_From_File() {
         return;
     }
     MSF_Chann->discardOverlay();
-    stage_ = read.stage;
+    for (int r = 0; r < fm::Channel_Count; ++r)
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            stage_(r, c) = read.stage(r, c);
     for (int r = 1; r <= fm::Channel_Count; ++r) {
         fm::StageRow rec = fm::stageRow(stage_, r - 1);
         showCells(r, fm::decodeRecord(rec));
     }
-    const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
-    showLimits(
-        fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+    // A file of the channels alone leaves the band limits as they are.
+    if (read.withLimits) {
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            stage_(fm::Limit_Row, c) = read.stage(fm::Limit_Row, c);
+        const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
+        showLimits(fm::decodeLimits(
+            std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+    }
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
     link_->resetProgress();
 }

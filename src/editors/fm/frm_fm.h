@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/fm/fm_block.h"
+#include "editors/fm/fm_rules.h"
 #include "link/editor_link.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -11,6 +12,7 @@
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
+#include <array>
 #include <memory>
 
 namespace zepha {
@@ -101,6 +103,9 @@ private:
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;
+    // Fills a box from code, without its typing checks; `known`: whether it now holds a limit
+    // that may go to the radio.
+    void setLimit(fm::LimitBox box, const QString& text, bool known);
     void showLimits(const fm::LimitTexts& texts);
     fm::FmCells cells(int row) const;
     void showCells(int row, const fm::FmCells& cells);
@@ -111,6 +116,11 @@ private:
     MDImain& main_;
     ProgramState& s_;
     fm::FmStage stage_;
+    // Per band-limit box: the text the window put there last (a box the user left as it was is
+    // not checked again, so a radio's limit is not replaced by one of the band), and whether it
+    // holds a limit.
+    std::array<QString, fm::Limit_Count> limitShown_;
+    fm::LimitsKnown limitKnown_{};
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -159,8 +159,11 @@ TEST(FmLimits, EncodeAndDecodeWholeMegahertz) {
         }
         EXPECT_EQ(decodeLimits(got), c.shown);
     }
-    // Digit bytes that are not digits show as written side by side.
-    EXPECT_EQ(limitText(1, 13, 6), "1136.00000");
+    // A limit with a byte that is not a digit shows as an empty box.
+    const std::array<Int16, 12> erased = {1, 3, 6, 0xFF, 0xFF, 0xFF, 4, 0, 0, 4, 7, 10};
+    EXPECT_EQ(decodeLimits(erased), (LimitTexts{"136.00000", "", "400.00000", ""}));
+    EXPECT_EQ(limitText(1, 13, 6), "");
+    EXPECT_EQ(limitText(0, 0, -1), "");
 }
 
 TEST(FmLimits, StageRowTextShowsEachValueAfterABlank) {

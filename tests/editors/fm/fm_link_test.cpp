@@ -81,7 +81,7 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
     EXPECT_EQ(line.sent()[0].at, 15);
     EXPECT_EQ(line.sent()[7].at, 85);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 479 MHZ",
+    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 174 MHZ",
                                                 "status Connect well with radio.", "completed"}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{50, "Reading 3 Data Block"},
                                                                   {66, "Reading 4 Data Block"},
@@ -90,7 +90,7 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
     // The radio's one range for both bands, the highs one above it.
     EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High,
                                    s.Freq_Low, s.Freq_High}),
-              (std::vector<double>{136, 480, 136, 480, 136, 480}));
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
 
     const FmRead read = fmUnpack(engine->replies());
     for (int n = 1; n <= 16; ++n) {
@@ -286,21 +286,68 @@ TEST_F(FmFile, SixteenThenEveryRowWithSixZerosAndBackAgain) {
     EXPECT_EQ(back.stage, stage);
 }
 
-TEST_F(FmFile, ABadFileIsRefused) {
+TEST_F(FmFile, AFileOfTheChannelsAloneLoadsWithoutLimits) {
+    // The count line and the 16 channel lines, as written by hand: 88.9 MHz CCTV1 on channel 1.
+    std::string text = " 16 \r\n";
+    text += " 0  8  8  9  0  0  0  0  255  67  67  84  86  49  255  255  0  0  0  0  0  0 \r\n";
+    for (int r = 1; r < 16; ++r)
+        text += " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255  0  0  0  0  0  0 "
+                "\r\n";
+    write(text);
+    const FmFileRead r = loadFmFile(path);
+    ASSERT_TRUE(r.ok()) << fmFileErrorText(r, path, false);
+    EXPECT_FALSE(r.withLimits);
+    EXPECT_EQ(decodeRecord(stageRow(r.stage, 0)), (FmCells{"88.90000", "CCTV1"}));
+    EXPECT_EQ(decodeRecord(stageRow(r.stage, 1)), FmCells{});
+
+    // The whole file, its last line the band limits.
+    write(fmFileText(stage));
+    const FmFileRead whole = loadFmFile(path);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_TRUE(whole.withLimits);
+}
+
+TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
     const std::string good = fmFileText(stage);
-    const std::string firstLine = " 16 \r\n";
+    const std::string limitLine = good.substr(good.rfind(" 1  3  6"));
+    const std::string channels = good.substr(0, good.size() - limitLine.size());
+    auto lines = [](int n, int values) {
+        std::string t;
+        for (int l = 0; l < n; ++l) {
+            for (int v = 0; v < values; ++v)
+                t += " 7 ";
+            t += "\r\n";
+        }
+        return t;
+    };
     const struct {
         const char* name;
         std::string text;
-        bool notFmFile;
+        const char* says; // in the English message
     } cases[] = {
-        {"missing", "", false},
-        {"one line short", good.substr(0, good.rfind(" 1  3  6")), false},
-        {"not a number", good.substr(0, 20) + "x" + good.substr(21), false},
-        {"above 255", " 16  256 " + good.substr(firstLine.size() + 3), false},
-        {"first value not 16", " 17 " + good.substr(4), true},
-        {"a pad value not 0", good.substr(0, good.size() - 5) + "1 \r\n", true},
-        {"more numbers after", good + " 0 \r\n", true},
+        {"missing", "", "does not exist"},
+        {"not a number", good.substr(0, 20) + "x" + good.substr(21), "not a number (0x)"},
+        {"above 255", " 16  256 " + good.substr(9), "outside 0-255 (256)"},
+        {"a band-limit digit of 10", channels + " 1  3  6  1  7  10 " + limitLine.substr(18),
+         "Value 359 of the file is 10, but a band limit takes one digit 0-9 there"},
+        {"a calibration file", lines(16, 16),
+         "it holds 16 lines of 16 values, as a calibration file"},
+        {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},
+        {"a five-tone file", lines(144, 16), "144 lines of 16 values, as a five-tone file"},
+        {"first value not 16", " 17 " + good.substr(4), "1 line of 1 value, then 17 lines of 22"},
+        {"the values on one line",
+         good.substr(0, 6) +
+             [&] {
+                 std::string one = good.substr(6);
+                 std::replace(one.begin(), one.end(), '\n', ' ');
+                 return one;
+             }(),
+         "1 line of 1 value, then 1 line of 374 values"},
+        {"a pad value not 0", good.substr(0, good.size() - 5) + "1 \r\n", "then 17 lines of 22"},
+        {"a line more", good + lines(1, 22), "then 18 lines of 22 values"},
+        {"a blank line between", channels + "\r\n" + limitLine,
+         "then 16 lines of 22 values, then 1 line of 0 values, then 1 line of 22"},
+        {"empty", " \r\n", "it holds no values"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,9 +356,17 @@ TEST_F(FmFile, ABadFileIsRefused) {
             write(c.text);
         const FmFileRead r = loadFmFile(path);
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.notFmFile, c.notFmFile);
-        EXPECT_EQ(r.stage, emptyStage());
-        EXPECT_NE(fmFileErrorText(r, path, false).find(path), std::string::npos);
+        const std::string said = fmFileErrorText(r, path, false);
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        if (r.notFmFile) {
+            EXPECT_NE(said.find("an FM radio channel file holds a line with 16, then 16 lines of "
+                                "22 values, and may end with a line of 22 values for the band "
+                                "limits"),
+                      std::string::npos);
+            EXPECT_NE(fmFileErrorText(r, path, true).find("不是 FM 收音机频道文件"),
+                      std::string::npos);
+        }
     }
 }
 

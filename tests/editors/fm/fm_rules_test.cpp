@@ -126,38 +126,69 @@ TEST_F(FmLimitBoxes, LeavingABoxChecksItsBandThenTheOrder) {
               " B 段下限频率超出范围 ！");
 }
 
-TEST_F(FmLimitBoxes, WriteNeedsFourLimitsWithinTheirBandsInOrder) {
-    EXPECT_FALSE(FM_Limits_Unwritable(s, boxes));
+TEST_F(FmLimitBoxes, WriteNeedsFourLimitsItHoldsInOrderWhateverTheBands) {
+    constexpr LimitsKnown all = {true, true, true, true};
+    // The identification gave one range (136-174) to both bands; the radio's band B lies far
+    // outside it and still goes back as it came.
+    s.Band_B_Low = 136;
+    s.Band_B_High = 175;
+    EXPECT_FALSE(FM_Limits_Unwritable(boxes, all));
+
     const struct {
         const char* name;
         LimitTexts boxes;
+        LimitsKnown known;
         LimitBox box;
         LimitFault fault;
     } cases[] = {
-        {"cleared", {"", "", "", ""}, LimitBox::A_Low, LimitFault::OutOfRange},
+        {"cleared", {"", "", "", ""}, all, LimitBox::A_Low, LimitFault::OutOfRange},
         {"band B upper empty",
          {"136", "174", "400", " "},
+         all,
          LimitBox::B_High,
          LimitFault::OutOfRange},
-        {"band A upper outside",
-         {"136", "175", "400", "479"},
-         LimitBox::A_High,
+        {"band B upper never read or typed",
+         {"136", "174", "400", "-1.00000"},
+         {true, true, true, false},
+         LimitBox::B_High,
          LimitFault::OutOfRange},
-        {"band B inverted", {"136", "174", "450", "420"}, LimitBox::B_Low, LimitFault::Order},
+        {"nothing read or typed",
+         {"0.00000", "-1.00000", "0.00000", "-1.00000"},
+         {false, false, false, false},
+         LimitBox::A_Low,
+         LimitFault::OutOfRange},
+        {"band A inverted", {"174", "136", "400", "479"}, all, LimitBox::A_Low, LimitFault::Order},
+        {"band B inverted", {"136", "174", "450", "420"}, all, LimitBox::B_Low, LimitFault::Order},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto problem = FM_Limits_Unwritable(s, c.boxes);
+        const auto problem = FM_Limits_Unwritable(c.boxes, c.known);
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->box, c.box);
         EXPECT_EQ(problem->fault, c.fault);
     }
+}
 
-    // Before any identification the bands are 0 to -1: nothing can be written.
+TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBoxHoldsALimit) {
     ProgramState fresh;
     EXPECT_EQ(FM_Limit_Box_Text(fresh, LimitBox::A_Low), "0.00000");
     EXPECT_EQ(FM_Limit_Box_Text(fresh, LimitBox::A_High), "-1.00000");
-    EXPECT_TRUE(FM_Limits_Unwritable(fresh, {"0.00000", "-1.00000", "0.00000", "-1.00000"}));
+    EXPECT_FALSE(FM_Band_Known(fresh, LimitBox::A_Low));
+    EXPECT_FALSE(FM_Band_Known(fresh, LimitBox::B_High));
+    EXPECT_TRUE(FM_Band_Known(s, LimitBox::A_High));
+    EXPECT_TRUE(FM_Band_Known(s, LimitBox::B_Low));
+
+    // Whatever is typed, the box is reset to an end of a band that has no room.
+    for (const char* typed : {"150", "0", "-1"}) {
+        SCOPED_TRACE(typed);
+        const LimitLeave leave =
+            FM_Limit_Leave(fresh, LimitBox::A_Low, {typed, "-1.00000", "0.00000", "-1.00000"});
+        EXPECT_EQ(leave.fault, LimitFault::OutOfRange);
+        EXPECT_FALSE(leave.inBand);
+    }
+    EXPECT_TRUE(FM_Limit_Leave(s, LimitBox::A_Low, boxes).inBand);
+    EXPECT_TRUE(FM_Limit_Leave(s, LimitBox::A_High, {"136", "200", "400", "479"}).inBand)
+        << "reset to the band's own limit";
 }
 
 TEST_F(FmLimitBoxes, TooLongTextAndTheRangeMessage) {

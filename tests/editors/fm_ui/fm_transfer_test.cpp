@@ -80,17 +80,72 @@ TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
 
     // The identification gives the radio's range to both bands, for the whole program.
     EXPECT_EQ(panel(2), "Connect well with radio.");
-    EXPECT_EQ(panel(8), " 136-- 479 MHZ");
-    EXPECT_EQ(panel(10), " 136-- 479 MHZ");
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
+    EXPECT_EQ(panel(10), " 136-- 174 MHZ");
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
                                    state->Band_B_High, state->Freq_Low, state->Freq_High}),
-              (std::vector<double>{136, 480, 136, 480, 136, 480}));
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
 
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
     EXPECT_EQ(w->Label_tr_count->Caption(), "Read FM Radio parameters in gear. ");
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_FALSE(w->busy());
+}
+
+TEST_F(FmTransfer, LimitBytesThatAreNotDigitsShowEmptyAndAreNeverWritten) {
+    const struct {
+        const char* name;
+        Bytes limits; // radio 0x3F80..0x3F8B
+        std::vector<QString> shown;
+    } cases[] = {
+        {"an erased block", Bytes(12, 0xFF), {"", "", "", ""}},
+        {"one byte of band B's upper limit",
+         {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 0x0A, 9},
+         {"136.00000", "174.00000", "400.00000", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putRadio(0x3F80, std::vector<int>(c.limits.begin(), c.limits.end()));
+        const Bytes before = radioRow(0x3F80);
+        reopen();
+        prompts.clear();
+        w->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+
+        // Filling the boxes runs none of their typing checks: the completion is all there is.
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete reading the data from transceiver."});
+        EXPECT_EQ(limits(), c.shown);
+        EXPECT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
+
+        // An empty limit does not go to the radio.
+        prompts.clear();
+        const std::size_t sent = lines.back()->sentBytes().size();
+        w->Command_Write->click();
+        EXPECT_EQ(promptTexts().size(), 1u);
+        EXPECT_TRUE(promptTexts().front().startsWith("Over the range of "));
+        EXPECT_EQ(lines.back()->sentBytes().size(), sent);
+        EXPECT_EQ(radioRow(0x3F80), before);
+    }
+}
+
+TEST_F(FmTransfer, ARadiosOwnBandLimitsGoBackAsTheyCame) {
+    // One range in the identification, band B's limits well outside it.
+    radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB};
+    putRadio(0x3F80, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
+    read();
+    ASSERT_EQ(limits(), (std::vector<QString>{"136.00000", "174.00000", "400.00000", "479.00000"}));
+    ASSERT_EQ(state->Band_B_High, 175);
+
+    typeInto(2, 1, "99.9");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    EXPECT_EQ(radioRow(0x3F80),
+              (Bytes{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9, 0x11, 0x22, 0x33, 0x44}));
+    EXPECT_EQ(radioRow(0x3010)[3], 9);
 }
 
 TEST_F(FmTransfer, WriteSendsWhatTheWindowShowsTheOpenEditorIncluded) {
@@ -127,31 +182,40 @@ TEST_F(FmTransfer, WriteSendsWhatTheWindowShowsTheOpenEditorIncluded) {
 TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
     const struct {
         const char* name;
-        std::function<void(FmTransfer&)> prepare;
+        std::function<void()> prepare;
         const char* message;
     } cases[] = {
         // Before any identification the bands are 0 to -1.
-        {"no identification yet", [](FmTransfer&) {},
-         "Over the range of A band lower limit frequency ."},
+        {"no identification yet", [] {}, "Over the range of A band lower limit frequency ."},
         {"after Clear",
-         [](FmTransfer& t) {
-             t.read();
-             t.w->Command_Clear->click();
+         [this] {
+             read();
+             w->Command_Clear->click();
          },
          "Over the range of A band lower limit frequency ."},
-        {"band B upper limit outside the band",
-         [](FmTransfer& t) {
-             t.read();
-             t.w->Text_pvfo2_B->setText("480");
+        // An identification came, but the boxes still show what the window opened with.
+        {"a read that failed after the identification",
+         [this] {
+             radio.faults.stopAfter = 1;
+             w->Command_read->click();
+             ASSERT_TRUE(clock.runUntilIdle());
+             ASSERT_EQ(state->Band_A_High, 175);
+             radio.faults.stopAfter = -1;
          },
-         "Over the range of B band upper limit frequency ."},
+         "Over the range of A band lower limit frequency ."},
+        {"a radio whose band A limits are inverted",
+         [this] {
+             putRadio(0x3F80, {1, 7, 0, 1, 4, 0});
+             read();
+         },
+         "The lower limit frequency can not bigger than the upper limit ."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         *state = ProgramState();
         main->startUp(QSize(1024, 768));
         reopen();
-        c.prepare(*this);
+        c.prepare();
         prompts.clear();
         const std::size_t opened = lines.size();
         w->Command_Write->click();
@@ -254,6 +318,11 @@ protected:
         d->Command_enter->click();
         ASSERT_FALSE(main->host().isLoaded(dialogName));
     }
+    // Opens the file with the window's Open button; the window's poll serves it.
+    void openThroughDialog() {
+        throughDialog(w->Command_open, forms::Form_open_adj);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    }
 
     QTemporaryDir temp;
     std::string path;
@@ -285,8 +354,7 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
     ASSERT_EQ(cells(1), (std::vector<QString>{"", ""}));
 
     prompts.clear();
-    throughDialog(w->Command_open, forms::Form_open_adj);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    openThroughDialog();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
     for (int r = 1; r <= 16; ++r)
         ASSERT_EQ(cells(r), shown[static_cast<std::size_t>(r - 1)]) << r;
@@ -301,32 +369,70 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
 }
 
+TEST_F(FmFileWindow, AFileOfTheChannelsAloneLeavesTheBandLimitsAsTheyAre) {
+    read();
+    const std::vector<QString> limitsRead = limits();
+    // The count line and 16 channel lines, no band-limit line: 101.5 MHz JAZZ on channel 4.
+    std::string text = " 16 \r\n";
+    for (int r = 1; r <= 16; ++r)
+        text += r == 4 ? " 1  0  1  5  0  0  0  0  255  255  74  65  90  90  255  255  0  0  0  0 "
+                         " 0  0 \r\n"
+                       : " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255  0  0 "
+                         " 0  0  0  0 \r\n";
+    writeAll(path, text);
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    for (int r = 1; r <= 16; ++r)
+        ASSERT_EQ(cells(r), r == 4 ? (std::vector<QString>{"101.50000", "JAZZ"})
+                                   : (std::vector<QString>{"", ""}))
+            << r;
+    EXPECT_EQ(limits(), limitsRead);
+
+    // The limits go back to the radio as they were read, with the radio's own bytes beside them.
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioRow(0x3030),
+              (Bytes{1, 0, 1, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'J', 'A', 'Z', 'Z', 0xFF, 0xFF}));
+    EXPECT_EQ(radioRow(0x3F80),
+              (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
+}
+
 TEST_F(FmFileWindow, ABadFileChangesNothing) {
     std::string adjText;
     for (int r = 0; r < 16; ++r)
         adjText += " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16 \r\n";
+    // A count line, then 17 lines of 22 values, all 0 but the first of the last line.
+    auto fmText = [](int count, int firstLimitDigit) {
+        std::string t = " " + std::to_string(count) + " \r\n";
+        for (int r = 0; r < 17; ++r) {
+            for (int c = 0; c < 22; ++c)
+                t += " " + std::to_string(r == 16 && c == 0 ? firstLimitDigit : 0) + " ";
+            t += "\r\n";
+        }
+        return t;
+    };
     const struct {
         const char* name;
         std::string text;
         const char* says;
     } cases[] = {
         {"missing", "", "does not exist"},
-        {"a calibration file", adjText, "incomplete (only 256 values)"},
+        {"a calibration file", adjText,
+         "This is not a file of FM radio channels: it holds 16 lines of 16 values, as a "
+         "calibration file does; "},
         {"not a number", " 16 x" + adjText, "not a number"},
+        {"a count other than 16", fmText(15, 0),
+         "This is not a file of FM radio channels: it holds 1 line of 1 value, then 17 lines of "
+         "22 values; "},
+        {"a band-limit digit of 12", fmText(16, 12),
+         "Value 354 of the file is 12, but a band limit takes one digit 0-9 there"},
     };
-    // Numbers enough, but the first is not 16.
-    std::string fmText = " 15 \r\n";
-    for (int r = 0; r < 17; ++r) {
-        for (int c = 0; c < 22; ++c)
-            fmText += " 0 ";
-        fmText += "\r\n";
-    }
     state->File_Name = path;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(path);
         if (!c.text.empty())
-            std::ofstream(path, std::ios::binary) << c.text;
+            writeAll(path, c.text);
         prompts.clear();
         w->Load_From_File();
         ASSERT_EQ(prompts.shown().size(), 1u);
@@ -335,12 +441,6 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
         EXPECT_EQ(limits(), (std::vector<QString>{"0.00000", "-1.00000", "0.00000", "-1.00000"}));
     }
-    std::ofstream(path, std::ios::binary) << fmText;
-    prompts.clear();
-    w->Load_From_File();
-    EXPECT_EQ(promptTexts(), std::vector<QString>{QString::fromStdString(
-                                 "This is not a file of FM radio channels: " + path)});
-    EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
 
     // A save that cannot be written says so, and not that it is done.
     state->File_Name = temp.path().toStdString();

@@ -43,7 +43,7 @@ TEST_F(FmWindowOverPty, OpenReadEditWrite) {
     EXPECT_EQ(grid->TextMatrix(1, 1), "91.50000");
     EXPECT_EQ(grid->TextMatrix(1, 2), "CITY");
     EXPECT_EQ(w->Text_pvfo2_A->Text(), "174.00000");
-    EXPECT_EQ(main->panelText(8), " 136-- 479 MHZ");
+    EXPECT_EQ(main->panelText(8), " 136-- 174 MHZ");
 
     // Channel 3 gets a station; its name is still in the editor when Write is pressed.
     auto click = [grid](int r, int c) {

@@ -4,6 +4,8 @@
 #include "fm_window_fixture.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 
@@ -48,6 +50,27 @@ TEST_F(FmWindowSystem, AnotherWindowTakingActivationCommitsTheOpenEditor) {
     ASSERT_TRUE(showActive(*main));
     ASSERT_EQ(main->host().activeForm(), w);
     EXPECT_EQ(cells(3), (std::vector<QString>{"99.90000", ""}));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(FmWindowSystem, ComingBackPutsTheCurrentCellOnTheLastChannelsNumber) {
+    click(3, 2);
+    ASSERT_EQ(grid->Col(), 2);
+    main->proc_setup_Click(); // another child window becomes the active one
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    auto* area = main->findChild<QMdiArea*>("MDIArea");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    EXPECT_EQ(grid->Row(), 16);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Text(), "16");
+
+    // From there a click opens the editor on the cell clicked, also on the row's first cell.
+    click(16, 1);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(grid->overlayRow(), 16);
+    EXPECT_EQ(grid->overlayCol(), 1);
+    EXPECT_EQ(text->Text(), "105.90000");
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -123,6 +146,31 @@ TEST_F(FmWindowSystem, LimitBoxesAreCheckedWhenLeft) {
     tab();
     EXPECT_EQ(limits(), (std::vector<QString>{"136.00000", "150.00000", "136.00000", "174.00000"}));
     EXPECT_EQ(promptTexts(), std::vector<QString>{order});
+}
+
+TEST_F(FmWindowSystem, ARadiosLimitLeftAsItWasStaysWhateverTheIdentificationSays) {
+    // The identification's one range, 136-174, would refuse band B's 400 and 479.
+    radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB};
+    putRadio(0x3F80, {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9});
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    prompts.clear();
+    const std::vector<QString> read = {"136.00000", "174.00000", "400.00000", "479.00000"};
+    ASSERT_EQ(limits(), read);
+
+    // Through both band B boxes with the keyboard, then into one and away to another window.
+    QTest::mouseClick(w->Text_pvfo1_B, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text_pvfo1_B);
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), w->Text_pvfo2_B);
+    tab();
+    QTest::mouseClick(w->Text_pvfo1_B, Qt::LeftButton);
+    main->Open_Model_Dialog();
+    Form* dialog = main->host().form(forms::Form_type);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitActive(*dialog));
+    EXPECT_EQ(limits(), read);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(FmWindowSystem, TooLongALimitIsToldAndKeepsTheFocus) {

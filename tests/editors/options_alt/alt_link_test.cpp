@@ -76,7 +76,7 @@ TEST_F(AltLink, ReadAsksForFiveBlocksAndKeepsFourOfThem) {
     EXPECT_EQ(line.sent()[7].at, 85);
     EXPECT_FALSE(line.isOpen());
 
-    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 479 MHZ",
+    EXPECT_EQ(events, (std::vector<std::string>{"bands 136-- 174 MHZ",
                                                 "status Connect well with radio.", "completed"}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{50, "Reading 3 Data Block"},
                                                                   {66, "Reading 4 Data Block"},
@@ -84,7 +84,7 @@ TEST_F(AltLink, ReadAsksForFiveBlocksAndKeepsFourOfThem) {
                                                                   {100, "Reading 6 Data Block"}}));
     EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High,
                                    s.Freq_Low, s.Freq_High}),
-              (std::vector<double>{136, 480, 136, 480, 136, 480}));
+              (std::vector<double>{136, 175, 136, 175, 136, 175}));
 
     const AltStage st = altUnpack(engine->replies());
     for (int r = 0; r < 16; ++r) {

@@ -74,15 +74,15 @@ TEST_F(AltTransfer, ReadShowsTheRadiosOptionsAndRecords) {
         EXPECT_EQ(combo->Text(), text) << combo->objectName().toStdString();
     EXPECT_EQ(w->Check_comp->Value(), 0) << "the scrambler of side A turned the compander off";
     EXPECT_EQ(w->Text_Freq_a->Text(), "146.52000");
-    EXPECT_EQ(w->Text_Freq_b->Text(), "433.50000");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "174.62500");
     EXPECT_EQ((std::vector<QString>{w->Text_pvfo_d0->Text(), w->Text_pvfo_d1->Text(),
                                     w->Text_pvfo_t0->Text(), w->Text_pvfo_t1->Text()}),
               (std::vector<QString>{"136", "174", "144", "146"}));
 
     EXPECT_EQ(panel(2), "Connect well with radio.");
-    EXPECT_EQ(panel(8), " 136-- 479 MHZ");
-    EXPECT_EQ(panel(10), " 136-- 479 MHZ");
-    EXPECT_EQ(state->Freq_High, 480);
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ");
+    EXPECT_EQ(panel(10), " 136-- 174 MHZ");
+    EXPECT_EQ(state->Freq_High, 175);
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
     EXPECT_EQ(w->Label_tr_count->Caption(), "Read optional parameters in gear. ");
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
@@ -159,7 +159,7 @@ TEST_F(AltTransfer, AFailedReadChangesNoControlAndSaysSoInPanelTwoOnly) {
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(lines.back()->closedAt().size(), 4u);
     EXPECT_EQ(panel(2), "Communication fault.");
-    EXPECT_EQ(panel(8), " 136-- 479 MHZ") << "the identification was accepted";
+    EXPECT_EQ(panel(8), " 136-- 174 MHZ") << "the identification was accepted";
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(w->Combo_tot->Text(), "15");
     EXPECT_EQ(w->Text_pvfo_d0->Text(), "400");

@@ -40,7 +40,7 @@ TEST_F(AltWindowOverPty, OpenReadEditWrite) {
     EXPECT_EQ(w->Text_pvfo_t0->Text(), "430");
     EXPECT_EQ(w->Text_Freq_a->Text(), "146.52000"); // the sample radio's VFO A
     EXPECT_EQ(w->Combo_t_ctdcs_a->Text(), "88.5");
-    EXPECT_EQ(main->panelText(8), " 136-- 479 MHZ");
+    EXPECT_EQ(main->panelText(8), " 136-- 174 MHZ");
 
     w->Combo_ring->setListIndex(10);
     w->Combo_wt_led->setListIndex(1);
