@@ -1,5 +1,6 @@
 // The signalling file of the two-tone editor, through its Open and Save buttons and the signal-file
 // dialogs.
+#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
 #include "link/file_dialog.h"
@@ -33,13 +34,14 @@ protected:
             return state->File_Open_Req == 0 && state->File_Save_Req == 0;
         })) << "the editor's poll serves the request by itself";
     }
-    std::vector<int> stage() {
-        std::vector<int> v;
+    // The rows the window packs now, as a Write or a Save does.
+    SignalRows stage() {
         const two_tone::Tone2Stage& t = w->Pack_2tone();
-        for (int r = 0; r < two_tone::Stage_Rows; ++r)
-            for (int c = 0; c < 16; ++c)
-                v.push_back(t(r, c));
-        return v;
+        SignalRows rows(two_tone::Stage_Rows);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < 16; ++c)
+                rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
+        return rows;
     }
 
     QTemporaryDir dir;
@@ -54,14 +56,18 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     clickCode(w->MSF_Decode, 9);
     w->Text_D->setText("999");
     w->Text_D->LostFocus();
-    const std::vector<int> saved = stage();
+    SignalRows saved = twoToneDefaultRows();
+    saved[7] = {0, 0, 0, 0, 0, 0, 0, 0, 0xA4, 0x09, 0, 0, 0, 0, 0, 0}; // code 8: -, 2468 Hz
+    saved[15][2] = 7;                                                  // gap 70 ms
+    // Decode code 9: C-B in entry 2, nothing else; tone D 999 Hz, 2306.3 ticks.
+    saved[24] = {255, 255, 255, 7, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0};
+    saved[40] = {0, 0, 0, 0, 0, 0, 0xE7, 0x03, 0, 0, 0, 0, 0, 0, 0x02, 0x09};
 
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
     ASSERT_TRUE(prompts.shown().empty()) << "the button opens the dialog, nothing else";
     confirm(forms::Form_save_sig, "sig.dat");
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing Signal parameters."});
-    const std::string text = readAll(path("sig.dat"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 48);
+    EXPECT_EQ(readAll(path("sig.dat")), fileText(saved)) << "all 48 rows, one line each";
 
     w->Command_def->click();
     clickTab(w->TabStrip1, 1);
@@ -96,19 +102,15 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     for (int r = 0; r < 9; ++r)
         text += " 144  1  0  0  0  0  0  0  244  1  0  0  0  0  0  0 \r\n";
     writeAll(path("old.dat"), text);
-    const std::vector<int> before = stage();
 
     raiseFileRequest(*state, FileRequest::Open, path("old.dat"), "frm_2tone");
     w->signal().Timer4_Timer();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(encRow(n), (std::vector<QString>{"400.0", "500.0"})) << n;
-    std::vector<int> want = before;
-    for (int i = 0; i < 9 * 16; ++i)
-        want[static_cast<std::size_t>(i)] = i % 16 == 0                  ? 144
-                                            : i % 16 == 8                ? 244
-                                            : i % 16 == 1 || i % 16 == 9 ? 1
-                                                                         : 0;
+    SignalRows want = twoToneDefaultRows();
+    for (std::size_t r = 0; r < 9; ++r)
+        want[r] = {144, 1, 0, 0, 0, 0, 0, 0, 244, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(stage(), want);
 }
 
@@ -127,7 +129,7 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
         {"missing.dat", "", "does not exist"},
     };
     w->Label_tr_count->setCaption("kept");
-    const std::vector<int> before = stage();
+    const SignalRows before = stage();
     for (const auto& c : cases) {
         if (std::string(c.name) != "missing.dat")
             writeAll(path(c.name), c.text);
