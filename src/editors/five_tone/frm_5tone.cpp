@@ -80,8 +80,9 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
+        // The rows read stay staged: what the window does not show goes back with a Write.
         FiveToneData d;
-        Unpack_Rx(s_, replies, d);
+        Unpack_Rx(s_, replies, Tone5_Stage, d);
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(

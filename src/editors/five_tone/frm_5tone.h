@@ -54,7 +54,7 @@ public:
     const five_tone::ActionTable& Dec_Action_Table() const { return Dec_Action_Table_; }
     // Packs the window into the staged rows, as Write and Save do.
     const five_tone::Tone5Stage& Pack_5tone();
-    // The staged rows as the last pack or file load left them.
+    // The staged rows as the last pack, read or file load left them.
     const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
     tones::SignalEditor& signal() { return *link_; }
 

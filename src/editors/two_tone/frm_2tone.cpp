@@ -60,8 +60,9 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
+        // The rows read stay staged: what the window does not show goes back with a Write.
         TwoToneData d;
-        Unpack_Rx(s_, replies, d);
+        Unpack_Rx(s_, replies, Tone2_Stage, d);
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(
@@ -470,7 +471,7 @@ const Tone2Stage& frm_2tone::Pack_2tone() {
     // What the user sees in an open cell editor goes with the data.
     MSF_Encode->commitOverlay();
     MSF_Decode->commitOverlay();
-    Tone2_Stage = two_tone::Pack_2tone(data());
+    two_tone::Pack_2tone(data(), Tone2_Stage);
     return Tone2_Stage;
 }
 

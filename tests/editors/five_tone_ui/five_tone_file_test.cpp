@@ -100,10 +100,7 @@ TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {
 
 TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
     SignalRows rows = fiveToneDefaultRows();
-    rows[79] = filledRow(7);
-    for (std::size_t r = 64; r <= 78; ++r)
-        for (std::size_t c = 3; c < 16; ++c)
-            rows[r][c] = static_cast<int>(r);
+    markUnusedBytes(rows);
     writeAll(path("in.dat"), fileText(rows));
 
     load(path("in.dat"));

@@ -45,6 +45,8 @@ constexpr int Tone_Tenths[15][16] = {
 // each digit, rows 32 + s and 48 + s those of its period, 1000 / f / 0.000434028 ticks with the
 // fraction dropped (1981 Hz: 1163.05, so 1163; 979.8 Hz: 2351). Standard 15 is all 0.
 inline void putToneTables(SignalRows& rows) {
+    for (int first : {0, 16, 32, 48})
+        rows[static_cast<std::size_t>(first + 15)] = filledRow(0);
     for (int s = 0; s < 15; ++s)
         for (int d = 0; d < 16; ++d) {
             const std::int64_t tenths = Tone_Tenths[s][d];
@@ -99,6 +101,17 @@ inline SignalRows fiveToneDefaultRows() {
     // Reset 6000 ms, no replies, reply delay 1000 ms.
     rows[143] = {59, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     return rows;
+}
+
+// Marks the bytes of the area that no field of the window holds (the tone tables are the
+// program's own).
+inline void markUnusedBytes(SignalRows& rows) {
+    for (int r = 64; r < 79; ++r)
+        markBytes(rows, r, 3, 15); // after a standard's period and digits
+    markBytes(rows, 79, 0, 15);
+    markBytes(rows, 95, 0, 15);
+    for (int r : {111, 127, 143})
+        markBytes(rows, r, 4, 15); // after the delays and the decode settings
 }
 
 } // namespace zepha::test

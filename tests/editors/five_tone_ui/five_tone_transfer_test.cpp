@@ -85,7 +85,13 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image) << "the channels' image is not the editor's";
-    EXPECT_EQ(w->Stage(), stage) << "a read stages nothing";
+    // What was read stays staged for the next Write; the tone tables are never read.
+    for (int r = 0; r < 144; ++r)
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(w->Stage()(r, c),
+                      r < 64 ? stage(r, c)
+                             : radio.memory()[static_cast<std::size_t>(0x2000 + 16 * r + c)])
+                << r << "," << c;
 }
 
 TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
@@ -124,6 +130,23 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
               (std::vector<Prompt>{{"Complete writing Signal parameters to the transceiver.",
                                     "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image);
+}
+
+// What the window does not show goes back to the radio as the read found it.
+TEST_F(FiveToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
+    SignalRows area = fiveToneDefaultRows();
+    markUnusedBytes(area);
+    putRows(radio.memory(), 0x2000, area);
+
+    press(w->Command_read);
+    ASSERT_TRUE(clock.runUntilIdle());
+    std::fill(radio.memory().begin() + 0x2000, radio.memory().begin() + 0x2900, 0x5A);
+    press(w->Command_Write);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
+    const SignalRows got = radioRows(radio.memory(), 0x2000, 144);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_EQ(got[r], area[r]) << "row " << r;
 }
 
 TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {

@@ -22,6 +22,12 @@ inline SignalRow filledRow(int value) {
     return row;
 }
 
+// Bytes first..last of row r get values no field would give them, each its own (0x80 upward).
+inline void markBytes(SignalRows& rows, int r, int first, int last) {
+    for (int c = first; c <= last; ++c)
+        rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0x80 + (r * 16 + c) % 0x7F;
+}
+
 // The rows the radio holds from address on.
 inline SignalRows radioRows(const emulator::Memory& memory, int address, int count) {
     SignalRows rows(static_cast<std::size_t>(count));

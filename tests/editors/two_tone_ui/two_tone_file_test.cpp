@@ -96,6 +96,18 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     EXPECT_FALSE(main->host().isLoaded(forms::Form_save_sig));
 }
 
+TEST_F(TwoToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
+    SignalRows rows = twoToneDefaultRows();
+    markUnusedBytes(rows);
+    writeAll(path("in.dat"), fileText(rows));
+
+    raiseFileRequest(*state, FileRequest::Open, path("in.dat"), "frm_2tone");
+    w->signal().Timer4_Timer();
+    raiseFileRequest(*state, FileRequest::Save, path("out.dat"), "frm_2tone");
+    w->signal().Timer4_Timer();
+    EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
+}
+
 TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     // Encode codes 1-9 at 400 Hz and 500 Hz.
     std::string text;

@@ -46,4 +46,17 @@ inline SignalRows twoToneDefaultRows() {
     return rows;
 }
 
+// Marks the bytes of the area that no field of the window holds.
+inline void markUnusedBytes(SignalRows& rows) {
+    for (int r = 0; r < 15; ++r) { // encode codes: between and after the two tones
+        markBytes(rows, r, 2, 7);
+        markBytes(rows, r, 10, 15);
+    }
+    markBytes(rows, 15, 3, 15); // after the encode times
+    for (int r = 16; r < 31; ++r)
+        markBytes(rows, r, 12, 15); // after the four decode entries
+    markBytes(rows, 31, 0, 15);
+    markBytes(rows, 47, 1, 15); // after the reset time
+}
+
 } // namespace zepha::test

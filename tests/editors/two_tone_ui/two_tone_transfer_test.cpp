@@ -98,6 +98,23 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     EXPECT_EQ(state->Mem_Image, image);
 }
 
+// What the window does not show goes back to the radio as the read found it.
+TEST_F(TwoToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
+    SignalRows area = twoToneDefaultRows();
+    markUnusedBytes(area);
+    putRows(radio.memory(), 0x2D00, area);
+
+    press(w->Command_read);
+    ASSERT_TRUE(clock.runUntilIdle());
+    std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0x5A);
+    press(w->Command_Write);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
+    const SignalRows got = radioRows(radio.memory(), 0x2D00, 48);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_EQ(got[r], area[r]) << "row " << r;
+}
+
 TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
     for (bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
