@@ -75,6 +75,10 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
         tones::setStage(Tone5_Stage, values);
+        // The rows of an older file are tone tables, which the program keeps itself: nothing the
+        // window shows changes.
+        if (values.size() < static_cast<std::size_t>(Stage_Rows * Tone5Stage::cols))
+            return;
         FiveToneData d;
         Unpack_Stage(s_, Tone5_Stage, d);
         unpacked(d);

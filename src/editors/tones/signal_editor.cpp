@@ -9,8 +9,6 @@
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 
-#include <algorithm>
-
 namespace zepha::tones {
 
 namespace {
@@ -139,17 +137,11 @@ void SignalEditor::Timer4_Timer() {
 void SignalEditor::Load_From_File() {
     const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
     if (read.error) {
-        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
+        window_.prompt().MsgBox(qs(sigFileErrorText(*read.error, area_.writeRows, s_.chinese())),
                                 PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
         return;
     }
-    std::vector<Int16> stage = read.values;
-    if (read.rows < area_.writeRows) {
-        // A file of the first rows only: the other rows stay as the window holds them.
-        stage = hooks_.pack();
-        std::copy(read.values.begin(), read.values.end(), stage.begin());
-    }
-    hooks_.unpackStage(stage);
+    hooks_.unpackStage(read.values);
     warn("Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！",
          "Operate Prompt");
     resetProgress();

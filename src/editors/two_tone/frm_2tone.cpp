@@ -55,6 +55,17 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
         tones::setStage(Tone2_Stage, values);
+        const int rows = static_cast<int>(values.size()) / Tone2Stage::cols;
+        if (rows < Stage_Rows) {
+            // An older file gives the first encode codes only: they show, and everything else
+            // stays as the window shows it. An edit open over one of them would come back over it.
+            if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= rows)
+                MSF_Encode->discardOverlay();
+            TwoToneData d = data();
+            Unpack_Stage(s_, Tone2_Stage, d, rows);
+            show(d);
+            return;
+        }
         TwoToneData d;
         Unpack_Stage(s_, Tone2_Stage, d);
         unpacked(d);

@@ -293,19 +293,21 @@ Tone2Stage Pack_2tone(const TwoToneData& d) {
     return rows;
 }
 
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d) {
+void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d, int rowCount) {
     auto at = [&](int r, int c) { return word(rows(r, c), rows(r, c + 1)); };
     // A position beyond its list shows the last item.
     auto item = [](Int16 v, int count) { return std::clamp<int>(v & 0xFF, 0, count - 1); };
+    auto given = [rowCount](int r) { return r < rowCount; };
 
-    for (int n = 0; n < Codes; ++n)
+    for (int n = 0; n < Codes && given(Enc_Row_First + n); ++n)
         d.enc[static_cast<std::size_t>(n)] = {
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_First_Tone)),
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_Second_Tone))};
-    for (int i = 0; i < 3; ++i)
-        d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
+    if (given(Enc_Times_Row))
+        for (int i = 0; i < 3; ++i)
+            d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
 
-    for (int n = 0; n < Codes; ++n) {
+    for (int n = 0; n < Codes && given(Dec_Row_First + n); ++n) {
         auto& cells = d.dec[static_cast<std::size_t>(n)];
         for (int j = 0; j < Entries; ++j) {
             const int r = Dec_Row_First + n;
@@ -314,10 +316,11 @@ void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d)
             cells[static_cast<std::size_t>(3 * j + 2)] = Alert_No2Text(rows(r, 3 * j + 2) & 0xFF);
         }
     }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < 16 && given(Dec_Tones_Row_First + k); ++k)
         for (int c = 0; c < 16; ++c)
             d.Dec_Tone_Table(k, c) = rows(Dec_Tones_Row_First + k, c);
-    d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
+    if (given(Reset_Row))
+        d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
 }
 
 void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d) {

@@ -121,8 +121,10 @@ void Default_2tone(const ProgramState& s, TwoToneData& d);
 void Pack_2tone(const TwoToneData& d, Tone2Stage& rows);
 // The same over rows of 0.
 Tone2Stage Pack_2tone(const TwoToneData& d);
-// Staged rows (a read or a file) into the window's data, replacing all of it.
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d);
+// Staged rows (a read or a file) into the window's data, replacing all of it; with a rowCount,
+// only what the first rowCount rows hold (the older files have nine).
+void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
+                  int rowCount = Stage_Rows);
 // The twelve replies of a read (rows 2..13) into rows, the area as the radio holds it, and into
 // the window's data.
 void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d);

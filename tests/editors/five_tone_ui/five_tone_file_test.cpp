@@ -3,6 +3,7 @@
 #include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
+#include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "support/file_text.h"
@@ -112,15 +113,24 @@ TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
 TEST_F(FiveToneFile, ANineLineFileLoadsItsRowsOnly) {
     SignalRows nine(9, filledRow(1));
     writeAll(path("old.dat"), fileText(nine));
+    // A code with a letter the radio has no digit for is warned about but kept as typed; it
+    // stays so.
+    clickTab(w->TabStrip1, 2);
+    typeEncode(4, 1, "1a345");
+    clickCell(w->MSF_Encode, 5, 1);
+    ASSERT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
     const std::vector<QString> encode = row(w->MSF_Encode, 1);
     w->Pack_5tone();
+    prompts.clear();
 
     load(path("old.dat"));
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     SignalRows loaded = fiveToneDefaultRows();
     std::copy(nine.begin(), nine.end(), loaded.begin());
+    loaded[83] = {1, 255, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     EXPECT_EQ(rowsOf(w->Stage()), loaded);
     EXPECT_EQ(row(w->MSF_Encode, 1), encode);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
 
     // A short file changes nothing and says why.
     prompts.clear();
@@ -129,8 +139,30 @@ TEST_F(FiveToneFile, ANineLineFileLoadsItsRowsOnly) {
     const five_tone::Tone5Stage before = w->Stage();
     load(path("short.dat"));
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.shown()[0].text.contains("only 200 values"));
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("This file holds 200 values."));
     EXPECT_EQ(w->Stage(), before);
+}
+
+TEST_F(FiveToneFile, AChannelDataFileIsRefused) {
+    ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
+    clickTab(w->TabStrip1, 3);
+    clickCode(w->MSF_Decode, 15);
+    const SignalRows before = stage();
+    const std::vector<QString> decode = row(w->MSF_Decode, 15);
+    prompts.clear();
+
+    load(path("chann.dat"));
+    EXPECT_EQ(prompts.shown(),
+              (std::vector<Prompt>{
+                  {QString::fromStdString(
+                       "This file holds 7696 values (481 rows of 16): a channel data file. The "
+                       "five-tone editor opens only its own signalling file: 144 rows of 16 "
+                       "values, or the 9 rows of an older one. Nothing was loaded: " +
+                       path("chann.dat")),
+                   "Operate Prompt", PromptIcon::Warning}}));
+    EXPECT_EQ(stage(), before);
+    EXPECT_EQ(row(w->MSF_Decode, 15), decode);
+    EXPECT_EQ(w->Cur_Dec_Code(), 14);
 }
 
 } // namespace

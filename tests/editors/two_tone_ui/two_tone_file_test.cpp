@@ -3,6 +3,8 @@
 #include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
+#include "editors/five_tone/frm_5tone.h"
+#include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "support/file_text.h"
@@ -114,12 +116,18 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     for (int r = 0; r < 9; ++r)
         text += " 144  1  0  0  0  0  0  0  244  1  0  0  0  0  0  0 \r\n";
     writeAll(path("old.dat"), text);
+    // What the Decode page shows stays: decode code 3 is the current one.
+    clickTab(w->TabStrip1, 2);
+    clickCode(w->MSF_Decode, 3);
+    ASSERT_EQ(w->Cur_Dec_Code(), 2);
 
     raiseFileRequest(*state, FileRequest::Open, path("old.dat"), "frm_2tone");
     w->signal().Timer4_Timer();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(encRow(n), (std::vector<QString>{"400.0", "500.0"})) << n;
+    EXPECT_EQ(w->Cur_Dec_Code(), 2);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
     SignalRows want = twoToneDefaultRows();
     for (std::size_t r = 0; r < 9; ++r)
         want[r] = {144, 1, 0, 0, 0, 0, 0, 0, 244, 1, 0, 0, 0, 0, 0, 0};
@@ -135,7 +143,7 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
         std::string text;
         const char* says;
     } cases[] = {
-        {"short.dat", many, "only 200 values"},
+        {"short.dat", many, "This file holds 200 values."},
         {"word.dat", "1 2 x", "not a number (x)"},
         {"big.dat", "1 256", "outside 0-255 (256)"},
         {"missing.dat", "", "does not exist"},
@@ -160,6 +168,50 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
     w->signal().Timer4_Timer();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.contains("nothing was saved"));
+}
+
+// The files a user has at hand from the other editors: refused with what they hold and what
+// this editor takes, nothing changed.
+TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
+    main->Open_5Tone_Editor();
+    auto* five = main->host().form<frm_5tone>(forms::frm_5tone);
+    ASSERT_NE(five, nullptr);
+    raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+    five->signal().Timer4_Timer();
+    ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
+    const struct {
+        const char* name;
+        bool chinese;
+        QString says;
+    } cases[] = {
+        {"five.dat", false,
+         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. The "
+         "two-tone editor opens only its own signalling file: 48 rows of 16 values, or the 9 "
+         "rows of an older one. Nothing was loaded: "},
+        {"chann.dat", true,
+         "该文件有 7696 个数值（481 行，每行 16 个），是信道数据文件。两音信令编辑器只能打开自己"
+         "的信令文件：48 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据："},
+    };
+    typeEncode(6, 1, "777");
+    clickCell(w->MSF_Encode, 7, 1);
+    w->ProgressBar1->show();
+    w->Label_tr_count->setCaption("kept");
+    const SignalRows before = stage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->Lang_Chn = c.chinese ? -1 : 0;
+        prompts.clear();
+        raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
+        w->signal().Timer4_Timer();
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{c.says + QString::fromStdString(path(c.name)),
+                                        c.chinese ? "操作提示" : "Operate Prompt",
+                                        PromptIcon::Warning}}));
+        EXPECT_EQ(stage(), before);
+        EXPECT_EQ(encRow(6), (std::vector<QString>{" 777.0", ""}));
+        EXPECT_TRUE(w->ProgressBar1->Visible());
+        EXPECT_EQ(w->Label_tr_count->Caption(), "kept");
+    }
 }
 
 TEST_F(TwoToneFile, OnlyItsOwnRequestsAndNotWhileItsTransferRuns) {
