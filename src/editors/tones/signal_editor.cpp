@@ -74,8 +74,10 @@ void SignalEditor::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
     // Packed even when the port then fails; a retry sends these rows again.
-    const std::vector<Int16> stage = hooks_.pack();
-    link_.write(signalWritePlan(area_, stage));
+    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    if (!stage)
+        return;
+    link_.write(signalWritePlan(area_, *stage));
 }
 
 void SignalEditor::readCompleted() {
@@ -148,8 +150,15 @@ void SignalEditor::Load_From_File() {
 }
 
 void SignalEditor::Save_To_File() {
-    const std::vector<Int16> stage = hooks_.pack();
-    if (const auto error = saveSigFile(s_.File_Name, stage)) {
+    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    if (!stage) {
+        window_.prompt().MsgBox(pick("The edit being made was not taken; nothing was saved: ",
+                                     "正在编辑的内容未被接受，未保存任何数据：") +
+                                    qs(s_.File_Name),
+                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    if (const auto error = saveSigFile(s_.File_Name, *stage)) {
         window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
                                 pick("Operate Prompt", "操作提示"));
         return;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zepha {
@@ -28,8 +29,10 @@ namespace tones {
 class SignalEditor {
 public:
     struct Hooks {
-        // Packs the window's data into its staged rows and returns all of them, 16 values a row.
-        std::function<std::vector<Int16>()> pack;
+        // Packs the window's data into its staged rows and returns all of them, 16 values a row;
+        // nothing when an edit open in the window could not be taken (the window has said why
+        // and keeps the user on it).
+        std::function<std::optional<std::vector<Int16>>()> pack;
         // Staged rows from a file into the window's data, then shown: all of them, or the first
         // rows of an older file, which change only what those rows hold.
         std::function<void(const std::vector<Int16>&)> unpackStage;

@@ -49,7 +49,8 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
     wireHandlers();
 
     tones::SignalEditor::Hooks hooks;
-    hooks.pack = [this] {
+    // Every edit of this window is taken or dropped when its cell is left: the pack always runs.
+    hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
         Pack_2tone();
         return tones::stageValues(Tone2_Stage);
     };

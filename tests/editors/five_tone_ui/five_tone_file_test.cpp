@@ -143,6 +143,34 @@ TEST_F(FiveToneFile, ANineLineFileLoadsItsRowsOnly) {
     EXPECT_EQ(w->Stage(), before);
 }
 
+// A decode code that is not whole when the save is served: nothing saved, and the box stays.
+TEST_F(FiveToneFile, ASaveWaitsForARefusedCode) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        state->Lang_Chn = chinese ? -1 : 0;
+        clickTab(w->TabStrip1, 3);
+        typeDecode(1, 4, "12");
+        prompts.clear();
+        raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+        w->signal().Timer4_Timer();
+        const std::string p = path("five.dat");
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{
+                      {chinese ? "解码位数为 5 位 ！" : Dec_Length,
+                       chinese ? "操作提示" : "Operate Prompt\"", PromptIcon::Warning},
+                      {QString::fromStdString(
+                           (chinese ? "正在编辑的内容未被接受，未保存任何数据："
+                                    : "The edit being made was not taken; nothing was saved: ") +
+                           p),
+                       chinese ? "操作提示" : "Operate Prompt", PromptIcon::Warning}}));
+        EXPECT_FALSE(std::filesystem::exists(p));
+        EXPECT_TRUE(w->Text_Decode->isVisible());
+        EXPECT_EQ(w->Text_Decode->Text(), "12");
+        // Dropped with the window's defaults, so that the next round opens a box of its own.
+        w->MSF_Decode->discardOverlay();
+    }
+}
+
 TEST_F(FiveToneFile, AChannelDataFileIsRefused) {
     ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
     clickTab(w->TabStrip1, 3);
