@@ -25,7 +25,7 @@
 //   row  143      reset time, reply after all frames, reply when free, reply delay at bytes 0-3;
 //                 not the editor's after them
 //
-// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one 16-row
+// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one
 // work table, which is why some rows carry copies of others. Bytes that are not the editor's
 // belong to the radio: packing leaves them as the rows hold them, so that they go back as the
 // last read or file gave them (and packing the same window twice gives the same rows). The radio

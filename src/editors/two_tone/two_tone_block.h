@@ -13,7 +13,7 @@
 //   rows  0-14  encode code n: first tone Hz at bytes 0-1, second tone Hz at bytes 8-9 (LE)
 //   row   15    encode times: bytes 0, 1, 2 = first tone, second tone, gap (index x 10 ms)
 //   rows 16-30  decode code n: four entries of (tone pair, response, alert), 255 = none
-//   row   31    zero
+//   row   31    no field
 //   rows 32-46  decode code n: tones A-D in Hz at bytes 0-7, their periods at bytes 8-15 (LE)
 //   row   47    byte 0 = reset time (100 + index x 100 ms)
 //
