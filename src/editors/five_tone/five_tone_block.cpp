@@ -19,7 +19,6 @@ constexpr int Reset_Step_Ms = 100;
 constexpr int Back_First_Ms = 500;
 constexpr int Back_Step_Ms = 100;
 constexpr int Work_Rows = 16;
-constexpr Int16 Filler = 0;
 
 constexpr char32_t Blank = U' ';
 
@@ -73,7 +72,8 @@ int stdIndex(const std::string& cell) {
     return Get_5Tone_Std(name);
 }
 
-using WorkTable = Table<Int16, Work_Rows, 16>;
+// The codes of one section, built one section over the other.
+using WorkTable = Table<Int16, Codes, 16>;
 
 void putCode(WorkTable& w, int row, int at, const std::string& cell) {
     const auto digits = Code2Digits(cell);
@@ -81,8 +81,9 @@ void putCode(WorkTable& w, int row, int at, const std::string& cell) {
         w(row, at + i) = digits[static_cast<std::size_t>(i)];
 }
 
-void copyWork(const WorkTable& w, Tone5Stage& rows, int first) {
-    for (int r = 0; r < Work_Rows; ++r)
+// The fifteen codes of the work table into the staged rows from first on.
+void copyCodes(const WorkTable& w, Tone5Stage& rows, int first) {
+    for (int r = 0; r < Codes; ++r)
         for (int c = 0; c < 16; ++c)
             rows(first + r, c) = w(r, c);
 }
@@ -297,22 +298,22 @@ void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) 
         rows(r, Std_Repeat) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[2]))));
     }
 
-    // Each section is built in the work table over what the section before left there.
+    // Each section of codes is built in the work table over what the section before left there;
+    // the last row of a section is not a code and only its settings bytes are written.
     WorkTable w;
-    w.fill(Filler);
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.enc[static_cast<std::size_t>(n)];
         for (int f = 0; f < Frames; ++f)
             putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(f)]);
         w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[4]));
     }
-    copyWork(w, rows, Enc_Row_First);
+    copyCodes(w, rows, Enc_Row_First);
 
     for (int n = 0; n < Codes; ++n)
         putCode(w, n, 0, d.enc[static_cast<std::size_t>(n)][3]);
+    copyCodes(w, rows, Confirm_Row_First);
     for (int i = 0; i < 4; ++i)
-        w(Work_Rows - 1, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
-    copyWork(w, rows, Confirm_Row_First);
+        rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
 
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.dec[static_cast<std::size_t>(n)];
@@ -320,7 +321,9 @@ void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) 
             putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(1 + 2 * f)]);
         w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[0]));
     }
-    copyWork(w, rows, Dec_Row_First);
+    copyCodes(w, rows, Dec_Row_First);
+    for (int i = 0; i < 4; ++i)
+        rows(Dec_Times_Row, i) = rows(Enc_Times_Row, i);
 
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.dec[static_cast<std::size_t>(n)];
@@ -333,12 +336,11 @@ void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) 
                 d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] &
                 0xFF);
     }
-    const int last = Work_Rows - 1;
-    w(last, Set_Reset) = position(d.resetTime, Reset_Items);
-    w(last, Set_Back) = d.back != 0 ? 1 : 0;
-    w(last, Set_Bcl) = d.bcl != 0 ? 2 : 0;
-    w(last, Set_Back_Time) = position(d.backTime, Back_Items);
-    copyWork(w, rows, Func_Row_First);
+    copyCodes(w, rows, Func_Row_First);
+    rows(Dec_Settings_Row, Set_Reset) = position(d.resetTime, Reset_Items);
+    rows(Dec_Settings_Row, Set_Back) = d.back != 0 ? 1 : 0;
+    rows(Dec_Settings_Row, Set_Bcl) = d.bcl != 0 ? 2 : 0;
+    rows(Dec_Settings_Row, Set_Back_Time) = position(d.backTime, Back_Items);
 }
 
 void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d) {
@@ -376,10 +378,9 @@ void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d
     d.backTime = item(rows(Dec_Settings_Row, Set_Back_Time), Back_Items);
 }
 
-void Unpack_Rx(ProgramState& s, const RxTable& replies, FiveToneData& d) {
+void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveToneData& d) {
     // Five sections of four replies each, from 0x2400: standards, encode codes, transpond codes
     // and delays, decode codes, functions and settings.
-    Tone5Stage rows;
     for (int section = 0; section < 5; ++section) {
         int block = 2 + 4 * section;
         Get_Tone_Rows(s, replies, block);

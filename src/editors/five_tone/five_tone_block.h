@@ -15,20 +15,21 @@
 //   rows  64-78   standard s: byte 0 tone period / 10 ms, 1 group-call digit, 2 repeat digit
 //   row   79      not the editor's
 //   rows  80-94   encode code n: frames 1-3 at bytes 0, 5, 10 (five digits each), standard at 15
-//   row   95      filler
+//   row   95      not the editor's
 //   rows  96-110  encode code n: transpond code at bytes 0-4, bytes 5-15 as in its encode row
-//   row  111      encode delays at bytes 0-3 (list positions, 10 ms each); filler after them
+//   row  111      encode delays at bytes 0-3 (list positions, 10 ms each); not the editor's after
 //   rows 112-126  decode code n: frames 1-3 at bytes 0, 5, 10, standard at 15
-//   row  127      the same as row 111
+//   row  127      bytes 0-3 as in row 111; not the editor's after them
 //   rows 128-142  decode code n: transpond at 0-4, call types after frames 1-3 at 5-7, action and
 //                 group-call masks of frames 1-3 at 8-13, bytes 14-15 as in its decode row
 //   row  143      reset time, reply after all frames, reply when free, reply delay at bytes 0-3;
-//                 filler after them
+//                 not the editor's after them
 //
-// Digits are 0-9 and A-F as 0..15, 255 for none. The rows are packed through one 16-row work
-// table, which is why some rows carry copies of others. Filler bytes are 0, so that packing the
-// same window twice gives the same rows. The radio is read from 0x2400 only: the tone tables
-// are the program's own and travel one way.
+// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one
+// work table, which is why some rows carry copies of others. Bytes that are not the editor's
+// belong to the radio: packing leaves them as the rows hold them, so that they go back as the
+// last read or file gave them (and packing the same window twice gives the same rows). The radio
+// is read from 0x2400 only: the tone tables are the program's own and travel one way.
 
 namespace zepha::five_tone {
 
@@ -51,6 +52,7 @@ constexpr int Enc_Row_First = 80;
 constexpr int Confirm_Row_First = 96;
 constexpr int Enc_Times_Row = 111;
 constexpr int Dec_Row_First = 112;
+constexpr int Dec_Times_Row = 127; // the encode delays again
 constexpr int Func_Row_First = 128;
 constexpr int Dec_Settings_Row = 143;
 
@@ -164,13 +166,14 @@ void Default_Std(FiveToneData& d);
 // their masks, the decode lists. Codes 2-14, their masks and the reply boxes keep theirs.
 void Default_5tone(const ProgramState& s, FiveToneData& d);
 
-// The window's data into the staged rows. Row 79 and bytes 3-15 of the standard rows are not
-// the editor's and keep what the rows held.
+// The window's data into the staged rows; the bytes that are not the editor's keep what the rows
+// held.
 void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows);
 // Staged rows 64-143 (a read or a file) into the window's data, replacing all of it. Values
 // beyond a field's range show as the field's last item, a blank digit or an empty cell.
 void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d);
-// The twenty replies of a read (rows 2..21, radio 0x2400 upward) into the window's data.
-void Unpack_Rx(ProgramState& s, const RxTable& replies, FiveToneData& d);
+// The twenty replies of a read (rows 2..21, radio 0x2400 upward) into rows 64-143, the area as
+// the radio holds it, and into the window's data.
+void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveToneData& d);
 
 } // namespace zepha::five_tone

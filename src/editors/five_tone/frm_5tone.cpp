@@ -69,19 +69,26 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
     wireHandlers();
 
     tones::SignalEditor::Hooks hooks;
-    hooks.pack = [this] {
+    hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
+        if (!commitEdits())
+            return std::nullopt;
         Pack_5tone();
         return tones::stageValues(Tone5_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
         tones::setStage(Tone5_Stage, values);
+        // The rows of an older file are tone tables, which the program keeps itself: nothing the
+        // window shows changes.
+        if (values.size() < static_cast<std::size_t>(Stage_Rows * Tone5Stage::cols))
+            return;
         FiveToneData d;
         Unpack_Stage(s_, Tone5_Stage, d);
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
+        // The rows read stay staged: what the window does not show goes back with a Write.
         FiveToneData d;
-        Unpack_Rx(s_, replies, d);
+        Unpack_Rx(s_, replies, Tone5_Stage, d);
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(
@@ -456,8 +463,16 @@ void frm_5tone::codeChecked(const CodeCheck& check, const char* lengthEn, const 
 }
 
 void frm_5tone::TabStrip1_Click() {
-    // An edit left open on the page being left is taken now, not later and unseen.
-    commitEdits();
+    if (restoringTab_)
+        return;
+    // An edit left open on the page being left is taken now, not later and unseen; a code its
+    // box refuses keeps the user on its page.
+    if (!commitEdits()) {
+        restoringTab_ = true;
+        TabStrip1->setSelectedItem(pageTab());
+        restoringTab_ = false;
+        return;
+    }
     switch (TabStrip1->SelectedItem()) {
     case 1:
         pages_->setCurrentWidget(Frame_std);
@@ -474,9 +489,19 @@ void frm_5tone::TabStrip1_Click() {
     }
 }
 
-void frm_5tone::commitEdits() {
-    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+bool frm_5tone::commitEdits() {
+    bool taken = true;
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode}) {
         g->commitOverlay();
+        // A refused code box is still open over its cell.
+        taken = taken && !g->overlayOpen();
+    }
+    return taken;
+}
+
+int frm_5tone::pageTab() const {
+    const QWidget* page = pages_->currentWidget();
+    return page == Frame_std ? 1 : page == Frame_encode ? 2 : 3;
 }
 
 // ---- Standard page ----
@@ -575,10 +600,14 @@ bool frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col, const cha
     case CodeLeave::Length_Fault:
         break;
     }
-    gridWarning(lengthEn, lengthCn);
-    // The box stays over its own cell with what was typed; that cell keeps its code.
+    // The box stays over its own cell with what was typed; that cell keeps its code. Left for
+    // another window, it says nothing: the user finds it as it was on coming back, and a Write
+    // or a Save waits for it.
     grid->keepOverlay();
-    box->setFocus();
+    if (!leaving_) {
+        gridWarning(lengthEn, lengthCn);
+        box->setFocus();
+    }
     return false;
 }
 
@@ -823,7 +852,9 @@ void frm_5tone::Form_Load() {
 
 void frm_5tone::Form_Deactivate() {
     // Save and Write, chosen elsewhere, carry the edit the user sees.
+    leaving_ = true;
     commitEdits();
+    leaving_ = false;
 }
 
 void frm_5tone::Form_Unload(bool& cancel) {

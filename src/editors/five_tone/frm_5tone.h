@@ -54,7 +54,7 @@ public:
     const five_tone::ActionTable& Dec_Action_Table() const { return Dec_Action_Table_; }
     // Packs the window into the staged rows, as Write and Save do.
     const five_tone::Tone5Stage& Pack_5tone();
-    // The staged rows as the last pack or file load left them.
+    // The staged rows as the last pack, read or file load left them.
     const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
     tones::SignalEditor& signal() { return *link_; }
 
@@ -143,7 +143,10 @@ private:
     void Clear_Dec_Row(int row);
     void showCode(int code);
     void Check_Dec_back_Click();
-    void commitEdits();
+    // Commits the open cell editors; false when a code box refused its code and stays open.
+    bool commitEdits();
+    // The tab of the page shown.
+    int pageTab() const;
 
     five_tone::FiveToneData data() const;
     void show(const five_tone::FiveToneData& d);
@@ -159,6 +162,10 @@ private:
     five_tone::ActionTable Dec_Action_Table_{};
     int Cur_Dec_Code_ = 0;
     bool Dec_Action_Showing = false;
+    // The tab strip is being put back on the page shown.
+    bool restoringTab_ = false;
+    // The window is being left for another: a refused code is kept without a word.
+    bool leaving_ = false;
     // The text a read-only picker puts back when its text part is changed.
     QString Combo_Saved_Text;
 

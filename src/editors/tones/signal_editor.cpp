@@ -9,8 +9,6 @@
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 
-#include <algorithm>
-
 namespace zepha::tones {
 
 namespace {
@@ -76,8 +74,10 @@ void SignalEditor::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
     // Packed even when the port then fails; a retry sends these rows again.
-    const std::vector<Int16> stage = hooks_.pack();
-    link_.write(signalWritePlan(area_, stage));
+    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    if (!stage)
+        return;
+    link_.write(signalWritePlan(area_, *stage));
 }
 
 void SignalEditor::readCompleted() {
@@ -139,25 +139,26 @@ void SignalEditor::Timer4_Timer() {
 void SignalEditor::Load_From_File() {
     const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
     if (read.error) {
-        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
+        window_.prompt().MsgBox(qs(sigFileErrorText(*read.error, area_.writeRows, s_.chinese())),
                                 PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
         return;
     }
-    std::vector<Int16> stage = read.values;
-    if (read.rows < area_.writeRows) {
-        // A file of the first rows only: the other rows stay as the window holds them.
-        stage = hooks_.pack();
-        std::copy(read.values.begin(), read.values.end(), stage.begin());
-    }
-    hooks_.unpackStage(stage);
+    hooks_.unpackStage(read.values);
     warn("Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！",
          "Operate Prompt");
     resetProgress();
 }
 
 void SignalEditor::Save_To_File() {
-    const std::vector<Int16> stage = hooks_.pack();
-    if (const auto error = saveSigFile(s_.File_Name, stage)) {
+    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    if (!stage) {
+        window_.prompt().MsgBox(pick("The edit being made was not taken; nothing was saved: ",
+                                     "正在编辑的内容未被接受，未保存任何数据：") +
+                                    qs(s_.File_Name),
+                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        return;
+    }
+    if (const auto error = saveSigFile(s_.File_Name, *stage)) {
         window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
                                 pick("Operate Prompt", "操作提示"));
         return;

@@ -9,7 +9,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zepha {
@@ -27,9 +29,12 @@ namespace tones {
 class SignalEditor {
 public:
     struct Hooks {
-        // Packs the window's data into its staged rows and returns all of them, 16 values a row.
-        std::function<std::vector<Int16>()> pack;
-        // Staged rows (as many as pack returns) into the window's data, then shown.
+        // Packs the window's data into its staged rows and returns all of them, 16 values a row;
+        // nothing when an edit open in the window could not be taken (the window has said why
+        // and keeps the user on it).
+        std::function<std::optional<std::vector<Int16>>()> pack;
+        // Staged rows from a file into the window's data, then shown: all of them, or the first
+        // rows of an older file, which change only what those rows hold.
         std::function<void(const std::vector<Int16>&)> unpackStage;
         // The replies of a completed read into the window's data, then shown.
         std::function<void(const RxTable&)> unpackReplies;
@@ -97,11 +102,13 @@ template <std::size_t Rows> std::vector<Int16> stageValues(const Table<Int16, Ro
     return values;
 }
 
+// The first rows of the stage, as many as the values fill; the rest stay.
 template <std::size_t Rows>
 void setStage(Table<Int16, Rows, 16>& stage, const std::vector<Int16>& values) {
-    for (int r = 0; r < stage.rows; ++r)
+    const int rows = std::min(stage.rows, static_cast<int>(values.size()) / stage.cols);
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < stage.cols; ++c)
-            stage(r, c) = values.at(static_cast<std::size_t>(r * stage.cols + c));
+            stage(r, c) = values[static_cast<std::size_t>(r * stage.cols + c)];
 }
 
 } // namespace tones

@@ -49,19 +49,32 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
     wireHandlers();
 
     tones::SignalEditor::Hooks hooks;
-    hooks.pack = [this] {
+    // Every edit of this window is taken or dropped when its cell is left: the pack always runs.
+    hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
         Pack_2tone();
         return tones::stageValues(Tone2_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
         tones::setStage(Tone2_Stage, values);
+        const int rows = static_cast<int>(values.size()) / Tone2Stage::cols;
+        if (rows < Stage_Rows) {
+            // An older file gives the first encode codes only: they show, and everything else
+            // stays as the window shows it. An edit open over one of them would come back over it.
+            if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= rows)
+                MSF_Encode->discardOverlay();
+            TwoToneData d = data();
+            Unpack_Stage(s_, Tone2_Stage, d, rows);
+            show(d);
+            return;
+        }
         TwoToneData d;
         Unpack_Stage(s_, Tone2_Stage, d);
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
+        // The rows read stay staged: what the window does not show goes back with a Write.
         TwoToneData d;
-        Unpack_Rx(s_, replies, d);
+        Unpack_Rx(s_, replies, Tone2_Stage, d);
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(
@@ -470,7 +483,7 @@ const Tone2Stage& frm_2tone::Pack_2tone() {
     // What the user sees in an open cell editor goes with the data.
     MSF_Encode->commitOverlay();
     MSF_Decode->commitOverlay();
-    Tone2_Stage = two_tone::Pack_2tone(data());
+    two_tone::Pack_2tone(data(), Tone2_Stage);
     return Tone2_Stage;
 }
 

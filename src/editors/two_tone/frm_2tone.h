@@ -49,7 +49,7 @@ public:
     const ByteTable16& Dec_Tone_Table() const { return Dec_Tone_Table_; }
     // Packs the window into the staged rows, as Write and Save do.
     const two_tone::Tone2Stage& Pack_2tone();
-    // The staged rows as the last pack or file load left them.
+    // The staged rows as the last pack, read or file load left them.
     const two_tone::Tone2Stage& Stage() const { return Tone2_Stage; }
     tones::SignalEditor& signal() { return *link_; }
 

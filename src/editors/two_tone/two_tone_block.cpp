@@ -260,14 +260,14 @@ void Default_2tone(const ProgramState& s, TwoToneData& d) {
     d.resetTime = Reset_Default;
 }
 
-Tone2Stage Pack_2tone(const TwoToneData& d) {
-    Tone2Stage rows;
+void Pack_2tone(const TwoToneData& d, Tone2Stage& rows) {
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.enc[static_cast<std::size_t>(n)];
         const std::array<int, 2> at = {Enc_First_Tone, Enc_Second_Tone};
+        // An empty cell is no tone.
         for (std::size_t t = 0; t < 2; ++t)
-            if (!trimBlanks(cells[t]).empty())
-                putWord(rows, Enc_Row_First + n, at[t], cellHz(cells[t]));
+            putWord(rows, Enc_Row_First + n, at[t],
+                    trimBlanks(cells[t]).empty() ? 0 : cellHz(cells[t]));
     }
     for (int i = 0; i < 3; ++i)
         rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Duration_Items);
@@ -285,22 +285,29 @@ Tone2Stage Pack_2tone(const TwoToneData& d) {
         for (int c = 0; c < 16; ++c)
             rows(Dec_Tones_Row_First + n, c) = d.Dec_Tone_Table(n, c);
     rows(Reset_Row, 0) = position(d.resetTime, Reset_Items);
+}
+
+Tone2Stage Pack_2tone(const TwoToneData& d) {
+    Tone2Stage rows;
+    Pack_2tone(d, rows);
     return rows;
 }
 
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d) {
+void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d, int rowCount) {
     auto at = [&](int r, int c) { return word(rows(r, c), rows(r, c + 1)); };
     // A position beyond its list shows the last item.
     auto item = [](Int16 v, int count) { return std::clamp<int>(v & 0xFF, 0, count - 1); };
+    auto given = [rowCount](int r) { return r < rowCount; };
 
-    for (int n = 0; n < Codes; ++n)
+    for (int n = 0; n < Codes && given(Enc_Row_First + n); ++n)
         d.enc[static_cast<std::size_t>(n)] = {
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_First_Tone)),
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_Second_Tone))};
-    for (int i = 0; i < 3; ++i)
-        d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
+    if (given(Enc_Times_Row))
+        for (int i = 0; i < 3; ++i)
+            d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
 
-    for (int n = 0; n < Codes; ++n) {
+    for (int n = 0; n < Codes && given(Dec_Row_First + n); ++n) {
         auto& cells = d.dec[static_cast<std::size_t>(n)];
         for (int j = 0; j < Entries; ++j) {
             const int r = Dec_Row_First + n;
@@ -309,15 +316,15 @@ void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d)
             cells[static_cast<std::size_t>(3 * j + 2)] = Alert_No2Text(rows(r, 3 * j + 2) & 0xFF);
         }
     }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < 16 && given(Dec_Tones_Row_First + k); ++k)
         for (int c = 0; c < 16; ++c)
             d.Dec_Tone_Table(k, c) = rows(Dec_Tones_Row_First + k, c);
-    d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
+    if (given(Reset_Row))
+        d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
 }
 
-void Unpack_Rx(ProgramState& s, const RxTable& replies, TwoToneData& d) {
+void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d) {
     // Three sections of four replies each: encode, decode codes, decode tones.
-    Tone2Stage rows;
     for (int section = 0; section < 3; ++section) {
         int block = 2 + 4 * section;
         Get_Tone_Rows(s, replies, block);

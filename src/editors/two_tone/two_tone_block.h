@@ -13,12 +13,14 @@
 //   rows  0-14  encode code n: first tone Hz at bytes 0-1, second tone Hz at bytes 8-9 (LE)
 //   row   15    encode times: bytes 0, 1, 2 = first tone, second tone, gap (index x 10 ms)
 //   rows 16-30  decode code n: four entries of (tone pair, response, alert), 255 = none
-//   row   31    zero
+//   row   31    no field
 //   rows 32-46  decode code n: tones A-D in Hz at bytes 0-7, their periods at bytes 8-15 (LE)
 //   row   47    byte 0 = reset time (100 + index x 100 ms)
 //
 // The window keeps the block in its grids, lists and decode tone table; the routines here turn
-// those into the staged rows and back, so that the window only moves texts and positions.
+// those into the staged rows and back, so that the window only moves texts and positions. Bytes
+// no field holds (between and after the fields above, row 31) are the radio's: packing leaves
+// them as the rows hold them, so that they go back as the last read or file gave them.
 
 namespace zepha::two_tone {
 
@@ -115,11 +117,16 @@ std::string Dec_Frame_Caption(int code, bool chinese);
 // not defaulted is cleared.
 void Default_2tone(const ProgramState& s, TwoToneData& d);
 
-// The window's data into all 48 staged rows.
+// The window's data into the staged rows; the bytes no field holds keep what the rows held.
+void Pack_2tone(const TwoToneData& d, Tone2Stage& rows);
+// The same over rows of 0.
 Tone2Stage Pack_2tone(const TwoToneData& d);
-// Staged rows (a read or a file) into the window's data, replacing all of it.
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d);
-// The twelve replies of a read (rows 2..13) into the window's data.
-void Unpack_Rx(ProgramState& s, const RxTable& replies, TwoToneData& d);
+// Staged rows (a read or a file) into the window's data, replacing all of it; with a rowCount,
+// only what the first rowCount rows hold (the older files have nine).
+void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
+                  int rowCount = Stage_Rows);
+// The twelve replies of a read (rows 2..13) into rows, the area as the radio holds it, and into
+// the window's data.
+void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d);
 
 } // namespace zepha::two_tone

@@ -166,15 +166,25 @@ TEST_F(FiveToneBlock, DefaultsPacked) {
                                              0, 255, 255}));
 }
 
-TEST_F(FiveToneBlock, PackingKeepsTheRowsThatAreNotTheEditors) {
+TEST_F(FiveToneBlock, PackingKeepsTheBytesThatAreNotTheEditors) {
     Tone5Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
     const Tone5Stage before = t;
     Pack_5tone(s, defaults(), t);
-    EXPECT_EQ(row(t, 79), row(before, 79));
-    for (int r = 64; r <= 78; ++r)
-        for (int c = 3; c < 16; ++c)
-            ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
-    EXPECT_NE(row(t, 95), row(before, 95));
+    const struct {
+        int firstRow, lastRow, firstCol;
+    } kept[] = {
+        {64, 78, 3},                               // after a standard's period and digits
+        {79, 79, 0},   {95, 95, 0}, {111, 111, 4}, // after the delays
+        {127, 127, 4},                             // after their copy
+        {143, 143, 4},                             // after the decode settings
+    };
+    for (const auto& k : kept)
+        for (int r = k.firstRow; r <= k.lastRow; ++r)
+            for (int c = k.firstCol; c < 16; ++c)
+                ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
+    // The delays' copy is the delays.
+    EXPECT_EQ(std::vector<int>({t(127, 0), t(127, 1), t(127, 2), t(127, 3)}),
+              std::vector<int>({40, 20, 20, 0}));
 }
 
 TEST_F(FiveToneBlock, PackingTwiceGivesTheSameRowsWhateverTheWorkRowsHold) {
@@ -285,10 +295,14 @@ TEST_F(FiveToneBlock, ReadRepliesUnpackLikeTheirRows) {
         for (int i = 0; i < 64; ++i)
             rx(2 + k, 5 + i) = want(Std_Row_First + 4 * k + i / 16, i % 16);
     FiveToneData fromReplies;
-    Unpack_Rx(s, rx, fromReplies);
+    Tone5Stage read = stageOf([](int, int) { return 9; });
+    Unpack_Rx(s, rx, read, fromReplies);
     FiveToneData fromRows;
     Unpack_Stage(s, want, fromRows);
     EXPECT_EQ(pack(fromReplies), pack(fromRows));
+    // The rows read from 0x2400 on; the tone tables are never read.
+    for (int r = 0; r < Stage_Rows; ++r)
+        ASSERT_EQ(row(read, r), r < Std_Row_First ? std::vector<int>(16, 9) : row(want, r)) << r;
     EXPECT_EQ(fromReplies.resetTime, fromRows.resetTime);
     // The last section is left in the shared work rows.
     EXPECT_EQ(s.Tone_Rows(15, 3), want(143, 3));

@@ -1,7 +1,9 @@
 // The signalling file of the five-tone editor, through its Open and Save buttons and the
 // signal-file dialogs.
+#include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
+#include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "support/file_text.h"
@@ -33,21 +35,15 @@ protected:
             return state->File_Open_Req == 0 && state->File_Save_Req == 0;
         })) << "the editor's poll serves the request by itself";
     }
-    std::vector<int> stage() {
-        std::vector<int> v;
-        const five_tone::Tone5Stage& t = w->Pack_5tone();
-        for (int r = 0; r < five_tone::Stage_Rows; ++r)
-            for (int c = 0; c < 16; ++c)
-                v.push_back(t(r, c));
-        return v;
+    static SignalRows rowsOf(const five_tone::Tone5Stage& t) {
+        SignalRows rows(five_tone::Stage_Rows);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < 16; ++c)
+                rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
+        return rows;
     }
-    // A file of the given rows, as the editor writes it.
-    static std::string fileOf(const std::vector<int>& values) {
-        std::string text;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            text += " " + std::to_string(values[i]) + " " + (i % 16 == 15 ? "\r\n" : "");
-        return text;
-    }
+    // The rows the window packs now, as a Write or a Save does.
+    SignalRows stage() { return rowsOf(w->Pack_5tone()); }
     void load(const std::string& p) {
         raiseFileRequest(*state, FileRequest::Open, p, "frm_5tone");
         w->signal().Timer4_Timer();
@@ -67,13 +63,21 @@ TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {
     choose(w->Combo_Decode, "NATEL");
     clickCode(w->MSF_Decode, 9);
     QTest::mouseClick(w->Check_zh[2][1], Qt::LeftButton);
-    const std::vector<int> saved = stage();
+    SignalRows saved = fiveToneDefaultRows();
+    saved[76] = {7, 10, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // CCITT repeats 7
+    // Encode code 8: frame 1 13579, nothing else.
+    saved[87] = {1, 3, 5, 7, 9, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    saved[111][3] = 12; // first digit 120 ms longer
+    saved[127][3] = 12;
+    // Decode code 9: NATEL (13) and nothing else but group position 3 in frame 2.
+    saved[120] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 13};
+    saved[136] = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 4, 0, 0, 255, 13};
 
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
     ASSERT_TRUE(prompts.shown().empty()) << "the button opens the dialog, nothing else";
     confirm(forms::Form_save_sig, "five.dat");
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing Signal parameters."});
-    EXPECT_EQ(readAll(path("five.dat")), fileOf(saved)) << "all 144 rows, one line each";
+    EXPECT_EQ(readAll(path("five.dat")), fileText(saved)) << "all 144 rows, one line each";
 
     QTest::mouseClick(w->Command_def, Qt::LeftButton);
     doubleClickCode(w->MSF_Decode, 9);
@@ -96,44 +100,97 @@ TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {
 }
 
 TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
-    std::vector<int> values = stage();
-    for (int c = 0; c < 16; ++c)
-        values[static_cast<std::size_t>(79 * 16 + c)] = 7;
-    for (int r = 64; r <= 78; ++r)
-        for (int c = 3; c < 16; ++c)
-            values[static_cast<std::size_t>(r * 16 + c)] = r;
-    std::ofstream(path("in.dat"), std::ios::binary) << fileOf(values);
+    SignalRows rows = fiveToneDefaultRows();
+    markUnusedBytes(rows);
+    writeAll(path("in.dat"), fileText(rows));
 
     load(path("in.dat"));
     raiseFileRequest(*state, FileRequest::Save, path("out.dat"), "frm_5tone");
     w->signal().Timer4_Timer();
-    EXPECT_EQ(readAll(path("out.dat")), fileOf(values));
+    EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
 
 TEST_F(FiveToneFile, ANineLineFileLoadsItsRowsOnly) {
-    std::vector<int> values = stage();
-    const std::vector<int> nine(9 * 16, 1);
-    std::ofstream(path("old.dat"), std::ios::binary) << fileOf(nine);
+    SignalRows nine(9, filledRow(1));
+    writeAll(path("old.dat"), fileText(nine));
+    // A code with a letter the radio has no digit for is warned about but kept as typed; it
+    // stays so.
+    clickTab(w->TabStrip1, 2);
+    typeEncode(4, 1, "1a345");
+    clickCell(w->MSF_Encode, 5, 1);
+    ASSERT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
     const std::vector<QString> encode = row(w->MSF_Encode, 1);
+    w->Pack_5tone();
+    prompts.clear();
 
     load(path("old.dat"));
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
-    std::copy(nine.begin(), nine.end(), values.begin());
-    std::vector<int> loaded;
-    for (int r = 0; r < five_tone::Stage_Rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            loaded.push_back(w->Stage()(r, c));
-    EXPECT_EQ(loaded, values);
+    SignalRows loaded = fiveToneDefaultRows();
+    std::copy(nine.begin(), nine.end(), loaded.begin());
+    loaded[83] = {1, 255, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(rowsOf(w->Stage()), loaded);
     EXPECT_EQ(row(w->MSF_Encode, 1), encode);
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
 
     // A short file changes nothing and says why.
     prompts.clear();
-    std::ofstream(path("short.dat"), std::ios::binary) << fileOf(std::vector<int>(200, 1));
+    writeAll(path("short.dat"),
+             fileText(SignalRows(12, filledRow(1))) + " 1  1  1  1  1  1  1  1 ");
     const five_tone::Tone5Stage before = w->Stage();
     load(path("short.dat"));
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.shown()[0].text.contains("only 200 values"));
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("This file holds 200 values."));
     EXPECT_EQ(w->Stage(), before);
+}
+
+// A decode code that is not whole when the save is served: nothing saved, and the box stays.
+TEST_F(FiveToneFile, ASaveWaitsForARefusedCode) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        state->Lang_Chn = chinese ? -1 : 0;
+        clickTab(w->TabStrip1, 3);
+        typeDecode(1, 4, "12");
+        prompts.clear();
+        raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+        w->signal().Timer4_Timer();
+        const std::string p = path("five.dat");
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{
+                      {chinese ? "解码位数为 5 位 ！" : Dec_Length,
+                       chinese ? "操作提示" : "Operate Prompt\"", PromptIcon::Warning},
+                      {QString::fromStdString(
+                           (chinese ? "正在编辑的内容未被接受，未保存任何数据："
+                                    : "The edit being made was not taken; nothing was saved: ") +
+                           p),
+                       chinese ? "操作提示" : "Operate Prompt", PromptIcon::Warning}}));
+        EXPECT_FALSE(std::filesystem::exists(p));
+        EXPECT_TRUE(w->Text_Decode->isVisible());
+        EXPECT_EQ(w->Text_Decode->Text(), "12");
+        // Dropped with the window's defaults, so that the next round opens a box of its own.
+        w->MSF_Decode->discardOverlay();
+    }
+}
+
+TEST_F(FiveToneFile, AChannelDataFileIsRefused) {
+    ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
+    clickTab(w->TabStrip1, 3);
+    clickCode(w->MSF_Decode, 15);
+    const SignalRows before = stage();
+    const std::vector<QString> decode = row(w->MSF_Decode, 15);
+    prompts.clear();
+
+    load(path("chann.dat"));
+    EXPECT_EQ(prompts.shown(),
+              (std::vector<Prompt>{
+                  {QString::fromStdString(
+                       "This file holds 7696 values (481 rows of 16): a channel data file. The "
+                       "five-tone editor opens only its own signalling file: 144 rows of 16 "
+                       "values, or the 9 rows of an older one. Nothing was loaded: " +
+                       path("chann.dat")),
+                   "Operate Prompt", PromptIcon::Warning}}));
+    EXPECT_EQ(stage(), before);
+    EXPECT_EQ(row(w->MSF_Decode, 15), decode);
+    EXPECT_EQ(w->Cur_Dec_Code(), 14);
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "support/grid_clicks.h"
 
 #include "editors/five_tone/frm_5tone.h"
+#include "link/file_dialog.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
 
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,81 @@ TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(w->MSF_Decode->TextMatrix(1, 2), "12345");
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
+}
+
+// A code box that refuses its code keeps the user on it: the tab strip stays on its page and a
+// Write waits for it; a Save says it saved nothing. Leaving for another window only leaves it
+// open, and once the code is whole everything goes on with it.
+TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
+    clickTab(w->TabStrip1, 2);
+    clickCell(w->MSF_Encode, 6, 1);
+    ASSERT_TRUE(focused(w->Text_Encode));
+    QTest::keyClicks(w->Text_Encode, "123");
+    const auto waitBoxes = [&](std::size_t n) {
+        return QTest::qWaitFor([&] { return boxes.shown.size() >= n; }) && waitActive(*main);
+    };
+    const auto onTheBox = [&] {
+        EXPECT_EQ(w->TabStrip1->SelectedItem(), 2);
+        EXPECT_TRUE(w->Frame_encode->isVisible());
+        EXPECT_TRUE(w->Text_Encode->isVisible());
+        EXPECT_TRUE(focused(w->Text_Encode));
+        EXPECT_EQ(w->Text_Encode->Text(), "123");
+        EXPECT_EQ(w->MSF_Encode->TextMatrix(6, 1), "");
+    };
+
+    // The Decode tab: refused, the page and the box stay.
+    clickTab(w->TabStrip1, 3);
+    ASSERT_TRUE(waitBoxes(1));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"Encode Digit is 5 Bits."});
+    onTheBox();
+    const QString dir = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(main->grab().save(dir + "/five-tone-refused-tab.png"));
+
+    // Write: nothing goes to the radio.
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(waitBoxes(2));
+    EXPECT_EQ(boxes.shown.back(), "Encode Digit is 5 Bits.");
+    EXPECT_FALSE(w->busy());
+    onTheBox();
+
+    // Another window and back: no message, the box still open over its cell.
+    QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    backToEditor();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    w->Text_Encode->setFocus();
+    onTheBox();
+
+    // Save, through its dialog: the check's message, then what became of the save.
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    QTest::mouseClick(w->Command_save, Qt::LeftButton);
+    auto* save = main->host().form<FileDialog>(forms::Form_save_sig);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(boxes.shown.size(), 2u) << "leaving for the dialog says nothing";
+    save->Dir1->setPath(files.path());
+    save->Text1->setText("five.dat");
+    QTest::mouseClick(save->Command_enter, Qt::LeftButton);
+    ASSERT_TRUE(waitBoxes(4));
+    const QString file = files.path() + "/five.dat";
+    EXPECT_EQ(boxes.shown[2], "Encode Digit is 5 Bits.");
+    EXPECT_EQ(boxes.shown[3], "The edit being made was not taken; nothing was saved: " + file);
+    EXPECT_FALSE(QFile::exists(file));
+    onTheBox();
+
+    // Whole, the code is taken by the tab and written.
+    QTest::keyClicks(w->Text_Encode, "45");
+    clickTab(w->TabStrip1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Frame_Decode->isVisible(); }));
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(6, 1), "12345");
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(w->busy());
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(waitBoxes(5));
+    EXPECT_EQ(boxes.shown.back(), "Complete writing Signal parameters to the transceiver.");
+    EXPECT_EQ(std::vector<int>(radio.memory().begin() + 0x2550, radio.memory().begin() + 0x2555),
+              (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 // Edits still open when the user goes to another window go with what that window does.

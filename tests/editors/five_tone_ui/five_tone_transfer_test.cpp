@@ -1,4 +1,5 @@
 // The five-tone editor's own transfer against the emulated radio, under the virtual clock.
+#include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
 #include <QProgressBar>
@@ -12,12 +13,6 @@ protected:
         FiveToneWindowTest::SetUp();
         QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
                          [this](int v) { percents.push_back(v); });
-    }
-    std::vector<int> radioRow(int r) const {
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(radio.memory()[static_cast<std::size_t>(0x2000 + 16 * r + c)]);
-        return v;
     }
     // The addresses of the frames the editor sent with the given letter and length byte.
     std::vector<int> framesSent(std::uint8_t letter, std::uint8_t length, std::size_t size) const {
@@ -90,7 +85,13 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image) << "the channels' image is not the editor's";
-    EXPECT_EQ(w->Stage(), stage) << "a read stages nothing";
+    // What was read stays staged for the next Write; the tone tables are never read.
+    for (int r = 0; r < 144; ++r)
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(w->Stage()(r, c),
+                      r < 64 ? stage(r, c)
+                             : radio.memory()[static_cast<std::size_t>(0x2000 + 16 * r + c)])
+                << r << "," << c;
 }
 
 TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
@@ -102,7 +103,6 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
     const auto before = radio.memory();
 
     press(w->Command_Write);
-    const five_tone::Tone5Stage sent = w->Stage();
     EXPECT_EQ(w->MSF_Encode->TextMatrix(3, 4), "00001");
     clock.advance(300);
     // Edits during the write do not reach the radio.
@@ -114,17 +114,13 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
     for (int r = 0; r < 144; ++r)
         rows.push_back(0x2000 + 16 * r);
     EXPECT_EQ(framesSent('X', 0x10, 20), rows);
-    for (int r = 0; r < 144; ++r) {
-        std::vector<int> want;
-        for (int c = 0; c < 16; ++c)
-            want.push_back(sent(r, c));
-        ASSERT_EQ(radioRow(r), want) << "row " << r;
-    }
-    EXPECT_EQ(radioRow(82), (std::vector<int>{1, 15, 2, 14, 3, 255, 255, 255, 255, 255, 255, 255,
-                                              255, 255, 255, 255}));
-    EXPECT_EQ(radioRow(98)[4], 1);
-    // The tone tables go to the radio: CCIR1's digit 0 is 1981 Hz.
-    EXPECT_EQ(std::vector<int>({radioRow(0)[0], radioRow(16)[0]}), std::vector<int>({0xBD, 0x07}));
+    SignalRows want = fiveToneDefaultRows();
+    // Encode code 3: frame 1 1F2E3, no standard; its transpond code 00001.
+    want[82] = {1, 15, 2, 14, 3, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    want[98] = {0, 0, 0, 0, 1, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    const SignalRows got = radioRows(radio.memory(), 0x2000, 144);
+    for (std::size_t r = 0; r < want.size(); ++r)
+        EXPECT_EQ(got[r], want[r]) << "row " << r;
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + 0x2000, radio.memory().begin()));
     EXPECT_TRUE(std::equal(before.begin() + 0x2900, before.end(), radio.memory().begin() + 0x2900));
     EXPECT_EQ(percents.back(), 99);
@@ -134,6 +130,23 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
               (std::vector<Prompt>{{"Complete writing Signal parameters to the transceiver.",
                                     "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image);
+}
+
+// What the window does not show goes back to the radio as the read found it.
+TEST_F(FiveToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
+    SignalRows area = fiveToneDefaultRows();
+    markUnusedBytes(area);
+    putRows(radio.memory(), 0x2000, area);
+
+    press(w->Command_read);
+    ASSERT_TRUE(clock.runUntilIdle());
+    std::fill(radio.memory().begin() + 0x2000, radio.memory().begin() + 0x2900, 0x5A);
+    press(w->Command_Write);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
+    const SignalRows got = radioRows(radio.memory(), 0x2000, 144);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_EQ(got[r], area[r]) << "row " << r;
 }
 
 TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {

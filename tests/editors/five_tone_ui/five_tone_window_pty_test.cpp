@@ -1,5 +1,6 @@
 // The five-tone editor end to end: its own read and write over the real serial port and timers,
 // to the zepha-radio tool on a pseudo-terminal answering with its 50-byte identification.
+#include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
 #include "../../shell_ui/pty_radio.h"
@@ -49,14 +50,27 @@ TEST_F(FiveToneOverPty, ReadEditWrite) {
     emulator::Memory radioMemory{};
     ASSERT_TRUE(pty.stop(radioMemory));
 
+    // The radio held 0xFF around the codes: no digits, no standard, no call type, all masks and
+    // replies set, every list on its last item; everything the window does not hold stays 0xFF.
+    SignalRows area(144, filledRow(0xFF));
+    putToneTables(area);
+    // Encode code 2: frame 1 2468A as read, frame 2 FEDCB typed, ZVEI1; the same in its
+    // transpond row after the (empty) transpond code.
+    area[81] = {2, 4, 6, 8, 10, 15, 14, 13, 12, 11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3};
+    area[97] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 15, 14, 13, 12, 11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3};
+    for (std::size_t r : {111, 127})
+        area[r][0] = area[r][1] = area[r][2] = area[r][3] = 100; // 1000 ms each
+    // Decode code 3: EEA, frame 1 13579 with 5.Emergency.
+    area[114] = {1, 3, 5, 7, 9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 9};
+    area[130][5] = 5;
+    area[130][15] = 9;
+    // Reset 8000 ms, both replies on (1 and 2), reply delay 2500 ms.
+    area[143][0] = 79;
+    area[143][1] = 1;
+    area[143][2] = 2;
+    area[143][3] = 20;
     emulator::Memory expected = known;
-    const five_tone::Tone5Stage& sent = w->Stage();
-    for (int r = 0; r < five_tone::Stage_Rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            expected[static_cast<std::size_t>(0x2000 + 16 * r + c)] =
-                static_cast<std::uint8_t>(sent(r, c));
-    EXPECT_EQ(sent(81, 5), 15);
-    EXPECT_EQ(sent(81, 9), 11);
+    putRows(expected, 0x2000, area);
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
 }

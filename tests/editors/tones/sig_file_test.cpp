@@ -69,39 +69,99 @@ TEST_F(SigFile, SavedRowsLoadBackWhole) {
     EXPECT_EQ(r.values, stage);
 }
 
-TEST_F(SigFile, WhatAFileGives) {
+TEST_F(SigFile, OnlyTheEditorsOwnShapeIsTaken) {
     const struct {
         const char* name;
         std::string text;
-        int rows;
-        std::optional<Kind> error;
+        int stageRows;
+        int rows;                // 0: refused
+        std::optional<Kind> bad; // a value that is not a byte; otherwise the count refuses
+        std::size_t values;      // what a refused file holds
     } cases[] = {
-        {"nine rows of the older files", numbers(144, " "), 9, {}},
-        {"nine rows, one number a line", numbers(144, "\r\n"), 9, {}},
-        {"all rows, commas", numbers(768, ","), 48, {}},
-        {"all rows and more", numbers(800, " "), 48, {}},
-        {"between nine and all rows", numbers(200, " "), 0, Kind::TooFewNumbers},
-        {"fewer than nine rows", numbers(143, " "), 0, Kind::TooFewNumbers},
-        {"a word", numbers(100, " ") + "x " + numbers(100, " "), 0, Kind::NotANumber},
-        {"not a byte", "256 " + numbers(767, " "), 0, Kind::OutOfRange},
-        {"empty", "", 0, Kind::TooFewNumbers},
+        {"nine rows of the older files", numbers(144, " "), 48, 9, {}, 0},
+        {"nine rows, one number a line", numbers(144, "\r\n"), 144, 9, {}, 0},
+        {"all two-tone rows, commas", numbers(768, ","), 48, 48, {}, 0},
+        {"all five-tone rows", numbers(2304, " "), 144, 144, {}, 0},
+        {"a five-tone file", numbers(2304, " "), 48, 0, {}, 2304},
+        {"a two-tone file", numbers(768, " "), 144, 0, {}, 768},
+        {"a channel data file", numbers(481 * 16, " "), 144, 0, {}, 481 * 16},
+        {"all rows and one more value", numbers(769, " "), 48, 0, {}, 769},
+        {"between nine and all rows", numbers(200, " "), 48, 0, {}, 200},
+        {"fewer than nine rows", numbers(143, " "), 48, 0, {}, 143},
+        {"empty", "", 144, 0, {}, 0},
+        {"a word", numbers(100, " ") + "x " + numbers(100, " "), 48, 0, Kind::NotANumber, 0},
+        {"a word after all rows", numbers(768, " ") + "end", 48, 0, Kind::NotANumber, 0},
+        {"not a byte", "256 " + numbers(767, " "), 48, 0, Kind::OutOfRange, 0},
     };
     for (const auto& c : cases) {
         write("f.dat", c.text);
-        const SigFileRead r = loadSigFile(path("f.dat"), 48);
+        const SigFileRead r = loadSigFile(path("f.dat"), c.stageRows);
         EXPECT_EQ(r.rows, c.rows) << c.name;
-        if (c.error) {
-            ASSERT_TRUE(r.error) << c.name;
-            EXPECT_EQ(r.error->kind, *c.error) << c.name;
-            EXPECT_TRUE(r.values.empty()) << c.name;
-        } else {
+        if (c.rows != 0) {
             EXPECT_FALSE(r.error) << c.name;
             EXPECT_EQ(r.values, counting(c.rows * 16)) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(r.values.empty()) << c.name;
+        ASSERT_TRUE(r.error) << c.name;
+        EXPECT_EQ(r.error->path, path("f.dat"));
+        if (c.bad) {
+            ASSERT_TRUE(r.error->file) << c.name;
+            EXPECT_EQ(r.error->file->kind, *c.bad) << c.name;
+        } else {
+            EXPECT_FALSE(r.error->file) << c.name;
+            EXPECT_EQ(r.error->values, c.values) << c.name;
         }
     }
     const SigFileRead missing = loadSigFile(path("none.dat"), 48);
-    ASSERT_TRUE(missing.error);
-    EXPECT_EQ(missing.error->kind, Kind::Missing);
+    ASSERT_TRUE(missing.error && missing.error->file);
+    EXPECT_EQ(missing.error->file->kind, Kind::Missing);
+}
+
+// What the file holds and what the editor takes, and the file's kind where its size tells it.
+TEST_F(SigFile, ARefusalSaysWhatTheFileHoldsAndWhatTheEditorTakes) {
+    const struct {
+        std::size_t values;
+        int stageRows;
+        bool chinese;
+        const char* text;
+    } cases[] = {
+        {481 * 16, 144, false,
+         "This file holds 7696 values (481 rows of 16): a channel data file. The five-tone "
+         "editor opens only its own signalling file: 144 rows of 16 values, or the 9 rows of an "
+         "older one. Nothing was loaded: /d/f.dat"},
+        {2304, 48, false,
+         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. The "
+         "two-tone editor opens only its own signalling file: 48 rows of 16 values, or the 9 rows "
+         "of an older one. Nothing was loaded: /d/f.dat"},
+        {768, 144, true,
+         "该文件有 768 个数值（48 行，每行 16 个），是两音信令文件。五音信令编辑器只能打开自己的"
+         "信令文件：144 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
+        {496 * 16, 48, true,
+         "该文件有 7936 个数值（496 行，每行 16 个），是功能选项数据文件。两音信令编辑器只能打开"
+         "自己的信令文件：48 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
+        {32, 48, false,
+         "This file holds 32 values (2 rows of 16). The two-tone editor opens only its own "
+         "signalling file: 48 rows of 16 values, or the 9 rows of an older one. Nothing was "
+         "loaded: /d/f.dat"},
+        {200, 144, true,
+         "该文件有 200 个数值。五音信令编辑器只能打开自己的信令文件：144 行，每行 16 "
+         "个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
+        {0, 144, false,
+         "This file holds no values. The five-tone editor opens only its own signalling file: "
+         "144 rows of 16 values, or the 9 rows of an older one. Nothing was loaded: /d/f.dat"},
+    };
+    for (const auto& c : cases) {
+        SigFileError e;
+        e.path = "/d/f.dat";
+        e.values = c.values;
+        EXPECT_EQ(sigFileErrorText(e, c.stageRows, c.chinese), c.text);
+    }
+    // A file that cannot be read says so as every data file does.
+    SigFileError e;
+    e.path = "/d/f.dat";
+    e.file = DataFileError{Kind::Missing, "/d/f.dat", 0, {}};
+    EXPECT_EQ(sigFileErrorText(e, 48, false), dataFileErrorText(*e.file, false));
 }
 
 TEST_F(SigFile, AFailedSaveSaysSo) {

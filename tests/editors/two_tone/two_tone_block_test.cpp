@@ -129,6 +129,29 @@ TEST_F(TwoToneBlock, PackedEncodeCellsAndEmptyDecodeRow) {
     EXPECT_EQ(row(t, 31), std::vector<int>(16, 0));
 }
 
+TEST_F(TwoToneBlock, PackingKeepsTheBytesNoFieldHolds) {
+    Tone2Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
+    const Tone2Stage before = t;
+    TwoToneData d;
+    Default_2tone(s, d);
+    Pack_2tone(d, t);
+    const struct {
+        int firstRow, lastRow, firstCol, lastCol;
+    } kept[] = {
+        {0, 14, 2, 7},    {0, 14, 10, 15}, // encode codes: around the second tone
+        {15, 15, 3, 15},                   // after the encode times
+        {16, 30, 12, 15},                  // after the four decode entries
+        {31, 31, 0, 15},  {47, 47, 1, 15},
+    };
+    for (const auto& k : kept)
+        for (int r = k.firstRow; r <= k.lastRow; ++r)
+            for (int c = k.firstCol; c <= k.lastCol; ++c)
+                ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
+    // An encode code without tones packs as no tone, whatever the bytes held.
+    EXPECT_EQ(std::vector<int>({t(4, 0), t(4, 1), t(4, 8), t(4, 9)}),
+              std::vector<int>({0, 0, 0, 0}));
+}
+
 TEST_F(TwoToneBlock, DefaultsPackToTheirRows) {
     TwoToneData d;
     Default_2tone(s, d);
@@ -221,10 +244,13 @@ TEST_F(TwoToneBlock, PackUnpackPackIsStable) {
          {a, stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
         TwoToneData d;
         Unpack_Stage(s, first, d);
-        const Tone2Stage once = Pack_2tone(d);
+        Tone2Stage once = first;
+        Pack_2tone(d, once);
         TwoToneData d2;
         Unpack_Stage(s, once, d2);
-        EXPECT_EQ(Pack_2tone(d2), once);
+        Tone2Stage twice = once;
+        Pack_2tone(d2, twice);
+        EXPECT_EQ(twice, once);
     }
     TwoToneData d;
     Unpack_Stage(s, a, d);
@@ -238,7 +264,9 @@ TEST_F(TwoToneBlock, ReadRepliesUnpackLikeTheirRows) {
         for (int i = 0; i < 64; ++i)
             rx(2 + k, 5 + i) = want(4 * k + i / 16, i % 16);
     TwoToneData fromReplies;
-    Unpack_Rx(s, rx, fromReplies);
+    Tone2Stage read;
+    Unpack_Rx(s, rx, read, fromReplies);
+    EXPECT_EQ(read, want);
     TwoToneData fromRows;
     Unpack_Stage(s, want, fromRows);
     EXPECT_EQ(Pack_2tone(fromReplies), Pack_2tone(fromRows));

@@ -1,7 +1,10 @@
 // The signalling file of the two-tone editor, through its Open and Save buttons and the signal-file
 // dialogs.
+#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
+#include "editors/five_tone/frm_5tone.h"
+#include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "support/file_text.h"
@@ -33,13 +36,14 @@ protected:
             return state->File_Open_Req == 0 && state->File_Save_Req == 0;
         })) << "the editor's poll serves the request by itself";
     }
-    std::vector<int> stage() {
-        std::vector<int> v;
+    // The rows the window packs now, as a Write or a Save does.
+    SignalRows stage() {
         const two_tone::Tone2Stage& t = w->Pack_2tone();
-        for (int r = 0; r < two_tone::Stage_Rows; ++r)
-            for (int c = 0; c < 16; ++c)
-                v.push_back(t(r, c));
-        return v;
+        SignalRows rows(two_tone::Stage_Rows);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < 16; ++c)
+                rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
+        return rows;
     }
 
     QTemporaryDir dir;
@@ -54,14 +58,18 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     clickCode(w->MSF_Decode, 9);
     w->Text_D->setText("999");
     w->Text_D->LostFocus();
-    const std::vector<int> saved = stage();
+    SignalRows saved = twoToneDefaultRows();
+    saved[7] = {0, 0, 0, 0, 0, 0, 0, 0, 0xA4, 0x09, 0, 0, 0, 0, 0, 0}; // code 8: -, 2468 Hz
+    saved[15][2] = 7;                                                  // gap 70 ms
+    // Decode code 9: C-B in entry 2, nothing else; tone D 999 Hz, 2306.3 ticks.
+    saved[24] = {255, 255, 255, 7, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0};
+    saved[40] = {0, 0, 0, 0, 0, 0, 0xE7, 0x03, 0, 0, 0, 0, 0, 0, 0x02, 0x09};
 
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
     ASSERT_TRUE(prompts.shown().empty()) << "the button opens the dialog, nothing else";
     confirm(forms::Form_save_sig, "sig.dat");
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing Signal parameters."});
-    const std::string text = readAll(path("sig.dat"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 48);
+    EXPECT_EQ(readAll(path("sig.dat")), fileText(saved)) << "all 48 rows, one line each";
 
     w->Command_def->click();
     clickTab(w->TabStrip1, 1);
@@ -90,25 +98,39 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     EXPECT_FALSE(main->host().isLoaded(forms::Form_save_sig));
 }
 
+TEST_F(TwoToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
+    SignalRows rows = twoToneDefaultRows();
+    markUnusedBytes(rows);
+    writeAll(path("in.dat"), fileText(rows));
+
+    raiseFileRequest(*state, FileRequest::Open, path("in.dat"), "frm_2tone");
+    w->signal().Timer4_Timer();
+    raiseFileRequest(*state, FileRequest::Save, path("out.dat"), "frm_2tone");
+    w->signal().Timer4_Timer();
+    EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
+}
+
 TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     // Encode codes 1-9 at 400 Hz and 500 Hz.
     std::string text;
     for (int r = 0; r < 9; ++r)
         text += " 144  1  0  0  0  0  0  0  244  1  0  0  0  0  0  0 \r\n";
     writeAll(path("old.dat"), text);
-    const std::vector<int> before = stage();
+    // What the Decode page shows stays: decode code 3 is the current one.
+    clickTab(w->TabStrip1, 2);
+    clickCode(w->MSF_Decode, 3);
+    ASSERT_EQ(w->Cur_Dec_Code(), 2);
 
     raiseFileRequest(*state, FileRequest::Open, path("old.dat"), "frm_2tone");
     w->signal().Timer4_Timer();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(encRow(n), (std::vector<QString>{"400.0", "500.0"})) << n;
-    std::vector<int> want = before;
-    for (int i = 0; i < 9 * 16; ++i)
-        want[static_cast<std::size_t>(i)] = i % 16 == 0                  ? 144
-                                            : i % 16 == 8                ? 244
-                                            : i % 16 == 1 || i % 16 == 9 ? 1
-                                                                         : 0;
+    EXPECT_EQ(w->Cur_Dec_Code(), 2);
+    EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
+    SignalRows want = twoToneDefaultRows();
+    for (std::size_t r = 0; r < 9; ++r)
+        want[r] = {144, 1, 0, 0, 0, 0, 0, 0, 244, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(stage(), want);
 }
 
@@ -121,13 +143,13 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
         std::string text;
         const char* says;
     } cases[] = {
-        {"short.dat", many, "only 200 values"},
+        {"short.dat", many, "This file holds 200 values."},
         {"word.dat", "1 2 x", "not a number (x)"},
         {"big.dat", "1 256", "outside 0-255 (256)"},
         {"missing.dat", "", "does not exist"},
     };
     w->Label_tr_count->setCaption("kept");
-    const std::vector<int> before = stage();
+    const SignalRows before = stage();
     for (const auto& c : cases) {
         if (std::string(c.name) != "missing.dat")
             writeAll(path(c.name), c.text);
@@ -146,6 +168,50 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
     w->signal().Timer4_Timer();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.contains("nothing was saved"));
+}
+
+// The files a user has at hand from the other editors: refused with what they hold and what
+// this editor takes, nothing changed.
+TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
+    main->Open_5Tone_Editor();
+    auto* five = main->host().form<frm_5tone>(forms::frm_5tone);
+    ASSERT_NE(five, nullptr);
+    raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+    five->signal().Timer4_Timer();
+    ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
+    const struct {
+        const char* name;
+        bool chinese;
+        QString says;
+    } cases[] = {
+        {"five.dat", false,
+         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. The "
+         "two-tone editor opens only its own signalling file: 48 rows of 16 values, or the 9 "
+         "rows of an older one. Nothing was loaded: "},
+        {"chann.dat", true,
+         "该文件有 7696 个数值（481 行，每行 16 个），是信道数据文件。两音信令编辑器只能打开自己"
+         "的信令文件：48 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据："},
+    };
+    typeEncode(6, 1, "777");
+    clickCell(w->MSF_Encode, 7, 1);
+    w->ProgressBar1->show();
+    w->Label_tr_count->setCaption("kept");
+    const SignalRows before = stage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->Lang_Chn = c.chinese ? -1 : 0;
+        prompts.clear();
+        raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
+        w->signal().Timer4_Timer();
+        EXPECT_EQ(prompts.shown(),
+                  (std::vector<Prompt>{{c.says + QString::fromStdString(path(c.name)),
+                                        c.chinese ? "操作提示" : "Operate Prompt",
+                                        PromptIcon::Warning}}));
+        EXPECT_EQ(stage(), before);
+        EXPECT_EQ(encRow(6), (std::vector<QString>{" 777.0", ""}));
+        EXPECT_TRUE(w->ProgressBar1->Visible());
+        EXPECT_EQ(w->Label_tr_count->Caption(), "kept");
+    }
 }
 
 TEST_F(TwoToneFile, OnlyItsOwnRequestsAndNotWhileItsTransferRuns) {

@@ -1,4 +1,5 @@
 // The two-tone editor's own transfer against the emulated radio, under the virtual clock.
+#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
 #include "link/file_dialog.h"
@@ -14,12 +15,6 @@ protected:
         TwoToneWindowTest::SetUp();
         QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
                          [this](int v) { percents.push_back(v); });
-    }
-    std::vector<int> radioRow(int r) const {
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(radio.memory()[static_cast<std::size_t>(0x2D00 + 16 * r + c)]);
-        return v;
     }
     void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -79,7 +74,6 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     const auto before = radio.memory();
 
     press(w->Command_Write);
-    const two_tone::Tone2Stage sent = w->Stage();
     EXPECT_EQ(encRow(4), (std::vector<QString>{" 1234.0", " 2222.0"}));
     clock.advance(300);
     // Edits during the write do not reach the radio.
@@ -87,14 +81,12 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     clickCell(w->MSF_Encode, 5, 1);
     ASSERT_TRUE(clock.runUntilIdle());
 
-    for (int r = 0; r < 48; ++r) {
-        std::vector<int> want;
-        for (int c = 0; c < 16; ++c)
-            want.push_back(sent(r, c));
-        ASSERT_EQ(radioRow(r), want) << "row " << r;
-    }
-    EXPECT_EQ(radioRow(3),
-              (std::vector<int>{0xD2, 0x04, 0, 0, 0, 0, 0, 0, 0xAE, 0x08, 0, 0, 0, 0, 0, 0}));
+    SignalRows want = twoToneDefaultRows();
+    want[3] = {0xD2, 0x04, 0, 0, 0, 0, 0, 0, 0xAE, 0x08, 0, 0, 0, 0, 0, 0}; // 1234, 2222
+    const SignalRows got = radioRows(radio.memory(), 0x2D00, 48);
+    for (std::size_t r = 0; r < want.size(); ++r)
+        EXPECT_EQ(got[r], want[r]) << "row " << r;
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 0x2D00, radio.memory().begin()));
     EXPECT_TRUE(std::equal(before.begin() + 0x3000, before.end(), radio.memory().begin() + 0x3000));
     EXPECT_EQ(percents.front(), 2);
     EXPECT_EQ(percents.back(), 97);
@@ -104,6 +96,23 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
               (std::vector<Prompt>{{"Complete writing Signal parameters to the transceiver.",
                                     "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image);
+}
+
+// What the window does not show goes back to the radio as the read found it.
+TEST_F(TwoToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
+    SignalRows area = twoToneDefaultRows();
+    markUnusedBytes(area);
+    putRows(radio.memory(), 0x2D00, area);
+
+    press(w->Command_read);
+    ASSERT_TRUE(clock.runUntilIdle());
+    std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0x5A);
+    press(w->Command_Write);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
+    const SignalRows got = radioRows(radio.memory(), 0x2D00, 48);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_EQ(got[r], area[r]) << "row " << r;
 }
 
 TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
@@ -168,7 +177,8 @@ TEST_F(TwoToneTransfer, WithoutAPortTheWriteHasStillPacked) {
     ASSERT_NE(w, nullptr);
     typeEncode(6, 2, "777");
     press(w->Command_Write);
-    EXPECT_EQ(w->Stage()(5, 8) + 256 * w->Stage()(5, 9), 777);
+    EXPECT_EQ(std::vector<int>({w->Stage()(5, 8), w->Stage()(5, 9)}),
+              std::vector<int>({0x09, 0x03}));
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Communication Port Open Error ！",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_FALSE(w->ProgressBar1->Visible());

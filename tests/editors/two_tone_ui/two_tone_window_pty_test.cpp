@@ -1,5 +1,6 @@
 // The two-tone editor end to end: its own read and write over the real serial port and timers,
 // to the zepha-radio tool on a pseudo-terminal answering with its 50-byte identification.
+#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
 #include "../../shell_ui/pty_radio.h"
@@ -44,13 +45,22 @@ TEST_F(TwoToneOverPty, ReadEditWrite) {
     emulator::Memory radioMemory{};
     ASSERT_TRUE(pty.stop(radioMemory));
 
+    // The radio held 0xFF around the two codes: a tone of 0xFFFF is none (0), a list position of
+    // 255 the list's last item; everything the window does not hold stays 0xFF.
+    SignalRows area(48, filledRow(0xFF));
+    for (std::size_t r = 0; r < 15; ++r)
+        area[r] = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // Encode code 2: 1750 Hz as read, 2750 Hz typed.
+    area[1] = {0xD6, 0x06, 0, 0, 0, 0, 0, 0, 0xBE, 0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    area[15] = {100,  100,  100,  0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; // 1000 ms each
+    area[18][0] = 7; // decode code 3: C-B, Transpond, alert 9
+    area[18][1] = 2;
+    area[18][2] = 9;
+    area[47][0] = 79; // 8000 ms
     emulator::Memory expected = known;
-    const two_tone::Tone2Stage& sent = w->Stage();
-    for (int r = 0; r < two_tone::Stage_Rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            expected[static_cast<std::size_t>(0x2D00 + 16 * r + c)] =
-                static_cast<std::uint8_t>(sent(r, c));
-    EXPECT_EQ(sent(1, 8) + 256 * sent(1, 9), 2750);
+    putRows(expected, 0x2D00, area);
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
 }
