@@ -806,6 +806,10 @@ void AltOptionForm::showOptions(const alt::OptionValues& o) {
         Option_freq->setValue(true);
     }
     Text_chann_total->setText(qs(o.channTotal));
+    // The count shown is the program's from now on, as if the user had left the box with it:
+    // coming back to the window shows it again rather than the count it replaced.
+    if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))
+        s_.Chann_Total = *total;
     if (o.bandB) {
         Option_band_b->setValue(true);
         Option_band_a->setValue(false);

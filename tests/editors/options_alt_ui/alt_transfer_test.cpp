@@ -177,6 +177,27 @@ TEST_F(AltTransfer, AnIdentificationBringsTheTransmitLimitsInsideTheReceiveRange
     EXPECT_EQ(w->Text_pvfo_t1->Text(), "470");
 }
 
+// A channel count the radio or a file brought is the program's count: coming back to the window
+// shows it again, and a save and a write carry it.
+TEST_F(AltTransfer, AChannelCountReadOrLoadedStaysThroughActivationAndIsSavedAndWritten) {
+    putRadio(0x0E20 + 46, {64});
+    read();
+    EXPECT_EQ(state->Chann_Total, 64);
+    visitChannelEditor();
+    EXPECT_EQ(w->Text_chann_total->Text(), "64");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioBytes(0x0E20 + 46, 1), Bytes{0x40});
+
+    loadRows(rowsWith({{46, 50}}));
+    EXPECT_EQ(state->Chann_Total, 50);
+    visitChannelEditor();
+    EXPECT_EQ(w->Text_chann_total->Text(), "50");
+    const std::vector<int> saved = saveRows();
+    ASSERT_EQ(saved.size(), 192u);
+    EXPECT_EQ(saved[46], 50);
+}
+
 TEST_F(AltTransfer, EachWindowShowsOnlyWhatItReadItself) {
     AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
     ASSERT_NE(tune, nullptr);
