@@ -18,6 +18,7 @@ namespace zepha {
 
 using alt::AltCheck;
 using alt::AltList;
+using alt::VfoFrom;
 
 namespace {
 
@@ -871,8 +872,8 @@ void AltOptionForm::showSide(const VfoControls& v, const alt::VfoValues& values)
 
 void AltOptionForm::Image_To_Controls() {
     showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
     clampTransmitLimits();
 }
 
@@ -1014,8 +1015,8 @@ void AltOptionForm::Load_From_File() {
     alt::putFileRows(stage_, read.values);
     // The file keeps its records where the store puts them; they are shown from there, once.
     showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A, VfoFrom::File));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B, VfoFrom::File));
     clampTransmitLimits();
     warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
          "Operate Prompt");
