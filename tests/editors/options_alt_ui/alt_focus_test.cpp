@@ -139,6 +139,33 @@ TEST_F(AltFocus, LimitsPullEachOtherAlong) {
     EXPECT_EQ(QApplication::focusWidget(), w->Text_pvfo_d1);
 }
 
+// A file with its receive range the wrong way round: no transmit limit can lie inside it, and
+// the transmit boxes still let the user through to the receive boxes that are wrong.
+TEST_F(AltFocus, TransmitLimitsDoNotHoldTheFocusWhileTheReceiveRangeIsOutOfOrder) {
+    // Receive 470 to 400, transmit 400 to 470.
+    loadRows(rowsWith(
+        {{53, 4}, {54, 0x70}, {55, 4}, {56, 0x00}, {57, 4}, {58, 0x00}, {59, 4}, {60, 0x70}}));
+    ASSERT_EQ(w->Text_pvfo_d0->Text(), "470");
+    ASSERT_EQ(w->Text_pvfo_d1->Text(), "400");
+    prompts.clear();
+    QTest::mouseClick(w->Text_pvfo_t0, Qt::LeftButton);
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w->Text_pvfo_t1);
+    tab();
+    EXPECT_NE(QApplication::focusWidget(), w->Text_pvfo_t1);
+    EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+
+    // The receive box that is wrong says so when left, and puts the range back in order.
+    QTest::mouseClick(w->Text_pvfo_d1, Qt::LeftButton);
+    tab();
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Receive frequency of upper limit can't less than receive "
+                                   "frequency of lower limit."});
+    EXPECT_EQ((std::vector<QString>{w->Text_pvfo_d0->Text(), w->Text_pvfo_d1->Text(),
+                                    w->Text_pvfo_t0->Text(), w->Text_pvfo_t1->Text()}),
+              (std::vector<QString>{"400", "470", "400", "470"}));
+}
+
 TEST_F(AltFocus, ATypedFrequencyIsCheckedWhenAnotherWindowTakesActivation) {
     typeOver(w->Text_Freq_b, "500");
     main->Open_Model_Dialog();
