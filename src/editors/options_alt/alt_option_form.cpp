@@ -853,9 +853,10 @@ void AltOptionForm::showTone(ComboBox* combo, int item, const std::string& text)
         combo->setText(qs(text));
         return;
     }
-    // Writing the text of an item selects it; the change of text is what a typed key's guard
-    // waits for, and the item it finds selected leaves it nothing to do.
-    if (combo->Text() != qs(text))
+    // A CTCSS tone is shown by writing its text, which selects its item; that change of text is
+    // what a typed key's guard waits for, and the item it finds selected leaves it nothing to
+    // do. OFF and a DCS code are selected, which changes no text in that sense.
+    if (alt::toneShownByText(item) && combo->Text() != qs(text))
         toneKeyPressed_ = false;
     combo->setListIndex(item);
 }
