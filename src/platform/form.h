@@ -74,6 +74,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class FormHost;
@@ -92,6 +93,7 @@ private:
     void scrollInFrame();
     void settleLayouts();
     void growToFitControls();
+    void keepInRoom();
     QWidget* controlAt(QWidget* widget) const;
 
     FormHost& host_;
