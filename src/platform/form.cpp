@@ -262,10 +262,22 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 void Form::attach(FormKind kind) {
     kind_ = kind;
-    // The MDI area may shrink under the window: it then moves back into it.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget()))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget())) {
+        if (fixedBorder_) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint);
+            // The MDI area maximises the window it activates while another one is maximised.
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [sub](Qt::WindowStates, Qt::WindowStates now) {
+                        if (now.testFlag(Qt::WindowMaximized))
+                            sub->showNormal();
+                    });
+        }
+        // The MDI area may shrink under the window: it then moves back into it.
         if (QMdiArea* area = sub->mdiArea())
             area->viewport()->installEventFilter(this);
+    }
     // Connected after the MDI frame exists, so that a click into an inactive child activates the
     // child (Form_Activate) before its controls see the focus.
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this,

@@ -48,6 +48,8 @@ ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
 
 AltOptionForm::AltOptionForm(FormHost& host, MDImain& main, const QString& name)
     : Form(name, host), main_(main), s_(main.state()) {
+    // The user can neither resize nor maximise the window; its title bar has a close box only.
+    setFixedBorder();
     buildControls();
     layOut();
     wireHandlers();

@@ -3,6 +3,8 @@
 #include "alt_window_fixture.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 
 namespace zepha::test {
 namespace {
@@ -164,6 +166,66 @@ TEST_F(AltFocus, TransmitLimitsDoNotHoldTheFocusWhileTheReceiveRangeIsOutOfOrder
     EXPECT_EQ((std::vector<QString>{w->Text_pvfo_d0->Text(), w->Text_pvfo_d1->Text(),
                                     w->Text_pvfo_t0->Text(), w->Text_pvfo_t1->Text()}),
               (std::vector<QString>{"400", "470", "400", "470"}));
+}
+
+// The window has a fixed border and a close box only: dragging its corner and double-clicking
+// its title bar do what they do to the channel editor's window, which has neither rule, except
+// resize and maximise it; nor does the MDI area maximise it when it takes over from a
+// maximised window.
+TEST_F(AltFocus, TheWindowCanBeNeitherResizedNorMaximised) {
+    const auto frameOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+    // The frame's own mouse handling, as the pointer's events reach it.
+    const auto mouse = [](QMdiSubWindow* frame, QEvent::Type type, QPoint at,
+                          Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), QPointF(frame->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(frame, &e);
+    };
+    const auto dragCorner = [&mouse](QMdiSubWindow* frame) {
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        mouse(frame, QEvent::MouseMove, corner, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+        mouse(frame, QEvent::MouseMove, corner - QPoint(40, 40), Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, corner - QPoint(40, 40), Qt::NoButton);
+    };
+    const auto doubleClickTitle = [&mouse](QMdiSubWindow* frame) {
+        const QPoint title(frame->width() / 2, 8);
+        mouse(frame, QEvent::MouseMove, title, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonPress, title, Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, title, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonDblClick, title, Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, title, Qt::NoButton);
+    };
+    Form* channels = main->host().form(forms::frm_chann);
+    const struct {
+        Form* window;
+        bool sizable;
+    } cases[] = {{w, false}, {channels, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        QMdiSubWindow* frame = frameOf(c.window);
+        c.window->Show();
+        const QStringList boxes = {"Mi&nimize", "Ma&ximize", "&Size"};
+        for (const QAction* a : frame->systemMenu()->actions()) {
+            if (boxes.contains(a->text())) {
+                EXPECT_EQ(a->isVisible(), c.sizable) << a->text().toStdString();
+            }
+        }
+        const QSize size = frame->size();
+        dragCorner(frame);
+        EXPECT_EQ(frame->size() != size, c.sizable);
+        doubleClickTitle(frame);
+        EXPECT_EQ(frame->isMaximized(), c.sizable);
+        frame->showNormal();
+    }
+    channels->Show();
+    frameOf(channels)->showMaximized();
+    ASSERT_TRUE(frameOf(channels)->isMaximized());
+    QTest::mouseClick(w->Combo_tot, Qt::LeftButton);
+    ASSERT_EQ(main->host().activeForm(), w);
+    EXPECT_FALSE(frameOf(w)->isMaximized());
+    EXPECT_TRUE(main->host().mdiArea().viewport()->rect().contains(frameOf(w)->geometry()));
 }
 
 TEST_F(AltFocus, ATypedFrequencyIsCheckedWhenAnotherWindowTakesActivation) {
