@@ -502,21 +502,21 @@ void altStage(const std::uint8_t* data, std::size_t size) {
     // six digits, a limit its first three); what it stored shows the same when stored again.
     if (in.wide()) {
         decodeOptions(s, read);
-        decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A);
-        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B);
+        decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
+        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio);
         return;
     }
-    const AltStage once =
-        storeStage(s, decodeOptions(s, read), decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A),
-                   decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B));
+    const AltStage once = storeStage(
+        s, decodeOptions(s, read), decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio),
+        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
     const OptionValues options = decodeOptions(s, once);
-    const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A);
-    const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B);
+    const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
+    const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
     const AltStage stored = storeStage(s, options, a, b);
     require(sameOptions(decodeOptions(s, stored), options),
             "an alternative option shows otherwise once stored again");
-    require(sameVfo(decodeVfo(s, stored, Store_Vfo_A_Row, VfoSide::A), a) &&
-                sameVfo(decodeVfo(s, stored, Store_Vfo_B_Row, VfoSide::B), b),
+    require(sameVfo(decodeVfo(s, stored, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
+                sameVfo(decodeVfo(s, stored, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
             "an alternative VFO field shows otherwise once stored again");
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)

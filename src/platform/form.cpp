@@ -173,6 +173,26 @@ void Form::growToFitControls() {
     frame->move(at);
 }
 
+void Form::keepInRoom() {
+    // The MDI area shrank under the window (the main window took its frame from the window
+    // manager, or a taller menu bar): the window moves back into it and gives up room it does
+    // not need, never the room its controls need; where that is too much, its inside scrolls.
+    auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget());
+    if (sub == nullptr || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QRect room = roomForFrame();
+    if (!room.isValid() || room.contains(sub->geometry()))
+        return;
+    const QWidget* inside = scroller() != nullptr ? static_cast<QWidget*>(scroller()) : this;
+    const QSize least = minimumSizeHint() + sub->size() - inside->size();
+    if (least.width() > room.width() || least.height() > room.height())
+        scrollInFrame();
+    const QSize size = sub->size().boundedTo(room.size());
+    sub->resize(size);
+    sub->move(std::clamp(sub->x(), room.left(), room.right() + 1 - size.width()),
+              std::clamp(sub->y(), room.top(), room.bottom() + 1 - size.height()));
+}
+
 void Form::setLeft(double twips) {
     QWidget* frame = frameWidget();
     frame->move(twipsToPixels(twips), frame->y());
@@ -234,8 +254,30 @@ bool Form::event(QEvent* event) {
     return handled;
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && fitted_ && !detached_)
+        keepInRoom();
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form::attach(FormKind kind) {
     kind_ = kind;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget())) {
+        if (fixedBorder_) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint);
+            // The MDI area maximises the window it activates while another one is maximised.
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [sub](Qt::WindowStates, Qt::WindowStates now) {
+                        if (now.testFlag(Qt::WindowMaximized))
+                            sub->showNormal();
+                    });
+        }
+        // The MDI area may shrink under the window: it then moves back into it.
+        if (QMdiArea* area = sub->mdiArea())
+            area->viewport()->installEventFilter(this);
+    }
     // Connected after the MDI frame exists, so that a click into an inactive child activates the
     // child (Form_Activate) before its controls see the focus.
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this,

@@ -62,6 +62,10 @@ public:
     double ScaleWidth() const;
     double ScaleHeight() const;
 
+    // The user cannot resize the window, and its title bar holds a close box only. For an MDI
+    // child, set before the host opens it.
+    void setFixedBorder() { fixedBorder_ = true; }
+
     // Shows the window and makes it the active one. An MDI child is shown after Form_Load anyway.
     void Show();
     // Closes this window through the host, as Unload of its name does.
@@ -74,6 +78,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class FormHost;
@@ -92,6 +97,7 @@ private:
     void scrollInFrame();
     void settleLayouts();
     void growToFitControls();
+    void keepInRoom();
     QWidget* controlAt(QWidget* widget) const;
 
     FormHost& host_;
@@ -102,6 +108,7 @@ private:
     bool unloading_ = false;
     bool detached_ = false;
     bool fitted_ = false; // the window has been fitted to its controls once, after Form_Load
+    bool fixedBorder_ = false;
 };
 
 } // namespace zepha

@@ -341,6 +341,54 @@ std::vector<CutText> cutTexts(const QWidget& window, QSize fitsWithin) {
     return cuts;
 }
 
+namespace {
+
+// Inside a scroll area of the window (a grid, a list): the user scrolls to it.
+bool insideScrolledContents(const QWidget& w, const QWidget& window) {
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &window; p = p->parentWidget())
+        if (isScrollViewport(*p))
+            return true;
+    return false;
+}
+
+QRect globalRect(const QWidget& w) {
+    return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+} // namespace
+
+std::vector<CutText> outOfView(const QWidget& window, QRect screen) {
+    std::vector<CutText> out;
+    auto check = [&out](const QString& what, const QString& text, QRect rect, QRect view) {
+        if (!view.contains(rect))
+            out.push_back({what, text, rect.size(), rect.intersected(view).size()});
+    };
+    const QMdiSubWindow* sub = nullptr;
+    for (const QWidget* p = window.parentWidget(); p != nullptr && sub == nullptr;
+         p = p->parentWidget())
+        sub = qobject_cast<const QMdiSubWindow*>(p);
+    QRect view = screen;
+    if (sub != nullptr && sub->mdiArea() != nullptr) {
+        view = view.intersected(globalRect(*sub->mdiArea()->viewport()));
+        check(window.objectName() + QStringLiteral(" (window)"), window.windowTitle(),
+              globalRect(*sub), view);
+        // A window too large for the area shows the part of its inside its scroll area shows.
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(sub->widget()))
+            view = view.intersected(globalRect(*area->viewport()));
+    } else if (window.isWindow()) {
+        check(window.objectName() + QStringLiteral(" (window)"), window.windowTitle(),
+              window.frameGeometry(), view);
+    }
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&window) || w->rect().isEmpty() ||
+            insideScrolledContents(*w, window))
+            continue;
+        check(pathOf(*w, window) + QStringLiteral(" (out of view)"), QString(), globalRect(*w),
+              view);
+    }
+    return out;
+}
+
 void PrintTo(const CutText& cut, std::ostream* out) {
     *out << cut.control.toStdString() << " \"" << cut.text.toStdString() << "\" needs "
          << cut.need.width() << "x" << cut.need.height() << ", has " << cut.room.width() << "x"

@@ -27,6 +27,14 @@ struct CutText {
 // main window's size for a window of its own (`fitsWithin`, when given).
 std::vector<CutText> cutTexts(const QWidget& window, QSize fitsWithin = QSize());
 
+// What of the window the user cannot see where it stands on the screen (a global rectangle: the
+// screen, or the part of it the program has): a child window's frame or control outside the
+// part of the main window's MDI area that lies on the screen, a window of its own outside the
+// screen. A control of a window too large for the MDI area that lies outside the part its scroll
+// area shows counts as out of view; the contents of a grid or list, which the user scrolls
+// through, do not. Reported with the rectangle's size as `need` and the part in view as `room`.
+std::vector<CutText> outOfView(const QWidget& window, QRect screen);
+
 } // namespace zepha::test
 
 namespace zepha::test {

@@ -138,6 +138,11 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
     const double txLow = boxNumber(t.txLow);
     const double txHigh = boxNumber(t.txHigh);
 
+    // A receive range the wrong way round (as a read or a file may leave it) has no transmit
+    // limit inside it: the transmit boxes then keep only their own order, so that the user can
+    // get to the receive boxes, whose checks answer the range.
+    const bool rxInOrder = rxLow <= rxHigh;
+
     auto putBackReceive = [&] {
         t.rxLow = limitText(freqLow);
         t.rxHigh = limitText(freqHigh - 1);
@@ -180,12 +185,12 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
             t.txLow = t.txHigh;
             return LimitFault::Tx_Low_Above_Tx_High;
         }
-        if (rxLow > txLow)
+        if (rxInOrder && rxLow > txLow)
             return LimitFault::Tx_Low_Below_Rx_Low;
         t.txLow = limitText(txLow);
         return LimitFault::None;
     case LimitField::Tx_High:
-        if (txHigh > rxHigh) {
+        if (rxInOrder && txHigh > rxHigh) {
             t.txHigh = t.rxHigh;
             return LimitFault::Tx_High_Above_Rx_High;
         }

@@ -83,7 +83,8 @@ std::string limitText(double mhz);
 // as the check puts them back. An accepted limit is rewritten as its three digits (what the
 // store keeps of it), and an accepted receive limit pulls the transmit limits inside it. A
 // receive limit that is refused puts back Freq_Low and Freq_High - 1 and brings the transmit
-// limits inside them.
+// limits inside them. While the receive limits are out of order the transmit limits are held
+// to their own order only.
 LimitFault limitLeave(LimitField field, LimitTexts& texts, double freqLow, double freqHigh);
 
 // Brings the transmit limits inside the receive range (lower first), so that the transmit

@@ -230,18 +230,24 @@ OptionValues decodeOptions(const ProgramState& s, const AltStage& stage) {
     return o;
 }
 
-VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, VfoSide side) {
+VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, VfoSide side,
+                    VfoFrom from) {
     auto at = [&](int k) { return cell(stage, first + k / Row_Bytes, k % Row_Bytes); };
     VfoValues v;
 
+    bool digits = true;
     for (int i = 0; i < vfo::Freq_Digits; ++i) {
         const int d = at(vfo::Freq + i);
         if (i == 3)
             v.freq += '.';
-        if (d <= 9 && (i != 0 || d != 0))
+        if (d > 9)
+            digits = false;
+        else if (i != 0 || d != 0)
             v.freq += static_cast<char>('0' + d);
     }
-    if (!freqInRange(v.freq, s.Freq_Low, s.Freq_High))
+    // Skipping a byte would move the digits behind it up: "136.2500" from 1,3,6,0xFF,2,5,0,0,
+    // which the store would take for 13.025 MHz.
+    if (!digits || (from == VfoFrom::Radio && !freqInRange(v.freq, s.Freq_Low, s.Freq_High)))
         v.freq = defaultFreqText(s, side);
 
     // The digit bytes run together as decimal numbers make the offset in kHz.

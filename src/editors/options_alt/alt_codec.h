@@ -77,11 +77,23 @@ using zepha::VfoSide;
 // beyond the list shows the last item; the channel total is shown at most as 200.
 OptionValues decodeOptions(const ProgramState& s, const AltStage& stage);
 
+// Where a record comes from: the radio's own records must lie in the range it reported, a file
+// is shown as it was saved.
+enum class VfoFrom { Radio, File };
+
 // What the VFO record in rows first, first + 1 shows. A tone the list does not hold has no item
-// and its text; a DCS number past the list shows the last item. A frequency outside Freq_Low ..
-// Freq_High (the digits the record holds, read as the box would read them) shows the side's
-// default frequency instead, so that it is never stored back as another frequency.
-VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, VfoSide side);
+// and its text; a DCS number past the list shows the last item. Frequency digits that are not
+// all 0..9, and a radio's frequency outside Freq_Low .. Freq_High (the digits read as the box
+// would read them), show the side's default frequency instead, so that nothing is ever stored
+// back as a frequency the user did not see.
+VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, VfoSide side,
+                    VfoFrom from);
+
+// Whether a tone item is shown by writing its text (a CTCSS tone) rather than by selecting it
+// (OFF, a DCS code).
+constexpr bool toneShownByText(int item) {
+    return item > 0 && item < Tone_Dcs_First;
+}
 
 // The store: every stage byte 0, then the option bytes into rows 0..3 and the two records into
 // rows 6..9. A list without a selection stores its first item, so every byte is 0..255.

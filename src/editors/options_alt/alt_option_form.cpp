@@ -18,6 +18,7 @@ namespace zepha {
 
 using alt::AltCheck;
 using alt::AltList;
+using alt::VfoFrom;
 
 namespace {
 
@@ -47,6 +48,8 @@ ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
 
 AltOptionForm::AltOptionForm(FormHost& host, MDImain& main, const QString& name)
     : Form(name, host), main_(main), s_(main.state()) {
+    // The user can neither resize nor maximise the window; its title bar has a close box only.
+    setFixedBorder();
     buildControls();
     layOut();
     wireHandlers();
@@ -806,6 +809,10 @@ void AltOptionForm::showOptions(const alt::OptionValues& o) {
         Option_freq->setValue(true);
     }
     Text_chann_total->setText(qs(o.channTotal));
+    // The count shown is the program's from now on, as if the user had left the box with it:
+    // coming back to the window shows it again rather than the count it replaced.
+    if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))
+        s_.Chann_Total = *total;
     if (o.bandB) {
         Option_band_b->setValue(true);
         Option_band_a->setValue(false);
@@ -848,9 +855,10 @@ void AltOptionForm::showTone(ComboBox* combo, int item, const std::string& text)
         combo->setText(qs(text));
         return;
     }
-    // Writing the text of an item selects it; the change of text is what a typed key's guard
-    // waits for, and the item it finds selected leaves it nothing to do.
-    if (combo->Text() != qs(text))
+    // A CTCSS tone is shown by writing its text, which selects its item; that change of text is
+    // what a typed key's guard waits for, and the item it finds selected leaves it nothing to
+    // do. OFF and a DCS code are selected, which changes no text in that sense.
+    if (alt::toneShownByText(item) && combo->Text() != qs(text))
         toneKeyPressed_ = false;
     combo->setListIndex(item);
 }
@@ -867,8 +875,8 @@ void AltOptionForm::showSide(const VfoControls& v, const alt::VfoValues& values)
 
 void AltOptionForm::Image_To_Controls() {
     showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
     clampTransmitLimits();
 }
 
@@ -1010,8 +1018,8 @@ void AltOptionForm::Load_From_File() {
     alt::putFileRows(stage_, read.values);
     // The file keeps its records where the store puts them; they are shown from there, once.
     showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B));
+    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A, VfoFrom::File));
+    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B, VfoFrom::File));
     clampTransmitLimits();
     warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
          "Operate Prompt");

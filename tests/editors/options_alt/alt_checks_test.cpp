@@ -232,5 +232,24 @@ TEST(AltChecks, TransmitLimitsCanAlwaysBeLeftAfterAClamp) {
     EXPECT_EQ(values(disordered), (Limits{"470", "400", "480", "490"}));
 }
 
+// No transmit limit lies inside a receive range the wrong way round: the transmit boxes are held
+// to their own order only, each passing at the latest on its second leave.
+TEST(AltChecks, TransmitLimitsCanBeLeftWhileTheReceiveRangeIsOutOfOrder) {
+    for (const Limits& l :
+         {Limits{"470", "400", "400", "470"}, Limits{"470", "400", "480", "490"},
+          Limits{"470", "400", "300", "350"}, Limits{"470", "400", "460", "410"}}) {
+        SCOPED_TRACE(::testing::PrintToString(l));
+        for (LimitField f : {LimitField::Tx_Low, LimitField::Tx_High}) {
+            LimitTexts t = texts(l);
+            const LimitFault first = limitLeave(f, t, 400, 471);
+            EXPECT_TRUE(first == LimitFault::None || first == LimitFault::Tx_Low_Above_Tx_High ||
+                        first == LimitFault::Tx_High_Below_Tx_Low);
+            EXPECT_EQ(limitLeave(f, t, 400, 471), LimitFault::None);
+            EXPECT_EQ(t.rxLow, "470");
+            EXPECT_EQ(t.rxHigh, "400");
+        }
+    }
+}
+
 } // namespace
 } // namespace zepha::alt

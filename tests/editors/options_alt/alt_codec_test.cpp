@@ -182,7 +182,7 @@ TEST_F(AltCodec, ListsWithoutASelectionStoreTheirFirstItem) {
 
 TEST_F(AltCodec, RecordOfAll0xFFShowsTheLastItemsAndADefaultFrequency) {
     setRecord(Read_Vfo_A_Row, Bytes(32, 0xFF));
-    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
     // The eight blank digits would read "." and be stored back as 0 MHz.
     EXPECT_EQ(v.freq, "400.02500");
     EXPECT_EQ(v.list(AltList::Offset), 1999);
@@ -201,31 +201,41 @@ TEST_F(AltCodec, RecordOfAll0xFFShowsTheLastItemsAndADefaultFrequency) {
     EXPECT_EQ(record(st, Store_Vfo_A_Row), expected);
 }
 
-TEST_F(AltCodec, FrequencyDigitsComeBackAndFrequenciesOutsideTheRangeShowTheDefault) {
+// What cannot be shown as it is shows as the side's default: a radio's frequency outside the
+// range, and from the radio or a file digits that are not all digits (skipping one would move
+// the rest up: 1,3,6,0xFF,2,5,0,0 would show "136.2500" and be stored as 13.025 MHz).
+TEST_F(AltCodec, FrequencyDigitsComeBackAndWhatCannotBeShownShowsTheDefault) {
     s.Freq_Low = 50;
     s.Freq_High = 480;
+    const char* const Default = "50.02500";
     const struct {
         Bytes digits;
-        const char* shown;
-        Bytes stored;
+        const char* fromRadio;
+        const char* fromFile;
     } cases[] = {
-        {{0, 9, 9, 1, 2, 3, 4, 5}, "99.12345", {0, 9, 9, 1, 2, 3, 4, 5}},
-        {{1, 3, 6, 0, 2, 5, 0, 0}, "136.02500", {1, 3, 6, 0, 2, 5, 0, 0}},
-        {{4, 8, 0, 0, 0, 0, 0, 0}, "480.00000", {4, 8, 0, 0, 0, 0, 0, 0}}, // the top is included
-        {{4, 8, 0, 0, 0, 0, 0, 1}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}},  // above: the default
-        {{0, 4, 9, 9, 9, 9, 9, 9}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}},  // below
-        {{1, 3, 10, 0, 2, 5, 0, 0}, "50.02500", {0, 5, 0, 0, 2, 5, 0, 0}}, // "13.02500"
+        {{0, 9, 9, 1, 2, 3, 4, 5}, "99.12345", "99.12345"},
+        {{1, 3, 6, 0, 2, 5, 0, 0}, "136.02500", "136.02500"},
+        {{4, 8, 0, 0, 0, 0, 0, 0}, "480.00000", "480.00000"}, // the top is included
+        {{4, 8, 0, 0, 0, 0, 0, 1}, Default, "480.00001"},     // above
+        {{0, 4, 9, 9, 9, 9, 9, 9}, Default, "49.99999"},      // below
+        {{1, 3, 10, 0, 2, 5, 0, 0}, Default, Default},
+        {{1, 3, 6, 0xFF, 2, 5, 0, 0}, Default, Default},
+        {{1, 4, 5, 5, 2, 5, 0, 0xFF}, Default, Default},
+        {Bytes(8, 0xFF), Default, Default},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(::testing::PrintToString(c.digits));
         Bytes r(8, 0);
         r.insert(r.end(), c.digits.begin(), c.digits.end());
         setRecord(Read_Vfo_A_Row, r);
-        VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
-        EXPECT_EQ(v.freq, c.shown);
-        const AltStage st = storeStage(s, defaultOptions(), v, v);
-        const Bytes back = record(st, Store_Vfo_A_Row);
-        EXPECT_EQ(Bytes(back.begin() + 8, back.begin() + 16), c.stored);
+        const VfoValues radio = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
+        EXPECT_EQ(radio.freq, c.fromRadio);
+        EXPECT_EQ(decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::File).freq, c.fromFile);
+        // What is shown is what is stored.
+        const Bytes back = record(storeStage(s, defaultOptions(), radio, radio), Store_Vfo_A_Row);
+        const Bytes shown =
+            std::string(c.fromRadio) == Default ? Bytes{0, 5, 0, 0, 2, 5, 0, 0} : c.digits;
+        EXPECT_EQ(Bytes(back.begin() + 8, back.begin() + 16), shown);
     }
     EXPECT_EQ(defaultFreqText(s, VfoSide::B), "479.62500");
 }
@@ -262,7 +272,7 @@ TEST_F(AltCodec, NibblesAndBitsShowTheirItems) {
         Bytes r(28, 0);
         r.insert(r.end(), {c.b28, c.b29, c.b30, c.b31});
         setRecord(Read_Vfo_B_Row, r);
-        const VfoValues v = decodeVfo(s, stage, Read_Vfo_B_Row, VfoSide::B);
+        const VfoValues v = decodeVfo(s, stage, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio);
         EXPECT_EQ((Bytes{v.list(AltList::Sft_D), v.list(AltList::S_Info), v.list(AltList::Spmute),
                          v.list(AltList::Optsig), v.list(AltList::Step), v.list(AltList::Scr),
                          v.list(AltList::Txp), v.list(AltList::Wn)}),
@@ -276,7 +286,7 @@ TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
         v.list(AltList::Offset) = i;
         v.offsetText = altOffsetItem(i);
         stage = storeStage(s, defaultOptions(), v, v);
-        const VfoValues back = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B);
+        const VfoValues back = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
         ASSERT_EQ(back.list(AltList::Offset), i) << v.offsetText;
     }
     EXPECT_EQ(altOffsetItem(0), "00.000");
@@ -294,7 +304,9 @@ TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
         Bytes r(16, 0);
         r.insert(r.end(), c.digits.begin(), c.digits.end());
         setRecord(Read_Vfo_A_Row, r);
-        EXPECT_EQ(decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A).list(AltList::Offset), c.item)
+        EXPECT_EQ(
+            decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio).list(AltList::Offset),
+            c.item)
             << ::testing::PrintToString(c.digits);
     }
 }
@@ -307,7 +319,7 @@ TEST_F(AltCodec, EveryToneItemComesBack) {
         v.list(AltList::Tx_Tone) = Tone_Item_Count - 1 - i;
         v.txToneText = altToneItem(s, Tone_Item_Count - 1 - i);
         stage = storeStage(s, defaultOptions(), v, v);
-        const VfoValues back = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A);
+        const VfoValues back = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
         ASSERT_EQ(back.list(AltList::Rx_Tone), i);
         ASSERT_EQ(back.rxToneText, v.rxToneText);
         ASSERT_EQ(back.list(AltList::Tx_Tone), Tone_Item_Count - 1 - i);
@@ -341,7 +353,7 @@ TEST_F(AltCodec, ToneCodes) {
         Bytes r(22, 0);
         r.insert(r.end(), {c.lo, c.hi, c.lo, c.hi});
         setRecord(Read_Vfo_A_Row, r);
-        const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+        const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
         EXPECT_EQ(v.list(AltList::Rx_Tone), c.item);
         EXPECT_EQ(v.rxToneText, c.text);
         EXPECT_EQ(v.list(AltList::Tx_Tone), c.item);
@@ -377,7 +389,7 @@ TEST_F(AltCodec, CellsThatHoldNoByteDecodeAsTheLargestByte) {
     for (int l = 0; l < Option_List_Count; ++l)
         EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], altListCount(static_cast<AltList>(l)) - 1);
     EXPECT_EQ(o.channTotal, "200");
-    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A);
+    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
     EXPECT_EQ(v.freq, "400.02500");
     EXPECT_EQ(v.list(AltList::Rx_Tone), 0);
     EXPECT_EQ(v.list(AltList::Offset), 1999);

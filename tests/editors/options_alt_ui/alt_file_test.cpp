@@ -72,8 +72,6 @@ TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
     w->Combo_S_info_a->setListIndex(14);
     w->Combo_txp_b->setListIndex(1);
     w->Combo_wn_a->setListIndex(1);
-    state->Freq_Low = 50; // so that the frequency below 100 MHz is one the window takes
-    state->Freq_High = 480;
     const std::vector<QString> saved = controls(w);
     ASSERT_EQ(w->Check_comp->Value(), 1);
 
@@ -97,7 +95,6 @@ TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
     // which would turn the compander off if it were shown.
     putRadio(0x0F20 + 30, {0x35});
     read();
-    state->Freq_Low = 50;
     prompts.clear();
     w->ProgressBar1->show();
     w->Label_tr_count->setCaption("x");

@@ -3,6 +3,8 @@
 #include "alt_window_fixture.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 
 namespace zepha::test {
 namespace {
@@ -137,6 +139,93 @@ TEST_F(AltFocus, LimitsPullEachOtherAlong) {
                                     w->Text_pvfo_t0->Text(), w->Text_pvfo_t1->Text()}),
               (std::vector<QString>{"400", "470", "450", "470"}));
     EXPECT_EQ(QApplication::focusWidget(), w->Text_pvfo_d1);
+}
+
+// A file with its receive range the wrong way round: no transmit limit can lie inside it, and
+// the transmit boxes still let the user through to the receive boxes that are wrong.
+TEST_F(AltFocus, TransmitLimitsDoNotHoldTheFocusWhileTheReceiveRangeIsOutOfOrder) {
+    // Receive 470 to 400, transmit 400 to 470.
+    loadRows(rowsWith(
+        {{53, 4}, {54, 0x70}, {55, 4}, {56, 0x00}, {57, 4}, {58, 0x00}, {59, 4}, {60, 0x70}}));
+    ASSERT_EQ(w->Text_pvfo_d0->Text(), "470");
+    ASSERT_EQ(w->Text_pvfo_d1->Text(), "400");
+    prompts.clear();
+    QTest::mouseClick(w->Text_pvfo_t0, Qt::LeftButton);
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w->Text_pvfo_t1);
+    tab();
+    EXPECT_NE(QApplication::focusWidget(), w->Text_pvfo_t1);
+    EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+
+    // The receive box that is wrong says so when left, and puts the range back in order.
+    QTest::mouseClick(w->Text_pvfo_d1, Qt::LeftButton);
+    tab();
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Receive frequency of upper limit can't less than receive "
+                                   "frequency of lower limit."});
+    EXPECT_EQ((std::vector<QString>{w->Text_pvfo_d0->Text(), w->Text_pvfo_d1->Text(),
+                                    w->Text_pvfo_t0->Text(), w->Text_pvfo_t1->Text()}),
+              (std::vector<QString>{"400", "470", "400", "470"}));
+}
+
+// The window has a fixed border and a close box only: dragging its corner and double-clicking
+// its title bar do what they do to the channel editor's window, which has neither rule, except
+// resize and maximise it; nor does the MDI area maximise it when it takes over from a
+// maximised window.
+TEST_F(AltFocus, TheWindowCanBeNeitherResizedNorMaximised) {
+    const auto frameOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+    // The frame's own mouse handling, as the pointer's events reach it.
+    const auto mouse = [](QMdiSubWindow* frame, QEvent::Type type, QPoint at,
+                          Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), QPointF(frame->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(frame, &e);
+    };
+    const auto dragCorner = [&mouse](QMdiSubWindow* frame) {
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        mouse(frame, QEvent::MouseMove, corner, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+        mouse(frame, QEvent::MouseMove, corner - QPoint(40, 40), Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, corner - QPoint(40, 40), Qt::NoButton);
+    };
+    const auto doubleClickTitle = [&mouse](QMdiSubWindow* frame) {
+        const QPoint title(frame->width() / 2, 8);
+        mouse(frame, QEvent::MouseMove, title, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonPress, title, Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, title, Qt::NoButton);
+        mouse(frame, QEvent::MouseButtonDblClick, title, Qt::LeftButton);
+        mouse(frame, QEvent::MouseButtonRelease, title, Qt::NoButton);
+    };
+    Form* channels = main->host().form(forms::frm_chann);
+    const struct {
+        Form* window;
+        bool sizable;
+    } cases[] = {{w, false}, {channels, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        QMdiSubWindow* frame = frameOf(c.window);
+        c.window->Show();
+        const QStringList boxes = {"Mi&nimize", "Ma&ximize", "&Size"};
+        for (const QAction* a : frame->systemMenu()->actions()) {
+            if (boxes.contains(a->text())) {
+                EXPECT_EQ(a->isVisible(), c.sizable) << a->text().toStdString();
+            }
+        }
+        const QSize size = frame->size();
+        dragCorner(frame);
+        EXPECT_EQ(frame->size() != size, c.sizable);
+        doubleClickTitle(frame);
+        EXPECT_EQ(frame->isMaximized(), c.sizable);
+        frame->showNormal();
+    }
+    channels->Show();
+    frameOf(channels)->showMaximized();
+    ASSERT_TRUE(frameOf(channels)->isMaximized());
+    QTest::mouseClick(w->Combo_tot, Qt::LeftButton);
+    ASSERT_EQ(main->host().activeForm(), w);
+    EXPECT_FALSE(frameOf(w)->isMaximized());
+    EXPECT_TRUE(main->host().mdiArea().viewport()->rect().contains(frameOf(w)->geometry()));
 }
 
 TEST_F(AltFocus, ATypedFrequencyIsCheckedWhenAnotherWindowTakesActivation) {

@@ -177,6 +177,76 @@ TEST_F(AltTransfer, AnIdentificationBringsTheTransmitLimitsInsideTheReceiveRange
     EXPECT_EQ(w->Text_pvfo_t1->Text(), "470");
 }
 
+// A channel count the radio or a file brought is the program's count: coming back to the window
+// shows it again, and a save and a write carry it.
+TEST_F(AltTransfer, AChannelCountReadOrLoadedStaysThroughActivationAndIsSavedAndWritten) {
+    putRadio(0x0E20 + 46, {64});
+    read();
+    EXPECT_EQ(state->Chann_Total, 64);
+    visitChannelEditor();
+    EXPECT_EQ(w->Text_chann_total->Text(), "64");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioBytes(0x0E20 + 46, 1), Bytes{0x40});
+
+    loadRows(rowsWith({{46, 50}}));
+    EXPECT_EQ(state->Chann_Total, 50);
+    visitChannelEditor();
+    EXPECT_EQ(w->Text_chann_total->Text(), "50");
+    const std::vector<int> saved = saveRows();
+    ASSERT_EQ(saved.size(), 192u);
+    EXPECT_EQ(saved[46], 50);
+}
+
+// A record's frequency is shown only when all its digit bytes are digits, and the radio's only
+// when it lies in the radio's range; what cannot be shown shows as the side's default, so that a
+// write never stores a frequency nobody saw. A file is shown as it is.
+TEST_F(AltTransfer, VfoFrequenciesFromTheRadioAndFromAFile) {
+    radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB}; // a VHF radio, 136-174 MHz
+    putRadio(0x0F08, {1, 3, 6, 0xFF, 2, 5, 0, 0});
+    putRadio(0x0F28, {1, 4, 5, 5, 2, 5, 0, 0xFF});
+    read();
+    EXPECT_EQ(w->Text_Freq_a->Text(), "136.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "174.62500");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioBytes(0x0F08, 8), (Bytes{1, 3, 6, 0, 2, 5, 0, 0}));
+    EXPECT_EQ(radioBytes(0x0F28, 8), (Bytes{1, 7, 4, 6, 2, 5, 0, 0}));
+
+    // A file of a VHF radio, loaded while the window knows the UHF range.
+    state->Freq_Low = 400;
+    state->Freq_High = 471;
+    std::vector<int> rows = rowsWith({{46, 128}});
+    const Bytes a = {1, 4, 5, 5, 2, 5, 0, 0};
+    const Bytes b = {1, 4, 6, 0, 0, 0, 0, 0};
+    std::copy(a.begin(), a.end(), rows.begin() + 6 * 16 + 8);
+    std::copy(b.begin(), b.end(), rows.begin() + 8 * 16 + 8);
+    prompts.clear();
+    loadRows(rows);
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Succeed fold the optional parameters from file."});
+    EXPECT_EQ(w->Text_Freq_a->Text(), "145.52500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "146.00000");
+    const std::vector<int> saved = saveRows();
+    ASSERT_EQ(saved.size(), 192u);
+    EXPECT_EQ(Bytes(saved.begin() + 6 * 16 + 8, saved.begin() + 6 * 16 + 16), a);
+    EXPECT_EQ(Bytes(saved.begin() + 8 * 16 + 8, saved.begin() + 8 * 16 + 16), b);
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioBytes(0x0F08, 8), a);
+    EXPECT_EQ(radioBytes(0x0F28, 8), b);
+
+    // A file whose digits are not all digits shows the defaults of the range the window knows,
+    // as the radio's would.
+    state->Freq_Low = 400;
+    state->Freq_High = 471;
+    rows[6 * 16 + 11] = 0xFF;
+    rows[8 * 16 + 15] = 10;
+    loadRows(rows);
+    EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "470.62500");
+}
+
 TEST_F(AltTransfer, EachWindowShowsOnlyWhatItReadItself) {
     AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
     ASSERT_NE(tune, nullptr);

@@ -47,6 +47,17 @@ public:
         raiseFileRequest(*state, FileRequest::Open, path, target->objectName().toStdString());
         target->Timer4_Timer();
     }
+    // Saves the window's option file through its own file request: the 192 values written.
+    std::vector<int> saveRows() {
+        const std::string path = (dir.path() + "/saved.dat").toStdString();
+        raiseFileRequest(*state, FileRequest::Save, path, w->objectName().toStdString());
+        w->Timer4_Timer();
+        std::ifstream in(path, std::ios::binary);
+        std::vector<int> values;
+        for (int v; in >> v;)
+            values.push_back(v);
+        return values;
+    }
     // Twelve rows of zeros with the option bytes given.
     static std::vector<int> rowsWith(std::initializer_list<std::pair<int, int>> set) {
         std::vector<int> v(192, 0);
@@ -59,6 +70,16 @@ public:
     void read(AltOptionForm* from = nullptr) {
         (from != nullptr ? from : w)->Command_read->click();
         ASSERT_TRUE(clock.runUntilIdle());
+    }
+
+    // The user goes to the channel editor and comes back: the window is activated again.
+    void visitChannelEditor() {
+        Form* channels = main->host().form(forms::frm_chann);
+        ASSERT_NE(channels, nullptr);
+        channels->Show();
+        ASSERT_EQ(main->host().activeForm(), channels);
+        w->Show();
+        ASSERT_EQ(main->host().activeForm(), w);
     }
 
     AltOptionForm* w = nullptr;

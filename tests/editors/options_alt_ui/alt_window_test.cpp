@@ -323,6 +323,18 @@ TEST_F(AltWindow, TypedTextFallsBackToTheFirstItemOfAGuardedList) {
     EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "60.0") << "the key counts once";
 }
 
+// A key typed into a tone list guards the next tone text the window writes. Selecting a decoded
+// code or OFF changes no text in that sense, so it leaves the key standing.
+TEST_F(AltWindow, AToneKeyOutlivesADecodedCodeAndGuardsTheNextToneText) {
+    QTest::keyClick(w->Combo_t_ctdcs_b, Qt::Key_Escape);
+    // Side A: the first DCS code received, then a CTCSS tone the list lacks sent.
+    loadRows(
+        rowsWith({{7 * 16 + 6, 0x01}, {7 * 16 + 7, 0x00}, {7 * 16 + 8, 0x58}, {7 * 16 + 9, 0x02}}));
+    EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "D023N");
+    EXPECT_EQ(w->Combo_t_ctdcs_a->ListIndex(), 0);
+    EXPECT_EQ(w->Combo_t_ctdcs_a->Text(), "OFF");
+}
+
 TEST_F(AltWindow, ShownBytesRunTheControlRules) {
     const int scrA = 7 * 16 + 14; // VFO A byte 30 in a file
     const int scrB = 9 * 16 + 14;
@@ -351,16 +363,17 @@ TEST_F(AltWindow, ShownBytesRunTheControlRules) {
     }
     EXPECT_EQ(w->Check_alarm_TQ7old->Value(), 0);
 
-    // A channel total outside 1..128 is answered as soon as it is shown.
-    state->Chann_Total = 99;
+    // A channel total outside 1..128 is answered as soon as it is shown; the count the box
+    // then holds is the program's.
     for (int total : {0, 250}) {
+        state->Chann_Total = 99;
         prompts.clear();
         loadRows(rowsWith({{46, total}}));
         EXPECT_EQ(promptTexts(), (std::vector<QString>{"Channel select from 1 to 128 .",
                                                        "Succeed fold the optional parameters "
                                                        "from file."}));
         EXPECT_EQ(w->Text_chann_total->Text(), "128");
-        EXPECT_EQ(state->Chann_Total, 99);
+        EXPECT_EQ(state->Chann_Total, 128);
     }
 }
 
