@@ -126,8 +126,14 @@ void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts
 
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {
     int sum = 0;
-    for (int i = 0; i < Freq_Digit_Count; ++i)
-        sum += byteValue(record[static_cast<std::size_t>(Rec_Freq + i)]);
+    for (int i = 0; i < Freq_Digit_Count; ++i) {
+        const Int16 d = record[static_cast<std::size_t>(Rec_Freq + i)];
+        // Digits that are none (an erased record) name no frequency; shown as one, it would go
+        // back to the radio as another.
+        if (d < 0 || d > 9)
+            return {};
+        sum += d;
+    }
     if (sum == 0)
         return {};
     auto d = [&record](int i) { return byteValue(record[static_cast<std::size_t>(Rec_Freq + i)]); };

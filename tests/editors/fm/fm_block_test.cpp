@@ -83,7 +83,7 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
     }
 }
 
-TEST(FmRecord, ReadRecordsDecodeByTheirDigitSum) {
+TEST(FmRecord, ReadRecordsDecodeByTheirDigits) {
     constexpr int F = 0xFF;
     const struct {
         const char* name;
@@ -100,9 +100,10 @@ TEST(FmRecord, ReadRecordsDecodeByTheirDigitSum) {
          {0, 9, 5, 5, 0, 0, 0, 0, 32, 33, 127, 128, F, F, F, F},
          {"95.50000", "!\x7F"}},
         {"below 10 MHz", {0, 0, 8, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"80000000", ""}},
-        {"digit bytes above 9 never crash",
-         {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F},
-         {"28333.33305", ""}},
+        // Digits that are none show no channel, which stores back as an empty one.
+        {"erased record", {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F}, {"", ""}},
+        {"one digit erased", {0, 9, 5, 5, 0, 0, 0, F, 'R', 'A', 'D', 'I', 'O', F, F, F}, {"", ""}},
+        {"a digit of 10", {1, 0, 10, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}, {"", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,6 +130,24 @@ TEST_F(FmTransfer, LimitBytesThatAreNotDigitsShowEmptyAndAreNeverWritten) {
     }
 }
 
+TEST_F(FmTransfer, AnErasedChannelShowsEmptyAndGoesBackAsAnEmptyChannel) {
+    // Channel 1 erased, channel 2 with one digit byte erased: neither names a frequency.
+    putRadio(0x3000, std::vector<int>(16, 0xFF));
+    putRadio(0x3010, {0, 9, 5, 5, 0, 0, 0, 0xFF, 'R', 'A', 'D', 'I', 'O', 0xFF, 0xFF, 0xFF});
+    read();
+    EXPECT_EQ(cells(1), (std::vector<QString>{"", ""}));
+    EXPECT_EQ(cells(2), (std::vector<QString>{"", ""}));
+
+    prompts.clear();
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    const Bytes empty{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(radioRow(0x3000), empty);
+    EXPECT_EQ(radioRow(0x3010), empty);
+}
+
 TEST_F(FmTransfer, ARadiosOwnBandLimitsGoBackAsTheyCame) {
     // One range in the identification, band B's limits well outside it.
     radio.faults.identFrame = {0xAA, 1, 3, 6, 1, 7, 4, 0xBB};
