@@ -36,9 +36,11 @@ public:
     virtual void Form_Load() {}
     // Runs before the window closes, by Unload or by its close box; set cancel to keep it open.
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
-    // Runs when this window becomes the active window of the program (see FormHost).
+    // Runs when this window becomes the active MDI child, or for a dialog window the active
+    // window of the program (see FormHost); not when the user comes back to the same child.
     virtual void Form_Activate() {}
-    // Runs when another window of the program becomes the active one.
+    // Runs when the user goes from this window to another window of the program, a dialog
+    // window included.
     virtual void Form_Deactivate() {}
 
     FormHost& host() const { return host_; }
