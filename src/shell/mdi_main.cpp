@@ -381,6 +381,13 @@ void MDImain::Open_Adj_Tune_Editor() {
     host_->Reopen_Form(forms::frm_Adj_Tune);
 }
 
+void MDImain::showNewImage() {
+    // The options first: the channel editor's rows follow the channel count.
+    for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})
+        if (Form* editor = host_->form(name))
+            editor->Form_Activate();
+}
+
 void MDImain::File_exit_Click() {
     exitProgram();
 }

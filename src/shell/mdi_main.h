@@ -109,6 +109,10 @@ public:
     void Open_Adj_Mod_Editor();
     void Open_Adj_Tune_Editor();
 
+    // The open editors that show Mem_Image show it afresh, as their activation would, without
+    // waiting for the user to go to them: after a whole-radio read has changed it.
+    void showNewImage();
+
     // Exits the program unless a window with a running transfer refuses to close; false then.
     bool exitProgram();
 

@@ -1,0 +1,148 @@
+// The program's windows as a user meets them on a desktop: Xvfb with a window manager (see
+// zepha_add_xvfb_test WINDOW_MANAGER), real keys and mouse clicks, real message boxes, and the
+// emulated radio on every window's serial line under a virtual clock.
+#include "focus_window_fixture.h"
+
+#include "editors/channels/frm_chann.h"
+#include "editors/dtmf/frm_dtmf.h"
+#include "editors/options/frm_option.h"
+#include "editors/options_alt/alt_option_form.h"
+#include "link/file_dialog.h"
+#include "link/form_comm_read.h"
+#include "shell/memory_map.h"
+#include "shell/named_openers.h"
+
+#include <QApplication>
+
+#include <array>
+
+namespace zepha::test {
+namespace {
+
+using Record = std::array<int, 16>;
+
+// 145.00000, tx 145.60000, rx 88.5, tx D023N, VHF code 3, LOW, N, BOT, busy lock, scan off.
+constexpr Record Vhf_Channel = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14,
+                                0x75, 0x03, 0x01, 0x00, 0x02, 0x00, 0x01, 0x09};
+
+class Desktop : public FocusWindowTest {
+protected:
+    Record row(int r) const {
+        Record out{};
+        for (int c = 0; c < 16; ++c)
+            out[static_cast<std::size_t>(c)] = state.Mem_Image(r, c);
+        return out;
+    }
+    void putRow(int r, const Record& bytes) {
+        for (int c = 0; c < 16; ++c)
+            state.Mem_Image(r, c) = static_cast<Int16>(bytes[static_cast<std::size_t>(c)]);
+    }
+    static void press(QKeySequence key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keySequence(focus, key);
+    }
+    static void type(const QString& keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, keys);
+    }
+    static void key(Qt::Key k) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k);
+    }
+    // A click on a cell of a grid, counted as the window's code counts them.
+    static void clickCell(Grid* g, int r, int c) {
+        const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    frm_chann* channels() const { return main->host().form<frm_chann>(forms::frm_chann); }
+};
+
+// Enter after a channel name closes the name's editor; the Space that follows must not reach
+// the Clear button, which would empty every channel without asking.
+TEST_F(Desktop, SpaceAfterANameAndEnterClearsNoChannel) {
+    putRow(0, Vhf_Channel);
+    main->Channel_edit_Click();
+    deleteClosedWindows();
+    frm_chann* w = channels();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+
+    clickCell(w->MSF_Chann, 1, 12);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }));
+    type("call");
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    clickCell(w->MSF_Chann, 3, 2); // on to another cell: the name is taken
+
+    EXPECT_EQ(row(0), Vhf_Channel);
+    EXPECT_EQ(row(memmap::Name_Rows.first), (Record{'C', 'A', 'L', 'L', 255, 255, 255, 255, 255,
+                                                    255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(w->MSF_Chann->TextMatrix(1, 12), "CALL");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A read of 64 channels shows 64 in the alternative option editor. The user opens the option
+// file dialog and cancels it: the editor shows what it showed, not a count from elsewhere.
+TEST_F(Desktop, CancelledFileDialogLeavesTheEditorAsItWas) {
+    radio.memory()[0x0E20 + 46] = 64;
+    openNamed(*main, {QStringLiteral("alt-mod")});
+    auto* w = main->host().form<AltOptionForm>(forms::frm_Adj_Mod);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_EQ(w->Text_chann_total->Text(), "64");
+
+    QTest::mouseClick(w->Command_open, Qt::LeftButton);
+    auto* dialog = main->host().form<FileDialog>(forms::Form_open_menu);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitActive(*dialog));
+    QTest::mouseClick(dialog->Command_close, Qt::LeftButton);
+    ASSERT_TRUE(waitActive(*main)) << "the window manager gives the main window back";
+    QTest::qWait(100);
+
+    EXPECT_EQ(main->host().activeChild(), w);
+    EXPECT_EQ(w->Text_chann_total->Text(), "64");
+}
+
+// Read from radio (Ctrl+R) with the channel, options and DTMF editors open: each shows what was
+// read as soon as the read is done, before the user goes back to it.
+TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
+    for (std::size_t c = 0; c < 16; ++c) {
+        radio.memory()[0x0020 + c] = static_cast<std::uint8_t>(Vhf_Channel[c]); // channel 2
+        radio.memory()[0x1020 + c] = c < 3 ? "RPT"[c] : 0xFF;
+    }
+    radio.memory()[0x0E20 + 6] = 5; // time-out: 90 s
+    const std::uint8_t ownId[] = {1, 2, 3, 4, 5};
+    for (std::size_t i = 0; i < 5; ++i)
+        radio.memory()[0x0CAA + i] = ownId[i]; // row 202, columns 10..14
+    main->Optional_edit_Click();
+    main->Dtmf_edit_Click();
+    auto* options = main->host().form<frm_option>(forms::frm_option);
+    auto* dtmf = main->host().form<frm_dtmf>(forms::frm_dtmf);
+    ASSERT_TRUE(options != nullptr && dtmf != nullptr && channels() != nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_EQ(channels()->MSF_Chann->TextMatrix(3, 2), "");
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_R));
+    auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    ASSERT_NE(reader, nullptr);
+    QTest::mouseClick(reader->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(waitActive(*main));
+
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(main->host().activeChild(), reader) << "the user is still in the read window";
+    EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 2), "145.00000");
+    EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
+    EXPECT_EQ(options->Combo_tot->Text(), "90");
+    EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
+}
+
+} // namespace
+} // namespace zepha::test
