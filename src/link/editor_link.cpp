@@ -36,9 +36,12 @@ EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, P
     events.portError = [this] { warn(portError_.text, portError_.titleEn); };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
+    // Exit asks the window before it closes any.
+    window_.setBusyQuery([this] { return busy(); });
 }
 
 EditorLink::~EditorLink() {
+    window_.setBusyQuery(nullptr);
     // The transfer ends with its window.
     engine_->stop();
     line_->close();

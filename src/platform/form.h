@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 
 namespace zepha {
@@ -69,6 +71,11 @@ public:
     // Closes this window through the host, as Unload of its name does.
     bool Unload();
 
+    // Whether a transfer of this window runs, as the window tells through setBusyQuery; Exit
+    // asks every window before it closes any.
+    bool Busy() const { return busyQuery_ ? busyQuery_() : false; }
+    void setBusyQuery(std::function<bool()> query) { busyQuery_ = std::move(query); }
+
     // The control that holds the focus within this window, or held it last.
     QWidget* ActiveControl() const { return current_; }
 
@@ -99,6 +106,7 @@ private:
     FormHost& host_;
     FormKind kind_ = FormKind::MdiChild;
     QPointer<QWidget> current_;
+    std::function<bool()> busyQuery_;
     QMetaObject::Connection focusConnection_;
     bool inFocusHandler_ = false;
     bool unloading_ = false;

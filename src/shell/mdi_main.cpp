@@ -393,6 +393,12 @@ void MDImain::File_exit_Click() {
 }
 
 bool MDImain::unloadAll() {
+    // A window whose transfer runs refuses (with its own message) before any window closes:
+    // the editors that keep their data in their controls would lose it.
+    for (const QString& name : host_->loadedNames())
+        if (const Form* window = host_->form(name); window != nullptr && window->Busy())
+            if (!host_->Unload(name))
+                return false;
     for (const QString& name :
          {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
         if (!host_->Unload(name))

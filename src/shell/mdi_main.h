@@ -113,7 +113,8 @@ public:
     // waiting for the user to go to them: after a whole-radio read has changed it.
     void showNewImage();
 
-    // Exits the program unless a window with a running transfer refuses to close; false then.
+    // Exits the program unless a window with a running transfer refuses to close (before any
+    // window closes); false then.
     bool exitProgram();
 
     // Whether a screen of this size (twips) is too small for the windows.

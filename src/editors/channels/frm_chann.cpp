@@ -104,6 +104,7 @@ frm_chann::frm_chann(FormHost& host, MDImain& main)
     Command_close->Click = [this] { Command_close_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
+    setBusyQuery([this] { return busy(); });
 }
 
 frm_chann::~frm_chann() {
