@@ -9,10 +9,21 @@
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
+#include "platform/desk.h"
+#include "platform/message_box_prompt.h"
+#include "platform/qt_serial_line.h"
+#include "platform/qt_timer_source.h"
+#include "platform_serial/env_var.h"
 #include "shell/memory_map.h"
 #include "shell/named_openers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include <array>
 
@@ -142,6 +153,61 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
     EXPECT_EQ(options->Combo_tot->Text(), "90");
     EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
+}
+
+// The port error box as the user sees it over the 1024 x 768 main window, in both languages:
+// the message and the device line below it, whole, inside the screen. The pictures go to the
+// test output for a look.
+TEST(PortErrorBox, ShowsBothLinesWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString device = dir.filePath("ttyUSB0");
+    zepha::testing::EnvVar com1("ZEPHA_COM1", device.toLocal8Bit());
+    const QString out = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(out);
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ProgramState state;
+        MessageBoxPrompt boxes;
+        platform::QtTimerSource timers;
+        MDImain main(state, boxes);
+        main.setLinkServices({[] { return std::make_unique<platform::QtSerialLine>(); }, &timers});
+        main.startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(main));
+        if (chinese)
+            main.Language_chn_Click();
+        main.Prog_read_Click();
+        auto* reader = main.host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+        ASSERT_NE(reader, nullptr);
+
+        QString text;
+        QRect box, label;
+        int labelNeeds = 0;
+        whenMessageBoxShows([&](QMessageBox& shown) {
+            // The window manager frames the box and it paints itself.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 300)
+                QCoreApplication::processEvents();
+            text = shown.text();
+            box = shown.frameGeometry();
+            if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                label = l->geometry();
+                labelNeeds = l->heightForWidth(l->width());
+            }
+            const QRect frame = main.frameGeometry();
+            EXPECT_TRUE(QGuiApplication::primaryScreen()
+                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                            .save(out + (chinese ? "/port-error-zh.png" : "/port-error-en.png")));
+            shown.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(reader->Command_read, Qt::LeftButton);
+
+        EXPECT_TRUE(text.contains(chinese ? "：没有这个设备。" : ": no such device.")) << text.toStdString();
+        EXPECT_TRUE(text.contains(device)) << text.toStdString();
+        EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
+        EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
+    }
 }
 
 } // namespace
