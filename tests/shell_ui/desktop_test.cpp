@@ -128,6 +128,11 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
         radio.memory()[0x0020 + c] = static_cast<std::uint8_t>(Vhf_Channel[c]); // channel 2
         radio.memory()[0x1020 + c] = c < 3 ? "RPT"[c] : 0xFF;
     }
+    // Channel 5 is empty, yet its record holds more than its empty mark.
+    const Record leftover = {0xFF, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE,
+                             0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+    for (std::size_t c = 0; c < 16; ++c)
+        radio.memory()[0x0050 + c] = static_cast<std::uint8_t>(leftover[c]);
     radio.memory()[0x0E20 + 6] = 5; // time-out: 90 s
     const std::uint8_t ownId[] = {1, 2, 3, 4, 5};
     for (std::size_t i = 0; i < 5; ++i)
@@ -153,6 +158,15 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
     EXPECT_EQ(options->Combo_tot->Text(), "90");
     EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
+    EXPECT_EQ(channels()->MSF_Chann->TextMatrix(6, 2), "");
+    // Showing it changed nothing of what was read.
+    for (int r = 0; r <= 383; ++r)
+        for (int c = 0; c < 16; ++c)
+            if (r != memmap::Prelude_Row) {
+                ASSERT_EQ(state.Mem_Image(r, c),
+                          radio.memory()[static_cast<std::size_t>(r * 16 + c)])
+                    << r << "," << c;
+            }
 }
 
 // The port error box as the user sees it over the 1024 x 768 main window, in both languages:
@@ -203,7 +217,8 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
         });
         QTest::mouseClick(reader->Command_read, Qt::LeftButton);
 
-        EXPECT_TRUE(text.contains(chinese ? "：没有这个设备。" : ": no such device.")) << text.toStdString();
+        EXPECT_TRUE(text.contains(chinese ? "：没有这个设备。" : ": no such device."))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(device)) << text.toStdString();
         EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
         EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
