@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -167,6 +168,43 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
                           radio.memory()[static_cast<std::size_t>(r * 16 + c)])
                     << r << "," << c;
             }
+}
+
+// The user types a name, goes to another editor with the mouse and comes back by the channel
+// editor's title bar: the name was taken on the way out, the other editor kept the keyboard,
+// and on the way back the keyboard is not on Clear.
+TEST_F(Desktop, NameTakenOnAWindowSwitchAndNoClearOnTheWayBack) {
+    putRow(0, Vhf_Channel);
+    main->Channel_edit_Click();
+    main->Optional_edit_Click();
+    deleteClosedWindows();
+    frm_chann* w = channels();
+    auto* options = main->host().form<frm_option>(forms::frm_option);
+    ASSERT_TRUE(w != nullptr && options != nullptr);
+    auto* chann = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(chann, nullptr);
+    chann->move(0, 0);
+    ASSERT_TRUE(waitActive(*main));
+    QTest::mouseClick(chann, Qt::LeftButton, {}, QPoint(chann->width() / 2, 8));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeChild() == w; }));
+
+    clickCell(w->MSF_Chann, 1, 12);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }));
+    type("call");
+    QTest::mouseClick(options->Text_chann_total, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeChild() == options; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(options->Text_chann_total->hasFocus());
+    EXPECT_EQ(row(memmap::Name_Rows.first)[0], 'C') << "the name is taken as the user leaves";
+
+    QTest::mouseClick(chann, Qt::LeftButton, {}, QPoint(chann->width() / 2, 8));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeChild() == w; }));
+    QTest::qWait(100);
+    EXPECT_NE(QApplication::focusWidget(), w->Command_Clear);
+    key(Qt::Key_Space);
+
+    EXPECT_EQ(row(0), Vhf_Channel);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // The port error box as the user sees it over the 1024 x 768 main window, in both languages:
