@@ -49,21 +49,6 @@ protected:
         for (int c = 0; c < 16; ++c)
             state.Mem_Image(r, c) = static_cast<Int16>(bytes[static_cast<std::size_t>(c)]);
     }
-    static void press(QKeySequence key) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keySequence(focus, key);
-    }
-    static void type(const QString& keys) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClicks(focus, keys);
-    }
-    static void key(Qt::Key k) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k);
-    }
     // A click on a cell of a grid, counted as the window's code counts them.
     static void clickCell(Grid* g, int r, int c) {
         const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
@@ -85,9 +70,9 @@ TEST_F(Desktop, SpaceAfterANameAndEnterClearsNoChannel) {
 
     clickCell(w->MSF_Chann, 1, 12);
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }));
-    type("call");
-    key(Qt::Key_Return);
-    key(Qt::Key_Space);
+    typeHere("call");
+    keyHere(Qt::Key_Return);
+    keyHere(Qt::Key_Space);
     clickCell(w->MSF_Chann, 3, 2); // on to another cell: the name is taken
 
     EXPECT_EQ(row(0), Vhf_Channel);
@@ -146,7 +131,7 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
     ASSERT_TRUE(waitActive(*main));
     ASSERT_EQ(channels()->MSF_Chann->TextMatrix(3, 2), "");
 
-    press(QKeySequence(Qt::CTRL | Qt::Key_R));
+    shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_R));
     auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
     ASSERT_NE(reader, nullptr);
     QTest::mouseClick(reader->Command_read, Qt::LeftButton);
@@ -190,7 +175,7 @@ TEST_F(Desktop, NameTakenOnAWindowSwitchAndNoClearOnTheWayBack) {
 
     clickCell(w->MSF_Chann, 1, 12);
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }));
-    type("call");
+    typeHere("call");
     QTest::mouseClick(options->Text_chann_total, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeChild() == options; }));
     QTest::qWait(100);
@@ -201,7 +186,7 @@ TEST_F(Desktop, NameTakenOnAWindowSwitchAndNoClearOnTheWayBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeChild() == w; }));
     QTest::qWait(100);
     EXPECT_NE(QApplication::focusWidget(), w->Command_Clear);
-    key(Qt::Key_Space);
+    keyHere(Qt::Key_Space);
 
     EXPECT_EQ(row(0), Vhf_Channel);
     EXPECT_TRUE(boxes.shown.empty());
