@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -153,6 +154,54 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
                           radio.memory()[static_cast<std::size_t>(r * 16 + c)])
                     << r << "," << c;
             }
+}
+
+// File > Open (Ctrl+O) with the channel, options and DTMF editors open: once the dialog has
+// closed, each shows the file's data, though coming back from the dialog runs no activation.
+TEST_F(Desktop, OpenEditorsShowALoadedChannelFile) {
+    main->Optional_edit_Click();
+    main->Dtmf_edit_Click();
+    ASSERT_TRUE(waitActive(*main));
+    MemImage file = state.Mem_Image;
+    for (int c = 0; c < 16; ++c) {
+        file(2, c) = static_cast<Int16>(Vhf_Channel[static_cast<std::size_t>(c)]);
+        file(memmap::Name_Rows.first + 2, c) = static_cast<Int16>(c < 3 ? "RPT"[c] : 0xFF);
+    }
+    file(226, 6) = 5;           // time-out: 90 s
+    for (int i = 0; i < 5; ++i) // own ID 12345
+        file(202, 10 + i) = static_cast<Int16>(i + 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QFile out(dir.filePath("radio.dat"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (int r = 0; r <= 480; ++r) {
+            QByteArray line;
+            for (int c = 0; c < 16; ++c)
+                line += ' ' + QByteArray::number(file(r, c)) + ' ';
+            out.write(line + "\r\n");
+        }
+    }
+
+    shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto* dialog = main->host().form<FileDialog>(forms::Form_open_chann);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitActive(*dialog));
+    dialog->Dir1->setPath(dir.path());
+    dialog->Text1->setText("radio.dat");
+    QTest::mouseClick(dialog->Command_enter, Qt::LeftButton);
+    ASSERT_TRUE(waitActive(*main));
+    QTest::qWait(100);
+    deleteClosedWindows();
+
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"Succeed fold the parameter from file."});
+    auto* options = main->host().form<frm_option>(forms::frm_option);
+    auto* dtmf = main->host().form<frm_dtmf>(forms::frm_dtmf);
+    ASSERT_TRUE(options != nullptr && dtmf != nullptr && channels() != nullptr);
+    EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 2), "145.00000");
+    EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
+    EXPECT_EQ(options->Combo_tot->Text(), "90");
+    EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
 }
 
 // The user types a name, goes to another editor with the mouse and comes back by the channel
