@@ -1,6 +1,7 @@
 #include "link/comm_window.h"
 
 #include "link/link_messages.h"
+#include "link/port_error.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 
@@ -28,8 +29,9 @@ CommWindow::CommWindow(const QString& name, FormHost& host, MDImain& main,
     events.completed = [this] { completed(); };
     events.failed = [this](link::FailReport) { failed(); };
     events.portError = [this] {
-        prompt().MsgBox(pick(link::Msg_Port_Error.en, link::Msg_Port_Error.cn), PromptIcon::Warning,
-                        pick("Operate prompt", "操作提示"));
+        prompt().MsgBox(QString::fromStdString(link::portErrorText(
+                            link::Msg_Port_Error, line_->openFault(), main_.state().chinese())),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
@@ -47,6 +49,7 @@ CommWindow::CommWindow(const QString& name, FormHost& host, MDImain& main,
     actionButtonSlot_->layout()->setContentsMargins(0, 0, 0, 0);
 
     Command_Cancel->Click = [this] { Command_Cancel_Click(); };
+    setBusyQuery([this] { return busy(); });
 }
 
 CommWindow::~CommWindow() {

@@ -1,6 +1,7 @@
 #include "link/editor_link.h"
 
 #include "link/file_dialog.h"
+#include "link/port_error.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -33,12 +34,20 @@ EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, P
         if (failed)
             failed();
     };
-    events.portError = [this] { warn(portError_.text, portError_.titleEn); };
+    // The device and the system's reason on a second line.
+    events.portError = [this] {
+        window_.prompt().MsgBox(QString::fromStdString(link::portErrorText(
+                                    portError_.text, line_->openFault(), main_.state().chinese())),
+                                PromptIcon::Warning, pick(portError_.titleEn, "操作提示"));
+    };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
+    // Exit asks the window before it closes any.
+    window_.setBusyQuery([this] { return busy(); });
 }
 
 EditorLink::~EditorLink() {
+    window_.setBusyQuery(nullptr);
     // The transfer ends with its window.
     engine_->stop();
     line_->close();

@@ -38,6 +38,8 @@ void Form_Comm_Read::completed() {
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(pick("Read Signal parameters in gear. ", "对讲机数据读出正常 ！"));
+    // The editors open behind show what was read now, not when the user next goes to them.
+    main_.showNewImage();
     prompt().MsgBox(
         pick("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"),
         PromptIcon::Warning, pick("Operate Prompt", "操作提示"));

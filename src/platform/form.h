@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 
 namespace zepha {
@@ -36,9 +38,11 @@ public:
     virtual void Form_Load() {}
     // Runs before the window closes, by Unload or by its close box; set cancel to keep it open.
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
-    // Runs when this window becomes the active window of the program (see FormHost).
+    // Runs when this window becomes the active MDI child, or for a dialog window the active
+    // window of the program (see FormHost); not when the user comes back to the same child.
     virtual void Form_Activate() {}
-    // Runs when another window of the program becomes the active one.
+    // Runs when the user goes from this window to another window of the program, a dialog
+    // window included.
     virtual void Form_Deactivate() {}
 
     FormHost& host() const { return host_; }
@@ -70,6 +74,11 @@ public:
     void Show();
     // Closes this window through the host, as Unload of its name does.
     bool Unload();
+
+    // Whether a transfer of this window runs, as the window tells through setBusyQuery; Exit
+    // asks every window before it closes any.
+    bool Busy() const { return busyQuery_ ? busyQuery_() : false; }
+    void setBusyQuery(std::function<bool()> query) { busyQuery_ = std::move(query); }
 
     // The control that holds the focus within this window, or held it last.
     QWidget* ActiveControl() const { return current_; }
@@ -103,6 +112,7 @@ private:
     FormHost& host_;
     FormKind kind_ = FormKind::MdiChild;
     QPointer<QWidget> current_;
+    std::function<bool()> busyQuery_;
     QMetaObject::Connection focusConnection_;
     bool inFocusHandler_ = false;
     bool unloading_ = false;

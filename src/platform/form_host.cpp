@@ -199,6 +199,10 @@ void FormHost::close(Form* form) {
     if (active_ == form) {
         active_ = nullptr;
     }
+    if (activeChild_ == form) {
+        activeChild_ = nullptr;
+        childLeft_ = false;
+    }
     QWidget* frame = form->frameWidget();
     frame->hide();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
@@ -274,16 +278,43 @@ void FormHost::activate(Form* form) {
         return;
     }
     const QPointer<Form> previous = active_;
+    const QPointer<Form> child = activeChild_;
     active_ = form;
-    if (previous) {
+    // The window the user left commits what he typed before the other one acts; the active
+    // child did so already if he went from it to a dialog window and on from there.
+    if (previous && !(previous == child && childLeft_)) {
         leave(previous);
+        if (previous) {
+            previous->Form_Deactivate();
+        }
     }
-    if (previous) {
-        previous->Form_Deactivate();
+    if (active_ != form || form->detached_) {
+        return;
     }
-    if (active_ == form && !form->detached_) {
+    if (form->kind() == FormKind::Dialog) {
+        if (child && previous == child) {
+            childLeft_ = true;
+        }
         form->Form_Activate();
+        return;
     }
+    if (form == child) {
+        // Back to the same child: it was never left as the active child.
+        childLeft_ = false;
+        return;
+    }
+    if (child && !childLeft_ && previous != child) {
+        leave(child);
+        if (child) {
+            child->Form_Deactivate();
+        }
+        if (active_ != form || form->detached_) {
+            return;
+        }
+    }
+    activeChild_ = form;
+    childLeft_ = false;
+    form->Form_Activate();
 }
 
 } // namespace zepha

@@ -28,9 +28,12 @@ namespace zepha {
 // box goes through the same Form_Unload.
 //
 // The active window of the program is the active MDI child while the main window is active, or
-// a dialog window of the program while it is active. Form_Deactivate and then Form_Activate run
-// when that changes to another window; message boxes, drop-down lists and other programs' windows
-// change nothing, so coming back from them runs nothing.
+// a dialog window of the program while it is active; message boxes, drop-down lists and other
+// programs' windows change nothing. When the user goes from one window of the program to
+// another, the one he left runs Form_Deactivate (it commits what he typed, which the other
+// window may save or write). A dialog window runs Form_Activate each time it becomes the active
+// window; an MDI child only when it becomes the active child: coming back to the same child
+// from a dialog window, a message box or another program runs no Form_Activate.
 class FormHost : public QObject {
     Q_OBJECT
 
@@ -59,6 +62,8 @@ public:
     Form* form(const QString& name) const;
     template <class T> T* form(const QString& name) const { return qobject_cast<T*>(form(name)); }
     Form* activeForm() const { return active_; }
+    // The active MDI child, also while a dialog window is the active window.
+    Form* activeChild() const { return activeChild_; }
 
     // The main window's outer size and the size of its MDI area, in twips.
     double Width() const;
@@ -96,6 +101,8 @@ private:
     std::map<QString, Registration> registry_;
     std::map<QString, QPointer<Form>> loaded_;
     QPointer<Form> active_;
+    QPointer<Form> activeChild_;
+    bool childLeft_ = false; // the active child has run Form_Deactivate for a dialog window
     int loading_ = 0;
     int prompting_ = 0;
     std::unique_ptr<PromptService> heldPrompt_;

@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -384,6 +385,10 @@ void Grid::openOverlay(QWidget& editor) {
     if (overlay_ && overlay_ != &editor)
         overlay_->hide();
     overlay_ = &editor;
+    if (std::find(editors_.begin(), editors_.end(), &editor) == editors_.end())
+        editors_.emplace_back(&editor);
+    // Installed again each time: the grid the editor was opened on last hears of it first.
+    editor.installEventFilter(this);
     overlayOpen_ = true;
     overlayRow_ = row_;
     overlayCol_ = col_;
@@ -554,7 +559,25 @@ void Grid::paintCorner(QWidget* corner) {
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
 }
 
+void Grid::overlayHidden(QWidget* editor) {
+    // Qt would pass the focus on to the next control in the tab order right after this event.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || (focus != editor && !editor->isAncestorOf(focus)))
+        return;
+    // Not into a grid that is going out of sight with the editor (a page being switched).
+    if (!window()->isVisible() || !isVisibleTo(window()) || !isEnabled() ||
+        window() != editor->window())
+        return;
+    setFocus(Qt::OtherFocusReason);
+}
+
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor != nullptr && editor != this &&
+            std::find(editors_.begin(), editors_.end(), editor) != editors_.end())
+            overlayHidden(editor);
+    }
     auto* corner = qobject_cast<QAbstractButton*>(watched);
     const bool header = watched == horizontalHeader()->viewport() ||
                         watched == verticalHeader()->viewport() ||

@@ -30,7 +30,9 @@ namespace zepha {
 // OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs
 // for no other cell: a cell left with no editor open over it is never written. OverlayCommit may
 // refuse the commit with keepOverlay(): the overlay then stays open over its cell, and a move
-// that asked for the commit does not happen (no LeaveCell; the current cell stays).
+// that asked for the commit does not happen (no LeaveCell; the current cell stays). When an
+// overlay that holds the keyboard focus hides, by whatever code or key, the focus goes back to
+// the grid, never on to the next control (a button the user did not choose).
 class Grid : public Control<QTableWidget>, public FocusEvents {
     Q_OBJECT
 
@@ -128,6 +130,7 @@ private:
     QRect cellRect(int row, int col) const;
     void headerMouse(QObject* watched, QMouseEvent* event);
     void paintCorner(QWidget* corner);
+    void overlayHidden(QWidget* editor);
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -142,6 +145,7 @@ private:
     bool skipClick_ = false;
 
     QPointer<QWidget> overlay_;
+    std::vector<QPointer<QWidget>> editors_; // every widget opened as an overlay so far
     bool overlayOpen_ = false;
     bool keepOverlay_ = false;
     bool overlayKept_ = false; // the last commit was refused

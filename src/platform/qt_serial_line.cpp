@@ -1,8 +1,15 @@
 #include "platform/qt_serial_line.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+
+#include <cerrno>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zepha::platform {
 
@@ -10,6 +17,41 @@ namespace {
 
 constexpr int First_Port = 1;
 constexpr int Last_Port = 8;
+
+// Why a device could not be opened: `tried` is the path as named, `path` the device it leads
+// to, and error and errorText what the port said.
+link::OpenFault faultOf(const QString& tried, const QString& path,
+                        QSerialPort::SerialPortError error, const QString& errorText) {
+    using Reason = link::OpenFault::Reason;
+    link::OpenFault fault;
+    fault.device = tried.toStdString();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        // A folder on the way the user may not enter hides the device as well as its own bits.
+        fault.reason = errno == EACCES ? Reason::NoPermission : Reason::NoDevice;
+        return fault;
+    }
+    if (error == QSerialPort::DeviceNotFoundError) {
+        fault.reason = Reason::NoDevice;
+        return fault;
+    }
+    if (error != QSerialPort::PermissionError) {
+        fault.reason = Reason::Other;
+        fault.detail = errorText.toStdString();
+        return fault;
+    }
+    // Qt says "permission" both for a device the user may not open and for one that another
+    // window or program holds: the file's own permissions tell them apart.
+    if (::access(native.constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        fault.reason = Reason::NoPermission;
+        if (const group* owner = ::getgrgid(info.st_gid))
+            fault.group = owner->gr_name;
+        return fault;
+    }
+    fault.reason = Reason::InUse;
+    return fault;
+}
 
 } // namespace
 
@@ -37,18 +79,26 @@ QString QtSerialLine::devicePath(int port) {
 }
 
 bool QtSerialLine::open(int port) {
-    if (port < First_Port || port > Last_Port)
+    fault_ = {};
+    if (port < First_Port || port > Last_Port) {
+        fault_.reason = link::OpenFault::Reason::NoDevice;
+        fault_.device = QStringLiteral("COM%1").arg(port).toStdString();
         return false;
+    }
     if (port_.isOpen())
         return true;
-    QString path = devicePath(port);
+    const QString tried = devicePath(port);
+    QString path = tried;
     // The port's lock file is named after the path; a link and the device it points at must
     // share one lock, or the same port could be opened twice.
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty())
         path = real;
     port_.setPortName(path);
-    return port_.open(QIODevice::ReadWrite);
+    if (port_.open(QIODevice::ReadWrite))
+        return true;
+    fault_ = faultOf(tried, path, port_.error(), port_.errorString());
+    return false;
 }
 
 void QtSerialLine::close() {

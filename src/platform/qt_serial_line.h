@@ -20,6 +20,7 @@ public:
     static QString devicePath(int port);
 
     bool open(int port) override;
+    link::OpenFault openFault() const override { return fault_; }
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
     void write(std::span<const std::uint8_t> bytes) override;
@@ -32,6 +33,7 @@ public:
 private:
     QSerialPort port_;
     std::function<void()> handler_;
+    link::OpenFault fault_;
 };
 
 } // namespace zepha::platform

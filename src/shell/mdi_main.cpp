@@ -381,11 +381,31 @@ void MDImain::Open_Adj_Tune_Editor() {
     host_->Reopen_Form(forms::frm_Adj_Tune);
 }
 
+void MDImain::showNewImage() {
+    // Shown as each editor's activation shows it, but nothing of what was read changes here:
+    // what a display tidies up (an empty channel's leftover bytes, say) keeps what the radio
+    // gave until the user goes to that editor.
+    const MemImage image = state_.Mem_Image;
+    const auto options = state_.Option_Data;
+    // The options first: the channel editor's rows follow the channel count.
+    for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})
+        if (Form* editor = host_->form(name))
+            editor->Form_Activate();
+    state_.Mem_Image = image;
+    state_.Option_Data = options;
+}
+
 void MDImain::File_exit_Click() {
     exitProgram();
 }
 
 bool MDImain::unloadAll() {
+    // A window whose transfer runs refuses (with its own message) before any window closes:
+    // the editors that keep their data in their controls would lose it.
+    for (const QString& name : host_->loadedNames())
+        if (const Form* window = host_->form(name); window != nullptr && window->Busy())
+            if (!host_->Unload(name))
+                return false;
     for (const QString& name :
          {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
         if (!host_->Unload(name))

@@ -109,7 +109,12 @@ public:
     void Open_Adj_Mod_Editor();
     void Open_Adj_Tune_Editor();
 
-    // Exits the program unless a window with a running transfer refuses to close; false then.
+    // The open editors that show Mem_Image show it afresh, as their activation would, without
+    // waiting for the user to go to them: after a whole-radio read has changed it.
+    void showNewImage();
+
+    // Exits the program unless a window with a running transfer refuses to close (before any
+    // window closes); false then.
     bool exitProgram();
 
     // Whether a screen of this size (twips) is too small for the windows.

@@ -11,29 +11,34 @@ TEST(CommandLine, Parsing) {
     const struct {
         QStringList args;
         QStringList open;
+        bool chinese;
         bool help;
         bool error;
     } cases[] = {
-        {{"zepha"}, {}, false, false},
-        {{"zepha", "--open", "options", "--open=port"}, {"options", "port"}, false, false},
-        {{"zepha", "--help"}, {}, true, false},
-        {{"zepha", "--open", "options", "--open", "nonsense"}, {}, false, true},
-        {{"zepha", "--open"}, {}, false, true},
-        {{"zepha", "--open", "Options"}, {}, false, true}, // names are exact
-        {{"zepha", "options"}, {}, false, true},
+        {{"zepha"}, {}, false, false, false},
+        {{"zepha", "--open", "options", "--open=port"}, {"options", "port"}, false, false, false},
+        {{"zepha", "--help"}, {}, false, true, false},
+        {{"zepha", "--chinese", "--open", "fm"}, {"fm"}, true, false, false},
+        {{"zepha", "--open", "fm", "--chinese"}, {"fm"}, true, false, false},
+        {{"zepha", "--open", "options", "--open", "nonsense"}, {}, false, false, true},
+        {{"zepha", "--open"}, {}, false, false, true},
+        {{"zepha", "--open", "Options"}, {}, false, false, true}, // names are exact
+        {{"zepha", "options"}, {}, false, false, true},
+        {{"zepha", "--chinses"}, {}, false, false, true},
+        // Qt's own options, with their values, are Qt's business.
+        {{"zepha", "-platform", "offscreen", "--open", "fm"}, {"fm"}, false, false, false},
+        {{"zepha", "--platform", "xcb", "-reverse", "-style=fusion"}, {}, false, false, false},
+        {{"zepha", "-display", ":1", "-geometry", "800x600", "--chinese"}, {}, true, false, false},
+        {{"zepha", "-platform"}, {}, false, false, true},
+        {{"zepha", "-platform=offscreen"}, {}, false, false, false},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
         EXPECT_EQ(line.open, c.open) << c.args.join(' ').toStdString();
+        EXPECT_EQ(line.chinese, c.chinese) << c.args.join(' ').toStdString();
         EXPECT_EQ(line.help, c.help) << c.args.join(' ').toStdString();
         EXPECT_EQ(!line.error.isEmpty(), c.error) << c.args.join(' ').toStdString();
     }
-}
-
-TEST(CommandLine, HelpListsEveryName) {
-    const QString help = commandLineHelp();
-    for (const NamedOpener& o : namedOpeners())
-        EXPECT_TRUE(help.contains(QString::fromLatin1(o.name))) << o.name;
 }
 
 // Every name opens a window of the program, and the same one its opener routine opens.
@@ -54,16 +59,33 @@ TEST_F(MainWindowTest, EveryNameOpensItsWindow) {
     }
 }
 
+// zepha --chinese --open fm: the window opens after the switch, so with its Chinese texts, and
+// the main window is in Chinese too.
+TEST_F(MainWindowTest, ChineseBeforeTheOpenedWindows) {
+    applyCommandLine(*main, parseCommandLine({"zepha", "--chinese", "--open", "fm"}));
+    deleteClosedWindows();
+
+    const Form* fm = main->host().form(forms::frm_FM);
+    ASSERT_NE(fm, nullptr);
+    EXPECT_EQ(fm->Caption(), "FM 收音机频道编辑");
+    EXPECT_EQ(fm->findChild<QWidget*>("Command_close")->property("text").toString(), "关  闭");
+    EXPECT_EQ(state->Lang_Chn, -1);
+    EXPECT_EQ(main->windowTitle(), "VOLTARK  QEX-1 ZEPHA  系列编程软件 ");
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 struct ProgramRun {
     int status;
     QString out, err;
     bool windowShown;
 };
 
-ProgramRun runProgram(const QStringList& args) {
+// The real program, with no window system to connect to: no display, no platform chosen.
+ProgramRun runWithoutDisplay(const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZEPHA_PROGRAM), args);
     // A program that starts its window does not end by itself: that shows as a time-out.
@@ -76,19 +98,33 @@ ProgramRun runProgram(const QStringList& args) {
             QString::fromLocal8Bit(p.readAllStandardError()), !ended};
 }
 
-TEST(ProgramCommandLine, UnknownNameIsRefusedBeforeAnythingOpens) {
-    const ProgramRun run = runProgram({"--open", "options", "--open", "calibrate"});
-    EXPECT_FALSE(run.windowShown);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.contains("calibrate")) << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty());
+TEST(ProgramCommandLine, HelpNamesEveryWindowAndTheLanguageWithoutADisplay) {
+    const ProgramRun run = runWithoutDisplay({"--help"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("--open NAME")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("--chinese")) << run.out.toStdString();
+    for (const NamedOpener& o : namedOpeners())
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(o.name))) << o.name;
 }
 
-TEST(ProgramCommandLine, HelpNamesTheWindows) {
-    const ProgramRun run = runProgram({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.contains("--open NAME")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("options")) << run.out.toStdString();
+TEST(ProgramCommandLine, WrongArgumentsAreRefusedWithoutADisplay) {
+    const struct {
+        QStringList args;
+        const char* named; // what the message names
+    } cases[] = {
+        {{"--open", "options", "--open", "calibrate"}, "calibrate"},
+        {{"--chinses"}, "--chinses"},
+        {{"--open"}, "--open"},
+        {{"options"}, "options"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runWithoutDisplay(c.args);
+        EXPECT_FALSE(run.windowShown) << c.named;
+        EXPECT_EQ(run.status, 2) << c.named << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
 }
 
 } // namespace

@@ -73,16 +73,62 @@ TEST_F(ActivationTest, AnotherProgramsWindowChangesNothing) {
     EXPECT_EQ(log, Log{});
 }
 
-TEST_F(ActivationTest, DialogWindowOfTheProgramTakesActivationAndGivesItBack) {
+// The child commits what the user typed on the way to a dialog window (which may save it), but
+// it stays the active child: coming back runs no Activate, which would show its data afresh
+// over what the user sees. The dialog window is activated each time.
+TEST_F(ActivationTest, DialogWindowRoundTripRunsNoActivateOfTheChild) {
+    ProbeForm* dialog = desk.load("frm_dialog");
+    for (int trip = 0; trip < 2; ++trip) {
+        dialog->Show();
+        ASSERT_TRUE(waitActive(*dialog));
+        ASSERT_TRUE(showActive(desk.main));
+    }
+
+    EXPECT_EQ(log, (Log{"frm_dialog.load",                                     //
+                        "frm_a.Text1.LostFocus", "frm_a.deactivate",           //
+                        "frm_dialog.activate", "frm_dialog.Text1.GotFocus",    //
+                        "frm_dialog.Text1.LostFocus", "frm_dialog.deactivate", //
+                        "frm_a.Text1.LostFocus", "frm_a.deactivate",           //
+                        "frm_dialog.activate",                                 //
+                        "frm_dialog.Text1.LostFocus", "frm_dialog.deactivate"}));
+    EXPECT_EQ(desk.host.activeForm(), desk.form("frm_a"));
+    EXPECT_EQ(desk.host.activeChild(), desk.form("frm_a"));
+}
+
+// From a dialog window on to another child: that child is activated, and the one the user had
+// left for the dialog is not left a second time.
+TEST_F(ActivationTest, DialogWindowThenAnotherChild) {
+    ProbeForm* b = desk.load("frm_b");
+    ProbeForm* a = desk.form("frm_a");
+    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }));
     ProbeForm* dialog = desk.load("frm_dialog");
     dialog->Show();
     ASSERT_TRUE(waitActive(*dialog));
-    ASSERT_TRUE(showActive(desk.main));
+    log.clear();
 
-    // Each window's focused box is left as the user goes to the other one.
-    EXPECT_EQ(log, (Log{"frm_dialog.load", "frm_a.Text1.LostFocus", "frm_a.deactivate",
-                        "frm_dialog.activate", "frm_dialog.Text1.GotFocus",
-                        "frm_dialog.Text1.LostFocus", "frm_dialog.deactivate", "frm_a.activate"}));
+    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    ASSERT_TRUE(showActive(desk.main));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == b; }));
+
+    EXPECT_EQ(log, (Log{"frm_dialog.Text1.LostFocus", "frm_dialog.deactivate", "frm_b.activate"}));
+    EXPECT_EQ(desk.host.activeChild(), b);
+}
+
+// The dialog closes (as Cancel or OK closes it): back to the child, which runs nothing.
+TEST_F(ActivationTest, ClosingADialogWindowRunsNoActivateOfTheChild) {
+    ProbeForm* dialog = desk.load("frm_dialog");
+    dialog->Show();
+    ASSERT_TRUE(waitActive(*dialog));
+    log.clear();
+
+    QTest::mouseClick(&dialog->Command_close, Qt::LeftButton);
+    deleteClosedWindows();
+    ASSERT_TRUE(showActive(desk.main)); // as the window manager would
+    QTest::qWait(50);
+
+    EXPECT_EQ(log, (Log{"frm_dialog.Text1.LostFocus", "frm_dialog.unload"}));
+    EXPECT_EQ(desk.host.activeForm(), desk.form("frm_a"));
 }
 
 TEST_F(ActivationTest, MessageBoxOverADialogWindowChangesNothing) {

@@ -1,5 +1,6 @@
 // Focus moves with a real window system: run on Xvfb (see zepha_add_xvfb_test).
 #include "desk.h"
+#include "platform/grid.h"
 #include "platform/message_box_prompt.h"
 #include "support/qt_test.h"
 
@@ -8,6 +9,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace zepha::test {
 namespace {
@@ -130,6 +134,103 @@ TEST_F(FocusTest, OtherChildWindowsKeepTheirOwnFocus) {
                         "frm_b.Text1.LostFocus", "frm_b.deactivate", "frm_a.activate", //
                         "frm_a.Text1.LostFocus", "frm_a.Text2.GotFocus",               //
                         "frm_a.Text2.LostFocus", "frm_a.deactivate", "frm_b.activate"}));
+}
+
+// A grid with a text box and a list to lay over its cells, and after them in the tab order a
+// button that empties the grid, as the channel editor has.
+class GridForm : public Form {
+public:
+    explicit GridForm(FormHost& host) : Form("frm_grid", host) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&MSF_Chann);
+        layout->addWidget(&Command_Clear);
+        MSF_Chann.setRows(5);
+        MSF_Chann.setCols(4);
+        Text_Edit.hide();
+        Combo_edit.hide();
+        Combo_edit.AddItem("OFF");
+        Combo_edit.AddItem("ON");
+        Command_Clear.Click = [this] { ++cleared; };
+        // Enter hides the editor first, as the channel editor's does.
+        Text_Edit.KeyPress = [this](int& key) {
+            if (key == 13) {
+                key = 0;
+                Text_Edit.hide();
+            }
+        };
+    }
+
+    Grid MSF_Chann{"MSF_Chann", this};
+    TextBox Text_Edit{"Text_Edit", this};
+    ComboBox Combo_edit{"Combo_edit", this};
+    CommandButton Command_Clear{"Command_Clear", this};
+    int cleared = 0;
+};
+
+class GridFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desk.host.registerForm("frm_grid", FormKind::MdiChild,
+                               [](FormHost& h) { return std::make_unique<GridForm>(h); });
+        ASSERT_TRUE(showActive(desk.main));
+        w = dynamic_cast<GridForm*>(desk.host.Load("frm_grid"));
+        ASSERT_NE(w, nullptr);
+    }
+
+    Log log;
+    MessageBoxPrompt boxes;
+    Desk desk{boxes, log};
+    GridForm* w = nullptr;
+};
+
+// However an in-cell editor that holds the keyboard goes away, the keyboard stays in the grid:
+// it never moves on to the button after the editor, where a Space would empty the grid.
+TEST_F(GridFocusTest, KeyboardStaysInTheGridWhenItsEditorHides) {
+    const struct {
+        const char* how;
+        bool list;
+        std::function<void(GridForm&)> close;
+    } cases[] = {
+        {"Enter in the text box", false,
+         [](GridForm& f) { QTest::keyClick(&f.Text_Edit, Qt::Key_Return); }},
+        {"commit", false, [](GridForm& f) { f.MSF_Chann.commitOverlay(); }},
+        {"discard", false, [](GridForm& f) { f.MSF_Chann.discardOverlay(); }},
+        {"move by code", false, [](GridForm& f) { f.MSF_Chann.setCol(2); }},
+        {"list, commit", true, [](GridForm& f) { f.MSF_Chann.commitOverlay(); }},
+        {"list, hidden by code", true, [](GridForm& f) { f.Combo_edit.hide(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QWidget* editor = c.list ? static_cast<QWidget*>(&w->Combo_edit) : &w->Text_Edit;
+        w->MSF_Chann.setRow(1);
+        w->MSF_Chann.setCol(1);
+        w->MSF_Chann.openOverlay(*editor);
+        editor->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
+
+        c.close(*w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &w->MSF_Chann);
+        EXPECT_EQ(w->cleared, 0);
+    }
+}
+
+// Hidden while the user is in another window (its window was left, say): the grid does not
+// take the keyboard, nor the activation, back.
+TEST_F(GridFocusTest, EditorHiddenInAWindowTheUserLeftTakesNothingBack) {
+    w->MSF_Chann.openOverlay(w->Text_Edit);
+    w->Text_Edit.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Text_Edit.hasFocus(); }));
+    ProbeForm* other = desk.load("frm_a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->Text1.hasFocus(); }));
+
+    w->MSF_Chann.commitOverlay();
+    QTest::qWait(50);
+
+    EXPECT_TRUE(other->Text1.hasFocus());
+    EXPECT_EQ(desk.host.activeChild(), other);
 }
 
 } // namespace

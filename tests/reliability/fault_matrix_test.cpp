@@ -322,8 +322,16 @@ protected:
         }
     }
 
+    // The window's port message, and on its second line the device that is gone.
     static bool isPortError(const Prompt& p) {
-        return p.text == link::Msg_Port_Error.en || p.text == link::Msg_Port_Error_Options.en;
+        const QString gone = "\nDevice " + qEnvironmentVariable("ZEPHA_COM1") + ": no such device.";
+        return p.text == link::Msg_Port_Error.en + gone ||
+               p.text == link::Msg_Port_Error_Options.en + gone;
+    }
+    // The port message of a second window on the port the first one holds.
+    static QString inUse(const char* message) {
+        return message + ("\nDevice " + qEnvironmentVariable("ZEPHA_COM1")) +
+               ": in use by another window or program.";
     }
 
     emulator::Memory memory{};
@@ -357,7 +365,7 @@ TEST_P(FaultMatrix, EndsIdleReportedAndTheNextTransferSucceeds) {
         ASSERT_NE(other, nullptr);
         press(*other, readWindow ? "Command_Write" : "Command_read");
         ASSERT_FALSE(prompts.shown().empty());
-        EXPECT_EQ(prompts.shown().back().text, link::Msg_Port_Error.en);
+        EXPECT_EQ(prompts.shown().back().text, inUse(link::Msg_Port_Error.en));
         EXPECT_FALSE(static_cast<CommWindow*>(other)->busy());
         EXPECT_TRUE(busy(*w)) << "the first window's transfer must go on";
         prompts.clear();
@@ -456,7 +464,9 @@ TEST_F(ChannelEditorTransfer, EndsInItsFailureReportHavingSentNothing) {
             ASSERT_NE(other, nullptr);
             other->Command_read->click();
             ASSERT_EQ(prompts.shown().size(), 1u);
-            EXPECT_EQ(prompts.shown().back().text, link::Msg_Port_Error.en);
+            EXPECT_EQ(prompts.shown().back().text,
+                      link::Msg_Port_Error.en + ("\nDevice " + qEnvironmentVariable("ZEPHA_COM1")) +
+                          ": in use by another window or program.");
             EXPECT_FALSE(other->busy());
             prompts.clear();
         }

@@ -7,6 +7,7 @@
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,23 @@ protected:
     void TearDown() override {
         main.reset();
         deleteClosedWindows();
+    }
+
+    // Keys where the keyboard focus is, as the user presses them.
+    static void typeHere(const QString& keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, keys);
+    }
+    static void keyHere(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    }
+    static void shortcutHere(const QKeySequence& keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keySequence(focus, keys);
     }
 
     // Clicks into a box and waits until it holds the focus.

@@ -33,6 +33,7 @@ public:
     explicit SenderlessLine(std::unique_ptr<link::SerialLine> line) : line_(std::move(line)) {}
 
     bool open(int port) override { return line_->open(port); }
+    link::OpenFault openFault() const override { return line_->openFault(); }
     void close() override { line_->close(); }
     bool isOpen() const override { return line_->isOpen(); }
     void write(std::span<const std::uint8_t>) override {}

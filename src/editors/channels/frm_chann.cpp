@@ -5,6 +5,7 @@
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "link/link_messages.h"
+#include "link/port_error.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 #include "shell/memory_map.h"
@@ -104,6 +105,7 @@ frm_chann::frm_chann(FormHost& host, MDImain& main)
     Command_close->Click = [this] { Command_close_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
+    setBusyQuery([this] { return busy(); });
 }
 
 frm_chann::~frm_chann() {
@@ -677,7 +679,11 @@ void frm_chann::startTransfer(bool write) {
     events.failed = [this](link::FailReport) {
         warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn);
     };
-    events.portError = [this] { warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn); };
+    events.portError = [this] {
+        prompt().MsgBox(QString::fromStdString(link::portErrorText(
+                            link::Msg_Port_Error, line_->openFault(), state().chinese())),
+                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    };
     engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
                                                  linkProfile(channTotal()), std::move(events));
     writing_ = write;

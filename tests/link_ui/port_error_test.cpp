@@ -1,0 +1,130 @@
+// The port error box of every window that talks to the radio, over the real serial port: the
+// window's own message, then the device it tried and why it could not be opened.
+#include "../shell_ui/main_window_fixture.h"
+
+#include "../shell_ui/pty_radio.h"
+#include "editors/channels/frm_chann.h"
+#include "editors/fm/frm_fm.h"
+#include "editors/options/frm_option.h"
+#include "editors/two_tone/frm_2tone.h"
+#include "link/form_comm_read.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace zepha::test {
+namespace {
+
+// Opens a window as the user does and presses its Read (or Write) button.
+struct PortWindow {
+    const char* name;
+    std::function<void(MDImain&)> start;
+    const char* en; // the window's own message
+    const char* cn;
+    const char* titleEn;
+};
+
+const PortWindow Windows[] = {
+    {"read window",
+     [](MDImain& m) {
+         m.Prog_read_Click();
+         m.host().form<Form_Comm_Read>(forms::Form_Comm_Read)->Command_read->click();
+     },
+     "Communication port is error, please setting right communication port . ！",
+     "通讯端口打开错误，请正确设置通讯端口 ！", "Operate prompt"},
+    {"write window",
+     [](MDImain& m) {
+         m.Prog_write_Click();
+         m.host().form<Form_Comm_Write>(forms::Form_Comm_Write)->Command_Write->click();
+     },
+     "Communication port is error, please setting right communication port . ！",
+     "通讯端口打开错误，请正确设置通讯端口 ！", "Operate prompt"},
+    {"channel editor's own read",
+     [](MDImain& m) {
+         m.Channel_edit_Click();
+         m.host().form<frm_chann>(forms::frm_chann)->Command_read_Click();
+     },
+     "Communication port is error, please setting right communication port . ！",
+     "通讯端口打开错误，请正确设置通讯端口 ！", "Operate prompt"},
+    {"options editor's own read",
+     [](MDImain& m) {
+         m.Optional_edit_Click();
+         m.host().form<frm_option>(forms::frm_option)->Command_read_Click();
+     },
+     "Communication Port Open Error ！", "通讯端口打开错误，请正确设置通讯端口 ！",
+     "Operate Prompt"},
+    {"FM editor",
+     [](MDImain& m) {
+         m.Open_FM_Editor();
+         m.host().form<frm_FM>(forms::frm_FM)->Command_read->click();
+     },
+     "Communication port is error, please setting right communication port . ！",
+     "通讯端口打开错误，请正确设置通讯端口 ！", "Operate prompt"},
+    {"two-tone editor",
+     [](MDImain& m) {
+         m.Open_2Tone_Editor();
+         m.host().form<frm_2tone>(forms::frm_2tone)->Command_read->click();
+     },
+     "Communication Port Open Error ！", "通讯端口打开错误，请正确设置通讯端口 ！",
+     "Operate Prompt"},
+};
+
+class PortError : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        main->setLinkServices({[] { return std::make_unique<platform::QtSerialLine>(); }, &timers});
+    }
+
+    QTemporaryDir dir;
+    platform::QtTimerSource timers;
+};
+
+TEST_F(PortError, EveryWindowNamesTheMissingDeviceInBothLanguages) {
+    const std::string missing = dir.filePath("ttyUSB0").toStdString();
+    zepha::testing::EnvVar com1("ZEPHA_COM1", QByteArray::fromStdString(missing));
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            main->Language_chn_Click();
+        for (const PortWindow& w : Windows) {
+            SCOPED_TRACE(std::string(w.name) + (chinese ? ", Chinese" : ", English"));
+            prompts.clear();
+            w.start(*main);
+            deleteClosedWindows();
+            const QString second =
+                QString::fromStdString(chinese ? "设备 " + missing + "：没有这个设备。"
+                                               : "Device " + missing + ": no such device.");
+            const Prompt expected{QString::fromUtf8(chinese ? w.cn : w.en) + "\n" + second,
+                                  chinese ? QStringLiteral("操作提示")
+                                          : QString::fromLatin1(w.titleEn),
+                                  PromptIcon::Warning};
+            EXPECT_EQ(prompts.shown(), std::vector<Prompt>{expected});
+        }
+    }
+}
+
+// The whole-radio read holds the port; the FM editor, a second window on it, is told so.
+TEST_F(PortError, SecondWindowOnThePortFindsItInUse) {
+    PtyRadio pty;
+    ASSERT_TRUE(pty.start(emulator::Memory{}, *main));
+    const QByteArray com1 = qgetenv("ZEPHA_COM1");
+    main->Prog_read_Click();
+    auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    reader->Command_read->click();
+    ASSERT_TRUE(reader->busy());
+
+    main->Open_FM_Editor();
+    main->host().form<frm_FM>(forms::frm_FM)->Command_read->click();
+
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().front().text,
+              "Communication port is error, please setting right communication port . ！\n"
+              "Device " +
+                  QString::fromLocal8Bit(com1) + ": in use by another window or program.");
+    ASSERT_TRUE(waitForPrompt(prompts)) << "the read goes on to its end";
+}
+
+} // namespace
+} // namespace zepha::test
