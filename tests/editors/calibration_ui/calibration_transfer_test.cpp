@@ -318,7 +318,7 @@ TEST_F(CalibrationFile, BothRequestsAtOneTickLoadFirst) {
         text += std::to_string(i % 200) + (i % 5 == 4 ? ",\n" : ",");
     writeAll(path, text);
     raiseFileRequest(*state, FileRequest::AdjOpen, path, "frm_Adj_Txp");
-    state->Adj_Save_Req = -1;
+    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Open_Req, 0);
     EXPECT_EQ(state->Adj_Save_Req, 0);
@@ -382,7 +382,7 @@ TEST_F(CalibrationFile, RequestsWaitForTheTransferAndServeOnlyThisWindow) {
     ASSERT_TRUE(clock.runUntilIdle());
     prompts.clear();
     w->Timer4_Timer();
-    EXPECT_EQ(state->Adj_Save_Req, 0);
+    EXPECT_EQ(state->Adj_Save_Req, -1) << "the FM editor's request still waits";
     EXPECT_EQ(readAll(path), blockText());
 }
 
