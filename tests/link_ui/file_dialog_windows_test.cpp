@@ -190,6 +190,25 @@ TEST_F(FileDialogWindows, AChoiceForAWindowJustClosedRaisesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path("late.dat")));
 }
 
+// The two signalling editors share their save dialog: it belongs to the one that asked last, and
+// the other one's closing leaves it open.
+TEST_F(FileDialogWindows, ADialogTakenOverByAnotherWindowStaysWhenTheFirstCloses) {
+    Form* two = openEditor(Editors[2]);
+    Form* five = openEditor(Editors[3]);
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(five, nullptr);
+    pressSave(two);
+    pressSave(five);
+    FileDialog* d = dialog(forms::Form_save_sig);
+    ASSERT_NE(d, nullptr);
+    close(two, Closing::CloseBox, forms::frm_2tone);
+    ASSERT_EQ(dialog(forms::Form_save_sig), d) << "closed with the window it no longer serves";
+
+    choose(d, path("five.dat"));
+    poll(five);
+    EXPECT_TRUE(std::filesystem::exists(path("five.dat")));
+}
+
 // A save confirmed while the calibration editor reads from the radio waits for the read; a
 // channel file saved meanwhile from the main window takes nothing from it.
 TEST_F(FileDialogWindows, ASaveWaitingForItsWindowSurvivesAnotherChoice) {
