@@ -230,6 +230,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool running = true;  // a transfer was started and not stopped since
     bool fakeAck = false; // a 0x06 the radio did not send may have arrived
     bool garbled = false; // bytes the radio did not send may have arrived
+    // Bytes lost from a reply that the radio makes longer than a frame: its surplus makes up
+    // the loss, and the block taken is the radio's own bytes shifted. The frames carry no check
+    // value, and the header is intact, so no receiver can tell it from the block asked for.
+    bool lost = false, longReply = false;
 
     while (gentle && in.remaining_bytes() > 0) {
         if (in.ConsumeBool())
@@ -262,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::min(in.ConsumeIntegralInRange<std::size_t>(1, 8), line.pending.size());
             line.pending.erase(line.pending.begin(),
                                line.pending.begin() + static_cast<std::ptrdiff_t>(k));
+            lost = lost || k > 0;
             break;
         }
         case 6: { // one byte changed on the way
@@ -285,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 2:
                 f.replyLength = in.ConsumeIntegralInRange<int>(0, 80);
+                longReply = longReply || f.replyLength > Data_Reply_Bytes;
                 break;
             case 3:
                 f.wrongAddress = !f.wrongAddress;
@@ -355,7 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(rx(row, 1) == Data_Letter && rx(row, 2) == hiByte(a) &&
                         rx(row, 3) == loByte(a) && rx(row, 4) == Block_Length,
                     "a completed read kept a reply to another request");
-            if (garbled)
+            if (garbled || (lost && longReply))
                 continue;
             for (int i = 0; i < Block_Bytes; ++i)
                 require(rx(row, 5 + i) == radio.memory()[static_cast<std::size_t>(a + i)],

@@ -69,9 +69,10 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
         while (i < text.size() && !endsField(text[i]))
             ++i;
         const std::string field = text.substr(start, i - start);
-        // The comma that closes this field, if there is one, belongs to it.
+        // The comma that closes this field, if there is one, belongs to it, also when it
+        // starts the next line: line ends mean no more than blanks.
         std::size_t j = i;
-        while (j < text.size() && isBlank(text[j]))
+        while (j < text.size() && isSpace(text[j]))
             ++j;
         if (j < text.size() && text[j] == ',')
             i = j + 1;

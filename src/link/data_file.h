@@ -31,9 +31,10 @@ struct DataFileError {
 std::string Row_Line(std::span<const Int16> values);
 
 // Reads the first `count` numbers of a data file. Blanks, tabs and line ends separate numbers
-// and line structure does not matter; a comma closes the field before it, so two commas with
-// only blanks or line ends between them (or a comma before the first number) hold an empty
-// field, which is not a number. Numbers after the first `count` are not read. Every number
+// and line structure does not matter; a comma closes the field before it, wherever it stands
+// after the field (at the start of the next line too), so two commas with only blanks or line
+// ends between them (or a comma before the first number) hold an empty field, which is not a
+// number. Numbers after the first `count` are not read. Every number
 // must be a whole number from 0 to 255. On an error `values` is empty, except for
 // TooFewNumbers, where it holds the numbers there were.
 struct DataFileRead {

@@ -133,20 +133,20 @@ void EditorLink::serveFileRequests(FileRequest open, FileRequest save,
                                    const std::function<void()>& store) {
     if (busy())
         return;
-    zepha::serveFileRequests(main_.state(), window_.objectName().toStdString(), open, save, load,
-                             store);
+    zepha::serveFileRequests(main_.state(), {window_.objectName().toStdString(), &window_}, open,
+                             save, load, store);
 }
 
 void EditorLink::closeWindow(std::initializer_list<QString> dialogs, Dialogs which) {
     closePort();
     // The window takes this link with it when it unloads: only locals from there on.
     FormHost& host = window_.host();
-    const QString me = window_.objectName();
+    const Form* me = &window_;
     if (!window_.Unload())
         return;
     for (const QString& name : dialogs) {
         auto* d = host.form<FileDialog>(name);
-        if (which == Dialogs::All || (d != nullptr && d->Opener() == me))
+        if (which == Dialogs::All || (d != nullptr && d->OpenerWindow() == me))
             host.Unload(name);
     }
 }

@@ -183,6 +183,12 @@ void FileDialog::File1_Click() {
 
 void FileDialog::Command_enter_Click() {
     const FileDialogVariant& v = variant_;
+    // The window this choice was for has closed: the dialog goes the way it would have gone with
+    // it, and nothing is left waiting for a window that will never take it.
+    if (v.work == FileWork::Request && openerGone()) {
+        Unload();
+        return;
+    }
     const QString name = trimBlanks(Text1->Text());
     for (QChar c : name) {
         if (Refused_Characters.contains(c)) {
@@ -214,7 +220,7 @@ void FileDialog::Command_enter_Click() {
         saveChannelData(path);
         break;
     case FileWork::Request:
-        raiseFileRequest(state_, v.request, path, opener_.toStdString());
+        raiseFileRequest(state_, v.request, path, {openerName_.toStdString(), opener_.data()});
         Unload();
         break;
     }
@@ -225,8 +231,8 @@ void FileDialog::Command_close_Click() {
 }
 
 void FileDialog::saveChannelData(const std::string& path) {
-    // The new path withdraws the pending requests, a calibration save among them.
-    setFileName(state_, path);
+    // Requests still waiting keep their own paths.
+    state_.File_Name = path;
     if (const auto error = saveChannFile(state_, path)) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
@@ -236,8 +242,7 @@ void FileDialog::saveChannelData(const std::string& path) {
 }
 
 void FileDialog::loadChannelData(const std::string& path) {
-    // The new path withdraws the pending requests, a calibration load among them.
-    setFileName(state_, path);
+    state_.File_Name = path;
     // The file is read whole first: a bad one leaves the image as it was.
     if (const auto error = loadChannFile(state_, path)) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
@@ -266,11 +271,43 @@ void registerFileDialogs(FormHost& host, ProgramState& state) {
                           });
 }
 
+bool FileDialog::openerGone() const {
+    return !opener_ || host().form(openerName_) != opener_;
+}
+
+void FileDialog::setOpener(const QString& name, Form* window) {
+    openerName_ = name;
+    opener_ = window;
+    disconnect(openerWatch_);
+    if (window == nullptr)
+        return;
+
+    // Once per window: the requests raised for it are withdrawn as it goes, before another
+    // window can take its place.
+    constexpr const char* Watched = "fileRequestsWatched";
+    if (!window->property(Watched).toBool()) {
+        window->setProperty(Watched, true);
+        ProgramState& s = state_;
+        const void* gone = window;
+        connect(window, &QObject::destroyed, &host(),
+                [&s, gone] { withdrawFileRequests(s, gone); });
+    }
+    // The window goes once its unload is through; the dialog follows it, unless another window
+    // has taken the dialog over meanwhile.
+    openerWatch_ = connect(
+        window, &QObject::destroyed, this,
+        [this] {
+            if (!opener_ && host().form(objectName()) == this)
+                Unload();
+        },
+        Qt::QueuedConnection);
+}
+
 FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString& opener) {
     auto* d = qobject_cast<FileDialog*>(host.Load(dialog));
     if (d == nullptr)
         return nullptr;
-    d->setOpener(opener);
+    d->setOpener(opener, host.form(opener));
     d->Show();
     return d;
 }

@@ -7,6 +7,8 @@
 #include "platform/text_box.h"
 #include "shell/program_state.h"
 
+#include <QPointer>
+
 #include <string>
 
 namespace zepha {
@@ -32,9 +34,11 @@ public:
     void Command_enter_Click();
     void Command_close_Click();
 
-    // The window that opened the dialog; it alone serves the request the dialog raises.
-    QString Opener() const { return opener_; }
-    void setOpener(const QString& window) { opener_ = window; }
+    // The window the dialog was opened for: it alone serves the request the dialog raises, and
+    // the dialog closes when that window goes, whichever way it is closed. Null once it is gone.
+    QString Opener() const { return openerName_; }
+    Form* OpenerWindow() const { return opener_; }
+    void setOpener(const QString& name, Form* window);
 
     Label* Label_drive;
     DriveListBox* Drive1;
@@ -51,15 +55,20 @@ private:
     void loadChannelData(const std::string& path);
     void saveChannelData(const std::string& path);
 
+    bool openerGone() const;
+
     ProgramState& state_;
     const FileDialogVariant& variant_;
-    QString opener_;
+    QString openerName_;
+    QPointer<Form> opener_;
+    QMetaObject::Connection openerWatch_;
 };
 
 // Registers the eight file dialogs with the form host, as windows of their own.
 void registerFileDialogs(FormHost& host, ProgramState& state);
 
-// Opens the dialog for the window `opener`, or brings an open one forward, now for that window.
+// Opens the dialog for the open window named `opener`, or brings an open one forward, now for
+// that window.
 FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString& opener);
 
 } // namespace zepha

@@ -1,6 +1,29 @@
 #include "link/file_request.h"
 
+#include <algorithm>
+
 namespace zepha {
+
+namespace {
+
+constexpr FileRequest All_Requests[] = {FileRequest::Open, FileRequest::Save, FileRequest::AdjOpen,
+                                        FileRequest::AdjSave};
+
+// A request that names its window is for that window only.
+bool isFor(const FileRequestOwner& wanted, const FileRequestOwner& asking) {
+    return wanted.name == asking.name &&
+           (wanted.window == nullptr || wanted.window == asking.window);
+}
+
+void showWaiting(ProgramState& s) {
+    for (FileRequest r : All_Requests)
+        requestFlag(s, r) = std::any_of(s.File_Requests.begin(), s.File_Requests.end(),
+                                        [r](const PendingFileRequest& p) { return p.request == r; })
+                                ? True_Flag
+                                : False_Flag;
+}
+
+} // namespace
 
 Int16& requestFlag(ProgramState& s, FileRequest request) {
     switch (request) {
@@ -16,34 +39,43 @@ Int16& requestFlag(ProgramState& s, FileRequest request) {
     return s.Adj_Save_Req;
 }
 
-void setFileName(ProgramState& s, std::string path) {
-    s.File_Name = std::move(path);
-    for (FileRequest r :
-         {FileRequest::Open, FileRequest::Save, FileRequest::AdjOpen, FileRequest::AdjSave})
-        requestFlag(s, r) = False_Flag;
-    s.File_Req_Owner.clear();
+void raiseFileRequest(ProgramState& s, FileRequest request, std::string path,
+                      FileRequestOwner owner) {
+    std::erase_if(s.File_Requests, [&](const PendingFileRequest& p) {
+        return p.request == request && p.owner.name == owner.name && p.owner.window == owner.window;
+    });
+    s.File_Name = path;
+    s.File_Requests.push_back({request, std::move(path), std::move(owner)});
+    showWaiting(s);
 }
 
-void raiseFileRequest(ProgramState& s, FileRequest request, std::string path, std::string owner) {
-    setFileName(s, std::move(path));
-    requestFlag(s, request) = True_Flag;
-    s.File_Req_Owner = std::move(owner);
-}
-
-bool takeFileRequest(ProgramState& s, FileRequest request, std::string_view owner) {
-    Int16& flag = requestFlag(s, request);
-    if (flag == False_Flag || s.File_Req_Owner != owner)
+bool takeFileRequest(ProgramState& s, FileRequest request, const FileRequestOwner& owner) {
+    const auto it = std::find_if(
+        s.File_Requests.begin(), s.File_Requests.end(),
+        [&](const PendingFileRequest& p) { return p.request == request && isFor(p.owner, owner); });
+    if (it == s.File_Requests.end())
         return false;
-    flag = False_Flag;
+    s.File_Name = it->path;
+    s.File_Requests.erase(it);
+    showWaiting(s);
     return true;
 }
 
-void serveFileRequests(ProgramState& s, std::string_view owner, FileRequest open, FileRequest save,
-                       const std::function<void()>& load, const std::function<void()>& store) {
+void serveFileRequests(ProgramState& s, const FileRequestOwner& owner, FileRequest open,
+                       FileRequest save, const std::function<void()>& load,
+                       const std::function<void()>& store) {
     if (takeFileRequest(s, open, owner))
         load();
     if (takeFileRequest(s, save, owner))
         store();
+}
+
+void withdrawFileRequests(ProgramState& s, const void* window) {
+    if (window == nullptr)
+        return;
+    std::erase_if(s.File_Requests,
+                  [window](const PendingFileRequest& p) { return p.owner.window == window; });
+    showWaiting(s);
 }
 
 } // namespace zepha

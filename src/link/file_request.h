@@ -4,20 +4,19 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace zepha {
 
 // The hand-off from a file dialog to the editor that opened it.
 //
-// A dialog that accepts a name stores the path in File_Name, raises one of the four request
-// flags and records in File_Req_Owner the name of the window that opened it (the opener the
-// editor passed to showFileDialog). Only that window serves the request, so an option file chosen
-// for the options editor is never loaded by a signalling editor that polls the same flag.
-//
-// There is one File_Name, so there is at most one pending request: whatever stores a new path
-// (any dialog's accepted OK, the channel-file dialogs included) withdraws the requests still
-// pending, since their path is gone.
+// A dialog that accepts a name stores the path in File_Name and raises a request for the window
+// that opened it: the request keeps its own path and names that window, and only that window
+// serves it, so an option file chosen for the options editor is never loaded by a signalling
+// editor that polls the same flag, and a window opened again under the same name never serves
+// what was chosen for the one before. Requests for different windows, or of different kinds,
+// wait side by side: a path chosen later, in any dialog, takes nothing from them. Choosing again
+// in the same kind of dialog for the same window replaces the earlier choice. The four flags say
+// whether a request of their kind waits.
 //
 // An editor opens its dialog and polls with its Timer4, and leaves a request raised while its
 // own transfer runs, so that it is served once the transfer is over:
@@ -27,31 +26,30 @@ namespace zepha {
 //     void Timer4_Timer() {
 //         if (busy())
 //             return;
-//         serveFileRequests(state, objectName().toStdString(), FileRequest::Open,
+//         serveFileRequests(state, {objectName().toStdString(), this}, FileRequest::Open,
 //                           FileRequest::Save, [this] { Load_From_File(); },
 //                           [this] { Save_To_File(); });
 //     }
-enum class FileRequest {
-    Open,    // File_Open_Req: option and signalling files
-    Save,    // File_Save_Req
-    AdjOpen, // Adj_Open_Req: calibration file
-    AdjSave, // Adj_Save_Req
-};
+//
+// When a window goes, the requests raised for it are withdrawn (the file dialogs see to that).
 
 Int16& requestFlag(ProgramState& s, FileRequest request);
 
-// A new File_Name: the pending requests are withdrawn.
-void setFileName(ProgramState& s, std::string path);
+// File_Name := path, and the request raised for owner, in place of any earlier request of the
+// same kind for the same owner.
+void raiseFileRequest(ProgramState& s, FileRequest request, std::string path,
+                      FileRequestOwner owner);
 
-// File_Name := path and the request raised for owner.
-void raiseFileRequest(ProgramState& s, FileRequest request, std::string path, std::string owner);
-
-// True, with the request cleared, when it is raised and owner raised it; the caller then serves it
-// with File_Name. Anyone else finds nothing to take.
-bool takeFileRequest(ProgramState& s, FileRequest request, std::string_view owner);
+// True when a request of that kind waits for owner: it is taken (cleared) and File_Name holds its
+// path, for the caller to serve. Anyone else finds nothing to take.
+bool takeFileRequest(ProgramState& s, FileRequest request, const FileRequestOwner& owner);
 
 // Takes owner's request of open, then of save, and serves each taken one with load or store.
-void serveFileRequests(ProgramState& s, std::string_view owner, FileRequest open, FileRequest save,
-                       const std::function<void()>& load, const std::function<void()>& store);
+void serveFileRequests(ProgramState& s, const FileRequestOwner& owner, FileRequest open,
+                       FileRequest save, const std::function<void()>& load,
+                       const std::function<void()>& store);
+
+// The window is gone: the requests raised for it go too.
+void withdrawFileRequests(ProgramState& s, const void* window);
 
 } // namespace zepha

@@ -253,9 +253,13 @@ void LinkEngine::takeReply() {
     // A longer reply keeps its first frame's worth of bytes; the surplus goes with the input
     // below, and the header check decides whether the frame is the one asked for.
     const int row = static_cast<int>(block_) + 2;
-    const int col0 = lead ? 0 : 1;
-    for (std::size_t i = 0; i < need; ++i)
-        rx_(row, col0 + static_cast<int>(i)) = in_[i];
+    // The reply is stored with its 'X' in column 1, where it stands behind the radio's 0x06.
+    const bool bare = lead && profile_.bareReplyTaken && in_[0] == Data_Letter;
+    const int col0 = lead && !bare ? 0 : 1;
+    const int stored = Data_Reply_Bytes + 1 - col0;
+    rx_(row, 0) = 0;
+    for (int i = 0; i < stored; ++i)
+        rx_(row, col0 + i) = in_[static_cast<std::size_t>(i)];
     clearInput();
 
     const std::uint16_t address = profile_.readBlocks[block_];

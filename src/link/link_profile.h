@@ -78,6 +78,9 @@ struct LinkProfile {
     // A data reply that comes behind the radio's 0x06 counts as no reply when that byte is not
     // 0x06.
     bool leadAckChecked = false;
+    // A data reply awaited behind the radio's 0x06 may also come with its 'X' first: its data
+    // are then the 64 bytes after its own header, and the last byte read is surplus.
+    bool bareReplyTaken = false;
 
     Pacing pacing = Pacing::WholeFrame;
     int firstByteMs = 15;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "link/file_request_list.h"
 #include "shell/table.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zepha {
 
@@ -52,7 +54,7 @@ struct ProgramState {
     Int16 File_Save_Req = False_Flag;
     Int16 Adj_Open_Req = False_Flag;
     Int16 Adj_Save_Req = False_Flag;
-    std::string File_Req_Owner; // the window whose dialog raised the pending request
+    std::vector<PendingFileRequest> File_Requests; // chosen, not yet served, oldest first
     Int16 Chann_Loaded = False_Flag;
     Int16 Option_Loaded = False_Flag;
     Int16 Dtmf_Loaded = False_Flag;

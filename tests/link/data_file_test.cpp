@@ -82,6 +82,10 @@ TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
         {"1,\r\n2,\r\n3,\r\n4,\r\n", {1, 2, 3, 4}, {}},
         {"\r\n 1 \r\n\r\n2\n3  4 ", {1, 2, 3, 4}, {}},
         {"1,2,3,4,,", {1, 2, 3, 4}, {}}, // what follows the values is not read
+        // A comma may close its field at the start of the next line.
+        {"1\r\n,2\r\n,3\r\n,4", {1, 2, 3, 4}, {}},
+        {"1 2\r\n , 3 \n\n,4", {1, 2, 3, 4}, {}},
+        {"1\r\n,\r\n,2,3,4", {}, 1},
     };
     for (const auto& c : cases) {
         const DataFileRead r = readDataText(c.text, 4, "t");

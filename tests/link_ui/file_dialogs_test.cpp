@@ -92,8 +92,19 @@ protected:
         write(name, dataText(File_Rows, fileValue));
     }
 
+    // The dialog, opened for a window of that name, which opens first if it is not open.
     FileDialog* open(const QString& name, const QString& opener = QStringLiteral("frm_opener")) {
-        return showFileDialog(main->host(), name, opener);
+        FormHost& host = main->host();
+        if (!host.isRegistered(opener))
+            host.registerForm(opener, FormKind::MdiChild,
+                              [opener](FormHost& h) { return std::make_unique<Form>(opener, h); });
+        host.Load(opener);
+        return showFileDialog(host, name, opener);
+    }
+    // The requests raised so far are forgotten.
+    void dropRequests() {
+        state->File_Requests.clear();
+        state->File_Open_Req = state->File_Save_Req = state->Adj_Open_Req = state->Adj_Save_Req = 0;
     }
     FileDialog* dialog(const QString& name) const { return main->host().form<FileDialog>(name); }
     bool noRequests() const {
@@ -255,7 +266,8 @@ TEST_P(EachFileDialog, NamesAreChecked) {
         for (const auto& c : cases) {
             SCOPED_TRACE((chinese ? "Chinese, \"" : "English, \"") + c.text + "\"");
             prompts.clear();
-            setFileName(*state, "/before.dat");
+            state->File_Name = "/before.dat";
+            dropRequests();
             FileDialog* d = open(name());
             ASSERT_NE(d, nullptr);
             d->Text1->setText(QString::fromStdString(c.text));
@@ -297,7 +309,7 @@ TEST_P(EachFileDialog, CancelClosesAndRaisesNothing) {
     const Variant& v = GetParam();
     writeGoodFile(std::string("data") + v.suffix);
     const MemImage image = state->Mem_Image;
-    setFileName(*state, "/before.dat");
+    state->File_Name = "/before.dat";
 
     FileDialog* d = open(name());
     ASSERT_NE(d, nullptr);
@@ -424,7 +436,9 @@ TEST_F(FileDialogs, OpenFromTheMainWindowLoadsTheFileAndReloadsTheEditorsThatSho
     EXPECT_EQ(prompts.shown(),
               (std::vector<Prompt>{warning("Succeed fold the parameter from file.", false)}));
     EXPECT_EQ(state->File_Name, path("radio.dat"));
-    EXPECT_EQ(state->Adj_Open_Req, 0) << "a pending calibration load is dropped";
+    ASSERT_EQ(state->File_Requests.size(), 1u) << "a calibration load waiting keeps waiting";
+    EXPECT_EQ(state->File_Requests[0].path, "/cal.adj");
+    EXPECT_EQ(state->Adj_Open_Req, -1);
 
     EXPECT_EQ(optionLoadsWhileTold, 1) << "editors reload after the message";
     EXPECT_EQ(optionLoads, 2);
@@ -453,7 +467,9 @@ TEST_F(FileDialogs, SaveWritesImageRowsByteExactAndReplacesAFile) {
     EXPECT_EQ(read("out.dat"),
               dataText(File_Rows, [](int r, int c) { return (r * 7 + c * 13) % 256; }));
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{warning("参数保存完毕 ！", true)}));
-    EXPECT_EQ(state->Adj_Save_Req, 0) << "a pending calibration save is dropped";
+    ASSERT_EQ(state->File_Requests.size(), 1u) << "a calibration save waiting keeps waiting";
+    EXPECT_EQ(state->File_Requests[0].path, "/cal.adj");
+    EXPECT_EQ(state->Adj_Save_Req, -1);
     EXPECT_FALSE(main->host().isLoaded(forms::Form_save_chann));
 }
 
@@ -545,7 +561,8 @@ TEST_F(FileDialogs, TheOtherDialogsRaiseTheirRequestForTheWindowThatOpenedThem) 
     write("cal.ADJ", "");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog.toStdString());
-        setFileName(*state, "/before.dat");
+        state->File_Name = "/before.dat";
+        dropRequests();
         const MemImage image = state->Mem_Image;
         FileDialog* d = open(c.dialog, QStringLiteral("frm_editor"));
         ASSERT_NE(d, nullptr);
@@ -555,7 +572,9 @@ TEST_F(FileDialogs, TheOtherDialogsRaiseTheirRequestForTheWindowThatOpenedThem) 
 
         EXPECT_EQ((*state).*c.flag, True_Flag);
         EXPECT_EQ(state->File_Name, path(c.file));
-        EXPECT_EQ(state->File_Req_Owner, "frm_editor");
+        ASSERT_EQ(state->File_Requests.size(), 1u);
+        EXPECT_EQ(state->File_Requests[0].owner.name, "frm_editor");
+        EXPECT_EQ(state->File_Requests[0].owner.window, main->host().form("frm_editor"));
         for (Int16 ProgramState::*other :
              {&ProgramState::File_Open_Req, &ProgramState::File_Save_Req,
               &ProgramState::Adj_Open_Req, &ProgramState::Adj_Save_Req})

@@ -24,13 +24,9 @@ int audioByte(const AdjTable& a, int set, int col) {
     return a(Audio_Vhf_Row + set, col);
 }
 
-bool threeDigits(std::string_view t) {
-    t = trimBlanks(t);
-    return t.size() == 3 && isDigit(t[0]) && isDigit(t[1]) && isDigit(t[2]);
-}
-
-int limitValue(std::string_view t) {
-    return static_cast<int>(Val(t));
+// A limit box's value: its leading number, as a typed number is read everywhere.
+double limitValue(std::string_view t) {
+    return Val(t);
 }
 
 } // namespace
@@ -239,23 +235,32 @@ bool Limit_Key_Accepted(int key, int lengthAfterKey) {
     return key >= '0' && key <= '9' && lengthAfterKey <= 3;
 }
 
+// A limit that passes lies within the band, so that its whole MHz are three digits, the ones
+// stored. Beyond the other box's value, or the band's other end (the upper box can hold a value
+// the radio brought that no check has passed), the limit is on the wrong side of the band's
+// other limit.
 LimitFault Check_Low(int band, std::string_view low, std::string_view high) {
-    const int v = limitValue(low);
-    if (v < Adj_Freq_Min[static_cast<std::size_t>(band)])
+    const auto b = static_cast<std::size_t>(band);
+    const double v = limitValue(low);
+    if (v < Adj_Freq_Min[b])
         return LimitFault::Low_Below_Min;
-    if (limitValue(high) < v)
+    if (limitValue(high) < v || v > Adj_Freq_Max[b])
         return LimitFault::Low_Above_High;
-    // What is stored is what was checked: a text of other than three digits is no limit.
-    return threeDigits(low) ? LimitFault::None : LimitFault::Low_Below_Min;
+    return LimitFault::None;
 }
 
 LimitFault Check_High(int band, std::string_view low, std::string_view high) {
-    const int v = limitValue(high);
-    if (v > Adj_Freq_Max[static_cast<std::size_t>(band)])
+    const auto b = static_cast<std::size_t>(band);
+    const double v = limitValue(high);
+    if (v > Adj_Freq_Max[b])
         return LimitFault::High_Above_Max;
-    if (limitValue(low) > v)
+    if (limitValue(low) > v || v < Adj_Freq_Min[b])
         return LimitFault::High_Below_Low;
-    return threeDigits(high) ? LimitFault::None : LimitFault::High_Above_Max;
+    return LimitFault::None;
+}
+
+std::string Limit_Stored_Text(std::string_view text) {
+    return std::to_string(static_cast<int>(limitValue(text)));
 }
 
 std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
@@ -291,7 +296,7 @@ void Store_Limits(AdjTable& a, const LimitTexts& t) {
         const auto b = static_cast<std::size_t>(band);
         const int row = Squelch_Vhf_Row + band;
         auto put = [&a, row](int col, std::string_view text) {
-            const std::array<Byte, 2> bytes = Band_Lim_Bytes(text);
+            const std::array<Byte, 2> bytes = Band_Lim_Bytes(Limit_Stored_Text(text));
             a(row, col) = bytes[0];
             a(row, col + 1) = bytes[1];
         };

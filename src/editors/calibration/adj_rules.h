@@ -87,14 +87,18 @@ std::string Band_Lim_Text(Int16 hundreds, Int16 tensUnits);
 // A limit box's text (three digits) as its two bytes.
 std::array<Byte, 2> Band_Lim_Bytes(std::string_view text);
 
-// A limit box holds exactly three digits, or it is not a limit. Typing: a digit while the box
-// would then hold no more than three characters, and any control key (Backspace...).
+// Typing into a limit box: a digit while the box would then hold no more than three characters,
+// and any control key (Backspace...).
 bool Limit_Key_Accepted(int key, int lengthAfterKey);
 
 enum class LimitFault { None, Low_Below_Min, Low_Above_High, High_Above_Max, High_Below_Low };
 // The check of leaving a lower or upper box of band b, given the texts of both boxes of the band.
+// A box's value is its leading number (a pasted "0150" or "150x" is 150); it passes when it lies
+// within the band and on its side of the other box's value.
 LimitFault Check_Low(int band, std::string_view low, std::string_view high);
 LimitFault Check_High(int band, std::string_view low, std::string_view high);
+// The whole MHz of a box that passed, as stored and then shown: "150" for "0150" or "150.7".
+std::string Limit_Stored_Text(std::string_view text);
 std::string Limit_Fault_Text(LimitFault fault, bool chinese);
 // The text a box takes after its check failed: the band's minimum or maximum.
 std::string Limit_Fallback(int band, bool upper);

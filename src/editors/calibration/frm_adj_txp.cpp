@@ -459,6 +459,11 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
                         pick("Operate Prompt", "操作提示"));
         box->setText(qs(Limit_Fallback(band, upper)));
         box->setFocus();
+    } else {
+        // The box shows the limit as it is stored.
+        const QString stored = qs(Limit_Stored_Text(box->Text().toStdString()));
+        if (box->Text() != stored)
+            box->setText(stored);
     }
     // Only boxes that hold a limit their checks accept reach the block.
     Store_Limits(s_.Adj_Data, limitTexts());

@@ -72,7 +72,8 @@ CodeFault Check_Dtmf_Code(std::u32string_view text) {
 }
 
 CodeFault Check_Encode_Group(std::u32string_view text) {
-    for (char32_t ch : Trim_Blanks(text))
+    // Only the characters that are stored count: a pasted text may be longer.
+    for (char32_t ch : Trim_Blanks(text).substr(0, Code_Len))
         if (Dtmf_Char_To_Code(ch) == No_Digit)
             return CodeFault::BadChar;
     return CodeFault::None;

@@ -40,9 +40,10 @@ enum class CodeFault {
 // deals with it); so does a text of one or two characters (the leave rule's range message).
 CodeFault Check_Dtmf_Code(std::u32string_view text);
 
-// The check of an encode box's text when it is left: every character of the trimmed text must
-// be a DTMF character ("a".."d" count as "A".."D", since they are stored as such). What passes is
-// stored exactly as shown; a text longer than five characters keeps its first five.
+// The check of an encode box's text when it is left: each of the first five characters of the
+// trimmed text, the ones that are stored, must be a DTMF character ("a".."d" count as "A".."D",
+// since they are stored as such); what follows them (a paste can bring more) is dropped. What
+// passes is stored exactly as shown.
 CodeFault Check_Encode_Group(std::u32string_view text);
 
 constexpr int Key_Backspace = 8;

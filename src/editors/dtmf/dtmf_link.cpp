@@ -13,6 +13,9 @@ constexpr link::ImageArea Area{0x0B00, 7, 204};
 
 link::LinkProfile dtmfLinkProfile() {
     link::LinkProfile p = link::imageLinkProfile(Area);
+    // The identification goes unacknowledged (the sender drops the leading 0x06), so the radio
+    // may answer a request without its own 0x06 in front.
+    p.bareReplyTaken = true;
     p.unpack = unpackDtmfRead;
     return p;
 }

@@ -237,12 +237,18 @@ TEST(AdjLimits, ChecksOfLeavingABox) {
         {Uhf, false, "400", "479", LimitFault::None},
         {Uhf, false, "399", "479", LimitFault::Low_Below_Min},
         {Uhf, true, "400", "521", LimitFault::High_Above_Max},
-        // Only three digits are a limit: what would be stored is what was checked.
-        {Vhf, false, "0150", "173", LimitFault::Low_Below_Min},
-        {Vhf, false, "1312", "1400", LimitFault::Low_Below_Min},
-        {Vhf, true, "136", "0150", LimitFault::High_Above_Max},
-        {Vhf, true, "", "99", LimitFault::High_Above_Max},
+        // A box's value is its leading number, whatever follows it (a paste).
+        {Vhf, false, "0150", "173", LimitFault::None},
+        {Vhf, false, "150x", "173", LimitFault::None},
+        {Vhf, true, "136", "0150", LimitFault::None},
         {Vhf, true, "136", "15a", LimitFault::High_Below_Low},
+        {Vhf, false, "x150", "173", LimitFault::Low_Below_Min},
+        {Vhf, false, "180.5", "180", LimitFault::Low_Above_High},
+        // Outside the band at the other end: on the wrong side of the band's other limit, also
+        // when the other box holds what the radio brought and no check passed.
+        {Vhf, false, "1312", "1400", LimitFault::Low_Above_High},
+        {Vhf, true, "", "99", LimitFault::High_Below_Low},
+        {Uhf, true, "0", "350", LimitFault::High_Below_Low},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -250,6 +256,13 @@ TEST(AdjLimits, ChecksOfLeavingABox) {
         EXPECT_EQ(c.upper ? Check_High(c.band, c.low, c.high) : Check_Low(c.band, c.low, c.high),
                   c.fault);
     }
+    const struct {
+        const char* text;
+        const char* stored;
+    } stored[] = {{"150", "150"},   {"0150", "150"},  {"150x", "150"},
+                  {" 173 ", "173"}, {"150.7", "150"}, {"1.5e2", "150"}};
+    for (const auto& c : stored)
+        EXPECT_EQ(Limit_Stored_Text(c.text), c.stored) << c.text;
     EXPECT_EQ(Limit_Fallback(Vhf, false), "130");
     EXPECT_EQ(Limit_Fallback(Vhf, true), "180");
     EXPECT_EQ(Limit_Fallback(Uhf, false), "400");
@@ -264,6 +277,12 @@ TEST(AdjLimits, OnlyTheBoxesThatPassAreStored) {
     EXPECT_EQ(rowBytes(a, 12, 11, 4), (std::vector<int>{1, 0x40, 1, 0x70}));
     EXPECT_EQ(rowBytes(a, 13, 11, 2), (std::vector<int>{4, 0x10}));
     expectOnlyChanged(before, a, {{12, 11}, {12, 12}, {12, 13}, {12, 14}, {13, 11}, {13, 12}});
+
+    // A pasted text is stored as the limit it was checked as.
+    AdjTable p = markedBlock();
+    Store_Limits(p, {{"0150", "400x"}, {"173 MHz", "0479"}});
+    EXPECT_EQ(rowBytes(p, 12, 11, 4), (std::vector<int>{1, 0x50, 1, 0x73}));
+    EXPECT_EQ(rowBytes(p, 13, 11, 4), (std::vector<int>{4, 0x00, 4, 0x79}));
 
     // A lower limit above its upper one: neither box of that band passes.
     AdjTable b = markedBlock();

@@ -7,6 +7,9 @@
 #include "shell/mdi_main.h"
 #include "shell/named_openers.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,13 @@ protected:
         QTest::keyClicks(box, text);
         return true;
     }
+    // Ctrl+V as the window system delivers it: with the control character 0x16 as its text.
+    static void pressPaste(QWidget* box) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+            QApplication::sendEvent(box, &key);
+        }
+    }
     std::vector<int> limits(int row) const {
         return {state.Adj_Data(row, 11), state.Adj_Data(row, 12), state.Adj_Data(row, 13),
                 state.Adj_Data(row, 14)};
@@ -76,6 +86,46 @@ TEST_F(CalibrationWindowFocus, LeavingALimitBoxChecksAndStoresIt) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
             EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
             // The box gets the band's bound and the focus back.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+        } else {
+            QTest::qWait(20);
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+        EXPECT_EQ(c.box->Text(), c.shown);
+        EXPECT_EQ(limits(12), c.vhf);
+        EXPECT_EQ(limits(13), c.uhf);
+    }
+}
+
+// A paste is not held to the three digits typing allows: the box's leading number is the limit,
+// checked, stored and shown as such.
+TEST_F(CalibrationWindowFocus, PastedLimitIsTakenByItsLeadingNumber) {
+    const struct {
+        TextBox* box;
+        const char* pasted;
+        QString message; // empty: accepted
+        const char* shown;
+        std::vector<int> vhf, uhf;
+    } cases[] = {
+        {w->Text_Freq_L[0], "0150", "", "150", {1, 0x50, 1, 0x73}, {4, 0x00, 4, 0x79}},
+        {w->Text_Freq_H[0], "170x", "", "170", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x79}},
+        {w->Text_Freq_H[1], " 0470 MHz", "", "470", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x70}},
+        {w->Text_Freq_L[1], "4105", Low_Above_High, "400", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x70}},
+        {w->Text_Freq_L[0], "0129", Low_Below_Min, "130", {1, 0x30, 1, 0x70}, {4, 0x00, 4, 0x70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.pasted);
+        boxes.shown.clear();
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+        c.box->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        pressPaste(c.box);
+        ASSERT_EQ(c.box->Text(), QString::fromUtf8(c.pasted));
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
             EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
         } else {
             QTest::qWait(20);

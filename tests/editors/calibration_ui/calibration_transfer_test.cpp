@@ -312,13 +312,50 @@ TEST_F(CalibrationFile, SaveAndOpenThroughTheDialogs) {
               std::vector<QString>{"Succeed fold the optional parameters from file."});
 }
 
+// Blanks, commas and line ends all separate the numbers, in whatever layout another program
+// wrote them.
+TEST_F(CalibrationFile, AnyLayoutOfBlanksCommasAndLineEndsLoads) {
+    auto value = [](int i) { return std::to_string(i * 3 % 256); };
+    const struct {
+        const char* layout;
+        std::function<std::string(int)> before; // the separator in front of value i
+    } layouts[] = {
+        {"commas leading each line",
+         [](int i) { return i == 0        ? ""
+                            : i % 16 == 0 ? "\r\n,"
+                                          : ","; }},
+        {"one a line, comma behind", [](int i) { return i == 0 ? "" : ",\n"; }},
+        {"blanks around commas",
+         [](int i) { return i == 0       ? " "
+                            : i % 7 == 0 ? " ,\r\n "
+                                         : " , "; }},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        std::string text;
+        for (int i = 0; i < 256; ++i)
+            text += l.before(i) + value(i);
+        writeAll(path, text + "\r\n");
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 16; ++c)
+                state->Adj_Data(r, c) = 1;
+        prompts.clear();
+        choose(forms::Form_open_adj, w->Command_open, "block.adj");
+        w->Timer4_Timer();
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Succeed fold the optional parameters from file."});
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(state->Adj_Data(i / 16, i % 16), i * 3 % 256) << i;
+    }
+}
+
 TEST_F(CalibrationFile, BothRequestsAtOneTickLoadFirst) {
     std::string text;
     for (int i = 0; i < 256; ++i)
         text += std::to_string(i % 200) + (i % 5 == 4 ? ",\n" : ",");
     writeAll(path, text);
     raiseFileRequest(*state, FileRequest::AdjOpen, path, "frm_Adj_Txp");
-    state->Adj_Save_Req = -1;
+    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Open_Req, 0);
     EXPECT_EQ(state->Adj_Save_Req, 0);
@@ -382,7 +419,7 @@ TEST_F(CalibrationFile, RequestsWaitForTheTransferAndServeOnlyThisWindow) {
     ASSERT_TRUE(clock.runUntilIdle());
     prompts.clear();
     w->Timer4_Timer();
-    EXPECT_EQ(state->Adj_Save_Req, 0);
+    EXPECT_EQ(state->Adj_Save_Req, -1) << "the FM editor's request still waits";
     EXPECT_EQ(readAll(path), blockText());
 }
 

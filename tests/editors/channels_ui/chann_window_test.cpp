@@ -737,7 +737,7 @@ TEST_F(ChannFiles, LoadServesOnlyTheRequestOfTheDialogThisWindowOpened) {
     dialog(forms::Form_open_chann)->ok(file, true);
     deleteClosedWindows();
     w->Poll_File_Req();
-    EXPECT_EQ(state->Adj_Open_Req, False_Flag);
+    EXPECT_EQ(state->Adj_Open_Req, True_Flag) << "the calibration editor's request still waits";
     EXPECT_EQ(record(0), Uhf_Channel);
     EXPECT_EQ(state->Mem_Image(494, 3), 494 % 200);
     EXPECT_EQ(state->Mem_Image(495, 3), before(495, 3)) << "a load takes 495 rows";

@@ -54,11 +54,19 @@ TEST(DtmfCode, EncodeGroupCheck) {
         std::u32string text;
         CodeFault fault;
     } cases[] = {
-        {U"", CodeFault::None},           {U"  12  ", CodeFault::None},
-        {U"a5", CodeFault::None},         {U"1234567", CodeFault::None},
-        {U"*#ABCD", CodeFault::None},     {U"1x3", CodeFault::BadChar},
-        {U"x12", CodeFault::BadChar},     {U"1 2", CodeFault::BadChar},
-        {U"123456x", CodeFault::BadChar}, {U"12E", CodeFault::BadChar},
+        {U"", CodeFault::None},
+        {U"  12  ", CodeFault::None},
+        {U"a5", CodeFault::None},
+        {U"1234567", CodeFault::None},
+        {U"*#ABCD", CodeFault::None},
+        {U"1x3", CodeFault::BadChar},
+        {U"x12", CodeFault::BadChar},
+        {U"1 2", CodeFault::BadChar},
+        {U"12E", CodeFault::BadChar},
+        {U"1234x5", CodeFault::BadChar},
+        // Only the five characters that are stored count.
+        {U"123456x", CodeFault::None},
+        {U" 12345x ", CodeFault::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Check_Encode_Group(c.text), c.fault) << std::string(c.text.begin(), c.text.end());

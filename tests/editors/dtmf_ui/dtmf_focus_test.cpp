@@ -7,6 +7,7 @@
 #include "shell/mdi_main.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -163,6 +164,44 @@ TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {
     EXPECT_EQ((std::vector<int>(m.begin() + 0x0B40, m.begin() + 0x0B46)),
               (std::vector<int>{11, 0, 16, FF, FF, FF}));
     EXPECT_EQ(boxes.shown, std::vector<QString>{"Complete writing parameters to the transceiver."});
+}
+
+// A group holds five characters: what a paste brings after them is dropped, not held against
+// the five; a wrong character among the five is refused.
+TEST_F(DtmfWindowFocus, PastedGroupIsJudgedByTheFiveCharactersStored) {
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* pasted;
+        QString message; // empty: taken
+        const char* shown;
+        std::vector<int> row;
+    } cases[] = {
+        {"12345x", "", "12345", {1, 2, 3, 4, 5, FF}},
+        {"*0d#9 long tail", "", "*0D#9", {11, 0, 16, 12, 9, FF}},
+        {"1234x5", Chars_Message, "1234x5", {11, 0, 16, 12, 9, FF}}, // the group as it was
+    };
+    TextBox* box = w->Text_tx_Encode[3];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        boxes.shown.clear();
+        ASSERT_TRUE(focusInto(box));
+        box->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keySequence(box, QKeySequence::Paste);
+        ASSERT_EQ(box->Text(), QString::fromUtf8(c.pasted));
+        press(Qt::Key_Tab);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(focusIn(w->Text_tx_Encode[4]));
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
+            EXPECT_TRUE(focusIn(box));
+        }
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(bytes(179, 0, 6), c.row);
+    }
 }
 
 // A group the check refuses is reported as usual and nothing of it is stored; the user is not

@@ -96,6 +96,85 @@ TEST_F(DtmfTransfer, ReadFetchesSevenBlocksIntoRows176To203) {
     EXPECT_FALSE(w->busy());
 }
 
+// A radio that puts its 0x06 behind each data reply instead of in front of it: the 69 bytes the
+// editor waits for then start with the reply's 'X'.
+class AckBehindRadio : public link::SerialLine {
+public:
+    AckBehindRadio(emulator::VirtualClock& clock, const std::vector<std::uint8_t>& memory)
+        : clock_(clock), memory_(memory) {}
+
+    bool open(int) override { return open_ = true; }
+    void close() override {
+        open_ = false;
+        in_.clear();
+    }
+    bool isOpen() const override { return open_; }
+    void write(std::span<const std::uint8_t> bytes) override {
+        for (std::uint8_t b : bytes) {
+            if (++heard_ == 8) // the entry code and 0x02: the 0x06 and the identification
+                answer({0x06, 0xAA, 0x01, 0x36, 0x01, 0x74, 0x00, 0x00, 0xDD});
+            if (b == 0x53 && request_.empty())
+                request_.push_back(b);
+            else if (!request_.empty())
+                request_.push_back(b);
+            if (request_.size() == 4) {
+                const int a = request_[1] << 8 | request_[2];
+                std::vector<std::uint8_t> reply{0x58, request_[1], request_[2], 0x40};
+                for (int i = 0; i < 64; ++i)
+                    reply.push_back(memory_[static_cast<std::size_t>(a + i)]);
+                reply.push_back(0x06);
+                answer(reply);
+                request_.clear();
+            }
+        }
+    }
+    std::vector<std::uint8_t> readAll() override {
+        std::vector<std::uint8_t> out;
+        out.swap(in_);
+        return out;
+    }
+    void discardInput() override { in_.clear(); }
+    void setReceiveHandler(std::function<void()> h) override { handler_ = std::move(h); }
+
+private:
+    void answer(std::vector<std::uint8_t> bytes) {
+        clock_.post(5, [this, bytes = std::move(bytes)] {
+            if (!open_)
+                return;
+            in_.insert(in_.end(), bytes.begin(), bytes.end());
+            if (handler_)
+                handler_();
+        });
+    }
+
+    emulator::VirtualClock& clock_;
+    const std::vector<std::uint8_t>& memory_;
+    bool open_ = false;
+    int heard_ = 0;
+    std::vector<std::uint8_t> request_;
+    std::vector<std::uint8_t> in_;
+    std::function<void()> handler_;
+};
+
+TEST_F(DtmfTransfer, RepliesWithTheirLetterFirstAreReadFromTheirOwnHeader) {
+    std::vector<std::uint8_t> memory(radio.memory().begin(), radio.memory().end());
+    for (auto [a, b] : {std::pair{0x0B10, 9}, {0x0B11, 8}, {0x0B12, 7}})
+        memory[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(b);
+    main->setLinkServices(
+        {[&] { return std::make_unique<AckBehindRadio>(clock, memory); }, &clock});
+    w = open(); // a fresh window on that radio
+    prompts.clear();
+
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
+                                                     "Operate Prompt", PromptIcon::Warning}}));
+    for (int a = 0x0B00; a < 0x0CC0; ++a)
+        ASSERT_EQ(state->Mem_Image(a / 16, a % 16), memory[static_cast<std::size_t>(a)])
+            << std::hex << a;
+    EXPECT_EQ(w->Text_tx_Encode[1]->Text(), "987");
+}
+
 TEST_F(DtmfTransfer, WriteSendsRows176To204AsTheyWereWhenStarted) {
     for (int r = 176; r <= 204; ++r)
         for (int c = 0; c < 16; ++c)

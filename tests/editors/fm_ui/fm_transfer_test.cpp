@@ -483,7 +483,7 @@ TEST_F(FmFileWindow, OnlyRequestsOfItsOwnDialogsAreServedAndNotWhileBusy) {
     EXPECT_EQ(state->Adj_Save_Req, -1) << "not while the transfer runs";
     ASSERT_TRUE(clock.runUntilIdle());
     w->Timer4_Timer();
-    EXPECT_EQ(state->Adj_Save_Req, 0);
+    EXPECT_EQ(state->Adj_Save_Req, -1) << "the calibration editor's request still waits";
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 

@@ -273,7 +273,7 @@ TEST_F(OptionFile, RequestsAreServedOnlyForTheWindowsOwnDialog) {
     prompts.clear();
 
     w->Timer4_Timer();
-    EXPECT_EQ(state->File_Save_Req, 0);
+    EXPECT_EQ(state->File_Save_Req, -1) << "the two-tone editor's request still waits";
     EXPECT_EQ(readAll(path), expectedText());
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing  parameter."});
 

@@ -227,7 +227,7 @@ TEST_F(TwoToneFile, OnlyItsOwnRequestsAndNotWhileItsTransferRuns) {
     EXPECT_EQ(state->File_Save_Req, -1) << "waits for the transfer's end";
     ASSERT_TRUE(clock.runUntilIdle());
     w->signal().Timer4_Timer();
-    EXPECT_EQ(state->File_Save_Req, 0);
+    EXPECT_EQ(state->File_Save_Req, -1) << "the options editor's request still waits";
     EXPECT_TRUE(std::filesystem::exists(p));
 }
 
