@@ -248,9 +248,11 @@ void FileDialog::loadChannelData(const std::string& path) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
     }
+    // The open editors show it behind the box already; then they load it afresh.
+    if (auto* main = qobject_cast<MDImain*>(host().mdiArea().window()))
+        main->showNewImage();
     warn(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"));
 
-    // The open editors that show the image load it afresh.
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
         {&ProgramState::Chann_Loaded, &forms::frm_chann},
         {&ProgramState::Option_Loaded, &forms::frm_option},

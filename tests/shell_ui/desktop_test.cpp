@@ -156,8 +156,9 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
             }
 }
 
-// File > Open (Ctrl+O) with the channel, options and DTMF editors open: once the dialog has
-// closed, each shows the file's data, though coming back from the dialog runs no activation.
+// File > Open (Ctrl+O) with the channel, options and DTMF editors open: each shows the file's data
+// as soon as it is loaded (behind the completion box), and still once the dialog has closed,
+// though coming back from the dialog runs no activation.
 TEST_F(Desktop, OpenEditorsShowALoadedChannelFile) {
     main->Optional_edit_Click();
     main->Dtmf_edit_Click();
@@ -183,6 +184,16 @@ TEST_F(Desktop, OpenEditorsShowALoadedChannelFile) {
         }
     }
 
+    // Behind the completion box the open editors show the file already.
+    std::vector<QString> behindTheBox;
+    boxes.whileShown = [&](const QString&) {
+        auto* opt = main->host().form<frm_option>(forms::frm_option);
+        auto* dt = main->host().form<frm_dtmf>(forms::frm_dtmf);
+        if (opt != nullptr && dt != nullptr && channels() != nullptr)
+            behindTheBox = {channels()->MSF_Chann->TextMatrix(3, 2),
+                            channels()->MSF_Chann->TextMatrix(3, 12), opt->Combo_tot->Text(),
+                            dt->Text_Ani->Text()};
+    };
     shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_O));
     auto* dialog = main->host().form<FileDialog>(forms::Form_open_chann);
     ASSERT_NE(dialog, nullptr);
@@ -202,6 +213,7 @@ TEST_F(Desktop, OpenEditorsShowALoadedChannelFile) {
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
     EXPECT_EQ(options->Combo_tot->Text(), "90");
     EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
+    EXPECT_EQ(behindTheBox, (std::vector<QString>{"145.00000", "RPT", "90", "12345"}));
 }
 
 // The user types a name, goes to another editor with the mouse and comes back by the channel

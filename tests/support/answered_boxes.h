@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace zepha::test {
@@ -19,6 +20,8 @@ class AnsweredBoxes : public PromptService {
 public:
     PromptAnswer show(const Prompt& prompt) override {
         shown.push_back(prompt.text);
+        if (whileShown)
+            whileShown(prompt.text);
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, poll, [poll] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -33,6 +36,8 @@ public:
     }
 
     std::vector<QString> shown;
+    // Runs as each box comes up, before it is answered.
+    std::function<void(const QString&)> whileShown;
 
 private:
     MessageBoxPrompt boxes_;
