@@ -16,6 +16,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHA_BUILD_TESTS=O
 cmake --build "$build" -j "$jobs" --target zepha zepha-radio 2>/dev/null ||
     cmake --build "$build" -j "$jobs"
 
+# The help needs neither a radio nor a screen.
+for a in "$@"; do
+    case "$a" in --help | -h) exec "$build/src/app/zepha" "$@" ;; esac
+done
+
 # Without a cable on COM1, the emulated radio stands in for it.
 radio_pid=""
 cleanup() {
@@ -63,6 +68,14 @@ for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.2
 done
+if [ -z "$shown" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    # It ended by itself: a wrong argument (it has said why) or a failed start.
+    status=0
+    wait "$app_pid" || status=$?
+    [ "$status" -ne 0 ] || status=1
+    echo "The program ended (exit status $status) before its main window appeared." >&2
+    exit "$status"
+fi
 if [ -z "$shown" ]; then
     echo "The main window did not appear." >&2
     kill "$app_pid" 2>/dev/null || true
