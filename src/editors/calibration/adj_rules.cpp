@@ -296,6 +296,10 @@ void Store_Limits(AdjTable& a, const LimitTexts& t) {
         const auto b = static_cast<std::size_t>(band);
         const int row = Squelch_Vhf_Row + band;
         auto put = [&a, row](int col, std::string_view text) {
+            // A box still showing its bytes keeps them, even where they are no limit the box
+            // can hold (a nibble above 9, bits above the hundreds digit).
+            if (text == Band_Lim_Text(a(row, col), a(row, col + 1)))
+                return;
             const std::array<Byte, 2> bytes = Band_Lim_Bytes(Limit_Stored_Text(text));
             a(row, col) = bytes[0];
             a(row, col + 1) = bytes[1];

@@ -108,7 +108,8 @@ struct LimitTexts {
     std::array<std::string, 2> low;
     std::array<std::string, 2> high;
 };
-// Stores each of the four boxes that passes its check; the others keep their bytes.
+// Stores each of the four boxes that passes its check and no longer shows its bytes as they are;
+// the others keep their bytes.
 void Store_Limits(AdjTable& a, const LimitTexts& t);
 
 // ---- Power-on text and version ----

@@ -289,6 +289,21 @@ TEST(AdjLimits, OnlyTheBoxesThatPassAreStored) {
     Store_Limits(b, {{"150", "400"}, {"140", "479"}});
     EXPECT_EQ(rowBytes(b, 12, 11, 4), rowBytes(before, 12, 11, 4));
     EXPECT_EQ(rowBytes(b, 13, 11, 4), (std::vector<int>{4, 0x00, 4, 0x79}));
+
+    // Bytes no box can hold as they are (a units nibble of 14, a hundreds byte of 0x14) show as
+    // "0414" and "436"; both pass their checks, yet while the boxes show them the bytes stay.
+    AdjTable odd = markedBlock();
+    odd(13, 11) = 0;
+    odd(13, 12) = 0x4E;
+    odd(13, 13) = 0x14;
+    odd(13, 14) = 0x36;
+    const AdjTable oddBefore = odd;
+    Store_Limits(odd, {{"140", "0414"}, {"170", "436"}});
+    EXPECT_EQ(rowBytes(odd, 13, 11, 4), (std::vector<int>{0, 0x4E, 0x14, 0x36}));
+    expectOnlyChanged(oddBefore, odd, {{12, 11}, {12, 12}, {12, 13}, {12, 14}});
+    // Once the user changes one, it is stored as checked.
+    Store_Limits(odd, {{"140", "0414"}, {"170", "437"}});
+    EXPECT_EQ(rowBytes(odd, 13, 11, 4), (std::vector<int>{0, 0x4E, 4, 0x37}));
 }
 
 // ---- Power-on text ----
