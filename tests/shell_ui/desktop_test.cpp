@@ -121,6 +121,8 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
     for (std::size_t c = 0; c < 16; ++c)
         radio.memory()[0x0050 + c] = static_cast<std::uint8_t>(leftover[c]);
     radio.memory()[0x0E20 + 6] = 5; // time-out: 90 s
+    // An erased channel count, which no one typed: shown, not refused.
+    radio.memory()[0x0E20 + 46] = 0xFF;
     const std::uint8_t ownId[] = {1, 2, 3, 4, 5};
     for (std::size_t i = 0; i < 5; ++i)
         radio.memory()[0x0CAA + i] = ownId[i]; // row 202, columns 10..14
@@ -144,6 +146,7 @@ TEST_F(Desktop, OpenEditorsShowACompletedReadAtOnce) {
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 2), "145.00000");
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(3, 12), "RPT");
     EXPECT_EQ(options->Combo_tot->Text(), "90");
+    EXPECT_FALSE(options->Text_chann_total->hasFocus());
     EXPECT_EQ(dtmf->Text_Ani->Text(), "12345");
     EXPECT_EQ(channels()->MSF_Chann->TextMatrix(6, 2), "");
     // Showing it changed nothing of what was read.

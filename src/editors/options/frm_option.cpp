@@ -524,7 +524,7 @@ void frm_option::wireHandlers() {
     Option_chann->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Channel); };
 
     Text_chann_total->Change = [this] {
-        if (!Chann_Total_Valid(Text_chann_total->Text().toStdString()))
+        if (!filling_ && !Chann_Total_Valid(Text_chann_total->Text().toStdString()))
             channTotalRefused();
     };
     Text_chann_total->LostFocus = [this] {
@@ -568,7 +568,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
             key = 0;
     };
     v.freq->Change = [this, side] {
-        if (!Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
+        if (filling_ || !Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
             return;
         prompt().MsgBox(pick("Over the range of  frequency .", "频率超出范围 ！"),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
@@ -653,7 +653,7 @@ void frm_option::Disp_Option() {
     (channelMode ? Option_chann : Option_freq)->setValue(true);
     (channelMode ? Option_freq : Option_chann)->setValue(false);
 
-    Text_chann_total->setText(qs(Option_Chann_Total_Text(s_)));
+    fill(Text_chann_total, qs(Option_Chann_Total_Text(s_)));
 
     const bool bandB = Option_Work_Band(s_) == VfoSide::B;
     (bandB ? Option_band_b : Option_band_a)->setValue(true);
@@ -697,7 +697,7 @@ void frm_option::Disp_Option() {
 }
 
 void frm_option::showSide(const VfoSideControls& v) {
-    v.freq->setText(qs(Vfo_Freq_Text(s_, v.side)));
+    fill(v.freq, qs(Vfo_Freq_Text(s_, v.side)));
     v.list(VfoList::Offset)->setListIndex(Vfo_Choice_Item(s_, v.side, VfoList::Offset));
     for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone}) {
         // A CTCSS tone is shown as text only, and so is not written back.
@@ -728,8 +728,15 @@ void frm_option::Form_Load() {
     ProgressBar1->setVisible(false);
 }
 
+void frm_option::fill(TextBox* box, const QString& text) {
+    const bool was = filling_;
+    filling_ = true;
+    box->setText(text);
+    filling_ = was;
+}
+
 void frm_option::Form_Activate() {
-    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    fill(Text_chann_total, QString::number(s_.Chann_Total));
     Disp_Option();
 }
 

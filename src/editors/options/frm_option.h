@@ -198,8 +198,12 @@ private:
     void wireSide(const VfoSideControls& v);
 
     void showSide(const VfoSideControls& v);
+    // Sets a box from the image without its typing check: what a read or a file gave is shown,
+    // never refused as if the user had typed it.
+    void fill(TextBox* box, const QString& text);
     void bandClick(const VfoSideControls& v);
     void freqCheck(const VfoSideControls& v);
+    bool filling_ = false;
     void toneLookup(ComboBox* tone);
     void channTotalRefused();
 

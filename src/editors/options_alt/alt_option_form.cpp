@@ -808,7 +808,11 @@ void AltOptionForm::showOptions(const alt::OptionValues& o) {
         Option_chann->setValue(false);
         Option_freq->setValue(true);
     }
-    Text_chann_total->setText(qs(o.channTotal));
+    // A count the box cannot take (an erased byte) shows as its default, without the warning of
+    // a typed one.
+    Text_chann_total->setText(alt::channTotalInRange(o.channTotal)
+                                  ? qs(o.channTotal)
+                                  : QString::fromLatin1(alt::Chann_Total_Reset));
     // The count shown is the program's from now on, as if the user had left the box with it:
     // coming back to the window shows it again rather than the count it replaced.
     if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))

@@ -196,6 +196,14 @@ TEST_F(AltTransfer, AChannelCountReadOrLoadedStaysThroughActivationAndIsSavedAnd
     const std::vector<int> saved = saveRows();
     ASSERT_EQ(saved.size(), 192u);
     EXPECT_EQ(saved[46], 50);
+
+    // An erased count is no count: the box shows its default, and no warning comes with the read.
+    putRadio(0x0E20 + 46, {0xFF});
+    prompts.clear();
+    read();
+    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
+                                                     "Operate Prompt", PromptIcon::Warning}}));
 }
 
 // A record's frequency is shown only when all its digit bytes are digits, and the radio's only

@@ -363,15 +363,14 @@ TEST_F(AltWindow, ShownBytesRunTheControlRules) {
     }
     EXPECT_EQ(w->Check_alarm_TQ7old->Value(), 0);
 
-    // A channel total outside 1..128 is answered as soon as it is shown; the count the box
-    // then holds is the program's.
+    // A channel total outside 1..128 shows as the box's default, without the warning of a typed
+    // one; the count the box then holds is the program's.
     for (int total : {0, 250}) {
         state->Chann_Total = 99;
         prompts.clear();
         loadRows(rowsWith({{46, total}}));
-        EXPECT_EQ(promptTexts(), (std::vector<QString>{"Channel select from 1 to 128 .",
-                                                       "Succeed fold the optional parameters "
-                                                       "from file."}));
+        EXPECT_EQ(promptTexts(),
+                  (std::vector<QString>{"Succeed fold the optional parameters from file."}));
         EXPECT_EQ(w->Text_chann_total->Text(), "128");
         EXPECT_EQ(state->Chann_Total, 128);
     }

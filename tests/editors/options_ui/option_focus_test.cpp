@@ -59,15 +59,25 @@ TEST_F(OptionWindowFocus, OpensOnABlankImageWithRealMessageBoxes) {
     ASSERT_TRUE(waitActive(*main));
     QTest::qWait(50);
 
-    EXPECT_EQ(boxes.shown, std::vector<QString>(4, Chann_Total_Warning));
+    // The erased channel total is shown as it is, not refused as if typed.
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
     const std::vector<int> freq{4, 0, 0, 0, 2, 5, 0, 0};
     EXPECT_EQ(freqDigits(240), freq);
     EXPECT_EQ(freqDigits(242), freq);
     EXPECT_EQ(state.Mem_Image(228, 14), 0xFF) << "the channel total is only shown";
-    EXPECT_TRUE(w->Text_chann_total->hasFocus());
+    EXPECT_FALSE(w->Text_chann_total->hasFocus());
+    EXPECT_EQ(w->Text_chann_total->Text(), "200");
+
+    // Leaving the box is the user's move: that is refused, and the box starts again from 128.
+    ASSERT_TRUE(focusInto(w->Text_chann_total));
+    QTest::mouseClick(w->Text_menu_pwd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Chann_Total_Warning});
     EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    EXPECT_EQ(state.Mem_Image(228, 14), 0xFF);
 }
 
 TEST_F(OptionWindowFocus, LeavingTheBoxesRunsTheirChecks) {
@@ -101,9 +111,9 @@ TEST_F(OptionWindowFocus, LeavingTheBoxesRunsTheirChecks) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_menu_pwd->hasFocus(); }));
 }
 
-// The activation display warns with the focus in side B's frequency box: the box that the
-// warning covers is not checked, and side B keeps its frequency.
-TEST_F(OptionWindowFocus, WarningOverAFrequencyBoxLeavesItAlone) {
+// Coming back to the window with a channel total out of range: the display shows it without a
+// warning, the focus stays in side B's frequency box, and side B keeps its frequency.
+TEST_F(OptionWindowFocus, ComingBackShowsAnOutOfRangeTotalQuietly) {
     frm_option* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(focusInto(w->Text_Freq_b));
@@ -114,14 +124,15 @@ TEST_F(OptionWindowFocus, WarningOverAFrequencyBoxLeavesItAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return area->activeSubWindow()->widget() != w; }));
     state.Mem_Image(228, 14) = 200; // a channel total out of range
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Text_chann_total->Text() == "200"; }));
     ASSERT_TRUE(waitActive(*main));
     QTest::qWait(50);
 
-    EXPECT_EQ(boxes.shown, std::vector<QString>{Chann_Total_Warning});
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(rowBytes(242, 243), vfoB);
     EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
-    EXPECT_TRUE(w->Text_chann_total->hasFocus());
+    EXPECT_TRUE(w->Text_Freq_b->hasFocus());
+    EXPECT_EQ(state.Mem_Image(228, 14), 200);
 }
 
 // What the user typed last goes with a write he starts from another window at once: leaving the
