@@ -65,6 +65,15 @@ TEST_F(FmWindowSystem, ComingBackPutsTheCurrentCellOnTheLastChannelsNumber) {
     EXPECT_EQ(grid->Col(), 0);
     EXPECT_EQ(grid->Text(), "16");
 
+    // From the row's title the keys go on to its cells, the frequency first.
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->Row(), 16);
+    EXPECT_EQ(grid->Col(), 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 2);
+
     // From there a click opens the editor on the cell clicked, also on the row's first cell.
     click(16, 1);
     ASSERT_TRUE(text->isVisible());
