@@ -442,8 +442,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         // On a row's title, Right goes on to the row's first cell, where the view's own cursor
         // waits already and so would move past it.
         if (col_ < fixedCols_ && row_ >= fixedRows_ && fixedCols_ < Cols() &&
-            e->key() == Qt::Key_Right &&
-            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->key() == Qt::Key_Right && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             moveCurrent(row_, fixedCols_, true);
             scrollTo(currentIndex());
             e->accept();
