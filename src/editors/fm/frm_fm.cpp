@@ -546,8 +546,17 @@ void frm_FM::Load_From_File() {
         for (int c = 0; c < fm::Row_Bytes; ++c)
             stage_(fm::Limit_Row, c) = read.stage(fm::Limit_Row, c);
         const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
-        showLimits(fm::decodeLimits(
-            std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes)));
+        fm::LimitTexts texts = fm::decodeLimits(
+            std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes));
+        // A box saved empty (a radio without limits, or none known yet) is 0 in the file, which
+        // is no band's limit: it comes back empty, so that a write still asks for one.
+        for (std::size_t b = 0; b < texts.size(); ++b) {
+            const auto first =
+                limits.begin() + static_cast<std::ptrdiff_t>(b) * fm::Limit_Digit_Count;
+            if (std::all_of(first, first + fm::Limit_Digit_Count, [](Int16 d) { return d == 0; }))
+                texts[b].clear();
+        }
+        showLimits(texts);
     }
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
     link_->resetProgress();

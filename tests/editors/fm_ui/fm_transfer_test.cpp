@@ -387,6 +387,32 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
 }
 
+// A radio without band limits: its empty boxes are saved as 0, and come back empty, so that the
+// radio is never sent a limit of 0 MHz that it did not have.
+TEST_F(FmFileWindow, EmptyLimitsSavedComeBackEmpty) {
+    putRadio(0x3F80, std::vector<int>(12, 0xFF));
+    read();
+    ASSERT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    const std::string text = readAll(path);
+    EXPECT_NE(text.find("\r\n 0  0  0  0  0  0  0  0  0  0  0  0 "), std::string::npos) << text;
+
+    w->Command_Clear->click();
+    typeInto(1, 1, "100");
+    prompts.clear();
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
+    const Bytes before = radioRow(0x3F80);
+    prompts.clear();
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts().size(), 1u);
+    EXPECT_TRUE(promptTexts().front().startsWith("Over the range of "));
+    EXPECT_EQ(radioRow(0x3F80), before);
+}
+
 TEST_F(FmFileWindow, AFileOfTheChannelsAloneLeavesTheBandLimitsAsTheyAre) {
     read();
     const std::vector<QString> limitsRead = limits();
