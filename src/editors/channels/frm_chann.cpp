@@ -733,7 +733,7 @@ void frm_chann::Poll_File_Req() {
     if (busy())
         return;
     serveFileRequests(
-        state(), objectName().toStdString(), FileRequest::AdjOpen, FileRequest::AdjSave,
+        state(), {objectName().toStdString(), this}, FileRequest::AdjOpen, FileRequest::AdjSave,
         [this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 

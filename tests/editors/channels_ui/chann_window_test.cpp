@@ -677,13 +677,13 @@ TEST_F(ChannWindowTest, OwnTransferWithoutAPortStartsNothing) {
 // --- The window's own file requests ---
 
 // A file dialog that stands in for the real one: OK raises the request for the channel editor
-// and closes.
+// window, as the real one names the window that opened it, and closes.
 class StandInDialog : public Form {
 public:
     StandInDialog(FormHost& host, ProgramState& s, const QString& name) : Form(name, host), s_(s) {}
     void ok(const std::string& path, bool load) {
         raiseFileRequest(s_, load ? FileRequest::AdjOpen : FileRequest::AdjSave, path,
-                         forms::frm_chann.toStdString());
+                         {forms::frm_chann.toStdString(), host().form(forms::frm_chann)});
         Unload();
     }
 
