@@ -60,9 +60,9 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
                                    state->Band_B_High}),
               (std::vector<double>{400, 520, 400, 520}));
 
-    // One channel-total warning for each display: the load, the two band changes, the activation.
-    EXPECT_EQ(promptTexts(), std::vector<QString>(4, Chann_Total_Warning));
-    EXPECT_EQ(w->Text_chann_total->Text(), "128");
+    // The erased channel total is shown, not refused as a typed one would be, and stays as it was.
+    EXPECT_TRUE(promptTexts().empty());
+    EXPECT_EQ(w->Text_chann_total->Text(), "200");
     EXPECT_EQ(state->Chann_Total, 128);
 
     const std::pair<ComboBox*, const char*> shown[] = {
