@@ -121,9 +121,14 @@ void fmFile(std::string_view text) {
         require(read.stage == fm::emptyStage(), "a refused FM file gave rows");
         return;
     }
-    // As written: 16, then per row its 16 values and six 0.
+    // As written: 16, then per row its 16 values and six 0; a file of the channels alone has no
+    // band-limit row, and leaves that row as it was.
+    const int rows = read.withLimits ? fm::FmStage::rows : fm::Channel_Count;
+    for (int c = 0; c < fm::Row_Bytes && !read.withLimits; ++c)
+        require(read.stage(fm::Limit_Row, c) == fm::emptyStage()(fm::Limit_Row, c),
+                "a file of the channels alone gave band limits");
     std::vector<Int16> values{fm::Channel_Count};
-    for (int r = 0; r < fm::FmStage::rows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < fm::Row_Bytes; ++c)
             values.push_back(read.stage(r, c));
         values.insert(values.end(), 6, 0);
