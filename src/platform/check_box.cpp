@@ -4,10 +4,14 @@ namespace zepha {
 
 CheckBox::CheckBox(const QString& name, QWidget* parent) : Control<QCheckBox>(name, parent) {
     connect(this, &QCheckBox::stateChanged, this, [this] {
-        if (Click) {
+        if (noteChange() && Click) {
             Click();
         }
     });
+}
+
+void CheckBox::fill(int value) {
+    asFill([&] { setValue(value); });
 }
 
 int CheckBox::Value() const {

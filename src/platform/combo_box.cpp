@@ -70,9 +70,17 @@ void ComboBox::setListIndex(int index) {
     }
     listIndex_ = index;
     showIndex(index);
-    if (index >= 0 && Click) {
+    if (noteChange() && index >= 0 && Click) {
         Click();
     }
+}
+
+void ComboBox::fill(int index) {
+    asFill([&] { setListIndex(index); });
+}
+
+void ComboBox::fillText(const QString& text) {
+    asFill([&] { setText(text); });
 }
 
 QString ComboBox::Text() const {
@@ -98,7 +106,7 @@ void ComboBox::setText(const QString& text) {
         const QSignalBlocker blocker(this);
         lineEdit()->setText(text);
     }
-    if (Change) {
+    if (noteChange() && Change) {
         Change();
     }
 }
@@ -117,7 +125,7 @@ void ComboBox::userPicked(int index) {
         return;
     }
     listIndex_ = index;
-    if (index >= 0 && Click) {
+    if (noteChange() && index >= 0 && Click) {
         Click();
     }
 }
@@ -126,7 +134,7 @@ void ComboBox::userEdited() {
     // The typed text stays as it is; only the selection goes. QComboBox's own current index is
     // left alone, since changing it would rewrite the text being typed.
     listIndex_ = -1;
-    if (Change) {
+    if (noteChange() && Change) {
         Change();
     }
 }

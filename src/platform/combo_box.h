@@ -18,8 +18,9 @@ enum class ComboStyle {
 // nothing. Change runs when the text part changes by typing or by code setting Text; picking an
 // item is not such a change. An edit of the text part leaves no item selected. Filling the list
 // (AddItem, Clear) runs no handler and leaves the selection as it was, so a freshly filled list
-// has none.
-class ComboBox : public Control<QComboBox>, public FocusEvents {
+// has none. fill() and fillText() show a value from data: they run no handler and leave the
+// list unedited (see FillState).
+class ComboBox : public Control<QComboBox>, public FocusEvents, public FillState {
     Q_OBJECT
 
 public:
@@ -42,6 +43,10 @@ public:
     QString Text() const;
     // In a drop-down list, selects the item with exactly this text, if there is one.
     void setText(const QString& text);
+
+    // As setListIndex and setText, for a value from data.
+    void fill(int index);
+    void fillText(const QString& text);
 
     std::function<void()> Click;
     std::function<void()> Change;

@@ -23,6 +23,43 @@ protected:
     ~FocusEvents() = default;
 };
 
+// Whether what a control shows is still what data gave it. A window fills its controls from a
+// read, a file or the image with the control's fill(): that runs none of the control's handlers
+// and leaves the control unedited. Any other change of its value, by the user or by code acting
+// on the user's change, makes it edited until it is filled again; so is a control never filled
+// (what it shows is the window's own, not data). A window stores only what was edited, so that
+// showing a value never changes the bytes it came from; and the form runs no LostFocus of an
+// unedited control (nothing to check or keep).
+class FillState {
+public:
+    bool edited() const { return edited_; }
+
+protected:
+    FillState() = default;
+    ~FillState() = default;
+
+    // Runs set as a fill: the control's handlers stay silent and it ends unedited.
+    template <class Set> void asFill(Set&& set) {
+        const bool was = filling_;
+        filling_ = true;
+        set();
+        filling_ = was;
+        edited_ = false;
+    }
+    // For every change of the value: true when it is an edit and the handlers are to run.
+    bool noteChange() {
+        if (filling_)
+            return false;
+        edited_ = true;
+        return true;
+    }
+    bool filling() const { return filling_; }
+
+private:
+    bool filling_ = false;
+    bool edited_ = true;
+};
+
 // A Qt widget that carries its program name as its object name (so tests and code find it by
 // that name) and answers the two state questions window code asks of every control.
 template <class QtWidget> class Control : public QtWidget {

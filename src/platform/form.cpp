@@ -25,6 +25,12 @@ void runFocusHandler(QWidget* control, std::function<void()> FocusEvents::*which
     if (events == nullptr || !(events->*which)) {
         return;
     }
+    // Leaving a control that still shows what data gave it checks and stores nothing.
+    if (which == &FocusEvents::LostFocus) {
+        if (const auto* shown = dynamic_cast<const FillState*>(control);
+            shown != nullptr && !shown->edited())
+            return;
+    }
     // A copy, so that a handler may replace itself.
     const std::function<void()> handler = events->*which;
     handler();

@@ -19,7 +19,8 @@ enum class FormKind { MdiChild, Dialog };
 // and destroys it on Unload unless Form_Unload refuses.
 //
 // Focus handlers: the form runs LostFocus and GotFocus (see FocusEvents) of its controls when the
-// focus moves from one of its controls to another, in that order. Focus lost to a message box,
+// focus moves from one of its controls to another, in that order; LostFocus only of a control
+// the user edited since it was last filled (see FillState). Focus lost to a message box,
 // a drop-down list or another program runs nothing, and neither does its return to the same
 // control; if it comes back to another control of this form, the control that had it gets
 // LostFocus and the new one GotFocus. When the user goes to another window of the program, the

@@ -5,10 +5,22 @@ namespace zepha {
 OptionButton::OptionButton(const QString& name, QWidget* parent)
     : Control<QRadioButton>(name, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected && Click) {
+        // Losing the selection to another button of the group is that button's change.
+        if (!selected && autoExclusive())
+            return;
+        if (noteChange() && selected && Click) {
             Click();
         }
     });
+}
+
+void OptionButton::fill(bool selected) {
+    asFill([&] { setValue(selected); });
+    if (QWidget* group = parentWidget()) {
+        for (OptionButton* other : group->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (other != this)
+                other->asFill([] {});
+    }
 }
 
 void OptionButton::setValue(bool selected) {

@@ -10,7 +10,7 @@ namespace zepha {
 // selected. Click runs when the button becomes selected, by the user or by code; selecting the
 // selected button again runs nothing. Code may also clear a button, which leaves the group with
 // no selection and runs nothing.
-class OptionButton : public Control<QRadioButton> {
+class OptionButton : public Control<QRadioButton>, public FillState {
     Q_OBJECT
 
 public:
@@ -21,6 +21,10 @@ public:
 
     bool Value() const { return isChecked(); }
     void setValue(bool selected);
+    // As setValue, for a value from data: runs no Click, and leaves every button of the group
+    // unedited (see FillState). A button is edited when it was selected or cleared other than by
+    // a fill; one that lost its selection to another button of the group is not.
+    void fill(bool selected);
 
     std::function<void()> Click;
 };

@@ -16,10 +16,14 @@ constexpr int Unlimited_Length = 32767;
 
 TextBox::TextBox(const QString& name, QWidget* parent) : Control<QLineEdit>(name, parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (Change) {
+        if (noteChange() && Change) {
             Change();
         }
     });
+}
+
+void TextBox::fill(const QString& text) {
+    asFill([&] { setText(text); });
 }
 
 void TextBox::setMaxLength(int length) {

@@ -10,8 +10,9 @@ namespace zepha {
 // A one-line text box.
 //
 // Change runs exactly when the text changes, whether the user typed or code set it; setting the
-// text it already holds runs nothing. KeyPress sees each typed character before the box does.
-class TextBox : public Control<QLineEdit>, public FocusEvents {
+// text it already holds runs nothing, and neither does fill(). KeyPress sees each typed character
+// before the box does.
+class TextBox : public Control<QLineEdit>, public FocusEvents, public FillState {
     Q_OBJECT
 
 public:
@@ -19,6 +20,8 @@ public:
 
     QString Text() const { return text(); }
     // setText() is QLineEdit's: Change follows the text itself, so it needs no wrapper.
+    // Shows text from data: runs no Change, and leaves the box unedited (see FillState).
+    void fill(const QString& text);
 
     // 0 means no limit.
     int MaxLength() const { return maxLength_; }

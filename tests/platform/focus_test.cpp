@@ -58,6 +58,33 @@ TEST_F(FocusTest, MoveInsideTheWindowRunsLostFocusThenGotFocus) {
                         "frm_a.Text1.GotFocus"}));
 }
 
+// A box that shows what data gave it is left without its leave rule, by a tab or by going to
+// another window, until the user types into it.
+TEST_F(FocusTest, ABoxShowingDataRunsNoLostFocusUntilTheUserTypes) {
+    ProbeForm* b = desk.load("frm_b");
+    desk.area->setActiveSubWindow(desk.area->subWindowList().at(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->Text1.hasFocus(); }));
+    a->Text1.fill("1,0xFF,3");
+    a->Text2.fill("as read");
+    log.clear();
+
+    QTest::keyClick(&a->Text1, Qt::Key_Tab);
+    QTest::keyClick(&a->Text2, Qt::Key_Backtab);
+    desk.area->setActiveSubWindow(desk.area->subWindowList().at(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == b; }));
+    desk.area->setActiveSubWindow(desk.area->subWindowList().at(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }));
+    EXPECT_EQ(log, (Log{"frm_a.Text2.GotFocus", "frm_a.Text1.GotFocus", "frm_a.deactivate",
+                        "frm_b.activate", "frm_b.Text1.LostFocus", "frm_b.deactivate",
+                        "frm_a.activate"}));
+
+    log.clear();
+    QTest::keyClick(&a->Text1, '7');
+    desk.area->setActiveSubWindow(desk.area->subWindowList().at(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == b; }));
+    EXPECT_EQ(log, (Log{"frm_a.Text1.LostFocus", "frm_a.deactivate", "frm_b.activate"}));
+}
+
 TEST_F(FocusTest, FocusLostToAMessageBoxRunsNothing) {
     EXPECT_TRUE(showMessageBox(*a));
     ASSERT_TRUE(waitActive(desk.main));
