@@ -9,10 +9,9 @@ namespace {
 constexpr FileRequest All_Requests[] = {FileRequest::Open, FileRequest::Save, FileRequest::AdjOpen,
                                         FileRequest::AdjSave};
 
-// A request that names its window is for that window only.
+// A request is for the window it names, and for that window only.
 bool isFor(const FileRequestOwner& wanted, const FileRequestOwner& asking) {
-    return wanted.name == asking.name &&
-           (wanted.window == nullptr || wanted.window == asking.window);
+    return wanted.window != nullptr && wanted.name == asking.name && wanted.window == asking.window;
 }
 
 void showWaiting(ProgramState& s) {

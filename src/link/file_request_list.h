@@ -13,13 +13,11 @@ enum class FileRequest {
     AdjSave, // Adj_Save_Req
 };
 
-// The window a request is for: its name and, for a request raised in a dialog, the window itself,
-// since a window opened again under the same name is another window. A request that names no
-// window goes to whichever window of that name asks for it.
+// The window a request is for: its name and the window itself, since a window opened again under
+// the same name is another window.
 struct FileRequestOwner {
-    FileRequestOwner(std::string windowName, const void* windowItself = nullptr)
+    FileRequestOwner(std::string windowName, const void* windowItself)
         : name(std::move(windowName)), window(windowItself) {}
-    FileRequestOwner(const char* windowName) : name(windowName) {}
 
     std::string name;
     const void* window = nullptr; // only compared, never used

@@ -26,8 +26,8 @@ TEST(FileRequests, OnlyTheWindowThatOpenedTheDialogTakesTheRequest) {
 
         EXPECT_FALSE(takeFileRequest(s, r, {"frm_2tone", &First}));
         EXPECT_FALSE(takeFileRequest(s, r, {"frm_option", &Second})) << "opened again";
-        EXPECT_FALSE(takeFileRequest(s, r, "frm_option")) << "a window that does not say which";
-        EXPECT_FALSE(takeFileRequest(s, r, ""));
+        EXPECT_FALSE(takeFileRequest(s, r, {"frm_option", nullptr})) << "not said which window";
+        EXPECT_FALSE(takeFileRequest(s, r, {"", &First}));
         for (FileRequest other : All)
             if (other != r) {
                 EXPECT_FALSE(takeFileRequest(s, other, {"frm_option", &First}));
@@ -41,11 +41,11 @@ TEST(FileRequests, OnlyTheWindowThatOpenedTheDialogTakesTheRequest) {
         EXPECT_FALSE(takeFileRequest(s, r, {"frm_option", &First})) << "served once";
     }
 
-    // Raised by name alone: whichever window of that name asks.
+    // A request that names no window is for none.
     ProgramState s;
-    raiseFileRequest(s, FileRequest::Save, "/d/a.dat", "frm_2tone");
-    EXPECT_FALSE(takeFileRequest(s, FileRequest::Save, {"frm_5tone", &First}));
-    EXPECT_TRUE(takeFileRequest(s, FileRequest::Save, {"frm_2tone", &Second}));
+    raiseFileRequest(s, FileRequest::Save, "/d/a.dat", {"frm_2tone", nullptr});
+    EXPECT_FALSE(takeFileRequest(s, FileRequest::Save, {"frm_2tone", nullptr}));
+    EXPECT_FALSE(takeFileRequest(s, FileRequest::Save, {"frm_2tone", &Second}));
 }
 
 TEST(FileRequests, ALaterChoiceTakesNothingFromTheRequestsWaiting) {
@@ -85,7 +85,7 @@ TEST(FileRequests, AWindowThatGoesTakesItsRequestsAlong) {
     raiseFileRequest(s, FileRequest::Open, "/d/a.dat", {"frm_option", &First});
     raiseFileRequest(s, FileRequest::Save, "/d/b.dat", {"frm_option", &First});
     raiseFileRequest(s, FileRequest::Save, "/d/c.dat", {"frm_2tone", &Second});
-    raiseFileRequest(s, FileRequest::AdjSave, "/d/d.adj", "frm_Adj_Txp");
+    raiseFileRequest(s, FileRequest::AdjSave, "/d/d.adj", {"frm_Adj_Txp", &Second});
 
     withdrawFileRequests(s, &First);
     EXPECT_EQ(s.File_Open_Req, False_Flag);
@@ -93,7 +93,7 @@ TEST(FileRequests, AWindowThatGoesTakesItsRequestsAlong) {
     EXPECT_FALSE(takeFileRequest(s, FileRequest::Save, {"frm_option", &First}));
     EXPECT_TRUE(takeFileRequest(s, FileRequest::Save, {"frm_2tone", &Second}));
     withdrawFileRequests(s, nullptr);
-    EXPECT_EQ(s.Adj_Save_Req, True_Flag) << "one raised by name alone belongs to no window";
+    EXPECT_EQ(s.Adj_Save_Req, True_Flag);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QDir>
@@ -412,7 +413,7 @@ TEST_F(FileDialogs, OpenFromTheMainWindowLoadsTheFileAndReloadsTheEditorsThatSho
     ASSERT_EQ(optionLoads, 1);
     writeGoodFile("radio.dat");
     const MemImage before = state->Mem_Image;
-    raiseFileRequest(*state, FileRequest::AdjOpen, "/cal.adj", "frm_Adj_Txp");
+    test::raiseForAnother(*state, FileRequest::AdjOpen, "/cal.adj", "frm_Adj_Txp");
 
     action("File_Open")->trigger();
     FileDialog* d = dialog(forms::Form_open_chann);
@@ -455,7 +456,7 @@ TEST_F(FileDialogs, SaveWritesImageRowsByteExactAndReplacesAFile) {
         for (int c = 0; c < MemImage::cols; ++c)
             state->Mem_Image(r, c) = static_cast<Int16>((r * 7 + c * 13) % 256);
     write("out.dat", "old content that is longer than nothing\r\n");
-    raiseFileRequest(*state, FileRequest::AdjSave, "/cal.adj", "frm_Adj_Txp");
+    test::raiseForAnother(*state, FileRequest::AdjSave, "/cal.adj", "frm_Adj_Txp");
     state->Lang_Chn = -1;
 
     action("File_save")->trigger();

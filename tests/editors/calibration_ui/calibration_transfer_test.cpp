@@ -4,6 +4,7 @@
 #include "editors/calibration/adj_link.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QTemporaryDir>
@@ -354,8 +355,8 @@ TEST_F(CalibrationFile, BothRequestsAtOneTickLoadFirst) {
     for (int i = 0; i < 256; ++i)
         text += std::to_string(i % 200) + (i % 5 == 4 ? ",\n" : ",");
     writeAll(path, text);
-    raiseFileRequest(*state, FileRequest::AdjOpen, path, "frm_Adj_Txp");
-    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
+    test::raiseFor(*state, FileRequest::AdjOpen, path, w);
+    test::raiseFor(*state, FileRequest::AdjSave, path, w);
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Open_Req, 0);
     EXPECT_EQ(state->Adj_Save_Req, 0);
@@ -406,12 +407,13 @@ TEST_F(CalibrationFile, BadFileIsRefusedAndChangesNothing) {
 // A request is served only by the window whose dialog raised it, and not while its transfer
 // runs.
 TEST_F(CalibrationFile, RequestsWaitForTheTransferAndServeOnlyThisWindow) {
-    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_FM"); // the other poller's dialog
+    test::raiseForAnother(*state, FileRequest::AdjSave, path,
+                          "frm_FM"); // the other poller's dialog
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
+    test::raiseFor(*state, FileRequest::AdjSave, path, w);
     w->Command_Write_Click();
     clock.advance(500);
     w->Timer4_Timer();

@@ -5,6 +5,7 @@
 #include "link/data_file.h"
 #include "link/frames.h"
 #include "shell/handshake.h"
+#include "support/file_requests.h"
 #include "support/text_fit.h"
 
 #include <QDir>
@@ -726,7 +727,7 @@ TEST_F(ChannFiles, LoadServesOnlyTheRequestOfTheDialogThisWindowOpened) {
     const MemImage before = state->Mem_Image;
 
     // Raised by some other window's dialog: left for that window.
-    raiseFileRequest(*state, FileRequest::AdjOpen, file, "frm_Adj_Txp");
+    test::raiseForAnother(*state, FileRequest::AdjOpen, file, "frm_Adj_Txp");
     w->Poll_File_Req();
     EXPECT_EQ(state->Adj_Open_Req, True_Flag);
     EXPECT_EQ(state->Mem_Image, before);

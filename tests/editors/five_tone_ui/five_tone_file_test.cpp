@@ -6,6 +6,7 @@
 #include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ protected:
     // The rows the window packs now, as a Write or a Save does.
     SignalRows stage() { return rowsOf(w->Pack_5tone()); }
     void load(const std::string& p) {
-        raiseFileRequest(*state, FileRequest::Open, p, "frm_5tone");
+        test::raiseFor(*state, FileRequest::Open, p, w);
         w->signal().Timer4_Timer();
     }
 
@@ -105,7 +106,7 @@ TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
     writeAll(path("in.dat"), fileText(rows));
 
     load(path("in.dat"));
-    raiseFileRequest(*state, FileRequest::Save, path("out.dat"), "frm_5tone");
+    test::raiseFor(*state, FileRequest::Save, path("out.dat"), w);
     w->signal().Timer4_Timer();
     EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
@@ -151,7 +152,7 @@ TEST_F(FiveToneFile, ASaveWaitsForARefusedCode) {
         clickTab(w->TabStrip1, 3);
         typeDecode(1, 4, "12");
         prompts.clear();
-        raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+        test::raiseFor(*state, FileRequest::Save, path("five.dat"), w);
         w->signal().Timer4_Timer();
         const std::string p = path("five.dat");
         EXPECT_EQ(prompts.shown(),

@@ -5,6 +5,7 @@
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "shell/handshake.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QProgressBar>
@@ -498,12 +499,12 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
 TEST_F(FmFileWindow, OnlyRequestsOfItsOwnDialogsAreServedAndNotWhileBusy) {
     EXPECT_EQ(w->Timer4->Interval(), 500);
     // The calibration editor's request.
-    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
+    test::raiseForAnother(*state, FileRequest::AdjSave, path, "frm_Adj_Txp");
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    raiseFileRequest(*state, FileRequest::AdjSave, path, "frm_FM");
+    test::raiseFor(*state, FileRequest::AdjSave, path, w);
     w->Command_read->click();
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Save_Req, -1) << "not while the transfer runs";

@@ -3,6 +3,7 @@
 #include "alt_window_fixture.h"
 
 #include "link/file_dialog.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ TEST_F(AltFile, ABadFileChangesNothing) {
         SCOPED_TRACE(c.name);
         std::ofstream(path("bad.dat"), std::ios::binary) << c.text;
         prompts.clear();
-        raiseFileRequest(*state, FileRequest::Open, path("bad.dat"), "frm_Adj_Mod");
+        test::raiseFor(*state, FileRequest::Open, path("bad.dat"), w);
         w->Timer4_Timer();
         ASSERT_EQ(prompts.shown().size(), 1u);
         EXPECT_TRUE(prompts.shown()[0].text.contains("bad.dat"))
@@ -150,7 +151,7 @@ TEST_F(AltFile, ABadFileChangesNothing) {
         EXPECT_EQ(controls(w), before);
     }
     prompts.clear();
-    raiseFileRequest(*state, FileRequest::Open, path("missing.dat"), "frm_Adj_Mod");
+    test::raiseFor(*state, FileRequest::Open, path("missing.dat"), w);
     w->Timer4_Timer();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(controls(w), before);
@@ -166,7 +167,7 @@ TEST_F(AltFile, ARequestGoesOnlyToTheWindowThatOpenedTheDialogAndWaitsForItsTran
 
     radio.faults.silent = true;
     w->Command_read->click();
-    raiseFileRequest(*state, FileRequest::Open, path("tune.dat"), "frm_Adj_Mod");
+    test::raiseFor(*state, FileRequest::Open, path("tune.dat"), w);
     tune->Timer4_Timer();
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Open_Req, -1) << "not while the window's transfer runs";

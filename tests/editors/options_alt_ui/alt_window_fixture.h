@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../shell_ui/radio_window_fixture.h"
+#include "support/file_requests.h"
 
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_request.h"
@@ -44,13 +45,13 @@ public:
             for (int v : values)
                 out << ' ' << v << ' ';
         }
-        raiseFileRequest(*state, FileRequest::Open, path, target->objectName().toStdString());
+        test::raiseFor(*state, FileRequest::Open, path, target);
         target->Timer4_Timer();
     }
     // Saves the window's option file through its own file request: the 192 values written.
     std::vector<int> saveRows() {
         const std::string path = (dir.path() + "/saved.dat").toStdString();
-        raiseFileRequest(*state, FileRequest::Save, path, w->objectName().toStdString());
+        test::raiseFor(*state, FileRequest::Save, path, w);
         w->Timer4_Timer();
         std::ifstream in(path, std::ios::binary);
         std::vector<int> values;

@@ -3,6 +3,7 @@
 #include "option_window_fixture.h"
 
 #include "shell/handshake.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QProgressBar>
@@ -258,14 +259,14 @@ TEST_F(OptionFile, BadFileIsRefusedAndChangesNothing) {
 TEST_F(OptionFile, RequestsAreServedOnlyForTheWindowsOwnDialog) {
     EXPECT_EQ(w->Timer4->Interval(), 0) << "the poll never runs by itself";
 
-    raiseFileRequest(*state, FileRequest::Save, path, "frm_2tone"); // another editor's dialog
+    test::raiseForAnother(*state, FileRequest::Save, path, "frm_2tone"); // another editor's dialog
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(path));
 
     w->Show_Save_Dialog();
     ASSERT_TRUE(main->host().isLoaded(forms::Form_save_menu));
-    raiseFileRequest(*state, FileRequest::Save, path, w->objectName().toStdString());
+    test::raiseFor(*state, FileRequest::Save, path, w);
     w->Command_read_Click();
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1) << "not while the transfer runs";
@@ -277,7 +278,7 @@ TEST_F(OptionFile, RequestsAreServedOnlyForTheWindowsOwnDialog) {
     EXPECT_EQ(readAll(path), expectedText());
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing  parameter."});
 
-    raiseFileRequest(*state, FileRequest::Open, path, w->objectName().toStdString());
+    test::raiseFor(*state, FileRequest::Open, path, w);
     w->Timer4_Timer();
     EXPECT_EQ(state->File_Open_Req, 0);
     EXPECT_EQ(promptTexts().back(), "Succeed fold the parameter from file.");

@@ -7,6 +7,7 @@
 #include "link/chann_file.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/file_requests.h"
 #include "support/file_text.h"
 
 #include <QTemporaryDir>
@@ -103,9 +104,9 @@ TEST_F(TwoToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
     markUnusedBytes(rows);
     writeAll(path("in.dat"), fileText(rows));
 
-    raiseFileRequest(*state, FileRequest::Open, path("in.dat"), "frm_2tone");
+    test::raiseFor(*state, FileRequest::Open, path("in.dat"), w);
     w->signal().Timer4_Timer();
-    raiseFileRequest(*state, FileRequest::Save, path("out.dat"), "frm_2tone");
+    test::raiseFor(*state, FileRequest::Save, path("out.dat"), w);
     w->signal().Timer4_Timer();
     EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
@@ -121,7 +122,7 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     clickCode(w->MSF_Decode, 3);
     ASSERT_EQ(w->Cur_Dec_Code(), 2);
 
-    raiseFileRequest(*state, FileRequest::Open, path("old.dat"), "frm_2tone");
+    test::raiseFor(*state, FileRequest::Open, path("old.dat"), w);
     w->signal().Timer4_Timer();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     for (int n = 1; n <= 9; ++n)
@@ -154,7 +155,7 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
         if (std::string(c.name) != "missing.dat")
             writeAll(path(c.name), c.text);
         prompts.clear();
-        raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
+        test::raiseFor(*state, FileRequest::Open, path(c.name), w);
         w->signal().Timer4_Timer();
         ASSERT_EQ(prompts.shown().size(), 1u) << c.name;
         EXPECT_TRUE(prompts.shown()[0].text.contains(c.says))
@@ -164,7 +165,7 @@ TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
     }
     // A save that cannot be written says so.
     prompts.clear();
-    raiseFileRequest(*state, FileRequest::Save, path("no-folder/x.dat"), "frm_2tone");
+    test::raiseFor(*state, FileRequest::Save, path("no-folder/x.dat"), w);
     w->signal().Timer4_Timer();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.contains("nothing was saved"));
@@ -176,7 +177,7 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
     main->Open_5Tone_Editor();
     auto* five = main->host().form<frm_5tone>(forms::frm_5tone);
     ASSERT_NE(five, nullptr);
-    raiseFileRequest(*state, FileRequest::Save, path("five.dat"), "frm_5tone");
+    test::raiseFor(*state, FileRequest::Save, path("five.dat"), five);
     five->signal().Timer4_Timer();
     ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
     const struct {
@@ -201,7 +202,7 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
         SCOPED_TRACE(c.name);
         state->Lang_Chn = c.chinese ? -1 : 0;
         prompts.clear();
-        raiseFileRequest(*state, FileRequest::Open, path(c.name), "frm_2tone");
+        test::raiseFor(*state, FileRequest::Open, path(c.name), w);
         w->signal().Timer4_Timer();
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{{c.says + QString::fromStdString(path(c.name)),
@@ -216,12 +217,12 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
 
 TEST_F(TwoToneFile, OnlyItsOwnRequestsAndNotWhileItsTransferRuns) {
     const std::string p = path("req.dat");
-    raiseFileRequest(*state, FileRequest::Save, p, "frm_option");
+    test::raiseForAnother(*state, FileRequest::Save, p, "frm_option");
     w->signal().Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(p));
 
-    raiseFileRequest(*state, FileRequest::Save, p, "frm_2tone");
+    test::raiseFor(*state, FileRequest::Save, p, w);
     QTest::mouseClick(w->Command_read, Qt::LeftButton);
     w->signal().Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1) << "waits for the transfer's end";
