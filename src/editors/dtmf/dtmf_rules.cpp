@@ -90,15 +90,4 @@ DtmfView Dtmf_View(const MemImage& m) {
     return v;
 }
 
-void Dtmf_Normalise(MemImage& m) {
-    const DtmfView v = Dtmf_View(m);
-    for (int b = 0; b < Code_Box_Count; ++b) {
-        const std::string& text = v.codes[static_cast<std::size_t>(b)];
-        Store_Code(m, static_cast<CodeBox>(b), std::u32string(text.begin(), text.end()));
-    }
-    Store_Ctrl_En(m, v.ctrlEn);
-    for (int t = 0; t < 2; ++t)
-        Store_Time(m, static_cast<ToneTime>(t), v.time[static_cast<std::size_t>(t)]);
-}
-
 } // namespace zepha::dtmf

@@ -83,13 +83,9 @@ struct DtmfView {
 };
 
 // A field whose first byte is 0xFF shows nothing; otherwise the characters of its five codes.
-// A time index beyond the list (or below it) shows the last item.
+// A time index beyond the list (or below it) shows the last item. Showing stores nothing: what
+// a field cannot show as it is (a gap, a byte that is no character, a time beyond the list, an
+// ID control flag other than 0 and 1) keeps its bytes until the user changes its control.
 DtmfView Dtmf_View(const MemImage& m);
-
-// What showing the block leaves in it, as the controls write back what they show: each code
-// field becomes the codes of its shown characters padded with 0xFF (gaps close; an empty one is
-// all 0xFF), the ID control flag 1 or 0, a time index beyond the list the last item. The encode
-// groups, the bit flags, the rights and the group code stay as they are.
-void Dtmf_Normalise(MemImage& m);
 
 } // namespace zepha::dtmf

@@ -348,27 +348,26 @@ void frm_dtmf::enableIdControls(bool on) {
 // ---- Display ----
 
 void frm_dtmf::Disp_Dtmf() {
-    // The block first takes the form that the controls would write back; showing it then
-    // changes nothing more, whatever the controls held before.
-    Dtmf_Normalise(s_.Mem_Image);
+    // Filled, not set: showing the block stores nothing, so every byte stays as it came until
+    // the user changes the control that shows it.
     const DtmfView v = Dtmf_View(s_.Mem_Image);
     for (int g = 0; g < Groups; ++g)
-        Text_tx_Encode[static_cast<std::size_t>(g)]->setText(
+        Text_tx_Encode[static_cast<std::size_t>(g)]->fill(
             qs(v.encode[static_cast<std::size_t>(g)]));
     for (int b = 0; b < Code_Box_Count; ++b)
-        codeBoxes_[static_cast<std::size_t>(b)]->setText(qs(v.codes[static_cast<std::size_t>(b)]));
+        codeBoxes_[static_cast<std::size_t>(b)]->fill(qs(v.codes[static_cast<std::size_t>(b)]));
     for (int b = 0; b < 4; ++b)
-        flagBoxes_[static_cast<std::size_t>(b)]->setValue(v.flags[static_cast<std::size_t>(b)]);
-    Check_Ctrl_En->setValue(v.ctrlEn ? 1 : 0);
+        flagBoxes_[static_cast<std::size_t>(b)]->fill(v.flags[static_cast<std::size_t>(b)] ? 1 : 0);
+    Check_Ctrl_En->fill(v.ctrlEn ? 1 : 0);
     enableIdControls(v.ctrlEn);
     for (int k = 0; k < Rights_Count; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        Check_M[i]->setValue(v.rights[0][i] ? 1 : 0);
-        Check_S[i]->setValue(v.rights[1][i] ? 1 : 0);
+        Check_M[i]->fill(v.rights[0][i] ? 1 : 0);
+        Check_S[i]->fill(v.rights[1][i] ? 1 : 0);
     }
-    Combo_Enc_ys1->setListIndex(v.time[0]);
-    Combo_Enc_ys2->setListIndex(v.time[1]);
-    Combo_Enc_qh->setText(qs(v.groupCode));
+    Combo_Enc_ys1->fill(v.time[0]);
+    Combo_Enc_ys2->fill(v.time[1]);
+    Combo_Enc_qh->fillText(qs(v.groupCode));
 }
 
 // ---- Code boxes ----

@@ -21,8 +21,9 @@ class MDImain;
 // The DTMF editor: the encode code groups, the tone times, the group-call code (shown only) and
 // the own ID with its sending on PTT, of the DTMF block of the image. The remote-control codes,
 // the control IDs with their rights and the inhibit flags sit in frames the user never sees:
-// they are shown, and so written back in their normal form, but cannot be edited. Every edit
-// goes into the image at once; every display starts from the image.
+// they are decoded and restored to defaults, but never stored otherwise, so they go back as they
+// came. Every edit goes into the image at once; every display starts from the image and stores
+// nothing.
 class frm_dtmf : public Form {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ public:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-    // Shows the whole block and leaves it in its normal form (see dtmf::Dtmf_Normalise).
+    // Shows the whole block; changes none of it.
     void Disp_Dtmf();
 
     void Command_def_Click();

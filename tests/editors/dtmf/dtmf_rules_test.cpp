@@ -7,7 +7,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace zepha::dtmf {
 namespace {
@@ -34,12 +33,6 @@ protected:
         for (int b : bytes)
             s.Mem_Image(r, c++) = static_cast<Int16>(b);
     }
-    std::vector<Row> block() const {
-        std::vector<Row> rows;
-        for (int r = 175; r <= 204; ++r) // one row either side of the block
-            rows.push_back(row(r));
-        return rows;
-    }
     void fillBlock(int value) {
         for (int r = 176; r <= 203; ++r)
             setRow(r, Row{value, value, value, value, value, value, value, value, value, value,
@@ -49,9 +42,9 @@ protected:
     ProgramState s;
 };
 
-// --- Display and its normal form ---
+// --- Display ---
 
-TEST_F(DtmfRules, BlankBlockShowsEverythingTickedAndNormalisesHiddenFields) {
+TEST_F(DtmfRules, BlankBlockShowsEverythingTickedAndTheLastTime) {
     fillBlock(FF);
     const DtmfView v = Dtmf_View(m());
     for (const std::string& t : v.encode)
@@ -64,16 +57,9 @@ TEST_F(DtmfRules, BlankBlockShowsEverythingTickedAndNormalisesHiddenFields) {
         EXPECT_EQ(rights, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(v.time, (std::array<int, 2>{195, 195}));
     EXPECT_EQ(v.groupCode, "");
-
-    std::vector<Row> want = block();
-    want[201 - 175][15] = 1;  // the ID control flag written back whole
-    want[203 - 175][2] = 195; // both times clamped to the last item, 2000 ms
-    want[203 - 175][3] = 195;
-    Dtmf_Normalise(m());
-    EXPECT_EQ(block(), want);
 }
 
-TEST_F(DtmfRules, DefaultsShowAsTheyAreAndStayAsTheyAre) {
+TEST_F(DtmfRules, DefaultsShowAsTheyAre) {
     const DtmfView v = Dtmf_View(m());
     EXPECT_EQ(v.encode[0], "12345");
     EXPECT_EQ(v.encode[14], "54321");
@@ -87,13 +73,9 @@ TEST_F(DtmfRules, DefaultsShowAsTheyAreAndStayAsTheyAre) {
     EXPECT_EQ(v.rights[1], (std::array<bool, 5>{true, true, false, false, false}));
     EXPECT_EQ(v.time, (std::array<int, 2>{3, 3}));
     EXPECT_EQ(v.groupCode, "*");
-
-    const std::vector<Row> before = block();
-    Dtmf_Normalise(m());
-    EXPECT_EQ(block(), before);
 }
 
-TEST_F(DtmfRules, GapsAndOutOfRangeBytesCloseUpInTheHiddenFieldsOnly) {
+TEST_F(DtmfRules, GapsAndBytesThatAreNoCharacterShowNothing) {
     put(176, 0, {1, FF, 3, FF, FF, 7, 7});         // an encode group with a gap
     put(195, 0, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0});   // not interpreted
     put(200, 0, {1, FF, 3, FF, FF});               // inspection: 1 _ 3
@@ -116,21 +98,6 @@ TEST_F(DtmfRules, GapsAndOutOfRangeBytesCloseUpInTheHiddenFieldsOnly) {
     EXPECT_EQ(v.rights[1], (std::array<bool, 5>{false, false, false, false, false}));
     EXPECT_EQ(v.time, (std::array<int, 2>{195, 195}));
     EXPECT_EQ(v.groupCode, "D");
-
-    std::vector<Row> want = block();
-    auto at = [&](int r, int c) -> int& {
-        return want[static_cast<std::size_t>(r - 175)][static_cast<std::size_t>(c)];
-    };
-    for (auto [c, b] : {std::pair{0, 1}, {1, 3}, {2, FF}, {3, FF}, {4, FF}})
-        at(200, c) = b;
-    for (int c = 5; c <= 9; ++c)
-        at(200, c) = FF;
-    for (auto [c, b] : {std::pair{10, 4}, {11, 5}, {12, FF}, {13, FF}, {14, FF}})
-        at(200, c) = b;
-    at(201, 15) = 1;
-    at(203, 2) = 195;
-    Dtmf_Normalise(m());
-    EXPECT_EQ(block(), want);
 }
 
 TEST_F(DtmfRules, NegativeBytesShowNothingAndTheLastTime) {

@@ -1,10 +1,15 @@
 // The DTMF editor with a real window system and real message boxes (run on Xvfb): the menu
-// opens it, the keyboard moves through it, and its boxes' leave rules run on real focus moves.
+// opens it, the keyboard moves through it, and its boxes' leave rules run on real focus moves;
+// what the user only looks at goes back to the radio and the file as it came.
 #include "../../shell_ui/focus_window_fixture.h"
+#include "../channels_ui/untouched.h"
 
 #include "editors/dtmf/frm_dtmf.h"
+#include "emulator/sample_memory.h"
+#include "link/file_dialog.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
+#include "support/file_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,11 +17,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <set>
 
 namespace zepha::test {
 namespace {
@@ -64,7 +72,50 @@ protected:
             out.push_back(state.Mem_Image(r, c + i));
         return out;
     }
+    // Looks through the window along the keyboard: from the first group, Tab through every
+    // control the user reaches, round to the first group again.
+    static void tabAround(frm_dtmf* w) {
+        ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
+        std::set<QWidget*> seen;
+        do {
+            seen.insert(QApplication::focusWidget());
+            press(Qt::Key_Tab);
+        } while (QApplication::focusWidget() != w->Text_tx_Encode[0] && seen.size() < 40);
+        EXPECT_EQ(QApplication::focusWidget(), w->Text_tx_Encode[0]);
+        for (QWidget* box : w->Text_tx_Encode)
+            EXPECT_TRUE(seen.count(box)) << box->objectName().toStdString();
+        for (QWidget* c : std::initializer_list<QWidget*>{w->Combo_Enc_ys1, w->Combo_Enc_ys2,
+                                                          w->Text_Ani, w->Check_Ptt_S})
+            EXPECT_TRUE(seen.count(c)) << c->objectName().toStdString();
+    }
 };
+
+// ---- Bytes a radio may hold go back as they came ----
+
+void put(emulator::Memory& m, int address, std::initializer_list<int> bytes) {
+    for (int b : bytes)
+        m[static_cast<std::size_t>(address++)] = static_cast<std::uint8_t>(b);
+}
+
+// A DTMF block (radio 0x0B00, image row 176) with what the editor cannot show as it is.
+void plantOddBlock(emulator::Memory& m) {
+    put(m, 0x0B00, {1, FF, 3, FF, FF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); // group 1 "13", a gap
+    put(m, 0x0B10, {10, 4, 5, FF, FF, 0x12, 0x34, 0x56}); // group 2: no character first
+    put(m, 0x0B20, {FF, 1, 2, FF, FF, 7});                // group 3: empty, digits after
+    put(m, 0x0B30, {17, 200, 16, 0, 11});                 // group 4: bytes above 16 among them
+    for (int a = 0x0BF0; a < 0x0C80; ++a)                 // rows no control shows
+        m[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a * 7);
+    // Remote codes with gaps and bytes that are no character; flag bits no box shows.
+    put(m, 0x0C80, {1, FF, 3, FF, FF, FF, 1, 2, FF, FF, 10, 4, 17, 5, 200, 0xFC});
+    put(m, 0x0C9F, {7});                        // the ID control flag
+    put(m, 0x0CAA, {9, FF, 8, 7, FF, 0xF6});    // own ID "987"; sending flags with more bits
+    put(m, 0x0CB0, {0xE5, 0x40, 200, 255, 16}); // rights bits 5-7, times past 2000 ms, group D
+    put(m, 0x0CB5, {0x33, 0, 0x44});
+}
+
+void eraseBlock(emulator::Memory& m) {
+    std::fill(m.begin() + 0x0B00, m.begin() + 0x0D00, 0xFF);
+}
 
 TEST_F(DtmfWindowFocus, EncodeGroupsAlongTheKeyboard) {
     frm_dtmf* w = openFromTheMenu();
@@ -139,7 +190,7 @@ TEST_F(DtmfWindowFocus, ActivationShowsTheBlockAsItIsNow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
     EXPECT_EQ(w->Text_Ani->Text(), "56789");
     EXPECT_EQ(w->Combo_Enc_ys2->Text(), "2000");
-    EXPECT_EQ(state.Mem_Image(203, 3), 195);
+    EXPECT_EQ(state.Mem_Image(203, 3), 250) << "shown as the last item, kept as it came";
     EXPECT_TRUE(focusIn(w->Text_tx_Encode[6]));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -223,6 +274,108 @@ TEST_F(DtmfWindowFocus, RefusedGroupIsReportedWhenTheWindowIsLeft) {
     ASSERT_TRUE(waitActive(*main));
     QTest::qWait(50);
     EXPECT_EQ(main->host().activeForm(), read);
+}
+
+// Read, look through the window, go to other windows and back, write: the radio holds what it
+// held. The window opens with the keyboard in group 1 and is left from there, as when the user
+// opens it and goes on: a box he did not change stores nothing.
+TEST_F(DtmfWindowFocus, UntouchedBlockGoesBackAsItCame) {
+    for (auto plant : {plantOddBlock, eraseBlock}) {
+        radio.memory() = emulator::sampleMemory();
+        plant(radio.memory());
+        const emulator::Memory before = radio.memory();
+        frm_dtmf* w = openFromTheMenu();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(focusIn(w->Text_tx_Encode[0]));
+
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        ASSERT_TRUE(focusInto(w->Text_tx_Encode[0])); // back to the editor
+        ASSERT_EQ(main->host().activeForm(), w);
+        EXPECT_EQ(w->Text_tx_Encode[0]->Text(), plant == plantOddBlock ? "13" : "");
+        tabAround(w);
+        main->findChild<QAction*>("Channel_edit")->trigger(); // another window, and back
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+        ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
+        ASSERT_EQ(main->host().activeForm(), w);
+        for (int r = 176; r <= 207; ++r)
+            for (int c = 0; c < 16; ++c)
+                ASSERT_EQ(state.Mem_Image(r, c), before[static_cast<std::size_t>(16 * r + c)])
+                    << r << "," << c;
+
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        EXPECT_TRUE(sameRadio(radio.memory(), untouchedAfterWrite(before)));
+    }
+    EXPECT_EQ(boxes.shown,
+              (std::vector<QString>{"Complete reading the data from transceiver.",
+                                    "Complete writing parameters to the transceiver.",
+                                    "Complete reading the data from transceiver.",
+                                    "Complete writing parameters to the transceiver."}));
+}
+
+// The one group the user types into is stored as an encode group is: its five characters, then
+// 0xFF to the end of its row. Nothing else changes.
+TEST_F(DtmfWindowFocus, ATypedGroupChangesItsRowOnly) {
+    plantOddBlock(radio.memory());
+    const emulator::Memory before = radio.memory();
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
+    const MemImage read = state.Mem_Image;
+
+    shortcutHere(QKeySequence::SelectAll);
+    type("*0d");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(focusIn(w->Text_tx_Encode[1]));
+    EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "*0D");
+    const std::vector<int> group1 = {11, 0, 16, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF};
+    EXPECT_EQ(bytes(176, 0, 16), group1);
+    for (int r = 0; r < MemImage::rows; ++r)
+        for (int c = 0; c < 16 && r != 176; ++c)
+            ASSERT_EQ(state.Mem_Image(r, c), read(r, c)) << r << "," << c;
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    emulator::Memory want = untouchedAfterWrite(before);
+    std::copy(group1.begin(), group1.end(), want.begin() + 0x0B00);
+    EXPECT_TRUE(sameRadio(radio.memory(), want));
+}
+
+// The whole-image file: loaded with the editor open, looked through, saved again: the same
+// values.
+TEST_F(DtmfWindowFocus, UntouchedBlockGoesFromFileToFileAsItCame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    emulator::Memory image = emulator::sampleMemory();
+    plantOddBlock(image);
+    const std::string file = dataFileText(image, 481);
+    writeAll(dir.filePath("radio.dat").toStdString(), file);
+    ASSERT_NE(openFromTheMenu(), nullptr);
+
+    auto chooseFile = [&](const QKeySequence& keys, const QString& dialog, const char* name) {
+        shortcutHere(keys);
+        auto* d = main->host().form<FileDialog>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(dir.path());
+        ASSERT_TRUE(focusInto(d->Text1));
+        shortcutHere(QKeySequence::SelectAll); // in place of "*.dat"
+        typeHere(name);
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main->host().isLoaded(dialog); }));
+        deleteClosedWindows();
+        ASSERT_TRUE(showActive(*main)); // as a window manager would, once the dialog is gone
+    };
+    chooseFile(QKeySequence::Open, forms::Form_open_chann, "radio.dat");
+    auto* w = main->host().form<frm_dtmf>(forms::frm_dtmf);
+    ASSERT_NE(w, nullptr) << "opened again on the file";
+    ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
+    EXPECT_EQ(w->Text_Ani->Text(), "987");
+    tabAround(w);
+    chooseFile(QKeySequence::Save, forms::Form_save_chann, "saved.dat");
+
+    EXPECT_EQ(dataFileValues(readAll(dir.filePath("saved.dat").toStdString())),
+              dataFileValues(file));
+    EXPECT_EQ(boxes.shown, (std::vector<QString>{"Succeed fold the parameter from file.",
+                                                 "Complete storing  parameter."}));
 }
 
 } // namespace

@@ -77,12 +77,13 @@ TEST_F(DtmfWindow, OpensFromTheEditMenuOnTheStartUpBlock) {
                                                           w->Command_def, w->Command_close})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
 
-    EXPECT_EQ(state->Mem_Image, before) << "the start-up block is in its normal form";
+    EXPECT_EQ(state->Mem_Image, before) << "opening stores nothing";
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(DtmfWindow, ABlankBlockIsShownTickedAndItsHiddenFieldsWrittenBack) {
+TEST_F(DtmfWindow, ABlankBlockIsShownTickedAndStaysBlank) {
     fillRows(176, 207, FF);
+    const MemImage before = state->Mem_Image;
     frm_dtmf* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(encodeTexts(*w), std::vector<QString>(15));
@@ -95,16 +96,7 @@ TEST_F(DtmfWindow, ABlankBlockIsShownTickedAndItsHiddenFieldsWrittenBack) {
     EXPECT_EQ(w->Combo_Enc_ys1->Text(), "2000");
     EXPECT_EQ(w->Combo_Enc_ys2->Text(), "2000");
     EXPECT_EQ(w->Combo_Enc_qh->Text(), "");
-
-    for (int r = 176; r <= 207; ++r) {
-        Row want;
-        want.fill(FF);
-        if (r == 201)
-            want[15] = 1; // the ID control flag, written whole
-        if (r == 203)
-            want[2] = want[3] = 195; // the last time item, 2000 ms
-        EXPECT_EQ(row(r), want) << "row " << r;
-    }
+    EXPECT_EQ(state->Mem_Image, before) << "the ID control flag and the times as they were";
 }
 
 TEST_F(DtmfWindow, GroupCodeIsOnlyShown) {
@@ -311,10 +303,9 @@ TEST_F(DtmfWindow, LeavingAnEncodeBoxShowsTheWholeBlockAgain) {
     put(202, 10, {9, FF, 8, 7, FF}); // the own ID, likewise
     w->Text_tx_Encode[0]->LostFocus();
     EXPECT_EQ(w->Text_tx_Encode[1]->Text(), "13");
-    EXPECT_EQ(bytes(177, 0, 5), (std::vector<int>{1, FF, 3, FF, FF}))
-        << "groups are not normalised";
     EXPECT_EQ(w->Text_Ani->Text(), "987");
-    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{9, 8, 7, FF, FF}));
+    EXPECT_EQ(bytes(177, 0, 5), (std::vector<int>{1, FF, 3, FF, FF})) << "shown, not stored";
+    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{9, FF, 8, 7, FF}));
 }
 
 // ---- Check boxes and lists ----
@@ -335,7 +326,8 @@ TEST_F(DtmfWindow, CheckBoxesAndListsStoreAtOnce) {
         EXPECT_EQ(list->Text(), "150");
     }
 
-    // The hidden boxes store when the display changes them.
+    // The stores of the hidden boxes, which only code reaches (the display fills them and
+    // stores nothing).
     w->Check_RX->setValue(1);
     EXPECT_EQ(state->Mem_Image(200, 15), 1);
     w->Check_M[2]->setValue(0);
