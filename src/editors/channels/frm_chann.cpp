@@ -325,10 +325,12 @@ void frm_chann::Cell_Edit_Start() {
         s.Freq_High = Uhf_High;
     }
 
+    // The editors are filled with what the cell shows: opening and leaving one without a change
+    // stores nothing (see MSF_Chann_LeaveCell).
     auto openList = [&] {
         Text_Edit->hide();
         MSF_Chann->openOverlay(*Combo_edit);
-        Combo_edit->setText(text);
+        Combo_edit->fillText(text);
         Combo_edit->setFocus();
         Combo_edit->Clear();
         for (const std::string& item : Chann_Col_List(s, Edit_Col))
@@ -338,14 +340,14 @@ void frm_chann::Cell_Edit_Start() {
     switch (Edit_Col) {
     case Col_Band:
         openList();
-        Combo_edit->setText(text);
+        Combo_edit->fillText(text);
         break;
     case Col_Rx_Freq:
     case Col_Tx_Freq:
     case Col_Name:
         Combo_edit->hide();
         MSF_Chann->openOverlay(*Text_Edit);
-        Text_Edit->setText(text);
+        Text_Edit->fill(text);
         Text_Edit->setFocus();
         Text_Edit->selectAll();
         break;
@@ -361,11 +363,18 @@ void frm_chann::Cell_Edit_Start() {
             Combo_edit->hide();
             break;
         }
-        // Opening a tone writes the shown tone back: OFF, then the item the cell names.
-        Combo_edit->setListIndex(0);
-        for (int k = 1; k <= Tone_List_Last; ++k)
-            if (s.Tone_List[static_cast<std::size_t>(k)] == strip(text).toStdString())
-                Combo_edit->setListIndex(k);
+        // The list opens on the item the cell names. A tone no item names is shown as the cell
+        // shows it, with no item chosen, so that any choice, OFF too, stores; its bytes stay as
+        // they are until the user picks or types a tone.
+        {
+            const auto item =
+                std::find(s.Tone_List.begin(), s.Tone_List.begin() + Tone_List_Last + 1,
+                          strip(text).toStdString());
+            if (item != s.Tone_List.begin() + Tone_List_Last + 1)
+                Combo_edit->fill(static_cast<int>(item - s.Tone_List.begin()));
+            else
+                Combo_edit->fillText(text);
+        }
         break;
     case Col_Power:
     case Col_Bandwidth:
@@ -376,7 +385,7 @@ void frm_chann::Cell_Edit_Start() {
         if (band.isEmpty())
             break;
         openList();
-        Combo_edit->setText(text);
+        Combo_edit->fillText(text);
         break;
     default:
         break;
@@ -404,10 +413,11 @@ void frm_chann::Combo_edit_Click() {
 }
 
 void frm_chann::Combo_edit_Change() {
-    // Only the tone lists take typed text; the others keep their text.
+    // Only the tone lists take typed text; the others put back what they showed, which a
+    // refused key has not changed.
     if (Combo_edit->Visible() && Edit_Col != Col_Rx_Tone && Edit_Col != Col_Tx_Tone) {
         Combo_edit->setFocus();
-        Combo_edit->setText(Cell_Text);
+        Combo_edit->fillText(Cell_Text);
     }
 }
 
@@ -449,6 +459,23 @@ void frm_chann::Text_Edit_KeyPress(int& keyAscii) {
 }
 
 void frm_chann::enterTxFreq() {
+    // A box the user did not change only moves on.
+    if (Text_Edit->edited())
+        checkTxFreqOnEnter();
+
+    if (strip(cell(Col_Rx_Freq)).isEmpty() && strip(cell(Col_Tx_Freq)).isEmpty()) {
+        // Nothing on this row: on to the next row's band.
+        const int row = Edit_Row;
+        MSF_Chann->setCol(Col_Band);
+        if (row < channTotal())
+            MSF_Chann->setRow(row + 1);
+    } else {
+        MSF_Chann->setCol(Col_Rx_Tone);
+    }
+    Cell_Edit_Start();
+}
+
+void frm_chann::checkTxFreqOnEnter() {
     const QString t = Text_Edit->Text();
     const double f = Val(t.toStdString());
     if (strip(cell(Col_Rx_Freq)).isEmpty() && !strip(t).isEmpty()) {
@@ -465,17 +492,6 @@ void frm_chann::enterTxFreq() {
         setCell(Col_Tx_Tone, QString());
     }
     Text_Edit->setText(cell(Col_Tx_Freq));
-
-    if (strip(cell(Col_Rx_Freq)).isEmpty() && strip(cell(Col_Tx_Freq)).isEmpty()) {
-        // Nothing on this row: on to the next row's band.
-        const int row = Edit_Row;
-        MSF_Chann->setCol(Col_Band);
-        if (row < channTotal())
-            MSF_Chann->setRow(row + 1);
-    } else {
-        MSF_Chann->setCol(Col_Rx_Tone);
-    }
-    Cell_Edit_Start();
 }
 
 void frm_chann::MSF_Chann_Scroll() {
@@ -487,20 +503,28 @@ void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
     Edit_Row = row;
     Edit_Col = col;
     const QString t = Text_Edit->Text();
+    // An editor that still shows what it opened with checks and stores nothing: the channel's
+    // bytes stay as they came, also where the cell cannot show them as they are.
+    const bool typed = Text_Edit->edited();
+    const bool changed = Combo_edit->edited();
     Text_Edit->hide();
     switch (col) {
     case Col_Band:
-        leaveBand();
+        if (changed)
+            leaveBand();
         break;
     case Col_Rx_Freq:
-        leaveRxFreq(t);
+        if (typed)
+            leaveRxFreq(t);
         break;
     case Col_Tx_Freq:
-        leaveTxFreq(t);
+        if (typed)
+            leaveTxFreq(t);
         break;
     case Col_Rx_Tone:
     case Col_Tx_Tone:
-        leaveTone();
+        if (changed)
+            leaveTone();
         break;
     case Col_Power:
     case Col_Bandwidth:
@@ -511,7 +535,8 @@ void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
         setCell(col, Combo_edit->Text());
         break;
     case Col_Name:
-        leaveName(t);
+        if (typed)
+            leaveName(t);
         break;
     default:
         break;

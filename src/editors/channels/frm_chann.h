@@ -94,6 +94,7 @@ private:
     void leaveTone();
     void leaveName(const QString& t);
     void enterTxFreq();
+    void checkTxFreqOnEnter();
     bool inLimits(double mhz) const;
     QString lowerLimitText() const;
 

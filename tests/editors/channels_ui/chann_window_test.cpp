@@ -1,11 +1,15 @@
 #include "chann_window_fixture.h"
+#include "untouched.h"
 
+#include "emulator/sample_memory.h"
+#include "link/file_dialog.h"
 #include "link/file_request.h"
 
 #include "link/data_file.h"
 #include "link/frames.h"
 #include "shell/handshake.h"
 #include "support/file_requests.h"
+#include "support/file_text.h"
 #include "support/text_fit.h"
 
 #include <QDir>
@@ -326,17 +330,25 @@ TEST_F(ChannWindowTest, WidestValuesFitTheirColumns) {
     }
 }
 
-TEST_F(ChannWindowTest, UnknownBandLeftWithoutAChoiceEmptiesTheChannel) {
+TEST_F(ChannWindowTest, UnknownBandLeftWithoutAChoiceKeepsTheChannel) {
     putRecord(0, with(Vhf_Channel, {{12, 0x22}}));
     reopen();
     EXPECT_EQ(grid->TextMatrix(1, 1), "");
     EXPECT_EQ(grid->TextMatrix(1, 2), "145.00000");
+    const std::vector<QString> shown = cells(1);
 
     click(1, 1);
+    QTest::keyClicks(combo, "V"); // refused: the band is only chosen
     click(3, 0);
 
-    EXPECT_EQ(record(0), Empty_Record);
-    EXPECT_EQ(cells(1), std::vector<QString>(12));
+    EXPECT_EQ(record(0), with(Vhf_Channel, {{12, 0x22}}));
+    EXPECT_EQ(cells(1), shown);
+
+    // A choice is the user's: the channel is emptied, all but the band nibble (UHF, 1).
+    click(1, 1);
+    choose("UHF");
+    click(3, 0);
+    EXPECT_EQ(record(0), with(Empty_Record, {{12, 0x1F}}));
 }
 
 TEST_F(ChannEditing, ToneCells) {
@@ -351,7 +363,7 @@ TEST_F(ChannEditing, ToneCells) {
         {"whole frequency", 4, "67", 0x9E, 0x02, "67.0"},
         {"frequency with zeros", 5, "067.00", 0x9E, 0x02, "67.0"},
         {"inverted DCS", 5, "D754I", 0xD2, 0x00, "D754I"},
-        // Opening writes the shown tone back; a text that names no tone commits nothing more.
+        // A text that names no tone commits nothing.
         {"no such tone", 4, "67.05", 0x75, 0x03, "88.5"},
         {"no such code", 5, "D999N", 0x01, 0x00, "D023N"},
         {"opened and left", 5, nullptr, 0x01, 0x00, "D023N"},
@@ -372,20 +384,30 @@ TEST_F(ChannEditing, ToneCells) {
     }
 }
 
-TEST_F(ChannWindowTest, OpeningAToneCellRewritesItsTone) {
-    // 0 0 reads OFF, and OFF is written 0xFF 0xFF.
+TEST_F(ChannWindowTest, OpeningAToneCellKeepsItsBytes) {
+    // 0 0 reads OFF, though OFF is written 0xFF 0xFF.
     putRecord(0, with(Vhf_Channel, {{8, 0x00}, {9, 0x00}}));
-    // A value no list item has shows as its number, and opening it writes OFF.
+    // A value no item of the list has shows as its number.
     putRecord(1, with(Vhf_Channel, {{10, 0x34}, {11, 0x90}}));
     reopen();
     EXPECT_EQ(grid->TextMatrix(1, 4), "OFF");
     EXPECT_EQ(grid->TextMatrix(2, 5), "3691.6");
+    const MemImage before = state->Mem_Image;
 
     click(1, 4);
+    EXPECT_EQ(combo->Text(), "OFF");
     click(2, 5);
+    EXPECT_EQ(combo->Text(), "3691.6");
+    EXPECT_EQ(combo->ListIndex(), -1) << "no item stands for it";
+    enter(combo);
     click(4, 0);
+    EXPECT_EQ(state->Mem_Image, before);
+    EXPECT_EQ(grid->TextMatrix(2, 5), "3691.6");
 
-    EXPECT_EQ(record(0), with(Vhf_Channel, {{8, 0xFF}, {9, 0xFF}}));
+    // Chosen by the user, OFF is stored as OFF is written.
+    click(2, 5);
+    choose("OFF");
+    click(4, 0);
     EXPECT_EQ(record(1), with(Vhf_Channel, {{10, 0xFF}, {11, 0xFF}}));
     EXPECT_EQ(grid->TextMatrix(2, 5), "OFF");
 }
@@ -675,6 +697,44 @@ TEST_F(ChannWindowTest, OwnTransferWithoutAPortStartsNothing) {
     EXPECT_EQ(w->Label_tr_count->Caption(), "before");
 }
 
+// The whole-image file: loaded through File > Open, every channel looked at, another window and
+// back, saved through File > Save: the same values, but for the empty channel, whose record and
+// name are saved empty.
+TEST_F(ChannWindowTest, UntouchedChannelsGoFromFileToFileAsTheyCame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    emulator::Memory image = emulator::sampleMemory();
+    plantOddChannels(image);
+    writeAll(dir.filePath("radio.dat").toStdString(), dataFileText(image, 481));
+    auto chooseFile = [&](const char* entry, const QString& dialog, const char* name) {
+        action(entry)->trigger();
+        auto* d = main->host().form<FileDialog>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(dir.path());
+        QTest::keySequence(d->Text1, QKeySequence::SelectAll); // in place of "*.dat"
+        QTest::keyClicks(d->Text1, name);
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        deleteClosedWindows();
+        ASSERT_FALSE(main->host().isLoaded(dialog));
+    };
+
+    chooseFile("File_Open", forms::Form_open_chann, "radio.dat");
+    attach();
+    EXPECT_EQ(cells(9)[11], "ABC");
+    visitGrid(Odd_Rows);
+    main->Prog_read_Click();
+    main->host().Unload(forms::Form_Comm_Read);
+    ASSERT_EQ(main->host().activeForm(), w);
+    chooseFile("File_save", forms::Form_save_chann, "saved.dat");
+
+    for (int a : {0x00A0, 0x10A0})
+        std::fill_n(image.begin() + a, 16, 0xFF);
+    EXPECT_EQ(dataFileValues(readAll(dir.filePath("saved.dat").toStdString())),
+              memoryValues(image, 481));
+    EXPECT_EQ(promptTexts(), (std::vector<QString>{"Succeed fold the parameter from file.",
+                                                   "Complete storing  parameter."}));
+}
+
 // --- The window's own file requests ---
 
 // A file dialog that stands in for the real one: OK raises the request for the channel editor
@@ -784,6 +844,40 @@ TEST_F(ChannFiles, SaveWritesTheOptionFileLayoutAndLoadsItBack) {
     w->Load_From_File();
     EXPECT_EQ(state->Mem_Image, saved);
     EXPECT_EQ(cells(8)[1], "145.00000");
+}
+
+// The window's own file, the same way.
+TEST_F(ChannFiles, UntouchedChannelsGoFromTheOwnFileToItAsTheyCame) {
+    emulator::Memory image = emulator::sampleMemory();
+    plantOddChannels(image);
+    // The last row as the image holds it: a load takes the rows before it.
+    for (int c = 0; c < 16; ++c)
+        image[static_cast<std::size_t>(495 * 16 + c)] =
+            static_cast<std::uint8_t>(state->Mem_Image(495, c));
+    writeAll(path("own.dat"), dataFileText(image, 496));
+    auto serve = [&](const QString& dialogName, const std::string& file, bool load) {
+        if (load)
+            w->Show_Open_Dialog();
+        else
+            w->Show_Save_Dialog();
+        ASSERT_NE(dialog(dialogName), nullptr);
+        dialog(dialogName)->ok(file, load);
+        deleteClosedWindows();
+        w->Poll_File_Req();
+    };
+
+    serve(forms::Form_open_chann, path("own.dat"), true);
+    visitGrid(Odd_Rows);
+    main->Prog_read_Click();
+    main->host().Unload(forms::Form_Comm_Read);
+    ASSERT_EQ(main->host().activeForm(), w);
+    serve(forms::Form_save_chann, path("saved.dat"), false);
+
+    for (int a : {0x00A0, 0x10A0})
+        std::fill_n(image.begin() + a, 16, 0xFF);
+    EXPECT_EQ(dataFileValues(readAll(path("saved.dat"))), memoryValues(image, 496));
+    EXPECT_EQ(promptTexts(), (std::vector<QString>{"Succeed fold the parameter from file.",
+                                                   "Complete storing  parameter."}));
 }
 
 TEST_F(ChannFiles, BadFilesSaySoAndChangeNothing) {

@@ -2,6 +2,9 @@
 // editors, and activation comes from the windows themselves. There is no window manager, so
 // the tests activate windows where one would.
 #include "chann_window_fixture.h"
+#include "untouched.h"
+
+#include "emulator/sample_memory.h"
 
 #include <QApplication>
 
@@ -112,6 +115,93 @@ TEST_F(ChannWindowSystem, ClickIntoTheInactiveEditorActivatesItThenOpensTheCell)
     EXPECT_EQ(QApplication::focusWidget(), text);
     EXPECT_EQ(text->Text(), "435.00000");
     EXPECT_EQ(state->Mem_Image, before);
+}
+
+// Read, look at every channel, go to another window and back, write: the radio holds what it
+// held, but for an empty channel's name and the current channels of a radio without any.
+TEST_F(ChannWindowSystem, UntouchedChannelsGoBackAsTheyCame) {
+    const struct {
+        const char* name;
+        void (*plant)(emulator::Memory&);
+        std::vector<std::pair<int, int>> repaired; // address, byte
+    } cases[] = {
+        {"odd channels", plantOddChannels, {}},
+        // No channel left: both sides on channel 0, and the radio in frequency mode.
+        {"erased", eraseChannels, {{0x0E76, 0}, {0x0E77, 0}, {0x0E4C, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio.memory() = emulator::sampleMemory();
+        c.plant(radio.memory());
+        const emulator::Memory before = radio.memory();
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        click(1, 0);
+        ASSERT_EQ(main->host().activeForm(), w);
+        visitGrid(Odd_Rows);
+
+        // Another window, with an editor open over a name the grid cannot show as it is; back.
+        click(9, 12);
+        ASSERT_TRUE(text->isVisible());
+        main->findChild<QAction*>("Dtmf_edit")->trigger();
+        ASSERT_NE(main->host().activeForm(), w);
+        click(9, 12);
+        ASSERT_EQ(main->host().activeForm(), w);
+        visitGrid(Odd_Rows);
+
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        emulator::Memory want = untouchedAfterWrite(before);
+        for (auto [address, byte] : c.repaired)
+            want[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(byte);
+        EXPECT_TRUE(sameRadio(radio.memory(), want));
+        EXPECT_EQ(promptTexts(),
+                  (std::vector<QString>{"Complete reading the data from transceiver.",
+                                        "Complete writing parameters to the transceiver."}));
+        prompts.clear();
+    }
+}
+
+// What the user types into one cell changes that cell's field, as it is encoded, and nothing
+// else.
+TEST_F(ChannWindowSystem, ATypedCellChangesItsFieldOnly) {
+    plantOddChannels(radio.memory());
+    emulator::Memory want = radio.memory();
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    click(1, 0);
+    ASSERT_EQ(main->host().activeForm(), w);
+    const struct {
+        int row, col;
+        const char* typed;
+        int address; // of the field's first byte
+        std::vector<int> bytes;
+    } cases[] = {
+        // 146.52 MHz: digits 1 4 6 5 2 0 0 0 in 10 Hz, two a byte, least significant first.
+        {9, 2, "146.52", 0x0080, {0x00, 0x20, 0x65, 0x14}},
+        // DCS D023N is code 1, high byte 0.
+        {9, 4, "d023n", 0x0088, {0x01, 0x00}},
+        // A, B, 1 as ASCII, 0xFF to the sixth byte; the bytes after it stay.
+        {9, 12, "ab1", 0x1080, {0x41, 0x42, 0x31, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const MemImage shown = state->Mem_Image;
+        click(c.row, c.col);
+        typeHere(c.typed);
+        click(1, 0);
+        for (std::size_t i = 0; i < c.bytes.size(); ++i)
+            want[c.address + i] = static_cast<std::uint8_t>(c.bytes[i]);
+        for (int r = 0; r < MemImage::rows; ++r)
+            for (int col = 0; col < 16; ++col) {
+                const int a = 16 * r + col;
+                const bool field =
+                    a >= c.address && a < c.address + static_cast<int>(c.bytes.size());
+                ASSERT_EQ(state->Mem_Image(r, col), field ? want[a] : shown(r, col))
+                    << r << "," << col;
+            }
+    }
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    EXPECT_TRUE(sameRadio(radio.memory(), untouchedAfterWrite(want)));
 }
 
 } // namespace
