@@ -16,10 +16,13 @@
 #include "editors/two_tone/two_tone_block.h"
 #include "shell/adj_block.h"
 #include "shell/memory_map.h"
+#include "shell/text.h"
 #include "shell/val.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +78,8 @@ std::u32string wide(const std::string& utf8) {
 // ---- Channel record and name ----
 
 constexpr int Row = 5; // grid row 5: channel 4
+constexpr int Record_Row = Row - 1;
+constexpr int Name_Row = chann::Name_Row_Base + Row - 1;
 
 ChannCells showChannel(ProgramState& s) {
     ChannCells cells;
@@ -82,53 +87,142 @@ ChannCells showChannel(ProgramState& s) {
     return cells;
 }
 
-// Each cell stored back as the grid's editors store it (lists by their item, frequencies as
-// typed, the name as shown).
-void storeChannel(ProgramState& s, const ChannCells& cells) {
-    if (cells[chann::Col_Rx_Freq].empty())
-        return; // an empty channel has nothing to store
-    for (int col : {chann::Col_Band, chann::Col_Rx_Tone, chann::Col_Tx_Tone, chann::Col_Power,
-                    chann::Col_Bandwidth, chann::Col_Ptt_Id, chann::Col_Busy_Lock,
-                    chann::Col_Scan_Add, chann::Col_Sig_Code}) {
-        const std::vector<std::string> items = Chann_Col_List(s, col);
-        const auto it = std::find(items.begin(), items.end(), cells[static_cast<std::size_t>(col)]);
-        if (it != items.end())
-            Chann_Encode_Choice(s, Row, col, static_cast<int>(it - items.begin()));
-    }
-    // A frequency cell takes only what lies within the limits.
-    auto inLimits = [&s](const std::string& t) {
-        const double mhz = Val(t);
-        return mhz >= s.Freq_Low && mhz <= s.Freq_High;
+// The bits one cell's store writes, per byte of the record (and of the name row for the name).
+struct CellBits {
+    std::array<int, 16> record{};
+    std::array<int, 16> name{};
+};
+CellBits cellBits(int col) {
+    CellBits f;
+    auto bytes = [](std::array<int, 16>& row, int first, int count) {
+        for (int b = first; b < first + count; ++b)
+            row[static_cast<std::size_t>(b)] = 0xFF;
     };
-    std::string rx = cells[chann::Col_Rx_Freq];
-    if (inLimits(rx))
-        Chann_Encode_Freq(s, Row, chann::Col_Rx_Freq, rx);
-    std::string tx = cells[chann::Col_Tx_Freq];
-    if (tx.empty())
-        Chann_Encode_No_Tx_Freq(s, Row);
-    else if (inLimits(tx))
-        Chann_Encode_Freq(s, Row, chann::Col_Tx_Freq, tx);
-    Chann_Encode_Name(s, Row, cells[chann::Col_Name]);
+    switch (col) {
+    case chann::Col_Band:
+        f.record[chann::Band_Sig] = 0xF0;
+        break;
+    case chann::Col_Rx_Freq:
+        bytes(f.record, chann::Rx_Freq, chann::Freq_Bytes);
+        break;
+    case chann::Col_Tx_Freq:
+        bytes(f.record, chann::Tx_Freq, chann::Freq_Bytes);
+        break;
+    case chann::Col_Rx_Tone:
+        bytes(f.record, chann::Rx_Tone, 2);
+        break;
+    case chann::Col_Tx_Tone:
+        bytes(f.record, chann::Tx_Tone, 2);
+        break;
+    case chann::Col_Power:
+        f.record[chann::Power] = chann::Power_Mask;
+        break;
+    case chann::Col_Bandwidth:
+        f.record[chann::Flags] = chann::Wide_Bit;
+        break;
+    case chann::Col_Ptt_Id:
+        f.record[chann::Flags] = chann::Ptt_Id_Mask;
+        break;
+    case chann::Col_Busy_Lock:
+        f.record[chann::Flags] = chann::Busy_Lock_Bit;
+        break;
+    case chann::Col_Scan_Add:
+        f.record[chann::Flags] = chann::Scan_Add_Bit;
+        break;
+    case chann::Col_Sig_Code:
+        f.record[chann::Band_Sig] = chann::Sig_Mask;
+        break;
+    case chann::Col_Name:
+        bytes(f.name, 0, chann::Name_Chars);
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+// One cell of a shown channel stored as the user gives it when he puts in what it shows: a list
+// cell's item picked from its list, a frequency or the name typed. False where the grid takes
+// nothing: a cell no item of its list names, a frequency outside the limits of the row's band,
+// an empty transmit frequency, a name on a row without band.
+bool storeCell(ProgramState& s, const ChannCells& cells, int col) {
+    const std::string& text = cells[static_cast<std::size_t>(col)];
+    const bool uhf = cells[chann::Col_Band] == "UHF";
+    switch (col) {
+    case chann::Col_Rx_Freq:
+    case chann::Col_Tx_Freq: {
+        const double mhz = Val(text);
+        if (text.empty() || mhz < (uhf ? 400 : 130) || mhz > (uhf ? 520 : 180))
+            return false;
+        std::string typed = text;
+        Chann_Encode_Freq(s, Row, col, typed);
+        return true;
+    }
+    case chann::Col_Name:
+        if (cells[chann::Col_Band].empty())
+            return false;
+        Chann_Encode_Name(s, Row, Chann_Name_Cell(text));
+        return true;
+    default:
+        break;
+    }
+    const std::vector<std::string> items = Chann_Col_List(s, col);
+    const auto it = std::find(items.begin(), items.end(), trimBlanks(text));
+    if (it == items.end())
+        return false;
+    Chann_Encode_Choice(s, Row, col, static_cast<int>(it - items.begin()));
+    return true;
+}
+
+bool keptOutside(const MemImage& now, const MemImage& was, int row,
+                 const std::array<int, 16>& bits) {
+    for (int b = 0; b < 16; ++b)
+        if ((now(row, b) & ~bits[static_cast<std::size_t>(b)]) !=
+            (was(row, b) & ~bits[static_cast<std::size_t>(b)]))
+            return false;
+    return true;
 }
 
 void channelRecord(const std::uint8_t* data, std::size_t size) {
     static ProgramState s = startState();
     Cells in(data, size);
-    in.fillRows(s.Mem_Image, Row - 1, Row - 1);
-    in.fillRows(s.Mem_Image, chann::Name_Row_Base + Row - 1, chann::Name_Row_Base + Row - 1);
+    in.fillRows(s.Mem_Image, Record_Row, Record_Row);
+    in.fillRows(s.Mem_Image, Name_Row, Name_Row);
+    const MemImage given = s.Mem_Image;
     const ChannCells first = showChannel(s);
     if (in.wide())
         return;
-    storeChannel(s, first);
-    const ChannCells second = showChannel(s);
-    // A frequency off the channel raster is snapped when stored; everything else shows as it
-    // was, and from then on the frequencies too.
-    for (int col = 1; col < chann::Col_Count; ++col)
-        if (col != chann::Col_Rx_Freq && col != chann::Col_Tx_Freq)
-            require(first[static_cast<std::size_t>(col)] == second[static_cast<std::size_t>(col)],
-                    "a channel cell changed when stored back");
-    storeChannel(s, second);
-    require(showChannel(s) == second, "a stored channel does not show the same again");
+
+    // Showing stores nothing, but an empty channel is emptied whole, with its name.
+    const bool empty = given(Record_Row, chann::Rx_Freq) == chann::Empty_Byte;
+    for (int row : {Record_Row, Name_Row})
+        for (int b = 0; b < 16; ++b)
+            require(s.Mem_Image(row, b) == (empty ? chann::Empty_Byte : given(row, b)),
+                    "showing a channel changed its bytes");
+    require(showChannel(s) == first, "a channel shows otherwise when shown again");
+    if (empty)
+        return;
+
+    // Each cell stored as it shows writes its own bits only, and the channel shows as it did
+    // (but for a frequency off the raster, which is snapped when it is stored).
+    const MemImage shown = s.Mem_Image;
+    for (int col = chann::Col_Band; col < chann::Col_Count; ++col) {
+        if (!storeCell(s, first, col))
+            continue;
+        const CellBits bits = cellBits(col);
+        require(keptOutside(s.Mem_Image, shown, Record_Row, bits.record) &&
+                    keptOutside(s.Mem_Image, shown, Name_Row, bits.name),
+                "a cell's store wrote outside its field");
+        for (int row : {Record_Row - 1, Record_Row + 1, Name_Row - 1, Name_Row + 1})
+            require(keptOutside(s.Mem_Image, shown, row, {}), "a cell's store wrote another row");
+        ChannCells again = showChannel(s);
+        if (col == chann::Col_Rx_Freq || col == chann::Col_Tx_Freq)
+            again[static_cast<std::size_t>(col)] = first[static_cast<std::size_t>(col)];
+        require(again == first, "a cell stored as it shows shows otherwise");
+        for (int row : {Record_Row, Name_Row})
+            for (int b = 0; b < 16; ++b)
+                s.Mem_Image(row, b) = shown(row, b);
+    }
 }
 
 // ---- Option block ----
@@ -254,40 +348,102 @@ bool sameView(const dtmf::DtmfView& a, const dtmf::DtmfView& b) {
            a.groupCode == b.groupCode;
 }
 
+// The rows a DTMF control's store is checked over: the block and one row either side.
+constexpr int Dtmf_Check_First = memmap::Dtmf_Rows.first - 1;
+constexpr int Dtmf_Check_Rows = memmap::Dtmf_Rows.last - memmap::Dtmf_Rows.first + 3;
+
+// Each control of the editor as the user sets it to what it shows: its store, and the bits it
+// may write.
+struct DtmfControl {
+    std::function<void(MemImage&, const dtmf::DtmfView&)> store;
+    std::array<int, Dtmf_Check_Rows * 16> bits{};
+    DtmfControl& allow(int row, int col, int mask) {
+        bits[static_cast<std::size_t>((row - Dtmf_Check_First) * 16 + col)] |= mask;
+        return *this;
+    }
+};
+
+std::vector<DtmfControl> dtmfControls() {
+    using namespace zepha::dtmf;
+    std::vector<DtmfControl> all;
+    auto add = [&all](std::function<void(MemImage&, const DtmfView&)> store) -> DtmfControl& {
+        all.push_back({std::move(store), {}});
+        return all.back();
+    };
+    for (int g = 0; g < Encode_Groups; ++g) {
+        DtmfControl& c = add([g](MemImage& m, const DtmfView& v) {
+            Store_Encode_Group(m, g, wide(v.encode[static_cast<std::size_t>(g)]));
+        });
+        for (int col = 0; col < 16; ++col) // its whole row, as an encode group is stored
+            c.allow(Encode_First_Row + g, col, 0xFF);
+    }
+    for (int b = 0; b < Code_Box_Count; ++b) {
+        const auto box = static_cast<CodeBox>(b);
+        DtmfControl& c = add([box, b](MemImage& m, const DtmfView& v) {
+            Store_Code(m, box, wide(v.codes[static_cast<std::size_t>(b)]));
+        });
+        const FieldPos f = Code_Field(box);
+        for (int i = 0; i < Code_Len; ++i)
+            c.allow(f.row, f.col + i, 0xFF);
+    }
+    for (int b = 0; b < 4; ++b) {
+        const auto box = static_cast<FlagBox>(b);
+        const FlagPos f = Flag_Bit(box);
+        add([box, b](MemImage& m, const DtmfView& v) {
+            Store_Flag(m, box, v.flags[static_cast<std::size_t>(b)]);
+        }).allow(f.row, Flags_Col, f.bit);
+    }
+    add([](MemImage& m, const DtmfView& v) {
+        Store_Ctrl_En(m, v.ctrlEn);
+    }).allow(Remote_Row_2, Flags_Col, 0xFF);
+    for (int who = 0; who < 2; ++who)
+        for (int k = 0; k < Rights_Count; ++k)
+            add([who, k](MemImage& m, const DtmfView& v) {
+                Store_Right(m, static_cast<RightsOf>(who), k,
+                            v.rights[static_cast<std::size_t>(who)][static_cast<std::size_t>(k)]);
+            }).allow(Settings_Row, who == 0 ? Master_Rights_Col : Vice_Rights_Col, 1 << k);
+    add([](MemImage& m, const DtmfView& v) {
+        Store_Time(m, ToneTime::On, v.time[0]);
+    }).allow(Settings_Row, Tone_On_Col, 0xFF);
+    add([](MemImage& m, const DtmfView& v) {
+        Store_Time(m, ToneTime::Off, v.time[1]);
+    }).allow(Settings_Row, Tone_Off_Col, 0xFF);
+    add([](MemImage& m, const DtmfView& v) {
+        Store_Group_Code(m, wide(v.groupCode));
+    }).allow(Settings_Row, Group_Code_Col, 0xFF);
+    return all;
+}
+
 void dtmfBlock(const std::uint8_t* data, std::size_t size) {
     using namespace zepha::dtmf;
     static MemImage m;
+    static const std::vector<DtmfControl> controls = dtmfControls();
     Cells in(data, size);
     in.fillRows(m, memmap::Dtmf_Rows.first, memmap::Dtmf_Rows.last);
+    // Showing reads the block only (the view takes it as const): what the editor shows and does
+    // not change goes back as it came.
     const DtmfView first = Dtmf_View(m);
     if (in.wide())
         return;
 
-    // Showing the block writes back what it shows; that shows the same, and once written it
-    // stays as it is.
-    MemImage shown = m;
-    Dtmf_Normalise(shown);
-    require(sameView(Dtmf_View(shown), first), "showing the DTMF block changed what it shows");
-    MemImage twice = shown;
-    Dtmf_Normalise(twice);
-    require(twice == shown, "showing the DTMF block twice changed it again");
-
-    // Every field stored back from what it shows.
-    for (int g = 0; g < Encode_Groups; ++g)
-        Store_Encode_Group(m, g, wide(first.encode[static_cast<std::size_t>(g)]));
-    for (int b = 0; b < Code_Box_Count; ++b)
-        Store_Code(m, static_cast<CodeBox>(b), wide(first.codes[static_cast<std::size_t>(b)]));
-    for (int f = 0; f < 4; ++f)
-        Store_Flag(m, static_cast<FlagBox>(f), first.flags[static_cast<std::size_t>(f)]);
-    Store_Ctrl_En(m, first.ctrlEn);
-    for (int who = 0; who < 2; ++who)
-        for (int k = 0; k < Rights_Count; ++k)
-            Store_Right(m, static_cast<RightsOf>(who), k,
-                        first.rights[static_cast<std::size_t>(who)][static_cast<std::size_t>(k)]);
-    Store_Time(m, ToneTime::On, first.time[0]);
-    Store_Time(m, ToneTime::Off, first.time[1]);
-    Store_Group_Code(m, wide(first.groupCode));
-    require(sameView(Dtmf_View(m), first), "a DTMF field shows otherwise once stored back");
+    // Each control set to what it shows writes its own bits only; all of them so set, the block
+    // shows as it did.
+    MemImage before = m;
+    for (const DtmfControl& c : controls) {
+        c.store(m, first);
+        for (int r = 0; r < Dtmf_Check_Rows; ++r) {
+            // A row at a time: the cells of a row lie side by side.
+            const Int16* now = &m(Dtmf_Check_First + r, 0);
+            Int16* was = &before(Dtmf_Check_First + r, 0);
+            const int* mask = &c.bits[static_cast<std::size_t>(r * 16)];
+            for (int col = 0; col < 16; ++col) {
+                require((now[col] & ~mask[col]) == (was[col] & ~mask[col]),
+                        "a DTMF control's store wrote outside its field");
+                was[col] = now[col];
+            }
+        }
+    }
+    require(sameView(Dtmf_View(m), first), "a DTMF control set as it shows shows otherwise");
 }
 
 // ---- FM channel record and band limits ----
