@@ -118,6 +118,7 @@ void SignalEditor::Form_Unload(bool& cancel) {
         return;
     }
     link_.closePort();
+    link_.serveSavesOnClose();
 }
 
 // ---- File ----
