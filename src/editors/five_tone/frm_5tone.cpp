@@ -76,12 +76,9 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
         return tones::stageValues(Tone5_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
+        // The file's rows are the base of every later pack, as a read's are.
         tones::setStage(base_, values);
-        tones::setStage(Tone5_Stage, values);
-        // The rows of an older file are tone tables, which the program keeps itself: nothing the
-        // window shows changes.
-        if (values.size() < static_cast<std::size_t>(Stage_Rows * Tone5Stage::cols))
-            return;
+        Tone5_Stage = base_;
         FiveToneData d;
         Unpack_Stage(s_, base_, d);
         unpacked(d);
