@@ -589,6 +589,12 @@ void twoToneBlock(const std::uint8_t* data, std::size_t size) {
     Unpack_Stage(s, rows, first);
     if (in.wide())
         return;
+    // Shown and packed again with nothing changed: every byte as it came.
+    Tone2Stage again = rows;
+    Pack_2tone(first, again);
+    require(again == rows, "the two-tone block changes when shown and packed again");
+    // Every field stored as it shows: what it stores shows the same.
+    first.edited = TwoToneEdits();
     TwoToneData second;
     Unpack_Stage(s, Pack_2tone(first), second);
     require(sameTwoTone(first, second), "the two-tone block shows otherwise once packed");
@@ -839,16 +845,25 @@ void fiveToneBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     Tone5Stage rows;
     in.fillRows(rows, 0, Stage_Rows - 1);
-    // A code whose first digits are missing moves up when packed (its cell is trimmed); from
-    // then on, what the window shows packs to rows that show the same.
     FiveToneData first;
     Unpack_Stage(s, rows, first);
     if (in.wide())
         return;
+    // Shown and packed again with nothing changed: every byte as it came, but for the tone
+    // tables, which are the program's own.
+    Tone5Stage again = rows;
+    Pack_5tone(s, first, again);
+    for (int r = Std_Row_First; r < Stage_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            require(again(r, c) == rows(r, c), "the five-tone block changes when shown and packed");
+    // Every field stored as it shows. A code whose first digits are missing moves up when stored
+    // (its cell is trimmed); from then on, what the window shows stores rows that show the same.
+    first.edited = FiveToneEdits();
     Tone5Stage packed = rows;
     Pack_5tone(s, first, packed);
     FiveToneData second;
     Unpack_Stage(s, packed, second);
+    second.edited = FiveToneEdits();
     Pack_5tone(s, second, packed);
     FiveToneData third;
     Unpack_Stage(s, packed, third);
