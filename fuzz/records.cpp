@@ -9,6 +9,7 @@
 #include "editors/five_tone/five_tone_block.h"
 #include "editors/fm/fm_block.h"
 #include "editors/fm/fm_rules.h"
+#include "editors/options/option_lists.h"
 #include "editors/options/option_rules.h"
 #include "editors/options/vfo_rules.h"
 #include "editors/options_alt/alt_codec.h"
@@ -17,12 +18,14 @@
 #include "shell/adj_block.h"
 #include "shell/memory_map.h"
 #include "shell/text.h"
+#include "shell/tone_tables.h"
 #include "shell/val.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,26 +267,127 @@ OptionView showOptions(ProgramState& s) {
     return v;
 }
 
+// The option rows as the image holds them.
+std::vector<int> optionRows(const ProgramState& s) {
+    std::vector<int> v;
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        v.push_back(
+            s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes));
+    return v;
+}
+
+void setOptionRows(ProgramState& s, const std::vector<int>& v) {
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
+            static_cast<Int16>(v[static_cast<std::size_t>(i)]);
+    Option_Data_From_Image(s);
+}
+
+// One control's store of what it shows, and the bits of the block that are its own: the store
+// may write those only, and writes them as they were when they already said what is shown.
+struct OptionStore {
+    std::function<void(ProgramState&, const OptionView&)> store;
+    std::vector<std::pair<int, int>> own; // byte, mask
+    std::function<bool(const std::vector<int>&)> sayShown;
+};
+
+std::vector<OptionStore> optionStores(const ProgramState& s) {
+    std::vector<OptionStore> v;
+    std::size_t i = 0;
+    for (OptionList l : Option_Lists) {
+        const int b = s.*Option_List_Offset(l);
+        v.push_back({[l, i](ProgramState& t, const OptionView& o) {
+                         Option_Store_Choice(t, l, o.items[i]);
+                     },
+                     {{b, 0xFF}},
+                     [l, b](const std::vector<int>& r) {
+                         return r[static_cast<std::size_t>(b)] < Option_List_Count(l);
+                     }});
+        ++i;
+    }
+    i = 0;
+    const int byte42 = s.Opt_Offset_Flags;
+    for (OptionCheck c : Option_Checks) {
+        const int b = c == OptionCheck::Check_tdr      ? s.Opt_Offset_tdr
+                      : c == OptionCheck::Check_Beep   ? s.Opt_Offset_Beep
+                      : c == OptionCheck::Check_bcl    ? s.Opt_Offset_bcl
+                      : c == OptionCheck::Check_Autolk ? s.Opt_Offset_Autolk
+                                                       : s.Opt_Offset_Lock;
+        v.push_back(
+            {[c, i](ProgramState& t, const OptionView& o) {
+                 Option_Store_Check(t, c, o.ticks[i] ? 1 : 0);
+             },
+             {{b, 0xFF}},
+             [b](const std::vector<int>& r) { return r[static_cast<std::size_t>(b)] <= 1; }});
+        ++i;
+    }
+    constexpr int Flag_Masks[] = {0x01, 0x02, 0x08, 0x10};
+    int k = 0;
+    for (OptionFlag f : Option_Flags) {
+        v.push_back({[f, i](ProgramState& t, const OptionView& o) {
+                         Option_Store_Flag(t, f, o.ticks[i] ? 1 : 0);
+                     },
+                     {{byte42, Flag_Masks[k++]}},
+                     [](const std::vector<int>&) { return true; }});
+        ++i;
+    }
+    v.push_back(
+        {[](ProgramState& t, const OptionView& o) { Option_Store_Work_Band(t, o.workBand); },
+         {{byte42, 0x80}},
+         [](const std::vector<int>&) { return true; }});
+    const int mode = s.Opt_Offset_Work_Mode;
+    v.push_back(
+        {[](ProgramState& t, const OptionView& o) { Option_Store_Work_Mode(t, o.workMode); },
+         {{mode, 0xFF}},
+         [mode](const std::vector<int>& r) { return r[static_cast<std::size_t>(mode)] <= 1; }});
+    // A total the field would refuse, and a password of other than six digits, store nothing.
+    v.push_back({[](ProgramState& t, const OptionView& o) { Chann_Total_Store(t, o.channTotal); },
+                 {{s.Opt_Offset_chann_total, 0xFF}},
+                 [](const std::vector<int>&) { return true; }});
+    std::vector<std::pair<int, int>> pwd;
+    for (int b = s.Opt_Offset_menu_pwd1; b <= s.Opt_Offset_menu_pwd6; ++b)
+        pwd.emplace_back(b, 0xFF);
+    v.push_back({[](ProgramState& t, const OptionView& o) { Menu_Pwd_Store(t, o.pwd); }, pwd,
+                 [](const std::vector<int>&) { return true; }});
+    return v;
+}
+
 void optionBlock(const std::uint8_t* data, std::size_t size) {
     static ProgramState s = startState();
+    static const std::vector<OptionStore> stores = optionStores(s);
     Cells in(data, size);
     in.fillRows(s.Mem_Image, memmap::Option_Rows.first, memmap::Option_Rows.last);
+    const MemImage read = s.Mem_Image;
     const OptionView first = showOptions(s);
+    require(s.Mem_Image == read, "showing the option block changed the image");
     if (in.wide())
         return;
-    std::size_t i = 0;
-    for (OptionList l : Option_Lists)
-        Option_Store_Choice(s, l, first.items[i++]);
-    i = 0;
-    for (OptionCheck c : Option_Checks)
-        Option_Store_Check(s, c, first.ticks[i++] ? 1 : 0);
-    for (OptionFlag f : Option_Flags)
-        Option_Store_Flag(s, f, first.ticks[i++] ? 1 : 0);
-    Option_Store_Work_Band(s, first.workBand);
-    Option_Store_Work_Mode(s, first.workMode);
-    Chann_Total_Store(s, first.channTotal); // refused (storing nothing) when out of range
-    Menu_Pwd_Store(s, first.pwd);
-    require(showOptions(s) == first, "an option shows otherwise once stored back");
+
+    // With no control changed nothing is stored. A control's store of what it shows writes its
+    // own bits only, as they were where they said so already, and shows the same again.
+    const std::vector<int> rows = optionRows(s);
+    const Int16 total = s.Chann_Total;
+    for (const OptionStore& st : stores) {
+        st.store(s, first);
+        const std::vector<int> after = optionRows(s);
+        for (int b = 0; b < memmap::Option_Bytes; ++b) {
+            int mask = 0;
+            for (const auto& [own, m] : st.own)
+                if (own == b)
+                    mask |= m;
+            const auto i = static_cast<std::size_t>(b);
+            require((after[i] & ~mask) == (rows[i] & ~mask),
+                    "an option store wrote bits of another field");
+            if (st.sayShown(rows))
+                require(after[i] == rows[i],
+                        "an option store changed bytes that said what it shows");
+            require(after[i] >= 0 && after[i] <= 255, "an option store wrote no byte");
+        }
+        require(showOptions(s) == first, "an option shows otherwise once stored back");
+        s.Chann_Total = total;
+        setOptionRows(s, rows);
+    }
+    require(s.Mem_Image == read, "the option rows did not come back");
 }
 
 // ---- VFO records ----
@@ -310,34 +414,166 @@ VfoView showVfo(const ProgramState& s, VfoSide side) {
     return v;
 }
 
-void storeVfoLists(ProgramState& s, VfoSide side, const VfoView& v) {
-    std::size_t i = 0;
-    for (VfoList l : Vfo_Lists) {
-        const int item = v.items[i++];
-        if (item >= 0) // a tone the list does not hold stays as it is
-            Vfo_Store_Choice(s, side, l, item);
+int vfoFirstRow(VfoSide side) {
+    return side == VfoSide::A ? memmap::Vfo_Rows.first : memmap::Vfo_Rows.first + 2;
+}
+
+std::vector<int> vfoRecordBytes(const ProgramState& s, VfoSide side) {
+    std::vector<int> v;
+    for (int j = 0; j < 32; ++j)
+        v.push_back(s.Mem_Image(vfoFirstRow(side) + j / memmap::Row_Bytes, j % memmap::Row_Bytes));
+    return v;
+}
+
+void setVfoRecordBytes(ProgramState& s, VfoSide side, const std::vector<int>& v) {
+    for (int j = 0; j < 32; ++j)
+        s.Mem_Image(vfoFirstRow(side) + j / memmap::Row_Bytes, j % memmap::Row_Bytes) =
+            static_cast<Int16>(v[static_cast<std::size_t>(j)]);
+}
+
+// The bits of the record a list owns, and whether the record's bytes already say what it shows
+// (then its store writes them as they are).
+struct VfoOwn {
+    std::vector<std::pair<int, int>> bits; // byte, mask
+    bool sayShown;
+};
+
+VfoOwn vfoOwn(VfoList l, const std::vector<int>& r, int item) {
+    auto at = [&r](int j) { return r[static_cast<std::size_t>(j)]; };
+    switch (l) {
+    case VfoList::Band:
+        return {{{26, 0xFF}}, at(26) <= 1};
+    case VfoList::Rx_Tone:
+    case VfoList::Tx_Tone: {
+        const int b = l == VfoList::Rx_Tone ? 22 : 24;
+        const bool off = item == 0 && at(b) == 0 && at(b + 1) == 0;
+        const bool dcs = item > Tone_List_Dcs_Base && at(b + 1) == 0;
+        return {{{b, 0xFF}, {b + 1, 0xFF}}, off || dcs};
     }
+    case VfoList::Offset: {
+        std::vector<std::pair<int, int>> bits;
+        int khz = 0;
+        bool digits = at(16) == 0;
+        for (int j = 16; j < 22; ++j) {
+            bits.emplace_back(j, 0xFF);
+            digits = digits && at(j) <= 9;
+            khz = khz * 10 + std::min(at(j), 9);
+        }
+        return {bits, digits && khz % Offset_Step_kHz == 0};
+    }
+    case VfoList::Sft_D:
+        return {{{28, 0xF0}}, (at(28) >> 4) < Vfo_List_Count(l)};
+    case VfoList::S_Info:
+        return {{{28, 0x0F}}, (at(28) & 0x0F) < Vfo_List_Count(l)};
+    case VfoList::Spmute:
+        return {{{29, 0xF0}}, (at(29) >> 4) < Vfo_List_Count(l)};
+    case VfoList::Optsig:
+        return {{{29, 0x0F}}, (at(29) & 0x0F) < Vfo_List_Count(l)};
+    case VfoList::Step:
+        return {{{30, 0xF0}}, (at(30) >> 4) < Vfo_List_Count(l)};
+    case VfoList::Txp:
+        return {{{31, 0x80}}, true};
+    case VfoList::Wn:
+        return {{{31, 0x40}}, true};
+    }
+    return {{}, false};
+}
+
+// Only the masked bits differ between two records.
+bool onlyBitsDiffer(const std::vector<int>& a, const std::vector<int>& b,
+                    const std::vector<std::pair<int, int>>& bits) {
+    for (int j = 0; j < 32; ++j) {
+        int mask = 0;
+        for (const auto& [own, m] : bits)
+            if (own == j)
+                mask |= m;
+        const auto i = static_cast<std::size_t>(j);
+        if ((a[i] & ~mask) != (b[i] & ~mask))
+            return false;
+    }
+    return true;
 }
 
 void vfoRecord(const std::uint8_t* data, std::size_t size) {
     static ProgramState s = startState();
     Cells in(data, size);
     in.fillRows(s.Mem_Image, memmap::Vfo_Rows.first, memmap::Vfo_Rows.last);
+    const MemImage read = s.Mem_Image;
     for (VfoSide side : {VfoSide::A, VfoSide::B}) {
         const VfoView first = showVfo(s, side);
+        // Showing the band sets the band's limits and its range text, and stores nothing.
+        std::string range;
+        Vfo_Band_Show(s, side, first.items[0], range);
+        require(s.Mem_Image == read, "showing a VFO record changed the image");
         if (in.wide())
             continue;
-        storeVfoLists(s, side, first);
-        require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
-        // The frequency box normalises what it shows when left; after that it stays.
+        const std::vector<int> record = vfoRecordBytes(s, side);
+
+        // A list's store of what it shows writes its own bits only, as they were where they said
+        // so already, and shows the same again. A tone shown as text has no item to store.
+        std::size_t i = 0;
+        for (VfoList l : Vfo_Lists) {
+            const int item = first.items[i++];
+            if (item < 0)
+                continue;
+            Vfo_Store_Choice(s, side, l, item);
+            const std::vector<int> after = vfoRecordBytes(s, side);
+            const VfoOwn own = vfoOwn(l, record, item);
+            require(onlyBitsDiffer(after, record, own.bits), "a VFO store wrote another field");
+            require(!own.sayShown || after == record,
+                    "a VFO store changed bytes that said what it shows");
+            require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
+            setVfoRecordBytes(s, side, record);
+        }
+
+        // The frequency box normalises what the user leaves in it; after that it stays.
         std::string text = first.freq;
         Vfo_Freq_Check(s, side, text);
+        require(onlyBitsDiffer(vfoRecordBytes(s, side), record,
+                               {{8, 0xFF},
+                                {9, 0xFF},
+                                {10, 0xFF},
+                                {11, 0xFF},
+                                {12, 0xFF},
+                                {13, 0xFF},
+                                {14, 0xFF},
+                                {15, 0xFF}}),
+                "the frequency check wrote another field");
         const VfoView checked = showVfo(s, side);
         std::string again = checked.freq;
         Vfo_Freq_Check(s, side, again);
         require(again == text && showVfo(s, side) == checked,
                 "a checked VFO frequency changes when checked again");
+        setVfoRecordBytes(s, side, record);
+
+        // The repair of what the radio sent touches the frequency only, leaves a frequency in
+        // its band as it is, and leaves its own result alone.
+        const bool repaired = Vfo_Radio_Repair(s, side);
+        const std::vector<int> fixed = vfoRecordBytes(s, side);
+        require(repaired ? onlyBitsDiffer(fixed, record,
+                                          {{8, 0xFF},
+                                           {9, 0xFF},
+                                           {10, 0xFF},
+                                           {11, 0xFF},
+                                           {12, 0xFF},
+                                           {13, 0xFF},
+                                           {14, 0xFF},
+                                           {15, 0xFF}})
+                         : fixed == record,
+                "the radio repair wrote more than the frequency");
+        require(!Vfo_Radio_Repair(s, side) && vfoRecordBytes(s, side) == fixed,
+                "a repaired frequency is repaired again");
+        if (repaired) {
+            // What it put in lies in the band and on the grid, as the box then shows it.
+            const std::string shown = Vfo_Freq_Text(s, side);
+            std::string checkedText = shown;
+            require(Vfo_Freq_Check(s, side, checkedText) == FreqCheck::In_Range &&
+                        checkedText == shown && vfoRecordBytes(s, side) == fixed,
+                    "a repaired frequency lies outside its band");
+        }
+        setVfoRecordBytes(s, side, record);
     }
+    require(s.Mem_Image == read, "the VFO rows did not come back");
 }
 
 // ---- DTMF block ----
@@ -508,6 +744,12 @@ void twoToneBlock(const std::uint8_t* data, std::size_t size) {
     Unpack_Stage(s, rows, first);
     if (in.wide())
         return;
+    // Shown and packed again with nothing changed: every byte as it came.
+    Tone2Stage again = rows;
+    Pack_2tone(first, again);
+    require(again == rows, "the two-tone block changes when shown and packed again");
+    // Every field stored as it shows: what it stores shows the same.
+    first.edited = TwoToneEdits();
     TwoToneData second;
     Unpack_Stage(s, Pack_2tone(first), second);
     require(sameTwoTone(first, second), "the two-tone block shows otherwise once packed");
@@ -521,7 +763,7 @@ struct AdjView {
     std::vector<int> items;
     std::vector<std::string> limits;
     std::vector<int> txAllowed;
-    std::string pon1, pon2;
+    std::string pon1, pon2, version;
     bool operator==(const AdjView&) const = default;
 };
 
@@ -546,61 +788,202 @@ AdjView showAdj(const AdjTable& a) {
             v.items.push_back(Audio_Item(a, set, l));
     v.pon1 = Pon_Text(a, Pon_Row, 0);
     v.pon2 = Pon_Text(a, Pon_Row, Pon_Line2_Col);
+    v.version = Pon_Text(a, Version_Row, 0);
     return v;
 }
 
-// Every field stored back from what it shows, as its box, list or line stores it.
-void storeAdj(AdjTable& a, const AdjView& v) {
-    using namespace zepha::adj;
-    std::size_t box = 0, item = 0;
-    for (int band : {Vhf, Uhf}) {
-        for (Page page : {Page::High_Power, Page::Low_Power})
-            for (int c = 0; c < Point_Boxes; ++c)
-                if (const auto n = Box_Value(v.boxes[box++]))
-                    a(Power_Row(page, band), c) = static_cast<Int16>(*n);
-        for (int c = 0; c < Squelch_Levels; ++c) {
-            if (const auto n = Box_Value(v.boxes[box++]))
-                a(Threshold_Row(band), c) = static_cast<Int16>(*n);
-            if (v.items[item] >= 0)
-                Squelch_Open_Store(a, band, c, v.items[item]);
-            ++item;
+// The controls of the window that store into the block, one of each kind and place.
+enum class AdjKind { Power, Threshold, Squelch_Open, Audio, Limit, Pon_Line };
+struct AdjControl {
+    AdjKind kind;
+    int band;  // band, audio set or power page-and-band (0..3: the power row)
+    int index; // column, level, audio list, upper limit (1) or message line (0, 1)
+};
+
+std::vector<AdjControl> adjControls() {
+    std::vector<AdjControl> all;
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < adj::Point_Boxes; ++c)
+            all.push_back({AdjKind::Power, row, c});
+    for (int band : {0, 1})
+        for (int k = 0; k < 10; ++k) {
+            all.push_back({AdjKind::Threshold, band, k});
+            all.push_back({AdjKind::Squelch_Open, band, k});
         }
-    }
     for (int set : {0, 1})
-        for (AudioList l : Audio_Lists) {
-            if (v.items[item] >= 0)
-                Audio_Store(a, set, l, v.items[item]);
-            ++item;
-        }
-    Store_Limits(a, adj::LimitTexts{{v.limits[0], v.limits[2]}, {v.limits[1], v.limits[3]}});
-    Pon_Store_Line(a, 0, v.pon1);
-    Pon_Store_Line(a, Pon_Line2_Col, v.pon2);
+        for (int l = 0; l < static_cast<int>(std::size(adj::Audio_Lists)); ++l)
+            all.push_back({AdjKind::Audio, set, l});
+    for (int band : {0, 1})
+        for (int upper : {0, 1})
+            all.push_back({AdjKind::Limit, band, upper});
+    for (int line : {0, 1})
+        all.push_back({AdjKind::Pon_Line, 0, line});
+    return all;
 }
 
+// The bits of the block a control owns, byte by byte, from the block's layout: cell (r, c) of
+// the result holds the mask of the bits of byte (r, c) that the control may change.
+AdjTable adjOwned(const AdjControl& k) {
+    AdjTable m;
+    switch (k.kind) {
+    case AdjKind::Power:
+        m(k.band, k.index) = 0xFF;
+        break;
+    case AdjKind::Threshold:
+        m(10 + k.band, k.index) = 0xFF;
+        break;
+    case AdjKind::Squelch_Open:
+        m(12 + k.band, k.index) = 0xFF;
+        break;
+    case AdjKind::Audio: {
+        const int row = 10 + k.band;
+        switch (adj::Audio_Lists[k.index]) {
+        case adj::AudioList::Dev_Voice:
+            m(row, 10) = 0xFF;
+            break;
+        case adj::AudioList::Dev_Ctcss:
+            m(row, 11) = 0xFF;
+            break;
+        case adj::AudioList::Dev_Dcs:
+            m(row, 12) = 0xFF;
+            break;
+        case adj::AudioList::Rx_VH:
+            m(row, 13) = 0xF0;
+            break;
+        case adj::AudioList::Rx_VL:
+            m(row, 13) = 0x0F;
+            break;
+        case adj::AudioList::Ctdcs_Bw:
+            m(row, 14) = 0xFF;
+            m(row, 15) = 0x80;
+            break;
+        case adj::AudioList::Pre:
+            m(row, 15) = 0x08;
+            break;
+        case adj::AudioList::V_Hpf:
+            m(row, 15) = 0x03;
+            break;
+        case adj::AudioList::V_Lpf:
+            m(row, 15) = 0x30;
+            break;
+        }
+        break;
+    }
+    case AdjKind::Limit:
+        m(12 + k.band, 11 + 2 * k.index) = 0xFF;
+        m(12 + k.band, 12 + 2 * k.index) = 0xFF;
+        break;
+    case AdjKind::Pon_Line:
+        for (int c = 0; c < 6; ++c)
+            m(14, 6 * k.index + c) = 0xFF;
+        break;
+    }
+    return m;
+}
+
+std::string trimmedEnds(std::string t) {
+    while (!t.empty() && t.front() == ' ')
+        t.erase(t.begin());
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+// The user changes one control, as its handler then stores it; the rest of the window shows the
+// block as it stood. Checks that the control shows what the user gave.
+void adjUserChange(AdjTable& a, const AdjControl& k, Cells& in) {
+    using namespace zepha::adj;
+    const int pick = in.next() & 0xFF;
+    switch (k.kind) {
+    case AdjKind::Power:
+    case AdjKind::Threshold: {
+        const int row = k.kind == AdjKind::Power ? k.band : Threshold_Row(k.band);
+        const std::string typed = std::to_string(pick);
+        const std::optional<int> v = Box_Value(typed);
+        require(v.has_value(), "a typed byte value is refused");
+        a(row, k.index) = static_cast<Int16>(*v);
+        require(Box_Text(a(row, k.index)) == typed, "a typed power or threshold shows otherwise");
+        break;
+    }
+    case AdjKind::Squelch_Open: {
+        const int item = pick % Squelch_Open_Items;
+        Squelch_Open_Store(a, k.band, k.index, item);
+        require(Squelch_Open_Item(a, k.band, k.index) == item,
+                "a chosen opening value shows otherwise");
+        break;
+    }
+    case AdjKind::Audio: {
+        const AudioList list = Audio_Lists[k.index];
+        const int item = pick % static_cast<int>(Audio_List_Items(list).size());
+        Audio_Store(a, k.band, list, item);
+        require(Audio_Item(a, k.band, list) == item, "a chosen audio setting shows otherwise");
+        break;
+    }
+    case AdjKind::Limit: {
+        // Three typed digits in the box, the other box as the block shows it; a refused limit
+        // gives way to the band's bound, which is stored when it passes in turn.
+        const int row = Squelch_Vhf_Row + k.band;
+        const bool upper = k.index == 1;
+        const std::string typed = std::to_string(((pick << 8) | (in.next() & 0xFF)) % 1000);
+        std::string low = Band_Lim_Text(a(row, Limit_Low_Col), a(row, Limit_Low_Col + 1));
+        std::string high = Band_Lim_Text(a(row, Limit_High_Col), a(row, Limit_High_Col + 1));
+        std::string& box = upper ? high : low;
+        auto check = [&] {
+            return upper ? Check_High(k.band, low, high) : Check_Low(k.band, low, high);
+        };
+        box = typed;
+        box = check() == adj::LimitFault::None ? Limit_Stored_Text(typed)
+                                               : Limit_Fallback(k.band, upper);
+        if (check() == adj::LimitFault::None) {
+            Store_Limit(a, k.band, upper, box);
+            const int col = upper ? Limit_High_Col : Limit_Low_Col;
+            require(Band_Lim_Text(a(row, col), a(row, col + 1)) == box,
+                    "a stored limit shows otherwise");
+        }
+        break;
+    }
+    case AdjKind::Pon_Line: {
+        static constexpr char Keys[] = "ABZaqz0189+- ";
+        std::string typed;
+        for (int i = 0; i < pick % 7; ++i)
+            typed += Keys[(in.next() & 0xFF) % (sizeof Keys - 1)];
+        Pon_Store_Line(a, Pon_Line2_Col * k.index, typed);
+        std::string upperCase = typed;
+        for (char& ch : upperCase)
+            if (ch >= 'a' && ch <= 'z')
+                ch = static_cast<char>(ch - 'a' + 'A');
+        require(trimmedEnds(Pon_Text(a, Pon_Row, Pon_Line2_Col * k.index)) ==
+                    trimmedEnds(upperCase),
+                "a typed message line shows otherwise");
+        break;
+    }
+    }
+}
+
+// Any block: showing it (every page) stores nothing, so with no control changed every byte goes
+// back as it came. One control the user changes stores its own bits only: every other bit of
+// the block, and so what every other control shows, stays as it was.
 void calibrationBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     AdjTable a;
     in.fillRows(a, 0, memmap::Adj_Rows - 1);
-    const AdjView first = showAdj(a);
+    const AdjView shown = showAdj(a);
     if (in.wide())
         return;
-    storeAdj(a, first);
-    AdjView second = showAdj(a);
-    // A power-on line is re-centred when shown, which may leave a blank at its end.
-    auto withoutEndBlank = [](std::string t) {
-        if (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        return t;
-    };
-    AdjView firstLines = first;
-    firstLines.pon1 = withoutEndBlank(first.pon1);
-    firstLines.pon2 = withoutEndBlank(first.pon2);
-    AdjView secondLines = second;
-    secondLines.pon1 = withoutEndBlank(second.pon1);
-    secondLines.pon2 = withoutEndBlank(second.pon2);
-    require(secondLines == firstLines, "a calibration field shows otherwise once stored back");
-    storeAdj(a, second);
-    require(showAdj(a) == second, "a stored calibration field changes when stored again");
+    const AdjTable read = a;
+    require(showAdj(a) == shown && a == read, "showing the calibration block changed it");
+
+    const std::vector<AdjControl> controls = adjControls();
+    const AdjControl k = controls[static_cast<std::size_t>(in.next() & 0xFF) % controls.size()];
+    adjUserChange(a, k, in);
+    const AdjTable owned = adjOwned(k);
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            require(((a(r, c) ^ read(r, c)) & ~owned(r, c)) == 0,
+                    "a calibration control stored into bits it does not own");
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            require(a(r, c) >= 0 && a(r, c) <= 255, "a stored calibration byte is no byte");
 }
 
 // ---- Five-tone block ----
@@ -617,16 +1000,25 @@ void fiveToneBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     Tone5Stage rows;
     in.fillRows(rows, 0, Stage_Rows - 1);
-    // A code whose first digits are missing moves up when packed (its cell is trimmed); from
-    // then on, what the window shows packs to rows that show the same.
     FiveToneData first;
     Unpack_Stage(s, rows, first);
     if (in.wide())
         return;
+    // Shown and packed again with nothing changed: every byte as it came, but for the tone
+    // tables, which are the program's own.
+    Tone5Stage again = rows;
+    Pack_5tone(s, first, again);
+    for (int r = Std_Row_First; r < Stage_Rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            require(again(r, c) == rows(r, c), "the five-tone block changes when shown and packed");
+    // Every field stored as it shows. A code whose first digits are missing moves up when stored
+    // (its cell is trimmed); from then on, what the window shows stores rows that show the same.
+    first.edited = FiveToneEdits();
     Tone5Stage packed = rows;
     Pack_5tone(s, first, packed);
     FiveToneData second;
     Unpack_Stage(s, packed, second);
+    second.edited = FiveToneEdits();
     Pack_5tone(s, second, packed);
     FiveToneData third;
     Unpack_Stage(s, packed, third);

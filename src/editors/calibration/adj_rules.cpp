@@ -221,12 +221,17 @@ std::string Band_Lim_Text(Int16 hundreds, Int16 tensUnits) {
            std::to_string(tensUnits & 0x0F);
 }
 
+namespace {
+// The whole MHz of a limit box: its leading number, within what two bytes hold.
+int limitMhz(std::string_view text) {
+    const double v = std::clamp(limitValue(text), 0.0, static_cast<double>(Limit_Most_Mhz));
+    return static_cast<int>(v);
+}
+} // namespace
+
 std::array<Byte, 2> Band_Lim_Bytes(std::string_view text) {
-    text = trimBlanks(text);
-    auto digit = [text](std::size_t i) {
-        return i < text.size() && isDigit(text[i]) ? text[i] - '0' : 0;
-    };
-    return {static_cast<Byte>(digit(0)), static_cast<Byte>(16 * digit(1) + digit(2))};
+    const int mhz = limitMhz(text);
+    return {static_cast<Byte>(mhz / 100), static_cast<Byte>(16 * (mhz / 10 % 10) + mhz % 10)};
 }
 
 bool Limit_Key_Accepted(int key, int lengthAfterKey) {
@@ -235,17 +240,16 @@ bool Limit_Key_Accepted(int key, int lengthAfterKey) {
     return key >= '0' && key <= '9' && lengthAfterKey <= 3;
 }
 
-// A limit that passes lies within the band, so that its whole MHz are three digits, the ones
-// stored. Beyond the other box's value, or the band's other end (the upper box can hold a value
-// the radio brought that no check has passed), the limit is on the wrong side of the band's
-// other limit.
 LimitFault Check_Low(int band, std::string_view low, std::string_view high) {
     const auto b = static_cast<std::size_t>(band);
     const double v = limitValue(low);
     if (v < Adj_Freq_Min[b])
         return LimitFault::Low_Below_Min;
-    if (limitValue(high) < v || v > Adj_Freq_Max[b])
+    if (limitValue(high) < v)
         return LimitFault::Low_Above_High;
+    // Only beside an upper box showing bytes that are no limit can a lower one come this far.
+    if (v >= Limit_Most_Mhz + 1.0)
+        return LimitFault::Low_Above_Max;
     return LimitFault::None;
 }
 
@@ -254,13 +258,14 @@ LimitFault Check_High(int band, std::string_view low, std::string_view high) {
     const double v = limitValue(high);
     if (v > Adj_Freq_Max[b])
         return LimitFault::High_Above_Max;
-    if (limitValue(low) > v || v < Adj_Freq_Min[b])
+    if (limitValue(low) > v)
         return LimitFault::High_Below_Low;
     return LimitFault::None;
 }
 
 std::string Limit_Stored_Text(std::string_view text) {
-    return std::to_string(static_cast<int>(limitValue(text)));
+    const std::array<Byte, 2> bytes = Band_Lim_Bytes(text);
+    return Band_Lim_Text(bytes[0], bytes[1]);
 }
 
 std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
@@ -278,6 +283,10 @@ std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
                                                        : "上限频率不可小于该频段下限频率";
         return "Receive frequency of lower limit can't more than receive frequency of upper "
                "limit.";
+    case LimitFault::Low_Above_Max:
+        return chinese ? "下限频率不可大于该频段最大工作频率"
+                       : "Receive frequency of lower limit can't more than the highest of work "
+                         "frequency. ";
     case LimitFault::High_Above_Max:
         break;
     }
@@ -291,24 +300,14 @@ std::string Limit_Fallback(int band, bool upper) {
     return std::to_string(upper ? Adj_Freq_Max[b] : Adj_Freq_Min[b]);
 }
 
-void Store_Limits(AdjTable& a, const LimitTexts& t) {
-    for (int band : {Vhf, Uhf}) {
-        const auto b = static_cast<std::size_t>(band);
-        const int row = Squelch_Vhf_Row + band;
-        auto put = [&a, row](int col, std::string_view text) {
-            // A box still showing its bytes keeps them, even where they are no limit the box
-            // can hold (a nibble above 9, bits above the hundreds digit).
-            if (text == Band_Lim_Text(a(row, col), a(row, col + 1)))
-                return;
-            const std::array<Byte, 2> bytes = Band_Lim_Bytes(Limit_Stored_Text(text));
-            a(row, col) = bytes[0];
-            a(row, col + 1) = bytes[1];
-        };
-        if (Check_Low(band, t.low[b], t.high[b]) == LimitFault::None)
-            put(Limit_Low_Col, t.low[b]);
-        if (Check_High(band, t.low[b], t.high[b]) == LimitFault::None)
-            put(Limit_High_Col, t.high[b]);
-    }
+void Store_Limit(AdjTable& a, int band, bool upper, std::string_view text) {
+    const int row = Squelch_Vhf_Row + band;
+    const int col = upper ? Limit_High_Col : Limit_Low_Col;
+    if (text == Band_Lim_Text(a(row, col), a(row, col + 1)))
+        return;
+    const std::array<Byte, 2> bytes = Band_Lim_Bytes(text);
+    a(row, col) = bytes[0];
+    a(row, col + 1) = bytes[1];
 }
 
 // ---- Power-on text and version ----

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The calibration editor's rules on the calibration block (layout in shell/adj_block.h): what
-// each field shows of the block and what it stores back. Every store goes into Adj_Data at once.
+// each field shows of the block, and what it stores when the user changes it: its own bytes, or
+// its own bits of a shared byte, and nothing else. Every store goes into Adj_Data at once.
 
 namespace zepha::adj {
 
@@ -67,7 +68,7 @@ inline constexpr AudioList Audio_Lists[] = {
 std::vector<std::string> Audio_List_Items(AudioList list);
 // The item that shows the block's value, or -1 when no item does (the list then shows nothing).
 int Audio_Item(const AdjTable& a, int set, AudioList list);
-// The user or the display chose item `item`: only the bits of that setting change.
+// The user chose item `item`: only the bits of that setting change.
 void Audio_Store(AdjTable& a, int set, AudioList list, int item);
 
 // Squelch opening values of levels 0..9: items "0".."7", rows 12 (VHF) and 13 (UHF).
@@ -84,20 +85,33 @@ int Tx_Allowed_Value(const AdjTable& a, int band);
 // A limit's two bytes for display: the three nibbles in decimal, joined ("136"; a nibble above 9
 // gives a longer text).
 std::string Band_Lim_Text(Int16 hundreds, Int16 tensUnits);
-// A limit box's text (three digits) as its two bytes.
+// The whole MHz of a limit box's leading number (0..999) as its two bytes: "136" and "0136" are
+// 0x01, 0x36; "99" is 0x00, 0x99.
 std::array<Byte, 2> Band_Lim_Bytes(std::string_view text);
 
 // Typing into a limit box: a digit while the box would then hold no more than three characters,
 // and any control key (Backspace...).
 bool Limit_Key_Accepted(int key, int lengthAfterKey);
 
-enum class LimitFault { None, Low_Below_Min, Low_Above_High, High_Above_Max, High_Below_Low };
+// The largest limit two bytes hold: three digits.
+constexpr int Limit_Most_Mhz = 999;
+
+enum class LimitFault {
+    None,
+    Low_Below_Min,
+    Low_Above_High,
+    Low_Above_Max, // more digits than a limit holds, beside an upper box that shows even more
+    High_Above_Max,
+    High_Below_Low
+};
 // The check of leaving a lower or upper box of band b, given the texts of both boxes of the band.
-// A box's value is its leading number (a pasted "0150" or "150x" is 150); it passes when it lies
-// within the band and on its side of the other box's value.
+// A box's value is its leading number (a pasted "0150" or "150x" is 150). A lower limit must not
+// lie below the band's minimum nor above the upper box's value; an upper limit not above the
+// band's maximum nor below the lower box's value. The other box may show what the radio brought,
+// outside the band: the limit is checked against it as it stands.
 LimitFault Check_Low(int band, std::string_view low, std::string_view high);
 LimitFault Check_High(int band, std::string_view low, std::string_view high);
-// The whole MHz of a box that passed, as stored and then shown: "150" for "0150" or "150.7".
+// A box that passed, as it is stored and then shown: "150" for "0150" or "150.7".
 std::string Limit_Stored_Text(std::string_view text);
 std::string Limit_Fault_Text(LimitFault fault, bool chinese);
 // The text a box takes after its check failed: the band's minimum or maximum.
@@ -108,9 +122,10 @@ struct LimitTexts {
     std::array<std::string, 2> low;
     std::array<std::string, 2> high;
 };
-// Stores each of the four boxes that passes its check and no longer shows its bytes as they are;
-// the others keep their bytes.
-void Store_Limits(AdjTable& a, const LimitTexts& t);
+// Stores the one limit box the user left, once its check passed: its two bytes only. A box whose
+// text is still what its bytes show keeps them, even where they are no limit a box can hold (a
+// nibble above 9, bits above the hundreds digit).
+void Store_Limit(AdjTable& a, int band, bool upper, std::string_view text);
 
 // ---- Power-on text and version ----
 

@@ -131,8 +131,6 @@ void frm_Adj_Txp::buildPowerFrame(int band) {
         const auto i = static_cast<std::size_t>(k);
         labels[i] = new Label(member(labelName, k), f);
         boxes[i] = new TextBox(member(boxName, k), f);
-        // A design text: emptying an unused box at load stores its 0.
-        boxes[i]->setText(QStringLiteral("0"));
         digitsWide(boxes[i], 3);
     }
 }
@@ -449,15 +447,24 @@ LimitTexts frm_Adj_Txp::limitTexts() const {
 }
 
 void frm_Adj_Txp::limitLeft(int band, bool upper) {
+    // Runs only for a box the user changed: one still showing its bytes is checked for nothing.
     const auto b = static_cast<std::size_t>(band);
     TextBox* box = upper ? Text_Freq_H[b] : Text_Freq_L[b];
-    const LimitTexts t = limitTexts();
-    const LimitFault fault =
-        upper ? Check_High(band, t.low[b], t.high[b]) : Check_Low(band, t.low[b], t.high[b]);
-    if (fault != LimitFault::None) {
+    auto check = [this, band, upper, b] {
+        const LimitTexts t = limitTexts();
+        return upper ? Check_High(band, t.low[b], t.high[b]) : Check_Low(band, t.low[b], t.high[b]);
+    };
+    if (const LimitFault fault = check(); fault != LimitFault::None) {
         prompt().MsgBox(qs(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
                         pick("Operate Prompt", "操作提示"));
         box->setText(qs(Limit_Fallback(band, upper)));
+        if (check() != LimitFault::None) {
+            // The other box shows a limit from the radio that not even the band's bound suits:
+            // this box shows its own bytes again, so that the user is free to mend the other.
+            const int row = Squelch_Vhf_Row + band;
+            const int col = upper ? Limit_High_Col : Limit_Low_Col;
+            box->fill(qs(Band_Lim_Text(s_.Adj_Data(row, col), s_.Adj_Data(row, col + 1))));
+        }
         box->setFocus();
     } else {
         // The box shows the limit as it is stored.
@@ -465,8 +472,10 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
         if (box->Text() != stored)
             box->setText(stored);
     }
-    // Only boxes that hold a limit their checks accept reach the block.
-    Store_Limits(s_.Adj_Data, limitTexts());
+    // This box alone reaches the block, and only with a limit its check accepts: the fallback of
+    // a refused entry too.
+    if (box->edited() && check() == LimitFault::None)
+        Store_Limit(s_.Adj_Data, band, upper, box->Text().toStdString());
 }
 
 // ---- Pages ----
@@ -497,8 +506,8 @@ void frm_Adj_Txp::Adj_UI_Init() {
                 }
                 continue;
             }
-            // Points past the top: nothing to adjust there. Emptying the box stores its 0.
-            boxes[i]->setText(QString());
+            // Points past the top: nothing to adjust there.
+            boxes[i]->fill(QString());
             boxes[i]->setEnabled(false);
             QPalette p = boxes[i]->palette();
             p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -591,43 +600,45 @@ void frm_Adj_Txp::fitEveryPage() {
 }
 
 void frm_Adj_Txp::Adj_Show() {
-    AdjTable& a = s_.Adj_Data;
+    // Shows without storing: a value stands in Adj_Data as it came until the user changes the
+    // control that shows it, also where the control shows it otherwise (one filter bit as ON, a
+    // message line centred) or not at all (a list item that does not exist).
+    const AdjTable& a = s_.Adj_Data;
     switch (page_) {
     case Page::High_Power:
     case Page::Low_Power:
         for (int k = 0; k < Point_Boxes; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            // Each value is read as its box is set: setting a box stores it.
-            Text1[i]->setText(qs(Box_Text(a(Power_Row(page_, Vhf), k))));
-            Text2[i]->setText(qs(Box_Text(a(Power_Row(page_, Uhf), k))));
+            Text1[i]->fill(qs(Box_Text(a(Power_Row(page_, Vhf), k))));
+            Text2[i]->fill(qs(Box_Text(a(Power_Row(page_, Uhf), k))));
         }
         break;
     case Page::Squelch:
         for (int k = 0; k < Squelch_Levels; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            Text3[i]->setText(qs(Box_Text(a(Threshold_Row(Vhf), k))));
-            Text4[i]->setText(qs(Box_Text(a(Threshold_Row(Uhf), k))));
+            Text3[i]->fill(qs(Box_Text(a(Threshold_Row(Vhf), k))));
+            Text4[i]->fill(qs(Box_Text(a(Threshold_Row(Uhf), k))));
         }
         for (const AudioControl& c : audio_)
-            c.combo->setListIndex(Audio_Item(a, c.set, c.list));
+            c.combo->fill(Audio_Item(a, c.set, c.list));
         for (int k = 0; k < Squelch_Levels; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            Combo_SQL_VX[i]->setListIndex(Squelch_Open_Item(a, Vhf, k));
-            Combo_SQL_UX[i]->setListIndex(Squelch_Open_Item(a, Uhf, k));
+            Combo_SQL_VX[i]->fill(Squelch_Open_Item(a, Vhf, k));
+            Combo_SQL_UX[i]->fill(Squelch_Open_Item(a, Uhf, k));
         }
         break;
     case Page::Range:
         for (int band : {Vhf, Uhf}) {
             const auto b = static_cast<std::size_t>(band);
             const int row = Squelch_Vhf_Row + band;
-            Text_Freq_L[b]->setText(
+            Text_Freq_L[b]->fill(
                 qs(Band_Lim_Text(a(row, Limit_Low_Col), a(row, Limit_Low_Col + 1))));
-            Text_Freq_H[b]->setText(
+            Text_Freq_H[b]->fill(
                 qs(Band_Lim_Text(a(row, Limit_High_Col), a(row, Limit_High_Col + 1))));
-            Check_Tx[b]->setValue(Tx_Allowed_Value(a, band));
+            Check_Tx[b]->fill(Tx_Allowed_Value(a, band));
         }
-        Text_PON_MSG_U->setText(qs(Pon_Text(a, Pon_Row, 0)));
-        Text_PON_MSG_D->setText(qs(Pon_Text(a, Pon_Row, Pon_Line2_Col)));
+        Text_PON_MSG_U->fill(qs(Pon_Text(a, Pon_Row, 0)));
+        Text_PON_MSG_D->fill(qs(Pon_Text(a, Pon_Row, Pon_Line2_Col)));
         Label_version->setCaption(qs(Pon_Text(a, Version_Row, 0)));
         break;
     }

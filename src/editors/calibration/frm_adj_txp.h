@@ -21,9 +21,9 @@ namespace zepha {
 class MDImain;
 
 // The RF calibration editor: the calibration block (Adj_Data) page by page, its own transfer
-// with the radio and its calibration file. Every accepted entry goes into Adj_Data at once, and
-// showing a page stores what it shows by the same rules. Its texts are the same in both
-// languages; only its message boxes follow the language.
+// with the radio and its calibration file. Every accepted entry goes into Adj_Data at once, each
+// control storing its own field only; showing a page stores nothing. Its texts are the same in
+// both languages; only its message boxes follow the language.
 class frm_Adj_Txp : public Form {
     Q_OBJECT
 

@@ -72,20 +72,17 @@ int stdIndex(const std::string& cell) {
     return Get_5Tone_Std(name);
 }
 
-// The codes of one section, built one section over the other.
-using WorkTable = Table<Int16, Codes, 16>;
-
-void putCode(WorkTable& w, int row, int at, const std::string& cell) {
+// A code cell's five digits into row r from byte `at` on.
+void putCode(Tone5Stage& rows, int r, int at, const std::string& cell) {
     const auto digits = Code2Digits(cell);
     for (int i = 0; i < Code_Digits; ++i)
-        w(row, at + i) = digits[static_cast<std::size_t>(i)];
+        rows(r, at + i) = digits[static_cast<std::size_t>(i)];
 }
 
-// The fifteen codes of the work table into the staged rows from first on.
-void copyCodes(const WorkTable& w, Tone5Stage& rows, int first) {
-    for (int r = 0; r < Codes; ++r)
-        for (int c = 0; c < 16; ++c)
-            rows(first + r, c) = w(r, c);
+// Bytes first..last of row `from` into row `to`, as the packing's work table left them there.
+void copyBytes(Tone5Stage& rows, int from, int to, int first, int last) {
+    for (int c = first; c <= last; ++c)
+        rows(to, c) = rows(from, c);
 }
 
 std::string codeAt(const Tone5Stage& rows, int r, int at) {
@@ -120,7 +117,29 @@ constexpr std::array<DecDefault, 2> Dec_Default = {{
 constexpr std::array<const char*, Standards> Std_Periods = {
     "100", "70", "70", "70", "70", "70", "70", "70", "70", "40", "30", "100", "70", "70", "40"};
 
+template <class Grid> void setAll(Grid& flags, bool value) {
+    for (auto& row : flags)
+        row.fill(value);
+}
+
 } // namespace
+
+FiveToneEdits::FiveToneEdits() {
+    setAll(std, true);
+    setAll(enc, true);
+    encTimes.fill(true);
+    setAll(dec, true);
+}
+
+FiveToneEdits FiveToneEdits::none() {
+    FiveToneEdits e;
+    setAll(e.std, false);
+    setAll(e.enc, false);
+    e.encTimes.fill(false);
+    setAll(e.dec, false);
+    e.resetTime = e.backTime = e.back = e.bcl = false;
+    return e;
+}
 
 DecField decField(int col) {
     if (col == 1)
@@ -260,25 +279,33 @@ std::string Dec_Frame_Caption(int code, bool chinese) {
 void Default_Std(FiveToneData& d) {
     for (int s = 0; s < Standards; ++s)
         d.std[static_cast<std::size_t>(s)] = {Std_Periods[static_cast<std::size_t>(s)], "A", "E"};
+    setAll(d.edited.std, true);
 }
 
 void Default_5tone(const ProgramState& s, FiveToneData& d) {
     Default_Std(d);
     d.encTimes = Enc_Times_Default;
-    for (const EncDefault& e : Enc_Default)
+    d.edited.encTimes.fill(true);
+    for (const EncDefault& e : Enc_Default) {
+        const auto n = static_cast<std::size_t>(e.code - 1);
         for (std::size_t c = 0; c < e.cells.size(); ++c)
-            d.enc[static_cast<std::size_t>(e.code - 1)][c] = e.cells[c];
+            d.enc[n][c] = e.cells[c];
+        d.edited.enc[n].fill(true);
+    }
     d.resetTime = Reset_Default;
     d.backTime = Back_Default;
+    d.edited.resetTime = d.edited.backTime = true;
     for (const DecDefault& e : Dec_Default) {
-        auto& row = d.dec[static_cast<std::size_t>(e.code - 1)];
+        const auto n = static_cast<std::size_t>(e.code - 1);
+        auto& row = d.dec[n];
         row[0] = e.standard;
         for (std::size_t f = 0; f < Frames; ++f) {
             row[1 + 2 * f] = e.frames[f];
             row[2 + 2 * f] = Get_Call_Type_Name(s, e.functions[f]);
         }
         row[7] = e.transpond;
-        d.Dec_Action_Table[static_cast<std::size_t>(e.code - 1)][0] = e.actions;
+        d.edited.dec[n].fill(true);
+        d.Dec_Action_Table[n][0] = e.actions;
     }
 }
 
@@ -292,55 +319,80 @@ void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) 
         }
     for (int st = 0; st < Standards; ++st) {
         const auto& cells = d.std[static_cast<std::size_t>(st)];
+        const auto& edited = d.edited.std[static_cast<std::size_t>(st)];
         const int r = Std_Row_First + st;
-        rows(r, Std_Period) = static_cast<Int16>(Period_Byte(cells[0]));
-        rows(r, Std_Group) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[1]))));
-        rows(r, Std_Repeat) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[2]))));
+        if (edited[0])
+            rows(r, Std_Period) = static_cast<Int16>(Period_Byte(cells[0]));
+        if (edited[1])
+            rows(r, Std_Group) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[1]))));
+        if (edited[2])
+            rows(r, Std_Repeat) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[2]))));
     }
 
-    // Each section of codes is built in the work table over what the section before left there;
-    // the last row of a section is not a code and only its settings bytes are written.
-    WorkTable w;
+    // The code rows are built one section over the other in one work table: a transpond row
+    // carries bytes 5-15 of its encode row, a function row bytes 14-15 of its decode row, and the
+    // decode section's last row the encode delays. Those copies follow their fields.
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.enc[static_cast<std::size_t>(n)];
-        for (int f = 0; f < Frames; ++f)
-            putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(f)]);
-        w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[4]));
+        const auto& edited = d.edited.enc[static_cast<std::size_t>(n)];
+        const int enc = Enc_Row_First + n;
+        const int confirm = Confirm_Row_First + n;
+        for (int f = 0; f < Frames; ++f) {
+            if (!edited[static_cast<std::size_t>(f)])
+                continue;
+            putCode(rows, enc, Code_Digits * f, cells[static_cast<std::size_t>(f)]);
+            if (f > 0)
+                copyBytes(rows, enc, confirm, Code_Digits * f, Code_Digits * f + Code_Digits - 1);
+        }
+        if (edited[3])
+            putCode(rows, confirm, 0, cells[3]);
+        if (edited[4]) {
+            rows(enc, Code_Std) = static_cast<Int16>(stdIndex(cells[4]));
+            copyBytes(rows, enc, confirm, Code_Std, Code_Std);
+        }
     }
-    copyCodes(w, rows, Enc_Row_First);
-
-    for (int n = 0; n < Codes; ++n)
-        putCode(w, n, 0, d.enc[static_cast<std::size_t>(n)][3]);
-    copyCodes(w, rows, Confirm_Row_First);
     for (int i = 0; i < 4; ++i)
-        rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
+        if (d.edited.encTimes[static_cast<std::size_t>(i)]) {
+            rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
+            copyBytes(rows, Enc_Times_Row, Dec_Times_Row, i, i);
+        }
 
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.dec[static_cast<std::size_t>(n)];
-        for (int f = 0; f < Frames; ++f)
-            putCode(w, n, Code_Digits * f, cells[static_cast<std::size_t>(1 + 2 * f)]);
-        w(n, Code_Std) = static_cast<Int16>(stdIndex(cells[0]));
-    }
-    copyCodes(w, rows, Dec_Row_First);
-    for (int i = 0; i < 4; ++i)
-        rows(Dec_Times_Row, i) = rows(Enc_Times_Row, i);
-
-    for (int n = 0; n < Codes; ++n) {
-        const auto& cells = d.dec[static_cast<std::size_t>(n)];
-        putCode(w, n, 0, cells[7]);
-        for (int f = 0; f < Frames; ++f)
-            w(n, Func_Call_Type + f) =
-                static_cast<Int16>(Call_Type_Text2No(cells[static_cast<std::size_t>(2 + 2 * f)]));
+        const auto& edited = d.edited.dec[static_cast<std::size_t>(n)];
+        const int dec = Dec_Row_First + n;
+        const int func = Func_Row_First + n;
+        if (edited[0]) {
+            rows(dec, Code_Std) = static_cast<Int16>(stdIndex(cells[0]));
+            copyBytes(rows, dec, func, Code_Std, Code_Std);
+        }
+        for (int f = 0; f < Frames; ++f) {
+            const auto code = static_cast<std::size_t>(1 + 2 * f);
+            if (edited[code]) {
+                putCode(rows, dec, Code_Digits * f, cells[code]);
+                // The last digit of frame 3 lies under the function row's copy.
+                if (f == Frames - 1)
+                    copyBytes(rows, dec, func, Code_Std - 1, Code_Std - 1);
+            }
+            if (edited[code + 1])
+                rows(func, Func_Call_Type + f) =
+                    static_cast<Int16>(Call_Type_Text2No(cells[code + 1]));
+        }
+        if (edited[7])
+            putCode(rows, func, 0, cells[7]);
         for (int j = 0; j < Mask_Cols; ++j)
-            w(n, Func_Masks + j) = static_cast<Int16>(
+            rows(func, Func_Masks + j) = static_cast<Int16>(
                 d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] &
                 0xFF);
     }
-    copyCodes(w, rows, Func_Row_First);
-    rows(Dec_Settings_Row, Set_Reset) = position(d.resetTime, Reset_Items);
-    rows(Dec_Settings_Row, Set_Back) = d.back != 0 ? 1 : 0;
-    rows(Dec_Settings_Row, Set_Bcl) = d.bcl != 0 ? 2 : 0;
-    rows(Dec_Settings_Row, Set_Back_Time) = position(d.backTime, Back_Items);
+    if (d.edited.resetTime)
+        rows(Dec_Settings_Row, Set_Reset) = position(d.resetTime, Reset_Items);
+    if (d.edited.back)
+        rows(Dec_Settings_Row, Set_Back) = d.back != 0 ? 1 : 0;
+    if (d.edited.bcl)
+        rows(Dec_Settings_Row, Set_Bcl) = d.bcl != 0 ? 2 : 0;
+    if (d.edited.backTime)
+        rows(Dec_Settings_Row, Set_Back_Time) = position(d.backTime, Back_Items);
 }
 
 void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d) {
@@ -376,6 +428,7 @@ void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d
     d.back = (rows(Dec_Settings_Row, Set_Back) & 0xFF) != 0 ? 1 : 0;
     d.bcl = (rows(Dec_Settings_Row, Set_Bcl) & 0xFF) != 0 ? 1 : 0;
     d.backTime = item(rows(Dec_Settings_Row, Set_Back_Time), Back_Items);
+    d.edited = FiveToneEdits::none();
 }
 
 void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveToneData& d) {

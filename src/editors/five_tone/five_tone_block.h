@@ -25,11 +25,13 @@
 //   row  143      reset time, reply after all frames, reply when free, reply delay at bytes 0-3;
 //                 not the editor's after them
 //
-// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one
-// work table, which is why some rows carry copies of others. Bytes that are not the editor's
-// belong to the radio: packing leaves them as the rows hold them, so that they go back as the
-// last read or file gave them (and packing the same window twice gives the same rows). The radio
-// is read from 0x2400 only: the tone tables are the program's own and travel one way.
+// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one work table,
+// which is why some rows carry copies of others: a copy follows its field when the user changes
+// that field. A pack starts from the rows the last read or file load gave and writes a field only
+// when the user changed what shows it, so that a value the window cannot show as it is (a digit
+// above 15, a standard or call type beyond its list) goes back as it came, and so do the bytes
+// that are not the editor's. Only the tone tables are written whatever the rows held: they are
+// the program's own, and the radio is read from 0x2400 on, so they travel one way.
 
 namespace zepha::five_tone {
 
@@ -95,6 +97,24 @@ using Tone5Stage = Table<Int16, Stage_Rows, 16>;
 // group-call mask of frame f.
 using ActionTable = std::array<std::array<Int16, Mask_Cols>, Codes>;
 
+// Which fields the user changed since the last read or file load: a pack writes only those.
+// Everything counts as changed until data fills it (a window with nothing read writes what it
+// shows).
+struct FiveToneEdits {
+    std::array<std::array<bool, 3>, Standards> std;
+    std::array<std::array<bool, 5>, Codes> enc;
+    std::array<bool, 4> encTimes;
+    std::array<std::array<bool, 8>, Codes> dec;
+    bool resetTime = true;
+    bool backTime = true;
+    bool back = true;
+    bool bcl = true;
+
+    FiveToneEdits();
+    // Every field as filled from data, none changed.
+    static FiveToneEdits none();
+};
+
 // The five-tone data as the window holds it: cell texts (UTF-8), list positions, masks, boxes.
 struct FiveToneData {
     // MSF_Chann rows 1..15, columns 1..3: period (ms), group-call digit, repeat digit.
@@ -106,6 +126,7 @@ struct FiveToneData {
     // MSF_Decode rows 1..15, columns 1..8: standard, frame 1, function, frame 2, function,
     // frame 3, function, transpond code.
     std::array<std::array<std::string, 8>, Codes> dec;
+    // As read, and then as the action boxes stored into it.
     ActionTable Dec_Action_Table{};
     // List positions of Combo_Dec_Res_Time and Combo_Dec_Back_Time; values of Check_Dec_back
     // and Check_Dec_Bcl.
@@ -113,6 +134,7 @@ struct FiveToneData {
     int backTime = 0;
     int back = 0;
     int bcl = 0;
+    FiveToneEdits edited;
 };
 
 // What a decode grid column holds (columns 1..8).
@@ -162,15 +184,17 @@ std::string Dec_Frame_Caption(int code, bool chinese);
 
 // The default standards table (periods and digits; the names are the standards' own).
 void Default_Std(FiveToneData& d);
-// The defaults on top of the data: the standards, the delays, codes 1 and 15 of both grids and
-// their masks, the decode lists. Codes 2-14, their masks and the reply boxes keep theirs.
+// The defaults on top of the data, as changes of the user: the standards, the delays, codes 1
+// and 15 of both grids and their masks, the decode lists. Codes 2-14, their masks and the reply
+// boxes keep theirs.
 void Default_5tone(const ProgramState& s, FiveToneData& d);
 
-// The window's data into the staged rows; the bytes that are not the editor's keep what the rows
-// held.
+// The tone tables and the fields the user changed into the staged rows, which hold what the last
+// read or file load gave; the masks go in as the action table holds them.
 void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows);
-// Staged rows 64-143 (a read or a file) into the window's data, replacing all of it. Values
-// beyond a field's range show as the field's last item, a blank digit or an empty cell.
+// Staged rows 64-143 (a read or a file) into the window's data, replacing all of it, every field
+// unchanged. Values beyond a field's range show as the field's last item, a blank digit or an
+// empty cell.
 void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d);
 // The twenty replies of a read (rows 2..21, radio 0x2400 upward) into rows 64-143, the area as
 // the radio holds it, and into the window's data.

@@ -76,19 +76,19 @@ frm_5tone::frm_5tone(FormHost& host, MDImain& main)
         return tones::stageValues(Tone5_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
-        tones::setStage(Tone5_Stage, values);
-        // The rows of an older file are tone tables, which the program keeps itself: nothing the
-        // window shows changes.
-        if (values.size() < static_cast<std::size_t>(Stage_Rows * Tone5Stage::cols))
-            return;
+        // The file's rows are the base of every later pack, as a read's are.
+        tones::setStage(base_, values);
+        Tone5_Stage = base_;
         FiveToneData d;
-        Unpack_Stage(s_, Tone5_Stage, d);
+        Unpack_Stage(s_, base_, d);
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
-        // The rows read stay staged: what the window does not show goes back with a Write.
+        // The rows read are the base of every later pack: what the window does not show, or
+        // cannot show as it is, goes back with a Write as it came.
         FiveToneData d;
-        Unpack_Rx(s_, replies, Tone5_Stage, d);
+        Unpack_Rx(s_, replies, base_, d);
+        Tone5_Stage = base_;
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(
@@ -388,16 +388,16 @@ void frm_5tone::wireHandlers() {
     TabStrip1->Click = [this] { TabStrip1_Click(); };
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) {
-        MSF_Chann->setTextMatrix(row, col, Combo_edit->Text());
+        commitPicker(
+            MSF_Chann, Combo_edit, row, col,
+            cellsEdited_.std[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]);
     };
     MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
     MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
     MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
-    MSF_Encode->LeaveCell = [this] { encodeLeft(MSF_Encode->Row()); };
     MSF_Decode->Click = [this] { Edit_5t_Dec_Cell(); };
     MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
     MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
-    MSF_Decode->LeaveCell = [this] { decodeLeft(MSF_Decode->Row(), MSF_Decode->Col()); };
 
     Text_Encode->Change = [this] {
         codeChecked(Check_Enc_Text(ss(Text_Encode->Text())), "Encode Digit is 5 Bits.",
@@ -427,11 +427,17 @@ void frm_5tone::wireHandlers() {
     for (ComboBox* list : {Combo_Encode, Combo_Decode, Combo_Dec_Res_Time, Combo_Dec_Back_Time})
         tones::guardPicker(list, Combo_Saved_Text, false);
 
-    for (std::size_t f = 0; f < 3; ++f) {
-        for (CheckBox* box : actionBoxes(static_cast<int>(f)))
-            box->Click = [this] { Store_Dec_Action(Cur_Dec_Code_); };
-        for (CheckBox* box : groupBoxes(static_cast<int>(f)))
-            box->Click = [this] { Store_Dec_Action(Cur_Dec_Code_); };
+    for (int f = 0; f < Frames; ++f) {
+        const std::vector<CheckBox*> acts = actionBoxes(f);
+        for (std::size_t j = 0; j < acts.size(); ++j)
+            acts[j]->Click = [this, f, j, box = acts[j]] {
+                Store_Dec_Action(Cur_Dec_Code_, 2 * f, 1 << j, box);
+            };
+        const std::vector<CheckBox*> group = groupBoxes(f);
+        for (std::size_t k = 0; k < group.size(); ++k)
+            group[k]->Click = [this, f, k, box = group[k]] {
+                Store_Dec_Action(Cur_Dec_Code_, 2 * f + 1, 1 << k, box);
+            };
     }
     Check_Dec_back->Click = [this] { Check_Dec_back_Click(); };
 
@@ -527,11 +533,12 @@ void frm_5tone::Edit_Std_Cell() {
     Combo_edit->Clear();
     for (const std::string& item : c == 1 ? Period_List() : Digit_List())
         Combo_edit->AddItem(qs(item));
+    // It shows the cell's text; only an item the user then chooses is taken.
     const int index = Combo_edit->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
-        Combo_edit->setListIndex(index);
+        Combo_edit->fill(index);
     else
-        Combo_edit->setText(cell);
+        Combo_edit->fillText(cell);
     Combo_edit->setFocus();
 }
 
@@ -550,12 +557,13 @@ void frm_5tone::openPicker(Grid* grid, ComboBox* picker, const std::vector<std::
     const QString cell = grid->Text();
     Combo_Saved_Text = cell;
     fill(picker, items);
-    // It opens on the cell's text, chosen in the list where the list has it.
+    // It opens on the cell's text, chosen in the list where the list has it; only an item the
+    // user then chooses is taken.
     const int index = picker->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
-        picker->setListIndex(index);
+        picker->fill(index);
     else
-        picker->setText(cell);
+        picker->fillText(cell);
     Combo_Saved_Text = picker->Text();
     picker->setFocus();
 }
@@ -563,8 +571,8 @@ void frm_5tone::openPicker(Grid* grid, ComboBox* picker, const std::vector<std::
 void frm_5tone::openCodeBox(Grid* grid, TextBox* box) {
     grid->openOverlay(*box);
     box->setFocus();
-    // Given the cell's text as if typed: its checks run.
-    box->setText(grid->Text());
+    // The cell's text as it stands: the checks are for what the user types.
+    box->fill(grid->Text());
     box->selectAll();
 }
 
@@ -588,15 +596,20 @@ void frm_5tone::Edit_5t_Enc_Cell() {
         openCodeBox(MSF_Encode, Text_Encode);
 }
 
-bool frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col, const char* lengthEn,
-                           const char* lengthCn) {
+frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col,
+                                            bool& edited, const char* lengthEn,
+                                            const char* lengthCn) {
+    // A box the user did not type into still shows the cell as it was.
+    if (!box->edited())
+        return CodeCommit::Unchanged;
     const QString typed = box->Text();
     switch (Code_Leave(ss(typed))) {
     case CodeLeave::Store:
         grid->setTextMatrix(row, col, typed);
-        return true;
+        edited = true;
+        return CodeCommit::Stored;
     case CodeLeave::Keep:
-        return true;
+        return CodeCommit::Unchanged;
     case CodeLeave::Length_Fault:
         break;
     }
@@ -608,29 +621,46 @@ bool frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col, const cha
         gridWarning(lengthEn, lengthCn);
         box->setFocus();
     }
-    return false;
+    return CodeCommit::Refused;
+}
+
+bool frm_5tone::commitPicker(Grid* grid, ComboBox* picker, int row, int col, bool& edited) {
+    if (!picker->edited() || picker->ListIndex() < 0)
+        return false;
+    grid->setTextMatrix(row, col, picker->Text());
+    edited = true;
+    return true;
 }
 
 void frm_5tone::commitEncode(int row, int col) {
+    bool& edited =
+        cellsEdited_.enc[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    CodeCommit result = CodeCommit::Unchanged;
     if (col == Enc_Std_Col) {
-        MSF_Encode->setTextMatrix(row, col, Combo_Encode->Text());
-    } else if (!commitCode(MSF_Encode, Text_Encode, row, col, "Encode Digit is 5 Bits.",
-                           "编码位数为 5 位 ！")) {
-        return;
+        if (commitPicker(MSF_Encode, Combo_Encode, row, col, edited))
+            result = CodeCommit::Stored;
+    } else {
+        result = commitCode(MSF_Encode, Text_Encode, row, col, edited, "Encode Digit is 5 Bits.",
+                            "编码位数为 5 位 ！");
     }
-    encodeLeft(row);
+    if (result == CodeCommit::Refused)
+        return; // the box stays with what was typed
+    // The row's rule follows the user's change, not a look at the cell.
+    if (result == CodeCommit::Stored)
+        encodeLeft(row);
+    Text_Encode->fill(QString());
 }
 
 void frm_5tone::encodeLeft(int row) {
     if (MSF_Encode->TextMatrix(row, Key_Col).trimmed().isEmpty())
         Clear_Enc_Row(row);
-    Text_Encode->setText(QString());
 }
 
 void frm_5tone::Clear_Enc_Row(int row) {
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(row, c, QString());
-    Text_Encode->setText(QString());
+    cellsEdited_.enc[static_cast<std::size_t>(row - 1)].fill(true);
+    Text_Encode->fill(QString());
     Combo_Encode->Clear();
 }
 
@@ -640,6 +670,7 @@ void frm_5tone::MSF_Encode_DblClick() {
         return;
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(r, c, QString());
+    cellsEdited_.enc[static_cast<std::size_t>(r - 1)].fill(true);
 }
 
 // ---- Decode page ----
@@ -670,13 +701,22 @@ void frm_5tone::Edit_5t_Dec_Cell() {
 }
 
 void frm_5tone::commitDecode(int row, int col) {
+    bool& edited =
+        cellsEdited_.dec[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    CodeCommit result = CodeCommit::Unchanged;
     if (decField(col) != DecField::Code) {
-        MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
-    } else if (!commitCode(MSF_Decode, Text_Decode, row, col, "Decode Digit is 5 Bits.",
-                           "解码位数为 5 位 ！")) {
-        return;
+        if (commitPicker(MSF_Decode, Combo_Decode, row, col, edited))
+            result = CodeCommit::Stored;
+    } else {
+        result = commitCode(MSF_Decode, Text_Decode, row, col, edited, "Decode Digit is 5 Bits.",
+                            "解码位数为 5 位 ！");
     }
-    decodeLeft(row, col);
+    if (result == CodeCommit::Refused)
+        return; // the box stays with what was typed
+    // The row's rules follow the user's change, not a look at the cell.
+    if (result == CodeCommit::Stored)
+        decodeLeft(row, col);
+    Text_Decode->fill(QString());
 }
 
 void frm_5tone::decodeLeft(int row, int col) {
@@ -685,14 +725,14 @@ void frm_5tone::decodeLeft(int row, int col) {
         MSF_Decode->setTextMatrix(row, col, QString());
     if (MSF_Decode->TextMatrix(row, Dec_Std_Col).trimmed().isEmpty())
         Clear_Dec_Row(row);
-    Text_Decode->setText(QString());
 }
 
 void frm_5tone::Clear_Dec_Row(int row) {
     // Its masks stay.
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(row, c, QString());
-    Text_Decode->setText(QString());
+    cellsEdited_.dec[static_cast<std::size_t>(row - 1)].fill(true);
+    Text_Decode->fill(QString());
     Combo_Decode->Clear();
 }
 
@@ -702,6 +742,7 @@ void frm_5tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
+    cellsEdited_.dec[static_cast<std::size_t>(r - 1)].fill(true);
     Dec_Action_Table_[static_cast<std::size_t>(r - 1)].fill(0);
     showCode(r - 1);
     Show_Dec_Action(r - 1);
@@ -709,33 +750,21 @@ void frm_5tone::MSF_Decode_DblClick() {
 
 void frm_5tone::Show_Dec_Action(int code) {
     const auto& masks = Dec_Action_Table_[static_cast<std::size_t>(code)];
-    Dec_Action_Showing = true;
     for (int f = 0; f < Frames; ++f) {
         const std::vector<CheckBox*> acts = actionBoxes(f);
         for (std::size_t j = 0; j < acts.size(); ++j)
-            acts[j]->setValue((masks[static_cast<std::size_t>(2 * f)] >> j & 1) != 0 ? 1 : 0);
+            acts[j]->fill((masks[static_cast<std::size_t>(2 * f)] >> j & 1) != 0 ? 1 : 0);
         const std::vector<CheckBox*> group = groupBoxes(f);
         for (std::size_t k = 0; k < group.size(); ++k)
-            group[k]->setValue((masks[static_cast<std::size_t>(2 * f + 1)] >> k & 1) != 0 ? 1 : 0);
+            group[k]->fill((masks[static_cast<std::size_t>(2 * f + 1)] >> k & 1) != 0 ? 1 : 0);
     }
-    Dec_Action_Showing = false;
 }
 
-void frm_5tone::Store_Dec_Action(int code) {
-    if (Dec_Action_Showing)
-        return;
-    auto& masks = Dec_Action_Table_[static_cast<std::size_t>(code)];
-    for (int f = 0; f < Frames; ++f) {
-        auto sum = [](const std::vector<CheckBox*>& boxes) {
-            int v = 0;
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                if (boxes[i]->Value() != 0)
-                    v |= 1 << i;
-            return static_cast<Int16>(v);
-        };
-        masks[static_cast<std::size_t>(2 * f)] = sum(actionBoxes(f));
-        masks[static_cast<std::size_t>(2 * f + 1)] = sum(groupBoxes(f));
-    }
+void frm_5tone::Store_Dec_Action(int code, int column, int bit, const CheckBox* box) {
+    // The bits no box shows, and those of the other boxes, stay as they are.
+    Int16& mask =
+        Dec_Action_Table_[static_cast<std::size_t>(code)][static_cast<std::size_t>(column)];
+    mask = static_cast<Int16>(box->Value() != 0 ? mask | bit : mask & ~bit);
 }
 
 void frm_5tone::Check_Dec_back_Click() {
@@ -789,13 +818,22 @@ FiveToneData frm_5tone::data() const {
         for (std::size_t c = 0; c < 8; ++c)
             d.dec[row][c] = ss(MSF_Decode->TextMatrix(n + 1, static_cast<int>(c) + 1));
     }
-    d.encTimes = {Combo_Enc_ys1->ListIndex(), Combo_Enc_ys2->ListIndex(),
-                  Combo_enc_ys3->ListIndex(), Combo_Enc_ys4->ListIndex()};
+    const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
+                                             Combo_Enc_ys4};
+    for (std::size_t i = 0; i < delays.size(); ++i)
+        d.encTimes[i] = delays[i]->ListIndex();
+    d.edited = cellsEdited_;
+    for (std::size_t i = 0; i < delays.size(); ++i)
+        d.edited.encTimes[i] = delays[i]->edited();
     d.Dec_Action_Table = Dec_Action_Table_;
     d.resetTime = Combo_Dec_Res_Time->ListIndex();
     d.backTime = Combo_Dec_Back_Time->ListIndex();
     d.back = Check_Dec_back->Value();
     d.bcl = Check_Dec_Bcl->Value();
+    d.edited.resetTime = Combo_Dec_Res_Time->edited();
+    d.edited.backTime = Combo_Dec_Back_Time->edited();
+    d.edited.back = Check_Dec_back->edited();
+    d.edited.bcl = Check_Dec_Bcl->edited();
     return d;
 }
 
@@ -809,15 +847,31 @@ void frm_5tone::show(const FiveToneData& d) {
         for (std::size_t c = 0; c < 8; ++c)
             MSF_Decode->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.dec[row][c]));
     }
+    cellsEdited_ = d.edited;
+    // Lists and boxes show data by a fill; those the defaults set are the user's choice.
+    auto select = [](ComboBox* list, int index, bool edited) {
+        if (edited)
+            list->setListIndex(index);
+        else
+            list->fill(index);
+    };
+    auto check = [](CheckBox* box, int value, bool edited) {
+        if (edited)
+            box->setValue(value != 0 ? 1 : 0);
+        else
+            box->fill(value != 0 ? 1 : 0);
+    };
     const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
                                              Combo_Enc_ys4};
     for (std::size_t i = 0; i < delays.size(); ++i)
-        delays[i]->setListIndex(d.encTimes[i]);
+        select(delays[i], d.encTimes[i], d.edited.encTimes[i]);
     Dec_Action_Table_ = d.Dec_Action_Table;
-    Combo_Dec_Res_Time->setListIndex(d.resetTime);
-    Combo_Dec_Back_Time->setListIndex(d.backTime);
-    Check_Dec_back->setValue(d.back != 0 ? 1 : 0);
-    Check_Dec_Bcl->setValue(d.bcl != 0 ? 1 : 0);
+    select(Combo_Dec_Res_Time, d.resetTime, d.edited.resetTime);
+    select(Combo_Dec_Back_Time, d.backTime, d.edited.backTime);
+    check(Check_Dec_back, d.back, d.edited.back);
+    check(Check_Dec_Bcl, d.bcl, d.edited.bcl);
+    // What the reply box's Click does beside storing: the settings that follow it.
+    Check_Dec_back_Click();
 }
 
 void frm_5tone::unpacked(const FiveToneData& d) {
@@ -832,6 +886,7 @@ void frm_5tone::unpacked(const FiveToneData& d) {
 const Tone5Stage& frm_5tone::Pack_5tone() {
     // What the user sees in an open cell editor goes with the data.
     commitEdits();
+    Tone5_Stage = base_;
     five_tone::Pack_5tone(s_, data(), Tone5_Stage);
     return Tone5_Stage;
 }

@@ -47,12 +47,15 @@ public:
     void Command_def_Click();
     void Default_5tone();
     void Show_Dec_Action(int code);
-    void Store_Dec_Action(int code);
+    // A click on an action box of frame `frame` stores its own bit into the current code's
+    // masks (column 2 frame for the action mask, 2 frame + 1 for the group-call mask).
+    void Store_Dec_Action(int code, int column, int bit, const CheckBox* box);
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
     const five_tone::ActionTable& Dec_Action_Table() const { return Dec_Action_Table_; }
-    // Packs the window into the staged rows, as Write and Save do.
+    // Packs the window into the staged rows, as Write and Save do: over the rows the last read
+    // or file load gave, the tone tables and the fields the user changed.
     const five_tone::Tone5Stage& Pack_5tone();
     // The staged rows as the last pack, read or file load left them.
     const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
@@ -129,12 +132,17 @@ private:
     QString pick(const char* en, const char* cn) const;
     void gridWarning(const char* en, const char* cn);
     void codeChecked(const five_tone::CodeCheck& check, const char* lengthEn, const char* lengthCn);
-    bool commitCode(Grid* grid, TextBox* box, int row, int col, const char* lengthEn,
-                    const char* lengthCn);
+    // The code typed into the box into its cell. Stored: a code the user typed and the cell took;
+    // refused: a length fault that keeps the box open.
+    enum class CodeCommit { Stored, Unchanged, Refused };
+    CodeCommit commitCode(Grid* grid, TextBox* box, int row, int col, bool& edited,
+                          const char* lengthEn, const char* lengthCn);
     void openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items);
     void openCodeBox(Grid* grid, TextBox* box);
     void Edit_Std_Cell();
     void Show_Std_Freq();
+    // A picker's choice into its cell; false when the user chose nothing.
+    bool commitPicker(Grid* grid, ComboBox* picker, int row, int col, bool& edited);
     void commitEncode(int row, int col);
     void encodeLeft(int row);
     void Clear_Enc_Row(int row);
@@ -158,10 +166,14 @@ private:
     ProgramState& s_;
     QStackedLayout* pages_ = nullptr;
 
+    // The rows the last read or file load gave (0 before either): every pack starts from them.
+    five_tone::Tone5Stage base_;
     five_tone::Tone5Stage Tone5_Stage;
     five_tone::ActionTable Dec_Action_Table_{};
+    // The grid cells the user changed since data last filled them; the lists and boxes know
+    // that of themselves.
+    five_tone::FiveToneEdits cellsEdited_;
     int Cur_Dec_Code_ = 0;
-    bool Dec_Action_Showing = false;
     // The tab strip is being put back on the page shown.
     bool restoringTab_ = false;
     // The window is being left for another: a refused code is kept without a word.

@@ -55,6 +55,7 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
         return tones::stageValues(Tone2_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
+        tones::setStage(base_, values);
         tones::setStage(Tone2_Stage, values);
         const int rows = static_cast<int>(values.size()) / Tone2Stage::cols;
         if (rows < Stage_Rows) {
@@ -63,18 +64,20 @@ frm_2tone::frm_2tone(FormHost& host, MDImain& main)
             if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= rows)
                 MSF_Encode->discardOverlay();
             TwoToneData d = data();
-            Unpack_Stage(s_, Tone2_Stage, d, rows);
+            Unpack_Stage(s_, base_, d, rows);
             show(d);
             return;
         }
         TwoToneData d;
-        Unpack_Stage(s_, Tone2_Stage, d);
+        Unpack_Stage(s_, base_, d);
         unpacked(d);
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
-        // The rows read stay staged: what the window does not show goes back with a Write.
+        // The rows read are the base of every later pack: what the window does not show, or
+        // cannot show as it is, goes back with a Write as it came.
         TwoToneData d;
-        Unpack_Rx(s_, replies, Tone2_Stage, d);
+        Unpack_Rx(s_, replies, base_, d);
+        Tone2_Stage = base_;
         unpacked(d);
     };
     link_ = std::make_unique<tones::SignalEditor>(
@@ -265,18 +268,13 @@ void frm_2tone::wireHandlers() {
     MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
     MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
 
-    for (TextBox* box : toneBoxes_)
-        box->LostFocus = [this, box] { toneBoxLeft(box); };
+    for (std::size_t i = 0; i < toneBoxes_.size(); ++i)
+        toneBoxes_[i]->LostFocus = [this, i] { toneBoxLeft(static_cast<int>(i)); };
 
     for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
         readOnlyList(list, true);
     readOnlyList(Combo_Dec_Res_Time, false);
     readOnlyList(Combo_Decode, false);
-    Combo_Decode->Click = [this] {
-        Combo_Saved_Text = Combo_Decode->Text();
-        if (!pickerOpening_)
-            pickerChosen_ = true;
-    };
 
     Command_def->Click = [this] { Command_def_Click(); };
     // The other buttons and the file request poll are the signalling editor's.
@@ -319,18 +317,24 @@ void frm_2tone::Edit_Enc_Cell() {
         return;
     }
     MSF_Encode->openOverlay(*Text_Encode);
-    Text_Encode->setText(MSF_Encode->TextMatrix(r, c));
+    // The cell's text as it stands: only what the user types into it is taken.
+    Text_Encode->fill(MSF_Encode->TextMatrix(r, c));
     Text_Encode->setFocus();
     Text_Encode->selectAll();
 }
 
 void frm_2tone::commitEncode(int row, int col) {
-    const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
-    if (e.result == ToneEntry::Result::Store)
-        MSF_Encode->setTextMatrix(row, col, qs(e.text));
-    else if (e.result == ToneEntry::Result::Range_Fault)
-        rangeMessage();
-    Text_Encode->setText(QString());
+    if (Text_Encode->edited()) {
+        const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
+        if (e.result == ToneEntry::Result::Store) {
+            MSF_Encode->setTextMatrix(row, col, qs(e.text));
+            cellsEdited_.enc[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] =
+                true;
+        } else if (e.result == ToneEntry::Result::Range_Fault) {
+            rangeMessage();
+        }
+    }
+    Text_Encode->fill(QString());
 }
 
 void frm_2tone::MSF_Encode_DblClick() {
@@ -339,6 +343,7 @@ void frm_2tone::MSF_Encode_DblClick() {
         return;
     MSF_Encode->setTextMatrix(r, 1, QString());
     MSF_Encode->setTextMatrix(r, 2, QString());
+    cellsEdited_.enc[static_cast<std::size_t>(r - 1)].fill(true);
 }
 
 void frm_2tone::Edit_Dec_Cell() {
@@ -351,8 +356,7 @@ void frm_2tone::Edit_Dec_Cell() {
     if (r < 1 || c < 1)
         return;
 
-    // The picker opens on what the cell holds.
-    pickerOpening_ = true;
+    // The picker opens on what the cell holds; only an item the user then chooses is taken.
     MSF_Decode->openOverlay(*Combo_Decode);
     Combo_Decode->Clear();
     for (const std::string& item : Dec_Picker_Items(s_, c))
@@ -360,19 +364,19 @@ void frm_2tone::Edit_Dec_Cell() {
     const QString cell = MSF_Decode->TextMatrix(r, c);
     const int index = Dec_Picker_Index(c, ss(cell));
     if (index >= 0)
-        Combo_Decode->setListIndex(index);
+        Combo_Decode->fill(index);
     else
-        Combo_Decode->setText(cell);
+        Combo_Decode->fillText(cell);
     Combo_Saved_Text = Combo_Decode->Text();
     Combo_Decode->setFocus();
-    pickerOpening_ = false;
-    pickerChosen_ = false;
 }
 
 void frm_2tone::commitDecode(int row, int col) {
-    if (pickerChosen_)
-        MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
-    pickerChosen_ = false;
+    if (!Combo_Decode->edited() || Combo_Decode->ListIndex() < 0)
+        return;
+    auto& edited = cellsEdited_.dec[static_cast<std::size_t>(row - 1)];
+    MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
+    edited[static_cast<std::size_t>(col - 1)] = true;
     // A response or an alert needs the entry's tone pair.
     if (decField(col) != DecField::Pair &&
         MSF_Decode->TextMatrix(row, pairColumn(col)).trimmed().isEmpty())
@@ -385,12 +389,14 @@ void frm_2tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c <= Dec_Cols; ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
+    cellsEdited_.dec[static_cast<std::size_t>(r - 1)].fill(true);
     for (int c = 0; c < 16; ++c)
         Dec_Tone_Table_(r - 1, c) = 0;
     Show_Dec_Tones(r - 1);
 }
 
-void frm_2tone::toneBoxLeft(TextBox* box) {
+void frm_2tone::toneBoxLeft(int i) {
+    TextBox* box = toneBoxes_[static_cast<std::size_t>(i)];
     const ToneEntry e = Dec_Tone_Entry(ss(box->Text()));
     if (e.result == ToneEntry::Result::Store) {
         box->setText(qs(e.text));
@@ -399,20 +405,14 @@ void frm_2tone::toneBoxLeft(TextBox* box) {
         box->setText(QString());
         box->setFocus();
     }
-    Store_Dec_Tones(Cur_Dec_Code_);
-}
-
-void frm_2tone::Store_Dec_Tones(int code) {
-    std::array<std::string, 4> boxes;
-    for (std::size_t i = 0; i < 4; ++i)
-        boxes[i] = ss(toneBoxes_[i]->Text());
-    two_tone::Store_Dec_Tones(Dec_Tone_Table_, code, boxes, s_.Tone2_Ratio);
+    // The box's own tone and period; the other boxes keep theirs as they are.
+    two_tone::Store_Dec_Tone(Dec_Tone_Table_, Cur_Dec_Code_, i, ss(box->Text()), s_.Tone2_Ratio);
 }
 
 void frm_2tone::Show_Dec_Tones(int code) {
     const std::array<std::string, 4> boxes = two_tone::Show_Dec_Tones(Dec_Tone_Table_, code);
     for (std::size_t i = 0; i < 4; ++i)
-        toneBoxes_[i]->setText(qs(boxes[i]));
+        toneBoxes_[i]->fill(qs(boxes[i]));
 }
 
 void frm_2tone::Command_def_Click() {
@@ -448,10 +448,15 @@ TwoToneData frm_2tone::data() const {
             d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] =
                 ss(MSF_Decode->TextMatrix(n + 1, c + 1));
     }
-    d.encTimes = {Combo_Enc_ys1->ListIndex(), Combo_Enc_ys2->ListIndex(),
-                  Combo_enc_ys3->ListIndex()};
+    const std::array<ComboBox*, 3> times = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
+    d.edited = cellsEdited_;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        d.encTimes[i] = times[i]->ListIndex();
+        d.edited.encTimes[i] = times[i]->edited();
+    }
     d.Dec_Tone_Table = Dec_Tone_Table_;
     d.resetTime = Combo_Dec_Res_Time->ListIndex();
+    d.edited.resetTime = Combo_Dec_Res_Time->edited();
     return d;
 }
 
@@ -464,11 +469,19 @@ void frm_2tone::show(const TwoToneData& d) {
             MSF_Decode->setTextMatrix(
                 n + 1, c + 1, qs(d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]));
     }
-    Combo_Enc_ys1->setListIndex(d.encTimes[0]);
-    Combo_Enc_ys2->setListIndex(d.encTimes[1]);
-    Combo_enc_ys3->setListIndex(d.encTimes[2]);
+    cellsEdited_ = d.edited;
+    // A list shows data by a fill; one the defaults set is the user's choice.
+    auto select = [](ComboBox* list, int index, bool edited) {
+        if (edited)
+            list->setListIndex(index);
+        else
+            list->fill(index);
+    };
+    const std::array<ComboBox*, 3> times = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
+    for (std::size_t i = 0; i < times.size(); ++i)
+        select(times[i], d.encTimes[i], d.edited.encTimes[i]);
     Dec_Tone_Table_ = d.Dec_Tone_Table;
-    Combo_Dec_Res_Time->setListIndex(d.resetTime);
+    select(Combo_Dec_Res_Time, d.resetTime, d.edited.resetTime);
 }
 
 void frm_2tone::unpacked(const TwoToneData& d) {
@@ -483,6 +496,7 @@ const Tone2Stage& frm_2tone::Pack_2tone() {
     // What the user sees in an open cell editor goes with the data.
     MSF_Encode->commitOverlay();
     MSF_Decode->commitOverlay();
+    Tone2_Stage = base_;
     two_tone::Pack_2tone(data(), Tone2_Stage);
     return Tone2_Stage;
 }

@@ -47,7 +47,8 @@ public:
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
     const ByteTable16& Dec_Tone_Table() const { return Dec_Tone_Table_; }
-    // Packs the window into the staged rows, as Write and Save do.
+    // Packs the window into the staged rows, as Write and Save do: over the rows the last read
+    // or file load gave, the fields the user changed.
     const two_tone::Tone2Stage& Pack_2tone();
     // The staged rows as the last pack, read or file load left them.
     const two_tone::Tone2Stage& Stage() const { return Tone2_Stage; }
@@ -101,8 +102,7 @@ private:
     void rangeMessage();
     void commitEncode(int row, int col);
     void commitDecode(int row, int col);
-    void toneBoxLeft(TextBox* box);
-    void Store_Dec_Tones(int code);
+    void toneBoxLeft(int i);
     void Show_Dec_Tones(int code);
     void showCode(int code);
     void readOnlyList(ComboBox* list, bool takeFocusBack);
@@ -116,14 +116,16 @@ private:
     std::array<TextBox*, 4> toneBoxes_{};
     QStackedLayout* pages_ = nullptr;
 
+    // The rows the last read or file load gave (0 before either): every pack starts from them.
+    two_tone::Tone2Stage base_;
     two_tone::Tone2Stage Tone2_Stage;
     ByteTable16 Dec_Tone_Table_;
+    // The grid cells the user changed since data last filled them; the lists and boxes know
+    // that of themselves.
+    two_tone::TwoToneEdits cellsEdited_;
     int Cur_Dec_Code_ = 0;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
-    // The decode picker commits only an item the user chose after it opened.
-    bool pickerOpening_ = false;
-    bool pickerChosen_ = false;
 
     std::unique_ptr<tones::SignalEditor> link_;
 };

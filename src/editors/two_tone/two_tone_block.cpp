@@ -62,7 +62,27 @@ struct TonesDefault {
     std::array<std::string, 4> boxes;
 };
 
+template <class Grid> void setAll(Grid& flags, bool value) {
+    for (auto& row : flags)
+        row.fill(value);
+}
+
 } // namespace
+
+TwoToneEdits::TwoToneEdits() {
+    setAll(enc, true);
+    encTimes.fill(true);
+    setAll(dec, true);
+}
+
+TwoToneEdits TwoToneEdits::none() {
+    TwoToneEdits e;
+    setAll(e.enc, false);
+    e.encTimes.fill(false);
+    setAll(e.dec, false);
+    e.resetTime = false;
+    return e;
+}
 
 DecField decField(int col) {
     switch ((col - 1) % 3) {
@@ -196,22 +216,24 @@ ToneEntry Dec_Tone_Entry(const std::string& typed) {
     return toneEntry(typed, true);
 }
 
+void Store_Dec_Tone(ByteTable16& table, int code, int i, const std::string& box, double tickMs) {
+    if (trimBlanks(box).empty())
+        return;
+    const double f = Val(box);
+    const double h = std::floor(f + 0.5);
+    const double p = std::floor((1 / f) * 1000 / tickMs + 0.5);
+    // Only a tone in range reaches here from the user; one that could not go out in two bytes,
+    // or whose period could not, is not stored.
+    if (!(f > 0) || !(h <= 65535) || !(p >= 0 && p <= 65535))
+        return;
+    putWord(table, code, Dec_Tone_Hz + 2 * i, static_cast<long>(h));
+    putWord(table, code, Dec_Tone_Period + 2 * i, static_cast<long>(p));
+}
+
 void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string, 4>& boxes,
                      double tickMs) {
-    for (int i = 0; i < 4; ++i) {
-        const std::string& box = boxes[static_cast<std::size_t>(i)];
-        if (trimBlanks(box).empty())
-            continue;
-        const double f = Val(box);
-        const double h = std::floor(f + 0.5);
-        const double p = std::floor((1 / f) * 1000 / tickMs + 0.5);
-        // A box can show a tone read from the radio that the radio's counter cannot hold
-        // (a few hertz): that tone stays as it was read rather than overflow its two bytes.
-        if (!(f > 0) || !(h <= 65535) || !(p >= 0 && p <= 65535))
-            continue;
-        putWord(table, code, Dec_Tone_Hz + 2 * i, static_cast<long>(h));
-        putWord(table, code, Dec_Tone_Period + 2 * i, static_cast<long>(p));
-    }
+    for (int i = 0; i < 4; ++i)
+        Store_Dec_Tone(table, code, i, boxes[static_cast<std::size_t>(i)], tickMs);
 }
 
 std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code) {
@@ -232,8 +254,12 @@ std::string Dec_Frame_Caption(int code, bool chinese) {
 void Default_2tone(const ProgramState& s, TwoToneData& d) {
     d.Dec_Tone_Table.fill(0);
     d.encTimes = Enc_Times_Default;
-    for (const EncDefault& e : Enc_Default)
-        d.enc[static_cast<std::size_t>(e.code - 1)] = {e.first, e.second};
+    d.edited.encTimes.fill(true);
+    for (const EncDefault& e : Enc_Default) {
+        const auto n = static_cast<std::size_t>(e.code - 1);
+        d.enc[n] = {e.first, e.second};
+        d.edited.enc[n].fill(true);
+    }
 
     auto entries = [&](int code, bool reversed) {
         auto& row = d.dec[static_cast<std::size_t>(code - 1)];
@@ -244,6 +270,7 @@ void Default_2tone(const ProgramState& s, TwoToneData& d) {
             row[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, e.response);
             row[static_cast<std::size_t>(3 * j + 2)] = e.alert;
         }
+        d.edited.dec[static_cast<std::size_t>(code - 1)].fill(true);
     };
     for (int code : {1, 2, 14})
         entries(code, false);
@@ -258,6 +285,7 @@ void Default_2tone(const ProgramState& s, TwoToneData& d) {
     for (const TonesDefault& t : tones)
         Store_Dec_Tones(d.Dec_Tone_Table, t.code, t.boxes, s.Tone2_Ratio);
     d.resetTime = Reset_Default;
+    d.edited.resetTime = true;
 }
 
 void Pack_2tone(const TwoToneData& d, Tone2Stage& rows) {
@@ -266,25 +294,41 @@ void Pack_2tone(const TwoToneData& d, Tone2Stage& rows) {
         const std::array<int, 2> at = {Enc_First_Tone, Enc_Second_Tone};
         // An empty cell is no tone.
         for (std::size_t t = 0; t < 2; ++t)
-            putWord(rows, Enc_Row_First + n, at[t],
-                    trimBlanks(cells[t]).empty() ? 0 : cellHz(cells[t]));
+            if (d.edited.enc[static_cast<std::size_t>(n)][t])
+                putWord(rows, Enc_Row_First + n, at[t],
+                        trimBlanks(cells[t]).empty() ? 0 : cellHz(cells[t]));
     }
-    for (int i = 0; i < 3; ++i)
-        rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Duration_Items);
+    for (std::size_t i = 0; i < 3; ++i)
+        if (d.edited.encTimes[i])
+            rows(Enc_Times_Row, static_cast<int>(i)) = position(d.encTimes[i], Duration_Items);
 
     for (int n = 0; n < Codes; ++n) {
         const auto& cells = d.dec[static_cast<std::size_t>(n)];
-        for (int j = 0; j < Entries; ++j) {
-            const auto cell = [&](int k) { return cells[static_cast<std::size_t>(3 * j + k)]; };
-            rows(Dec_Row_First + n, 3 * j) = static_cast<Int16>(Pair_Name2No(cell(0)));
-            rows(Dec_Row_First + n, 3 * j + 1) = static_cast<Int16>(Resp_Text2No(cell(1)));
-            rows(Dec_Row_First + n, 3 * j + 2) = static_cast<Int16>(Alert_Text2No(cell(2)));
+        const auto& edited = d.edited.dec[static_cast<std::size_t>(n)];
+        for (int c = 0; c < Dec_Cols; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (!edited[k])
+                continue;
+            int v = None;
+            switch (decField(c + 1)) {
+            case DecField::Pair:
+                v = Pair_Name2No(cells[k]);
+                break;
+            case DecField::Response:
+                v = Resp_Text2No(cells[k]);
+                break;
+            case DecField::Alert:
+                v = Alert_Text2No(cells[k]);
+                break;
+            }
+            rows(Dec_Row_First + n, c) = static_cast<Int16>(v);
         }
     }
     for (int n = 0; n < Codes; ++n)
         for (int c = 0; c < 16; ++c)
             rows(Dec_Tones_Row_First + n, c) = d.Dec_Tone_Table(n, c);
-    rows(Reset_Row, 0) = position(d.resetTime, Reset_Items);
+    if (d.edited.resetTime)
+        rows(Reset_Row, 0) = position(d.resetTime, Reset_Items);
 }
 
 Tone2Stage Pack_2tone(const TwoToneData& d) {
@@ -299,13 +343,17 @@ void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
     auto item = [](Int16 v, int count) { return std::clamp<int>(v & 0xFF, 0, count - 1); };
     auto given = [rowCount](int r) { return r < rowCount; };
 
-    for (int n = 0; n < Codes && given(Enc_Row_First + n); ++n)
+    for (int n = 0; n < Codes && given(Enc_Row_First + n); ++n) {
         d.enc[static_cast<std::size_t>(n)] = {
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_First_Tone)),
             Enc_Tone_Text(at(Enc_Row_First + n, Enc_Second_Tone))};
+        d.edited.enc[static_cast<std::size_t>(n)].fill(false);
+    }
     if (given(Enc_Times_Row))
-        for (int i = 0; i < 3; ++i)
-            d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Duration_Items);
+        for (std::size_t i = 0; i < 3; ++i) {
+            d.encTimes[i] = item(rows(Enc_Times_Row, static_cast<int>(i)), Duration_Items);
+            d.edited.encTimes[i] = false;
+        }
 
     for (int n = 0; n < Codes && given(Dec_Row_First + n); ++n) {
         auto& cells = d.dec[static_cast<std::size_t>(n)];
@@ -315,12 +363,15 @@ void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
             cells[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, rows(r, 3 * j + 1) & 0xFF);
             cells[static_cast<std::size_t>(3 * j + 2)] = Alert_No2Text(rows(r, 3 * j + 2) & 0xFF);
         }
+        d.edited.dec[static_cast<std::size_t>(n)].fill(false);
     }
     for (int k = 0; k < 16 && given(Dec_Tones_Row_First + k); ++k)
         for (int c = 0; c < 16; ++c)
             d.Dec_Tone_Table(k, c) = rows(Dec_Tones_Row_First + k, c);
-    if (given(Reset_Row))
+    if (given(Reset_Row)) {
         d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
+        d.edited.resetTime = false;
+    }
 }
 
 void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d) {

@@ -18,9 +18,10 @@
 //   row   47    byte 0 = reset time (100 + index x 100 ms)
 //
 // The window keeps the block in its grids, lists and decode tone table; the routines here turn
-// those into the staged rows and back, so that the window only moves texts and positions. Bytes
-// no field holds (between and after the fields above, row 31) are the radio's: packing leaves
-// them as the rows hold them, so that they go back as the last read or file gave them.
+// those into the staged rows and back, so that the window only moves texts and positions. A pack
+// starts from the rows the last read or file load gave and writes a field only when the user
+// changed what shows it: a value the window cannot show as it is (a tone outside 300-3000 Hz, an
+// index beyond its list) goes back as it came, and so do the bytes no field holds.
 
 namespace zepha::two_tone {
 
@@ -59,6 +60,20 @@ constexpr int Reset_Default = 59;
 
 using Tone2Stage = Table<Int16, Stage_Rows, 16>;
 
+// Which fields the user changed since the last read or file load: a pack writes only those.
+// Everything counts as changed until data fills it (a window with nothing read writes what it
+// shows).
+struct TwoToneEdits {
+    std::array<std::array<bool, 2>, Codes> enc;
+    std::array<bool, 3> encTimes;
+    std::array<std::array<bool, Dec_Cols>, Codes> dec;
+    bool resetTime = true;
+
+    TwoToneEdits();
+    // Every field as filled from data, none changed.
+    static TwoToneEdits none();
+};
+
 // The two-tone data as the window holds it.
 struct TwoToneData {
     // MSF_Encode rows 1..15, columns 1 and 2.
@@ -67,10 +82,12 @@ struct TwoToneData {
     std::array<int, 3> encTimes{};
     // MSF_Decode rows 1..15, columns 1..12.
     std::array<std::array<std::string, Dec_Cols>, Codes> dec;
-    // Row k: the tones record of decode code k + 1; row 15: the reset row as last read.
+    // Row k: the tones record of decode code k + 1, as read and then as the tone boxes stored
+    // into it; row 15: the reset row as last read.
     ByteTable16 Dec_Tone_Table;
     // List position of Combo_Dec_Res_Time.
     int resetTime = 0;
+    TwoToneEdits edited;
 };
 
 // What a decode grid column holds (columns 1..12).
@@ -104,7 +121,10 @@ struct ToneEntry {
 ToneEntry Enc_Tone_Entry(const std::string& typed);
 ToneEntry Dec_Tone_Entry(const std::string& typed);
 
-// Tone boxes A-D into row `code` of the table: a blank box leaves its tone as it is.
+// Tone box i (0..3 for A..D) into row `code` of the table: the tone and its period, nothing of
+// the other tones. A blank box leaves its tone as it is.
+void Store_Dec_Tone(ByteTable16& table, int code, int i, const std::string& box, double tickMs);
+// The four boxes in turn.
 void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string, 4>& boxes,
                      double tickMs);
 // Row `code` of the table as the four box texts (empty for no tone).
@@ -113,16 +133,17 @@ std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code);
 // The caption of the decode tones frame for decode code index `code` (0..14).
 std::string Dec_Frame_Caption(int code, bool chinese);
 
-// The defaults on top of the data: codes that have none keep their cells; every decode tone
-// not defaulted is cleared.
+// The defaults on top of the data, as changes of the user: codes that have none keep their
+// cells; every decode tone not defaulted is cleared.
 void Default_2tone(const ProgramState& s, TwoToneData& d);
 
-// The window's data into the staged rows; the bytes no field holds keep what the rows held.
+// The fields the user changed into the staged rows, which hold what the last read or file load
+// gave; the decode tone records go in as the table holds them.
 void Pack_2tone(const TwoToneData& d, Tone2Stage& rows);
 // The same over rows of 0.
 Tone2Stage Pack_2tone(const TwoToneData& d);
-// Staged rows (a read or a file) into the window's data, replacing all of it; with a rowCount,
-// only what the first rowCount rows hold (the older files have nine).
+// Staged rows (a read or a file) into the window's data, replacing all of it, every field
+// unchanged; with a rowCount, only what the first rowCount rows hold (the older files have nine).
 void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
                   int rowCount = Stage_Rows);
 // The twelve replies of a read (rows 2..13) into rows, the area as the radio holds it, and into

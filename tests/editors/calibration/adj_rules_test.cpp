@@ -201,6 +201,13 @@ TEST(AdjLimits, TwoBytesAndTheirText) {
         EXPECT_EQ(Band_Lim_Bytes(c.text), (std::array<Byte, 2>{c.b0, c.b1})) << c.text;
         EXPECT_EQ(Band_Lim_Text(c.b0, c.b1), c.text);
     }
+    // A box's whole MHz, whatever the box holds around them: two digits are no hundreds.
+    const struct {
+        const char* text;
+        Byte b0, b1;
+    } typed[] = {{"99", 0, 0x99}, {"0150", 1, 0x50}, {"150.7", 1, 0x50}, {" 7x", 0, 0x07}};
+    for (const auto& c : typed)
+        EXPECT_EQ(Band_Lim_Bytes(c.text), (std::array<Byte, 2>{c.b0, c.b1})) << c.text;
     // A nibble above 9 reads as two digits.
     EXPECT_EQ(Band_Lim_Text(1, 0x3C), "1312");
     EXPECT_EQ(Band_Lim_Text(0, 0), "000");
@@ -244,11 +251,19 @@ TEST(AdjLimits, ChecksOfLeavingABox) {
         {Vhf, true, "136", "15a", LimitFault::High_Below_Low},
         {Vhf, false, "x150", "173", LimitFault::Low_Below_Min},
         {Vhf, false, "180.5", "180", LimitFault::Low_Above_High},
-        // Outside the band at the other end: on the wrong side of the band's other limit, also
-        // when the other box holds what the radio brought and no check passed.
-        {Vhf, false, "1312", "1400", LimitFault::Low_Above_High},
-        {Vhf, true, "", "99", LimitFault::High_Below_Low},
-        {Uhf, true, "0", "350", LimitFault::High_Below_Low},
+        // Beside a box that shows what the radio brought outside the band: checked against it
+        // as it stands. A lower limit above the band is no fault while the upper one is higher.
+        {Vhf, false, "190", "200", LimitFault::None},
+        {Vhf, false, "201", "200", LimitFault::Low_Above_High},
+        {Vhf, false, "150", "1312", LimitFault::None},
+        {Vhf, true, "100", "120", LimitFault::None},
+        {Vhf, true, "100", "99", LimitFault::High_Below_Low},
+        {Uhf, true, "350", "380", LimitFault::None},
+        // Four digits (a paste) are no limit two bytes hold: beside an upper box that shows even
+        // more, the lower one is above every limit of the band.
+        {Vhf, false, "1312", "1400", LimitFault::Low_Above_Max},
+        {Vhf, false, "1500", "1400", LimitFault::Low_Above_High},
+        {Vhf, true, "136", "1000", LimitFault::High_Above_Max},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -259,50 +274,80 @@ TEST(AdjLimits, ChecksOfLeavingABox) {
     const struct {
         const char* text;
         const char* stored;
-    } stored[] = {{"150", "150"},   {"0150", "150"},  {"150x", "150"},
-                  {" 173 ", "173"}, {"150.7", "150"}, {"1.5e2", "150"}};
+    } stored[] = {{"150", "150"},   {"0150", "150"},  {"150x", "150"}, {" 173 ", "173"},
+                  {"150.7", "150"}, {"1.5e2", "150"}, {"99", "099"}};
     for (const auto& c : stored)
         EXPECT_EQ(Limit_Stored_Text(c.text), c.stored) << c.text;
     EXPECT_EQ(Limit_Fallback(Vhf, false), "130");
     EXPECT_EQ(Limit_Fallback(Vhf, true), "180");
     EXPECT_EQ(Limit_Fallback(Uhf, false), "400");
     EXPECT_EQ(Limit_Fallback(Uhf, true), "520");
+
+    // Each fault in its own words.
+    const struct {
+        LimitFault fault;
+        const char* en;
+        const char* cn;
+    } texts[] = {
+        {LimitFault::Low_Below_Min,
+         "Receive frequency of lower limit can't less than the lowest of work frequency. ",
+         "下限频率不可小于该频段最低工作频率"},
+        {LimitFault::Low_Above_High,
+         "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+         "下限频率不可大于该频段上限频率"},
+        {LimitFault::Low_Above_Max,
+         "Receive frequency of lower limit can't more than the highest of work frequency. ",
+         "下限频率不可大于该频段最大工作频率"},
+        {LimitFault::High_Above_Max,
+         "Receive frequency of upper limit can't more than the highest of work frequency. ",
+         "上限频率不可大于该频段最大工作频率"},
+        {LimitFault::High_Below_Low,
+         "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+         "上限频率不可小于该频段下限频率"},
+    };
+    for (const auto& t : texts) {
+        EXPECT_EQ(Limit_Fault_Text(t.fault, false), t.en);
+        EXPECT_EQ(Limit_Fault_Text(t.fault, true), t.cn);
+    }
 }
 
-TEST(AdjLimits, OnlyTheBoxesThatPassAreStored) {
-    AdjTable a = markedBlock();
-    const AdjTable before = a;
-    // VHF 140 - 170 both good; UHF lower good, upper above the maximum.
-    Store_Limits(a, {{"140", "410"}, {"170", "530"}});
-    EXPECT_EQ(rowBytes(a, 12, 11, 4), (std::vector<int>{1, 0x40, 1, 0x70}));
-    EXPECT_EQ(rowBytes(a, 13, 11, 2), (std::vector<int>{4, 0x10}));
-    expectOnlyChanged(before, a, {{12, 11}, {12, 12}, {12, 13}, {12, 14}, {13, 11}, {13, 12}});
-
-    // A pasted text is stored as the limit it was checked as.
-    AdjTable p = markedBlock();
-    Store_Limits(p, {{"0150", "400x"}, {"173 MHz", "0479"}});
-    EXPECT_EQ(rowBytes(p, 12, 11, 4), (std::vector<int>{1, 0x50, 1, 0x73}));
-    EXPECT_EQ(rowBytes(p, 13, 11, 4), (std::vector<int>{4, 0x00, 4, 0x79}));
-
-    // A lower limit above its upper one: neither box of that band passes.
-    AdjTable b = markedBlock();
-    Store_Limits(b, {{"150", "400"}, {"140", "479"}});
-    EXPECT_EQ(rowBytes(b, 12, 11, 4), rowBytes(before, 12, 11, 4));
-    EXPECT_EQ(rowBytes(b, 13, 11, 4), (std::vector<int>{4, 0x00, 4, 0x79}));
+TEST(AdjLimits, StoringALimitWritesItsOwnTwoBytesOnly) {
+    const struct {
+        int band;
+        bool upper;
+        const char* text;
+        int row, col;
+        std::vector<int> bytes;
+    } cases[] = {
+        {Vhf, false, "140", 12, 11, {1, 0x40}},
+        {Vhf, true, "170", 12, 13, {1, 0x70}},
+        {Uhf, false, "410", 13, 11, {4, 0x10}},
+        {Uhf, true, "0479", 13, 13, {4, 0x79}}, // a paste, stored as the limit it was checked as
+        {Vhf, false, "190", 12, 11, {1, 0x90}},
+        {Vhf, true, "099", 12, 13, {0, 0x99}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AdjTable a = markedBlock();
+        const AdjTable before = a;
+        Store_Limit(a, c.band, c.upper, c.text);
+        EXPECT_EQ(rowBytes(a, c.row, c.col, 2), c.bytes);
+        expectOnlyChanged(before, a, {{c.row, c.col}, {c.row, c.col + 1}});
+    }
 
     // Bytes no box can hold as they are (a units nibble of 14, a hundreds byte of 0x14) show as
-    // "0414" and "436"; both pass their checks, yet while the boxes show them the bytes stay.
+    // "0414" and "436"; a box still showing them keeps them.
     AdjTable odd = markedBlock();
     odd(13, 11) = 0;
     odd(13, 12) = 0x4E;
     odd(13, 13) = 0x14;
     odd(13, 14) = 0x36;
     const AdjTable oddBefore = odd;
-    Store_Limits(odd, {{"140", "0414"}, {"170", "436"}});
-    EXPECT_EQ(rowBytes(odd, 13, 11, 4), (std::vector<int>{0, 0x4E, 0x14, 0x36}));
-    expectOnlyChanged(oddBefore, odd, {{12, 11}, {12, 12}, {12, 13}, {12, 14}});
+    Store_Limit(odd, Uhf, false, "0414");
+    Store_Limit(odd, Uhf, true, "436");
+    EXPECT_EQ(odd, oddBefore);
     // Once the user changes one, it is stored as checked.
-    Store_Limits(odd, {{"140", "0414"}, {"170", "437"}});
+    Store_Limit(odd, Uhf, true, "437");
     EXPECT_EQ(rowBytes(odd, 13, 11, 4), (std::vector<int>{0, 0x4E, 4, 0x37}));
 }
 
@@ -356,7 +401,7 @@ TEST(AdjPowerOnText, ShownTextAndShowingAgain) {
         EXPECT_EQ(Pon_Text(a, 15, 10), c.shown);
     }
 
-    // Showing a line stores it again centred; once centred it stays as it is.
+    // The line as shown, typed back by the user, is stored centred; once centred it stays so.
     AdjTable a;
     for (int k = 0; k < 6; ++k)
         a(14, k) = std::vector<Int16>{65, 32, 66, 67, 32, 32}[static_cast<std::size_t>(k)];

@@ -1,20 +1,33 @@
 // The calibration window with a real window system and real message boxes: run on Xvfb (see
-// zepha_add_xvfb_test). The band limits are checked and stored when their box is left.
+// zepha_add_xvfb_test). The band limits are checked and stored when their box is left; what the
+// window only shows, however the user moves about in it, goes back to the radio and the file as
+// it came.
 #include "../../shell_ui/focus_window_fixture.h"
 
+#include "editors/calibration/adj_link.h"
 #include "editors/calibration/frm_adj_txp.h"
+#include "link/file_dialog.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
 #include "shell/named_openers.h"
+#include "support/file_text.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace zepha::test {
 namespace {
@@ -25,6 +38,42 @@ const QString Above_Max = QStringLiteral(
     "Receive frequency of upper limit can't more than the highest of work frequency. ");
 const QString Low_Above_High = QStringLiteral(
     "Receive frequency of lower limit can't more than receive frequency of upper limit.");
+const QString Low_Above_Max = QStringLiteral(
+    "Receive frequency of lower limit can't more than the highest of work frequency. ");
+
+using Block = std::array<int, 256>;
+
+// A calibration block a radio may hold, with every kind of value the window cannot show as it
+// is. Byte 16 * row + col is at radio 0x1F00 + 16 * row + col.
+Block fieldCaseBlock() {
+    Block b{};
+    for (int i = 0; i < 256; ++i)
+        b[static_cast<std::size_t>(i)] = (i * 37 + 11) % 256; // points, register table: anything
+    auto put = [&b](int row, int col, std::initializer_list<int> bytes) {
+        for (int v : bytes)
+            b[static_cast<std::size_t>(16 * row + col++)] = v;
+    };
+    // Both audio sets. Set 0: byte 15 = 0x9E, one high-pass bit (1), one low-pass bit (4),
+    // emphasis, bits 2 and 7. Set 1: a deviation of 200 and a DCS deviation of 70 (no such
+    // items), a bandwidth index of 19, byte 15 = 0x61: high-pass bit 0, low-pass bit 5, bit 6.
+    put(10, 10, {60, 22, 13, 0x9F, 2, 0x9E});
+    put(11, 10, {200, 22, 70, 0xFF, 9, 0x61});
+    // Opening values 0..7 and three that no item shows; a transmit permission of 7; limits:
+    // VHF 1312 (a units nibble of 12) to 200 (outside the band), UHF 350 (below the band) to
+    // 5109 (a tens nibble of 10).
+    put(12, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 7, 0x01, 0x3C, 0x02, 0x00, 0x5A});
+    put(13, 0, {7, 6, 5, 4, 3, 2, 1, 0, 255, 0, 1, 0x03, 0x50, 0x05, 0xA9, 0xC3});
+    // A left-aligned first line; a second with codes outside the set (11, a lower-case q).
+    put(14, 0, {'A', 'B', 'C', ' ', ' ', ' ', 'A', 11, 'B', ' ', 0x71, ' ', 1, 2, 3, 4});
+    put(15, 0, {'v', '1', '.', '0', 0, 0xFF});
+    return b;
+}
+
+Block erasedBlock() {
+    Block b;
+    b.fill(0xFF);
+    return b;
+}
 
 class CalibrationWindowFocus : public FocusWindowTest {
 protected:
@@ -58,9 +107,325 @@ protected:
         return {state.Adj_Data(row, 11), state.Adj_Data(row, 12), state.Adj_Data(row, 13),
                 state.Adj_Data(row, 14)};
     }
+    // A click on a list opens it; Escape closes it again with nothing chosen.
+    static bool openAndClose(ComboBox* list) {
+        QTest::mouseClick(list, Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            return false;
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        return QTest::qWaitFor(
+            [list] { return QApplication::activePopupWidget() == nullptr && list->hasFocus(); });
+    }
+    // A click on a list, then the arrow keys to one of its items and Return.
+    static bool pick(ComboBox* list, const QString& item) {
+        const int row = list->findText(item);
+        QTest::mouseClick(list, Qt::LeftButton);
+        if (row < 0 || !QTest::qWaitFor([list] { return list->view()->isVisible(); }))
+            return false;
+        QAbstractItemView* view = list->view();
+        for (int i = 0; i < list->count() && view->currentIndex().row() != row; ++i)
+            QTest::keyClick(view, view->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        return QTest::qWaitFor([list] { return !list->view()->isVisible(); });
+    }
+    void clickTab(int index) const {
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(index).center());
+        QTest::qWait(20); // the layout follows the page shown
+    }
+    // A button, and the message box it leads to answered.
+    bool pressAndAnswer(CommandButton* button) {
+        const std::size_t before = boxes.shown.size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return clock.runUntilIdle() &&
+               QTest::qWaitFor([&] { return boxes.shown.size() > before; }) && waitActive(*main);
+    }
+    void plant(const Block& block) {
+        for (int i = 0; i < 256; ++i)
+            radio.memory()[static_cast<std::size_t>(0x1F00 + i)] =
+                static_cast<std::uint8_t>(block[static_cast<std::size_t>(i)]);
+    }
+    void expectBlock(const Block& expected) const {
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(state.Adj_Data(i / 16, i % 16), expected[static_cast<std::size_t>(i)])
+                << "row " << i / 16 << ", byte " << i % 16;
+    }
+    // The radio as it was, with the prelude the write sends before the block.
+    static emulator::Memory withPrelude(emulator::Memory m) {
+        const std::array<Byte, 16> prelude = adj::Adj_Prelude();
+        std::copy(prelude.begin(), prelude.end(), m.begin() + 0x0CF0);
+        return m;
+    }
+    static void expectSameMemory(const emulator::Memory& got, const emulator::Memory& expected) {
+        for (std::size_t a = 0; a < got.size(); ++a)
+            ASSERT_EQ(got[a], expected[a]) << "address 0x" << std::hex << a;
+    }
+    void backToTheWindow() {
+        auto* area = main->findChild<QMdiArea*>("MDIArea");
+        ASSERT_NE(area, nullptr);
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    }
+    // Everything a user does who only looks: every page, each from both sides, the keyboard's
+    // focus through every control on it, then another window and back with the focus left in
+    // a limit box and in a list.
+    void lookEverywhere() {
+        const struct {
+            int tab;
+            QWidget* first;
+        } pages[] = {{0, w->Text1[0]},       {1, w->Text2[0]},       {2, w->Text3[0]},
+                     {3, w->Text_Freq_L[0]}, {2, w->Combo_V_hpf[1]}, {1, w->Text1[5]},
+                     {0, w->Text2[12]},      {3, w->Text_PON_MSG_D}};
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.tab);
+            clickTab(p.tab);
+            if (auto* list = qobject_cast<ComboBox*>(p.first))
+                ASSERT_TRUE(openAndClose(list));
+            else
+                ASSERT_TRUE(focusInto(p.first));
+            for (int i = 0; i < 60; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        for (int tab : {3, 2}) {
+            clickTab(tab);
+            if (tab == 3)
+                ASSERT_TRUE(focusInto(w->Text_Freq_H[1]));
+            else
+                ASSERT_TRUE(openAndClose(w->Combo_dev_dcs[0]));
+            shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_R));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+            backToTheWindow();
+        }
+        EXPECT_TRUE(boxes.shown.empty()) << "nothing was typed, so nothing is refused";
+    }
 
     frm_Adj_Txp* w = nullptr;
 };
+
+// Read, look at everything, write with no edit: the radio holds what it held, byte for byte,
+// but for the prelude the write sends to 0x0CF0 first.
+TEST_F(CalibrationWindowFocus, ReadLookEverywhereAndWriteChangesNoByte) {
+    const struct {
+        const char* name;
+        Block block;
+    } blocks[] = {{"field cases", fieldCaseBlock()}, {"erased", erasedBlock()}};
+    for (const auto& c : blocks) {
+        SCOPED_TRACE(c.name);
+        plant(c.block);
+        const emulator::Memory before = radio.memory();
+        ASSERT_TRUE(pressAndAnswer(w->Command_read));
+        ASSERT_EQ(boxes.shown.back(), "Complete reading the data from transceiver.");
+        expectBlock(c.block);
+        ASSERT_FALSE(HasFatalFailure());
+        boxes.shown.clear();
+
+        lookEverywhere();
+        ASSERT_FALSE(HasFatalFailure());
+        expectBlock(c.block);
+
+        ASSERT_TRUE(pressAndAnswer(w->Command_Write));
+        ASSERT_EQ(boxes.shown.back(), "Complete writing optional parameters to the transceiver.");
+        expectSameMemory(radio.memory(), withPrelude(before));
+        boxes.shown.clear();
+    }
+}
+
+// The same for a calibration file: open a file made by hand, look at everything, save; the
+// saved file holds the same 256 values.
+TEST_F(CalibrationWindowFocus, OpenLookEverywhereAndSaveKeepsEveryValue) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto choose = [&](const QString& dialog, CommandButton* button, const char* name) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* d = main->host().form<FileDialog>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(dir.path());
+        d->Text1->setText(QString::fromLatin1(name));
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        ASSERT_FALSE(main->host().isLoaded(dialog));
+    };
+    const auto numbers = [](const std::string& text) {
+        std::vector<int> v;
+        std::istringstream in(text);
+        for (int n; in >> n;)
+            v.push_back(n);
+        return v;
+    };
+    for (const Block& block : {fieldCaseBlock(), erasedBlock()}) {
+        // Sixteen lines of sixteen numbers, each with a blank before and after it.
+        std::string text;
+        for (int r = 0; r < 16; ++r) {
+            for (int c = 0; c < 16; ++c)
+                text += " " + std::to_string(block[static_cast<std::size_t>(16 * r + c)]) + " ";
+            text += "\r\n";
+        }
+        writeAll(dir.filePath("hand.adj").toStdString(), text);
+        boxes.shown.clear();
+        choose(forms::Form_open_adj, w->Command_open, "hand.adj");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 3000));
+        ASSERT_EQ(boxes.shown.back(), "Succeed fold the optional parameters from file.");
+        ASSERT_TRUE(waitActive(*main));
+        boxes.shown.clear();
+
+        lookEverywhere();
+        ASSERT_FALSE(HasFatalFailure());
+
+        const std::string saved = dir.filePath("saved.adj").toStdString();
+        choose(forms::Form_save_adj, w->Command_save, "saved.adj");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 3000));
+        ASSERT_EQ(boxes.shown.back(), "Complete storing optional parameters.");
+        ASSERT_TRUE(waitActive(*main));
+        const std::vector<int> values = numbers(readAll(saved));
+        ASSERT_EQ(values.size(), 256u);
+        for (std::size_t i = 0; i < 256; ++i)
+            ASSERT_EQ(values[i], block[i]) << "row " << i / 16 << ", value " << i % 16;
+    }
+}
+
+// One control changed as the user changes it: the write carries that field's bytes, worked out
+// here by hand, and every other byte as the radio gave it.
+TEST_F(CalibrationWindowFocus, OneChangedControlWritesOnlyItsOwnBytes) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::pair<int, int>> bytes; // radio address, value after the write
+    } cases[] = {
+        {"de-emphasis on: bit 3 of 0x61, the single filter bits kept",
+         [&] {
+             clickTab(2);
+             ASSERT_EQ(w->Combo_Pre[1]->Text(), "OFF");
+             ASSERT_TRUE(pick(w->Combo_Pre[1], "ON"));
+         },
+         {{0x1FBF, 0x69}}},
+        {"transmit high-pass filter off: bits 0 and 1 of 0x9E",
+         [&] {
+             clickTab(2);
+             ASSERT_EQ(w->Combo_V_hpf[0]->Text(), "ON");
+             ASSERT_TRUE(pick(w->Combo_V_hpf[0], "OFF"));
+         },
+         {{0x1FAF, 0x9C}}},
+        {"low-power UHF point 4 typed as 123",
+         [&] {
+             clickTab(1);
+             ASSERT_TRUE(typeInto(w->Text2[4], "123"));
+             QTest::keyClick(w->Text2[4], Qt::Key_Tab);
+         },
+         {{0x1F34, 123}}},
+        {"VHF lower limit 190, beside the radio's upper limit of 200",
+         [&] {
+             clickTab(3);
+             ASSERT_TRUE(typeInto(w->Text_Freq_L[0], "190"));
+             QTest::keyClick(w->Text_Freq_L[0], Qt::Key_Tab);
+         },
+         {{0x1FCB, 0x01}, {0x1FCC, 0x90}}},
+        {"first message line typed as X, centred",
+         [&] {
+             clickTab(3);
+             ASSERT_TRUE(typeInto(w->Text_PON_MSG_U, "X"));
+         },
+         {{0x1FE0, 32}, {0x1FE1, 32}, {0x1FE2, 'X'}, {0x1FE3, 32}, {0x1FE4, 32}, {0x1FE5, 32}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(fieldCaseBlock());
+        const emulator::Memory before = radio.memory();
+        ASSERT_TRUE(pressAndAnswer(w->Command_read));
+        boxes.shown.clear();
+        c.change();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pressAndAnswer(w->Command_Write));
+        EXPECT_EQ(boxes.shown,
+                  std::vector<QString>{"Complete writing optional parameters to the transceiver."});
+        emulator::Memory expected = withPrelude(before);
+        for (const auto& [address, value] : c.bytes)
+            expected[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value);
+        expectSameMemory(radio.memory(), expected);
+        boxes.shown.clear();
+    }
+}
+
+// Beside a limit the radio holds outside the band, a typed limit is checked against it as it
+// stands: accepted where it lies on its side of it, else refused for the fault it has.
+TEST_F(CalibrationWindowFocus, LimitBesideTheRadiosOutOfBandLimitGetsTheRightReason) {
+    state.Adj_Data(12, 13) = 2; // VHF upper limit 200
+    state.Adj_Data(12, 14) = 0;
+    state.Adj_Data(13, 11) = 3; // UHF lower limit 350
+    state.Adj_Data(13, 12) = 0x50;
+    clickTab(2);
+    clickTab(3);
+    ASSERT_EQ(w->Text_Freq_H[0]->Text(), "200");
+    const struct {
+        TextBox* box;
+        const char* typed;
+        QString message; // empty: accepted
+        const char* shown;
+        std::vector<int> vhf, uhf;
+    } cases[] = {
+        {w->Text_Freq_L[0], "190", "", "190", {1, 0x90, 2, 0x00}, {3, 0x50, 4, 0x79}},
+        {w->Text_Freq_L[0], "201", Low_Above_High, "130", {1, 0x30, 2, 0x00}, {3, 0x50, 4, 0x79}},
+        {w->Text_Freq_H[1], "380", "", "380", {1, 0x30, 2, 0x00}, {3, 0x50, 3, 0x80}},
+        {w->Text_Freq_H[1], "340", Low_Above_High, "520", {1, 0x30, 2, 0x00}, {3, 0x50, 5, 0x20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+        boxes.shown.clear();
+        ASSERT_TRUE(typeInto(c.box, c.typed));
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+        } else {
+            QTest::qWait(20);
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+        EXPECT_EQ(c.box->Text(), c.shown);
+        EXPECT_EQ(limits(12), c.vhf);
+        EXPECT_EQ(limits(13), c.uhf);
+    }
+
+    // Beside an upper limit below the band, not even the band's minimum suits as the lower one:
+    // the box shows its bytes again and lets the user go to mend the upper one.
+    state.Adj_Data(12, 11) = 1; // 136 to 100
+    state.Adj_Data(12, 12) = 0x36;
+    state.Adj_Data(12, 13) = 1;
+    state.Adj_Data(12, 14) = 0;
+    clickTab(2);
+    clickTab(3);
+    boxes.shown.clear();
+    ASSERT_TRUE(typeInto(w->Text_Freq_L[0], "150"));
+    QTest::keyClick(w->Text_Freq_L[0], Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Low_Above_High});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_Freq_L[0]->hasFocus(); }));
+    EXPECT_EQ(w->Text_Freq_L[0]->Text(), "136");
+    EXPECT_EQ(limits(12), (std::vector<int>{1, 0x36, 1, 0x00}));
+    ASSERT_TRUE(typeInto(w->Text_Freq_H[0], "170"));
+    QTest::keyClick(w->Text_Freq_H[0], Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "the lower box, left again, says nothing";
+    EXPECT_EQ(limits(12), (std::vector<int>{1, 0x36, 1, 0x70}));
+
+    // Beside an upper limit that is no limit ("1312": a units nibble of 12), a pasted lower one
+    // of four digits is more than two bytes hold: above the band's highest frequency.
+    state.Adj_Data(12, 13) = 1;
+    state.Adj_Data(12, 14) = 0x3C;
+    clickTab(2);
+    clickTab(3);
+    ASSERT_EQ(w->Text_Freq_H[0]->Text(), "1312");
+    boxes.shown.clear();
+    ASSERT_TRUE(focusInto(w->Text_Freq_L[0]));
+    w->Text_Freq_L[0]->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1200"));
+    pressPaste(w->Text_Freq_L[0]);
+    ASSERT_EQ(w->Text_Freq_L[0]->Text(), "1200");
+    QTest::keyClick(w->Text_Freq_L[0], Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Low_Above_Max});
+    EXPECT_EQ(w->Text_Freq_L[0]->Text(), "130");
+    EXPECT_EQ(limits(12), (std::vector<int>{1, 0x30, 1, 0x3C}));
+}
 
 TEST_F(CalibrationWindowFocus, LeavingALimitBoxChecksAndStoresIt) {
     const struct {

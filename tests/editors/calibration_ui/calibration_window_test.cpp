@@ -31,18 +31,18 @@ protected:
     }
 };
 
-TEST_F(CalibrationWindow, OpensOnTheHighPowerPageAndZeroesItsUnusedPoints) {
+TEST_F(CalibrationWindow, OpensOnTheHighPowerPageAndChangesNoByte) {
+    // The points past each band's top hold what they hold; the window shows them disabled.
     state->Adj_Data(0, 14) = 77;
     state->Adj_Data(1, 13) = 88;
-    state->Adj_Data(1, 14) = 88;
+    state->Adj_Data(1, 14) = 99;
     state->Adj_Data(2, 14) = 66;
     state->Adj_Data(3, 13) = 44;
-    AdjTable expected = state->Adj_Data;
-    expected(0, 14) = expected(1, 13) = expected(1, 14) = 0;
+    const AdjTable expected = state->Adj_Data;
 
     frm_Adj_Txp* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(state->Adj_Data, expected) << "only the three unused high-power points change";
+    EXPECT_EQ(state->Adj_Data, expected);
     EXPECT_EQ(w->Caption(), "发射功率调整（高功率）");
     EXPECT_EQ(w->Frame_Frame->Caption(), "发射功率调整（高功率）");
     EXPECT_EQ(w->Adj_Page(), adj::Page::High_Power);
@@ -60,11 +60,12 @@ TEST_F(CalibrationWindow, OpensOnTheHighPowerPageAndZeroesItsUnusedPoints) {
     EXPECT_EQ(w->Label1[13]->Caption(), "180MHZ");
     EXPECT_EQ(w->Label1[14]->Caption(), "");
     EXPECT_FALSE(w->Text1[14]->isEnabled());
-    EXPECT_EQ(w->Text1[14]->Text(), "0");
+    EXPECT_EQ(w->Text1[14]->Text(), "77");
     for (int k = 0; k <= 12; ++k)
         EXPECT_EQ(w->Label2[k]->Caption(), QString::number(400 + 10 * k) + "MHZ");
     EXPECT_FALSE(w->Text2[13]->isEnabled());
     EXPECT_FALSE(w->Text2[14]->isEnabled());
+    EXPECT_EQ(w->Text2[14]->Text(), "99");
     EXPECT_TRUE(w->Text2[12]->isEnabled());
     EXPECT_EQ(w->Text1[12]->Text(), "118");
     EXPECT_EQ(w->Text2[8]->Text(), "119");
@@ -80,6 +81,7 @@ TEST_F(CalibrationWindow, OpensOnTheHighPowerPageAndZeroesItsUnusedPoints) {
     // Opening it again leaves the open window as it is.
     clickTab(w, 3);
     EXPECT_EQ(open(), w);
+    EXPECT_EQ(state->Adj_Data, expected);
     EXPECT_EQ(w->Adj_Page(), adj::Page::Range);
     EXPECT_EQ(w->Caption(), "频率范围");
 }
@@ -159,14 +161,17 @@ TEST_F(CalibrationWindow, ListsStoreOnlyTheirBitsAndTakeNoTyping) {
     EXPECT_EQ(w->Combo_dev_voice[0]->Text(), " 60");
 }
 
-TEST_F(CalibrationWindow, SquelchPageStoresWhatItShows) {
+TEST_F(CalibrationWindow, SquelchPageShowsWithoutStoring) {
     frm_Adj_Txp* w = open();
     ASSERT_NE(w, nullptr);
     state->Adj_Data(10, 15) = 0x01; // one high-pass bit
     state->Adj_Data(10, 14) = 3;
-    state->Adj_Data(12, 3) = 9;    // no opening value 9
-    state->Adj_Data(10, 10) = 200; // no deviation 200
+    state->Adj_Data(11, 15) = 0x9E; // one bit of each filter, emphasis, bits 2 and 7
+    state->Adj_Data(12, 3) = 9;     // no opening value 9
+    state->Adj_Data(10, 10) = 200;  // no deviation 200
     state->Adj_Data(11, 11) = 33;
+    state->Adj_Data(11, 14) = 200; // no detection bandwidth 400
+    const AdjTable before = state->Adj_Data;
     clickTab(w, 2);
 
     EXPECT_EQ(w->Caption(), "静噪、调制等参数编辑");
@@ -179,7 +184,10 @@ TEST_F(CalibrationWindow, SquelchPageStoresWhatItShows) {
     EXPECT_FALSE(w->Text4[14]->Visible());
 
     EXPECT_EQ(w->Combo_V_hpf[0]->Text(), "ON");
-    EXPECT_EQ(state->Adj_Data(10, 15), 0x03) << "stored back with both bits";
+    EXPECT_EQ(w->Combo_V_lpf[0]->Text(), "OFF");
+    EXPECT_EQ(w->Combo_V_hpf[1]->Text(), "ON");
+    EXPECT_EQ(w->Combo_V_lpf[1]->Text(), "ON");
+    EXPECT_EQ(w->Combo_Pre[1]->Text(), "ON");
     EXPECT_EQ(w->Combo_CTDCS_CKBW[0]->Text(), " 6");
     EXPECT_EQ(w->Text3[1]->Text(), "37");
     EXPECT_EQ(w->Text4[9]->Text(), "43");
@@ -187,18 +195,27 @@ TEST_F(CalibrationWindow, SquelchPageStoresWhatItShows) {
     // Values no item shows are shown as nothing and kept.
     EXPECT_EQ(w->Combo_SQL_VX[3]->Text(), "");
     EXPECT_EQ(w->Combo_dev_voice[0]->Text(), "");
-    EXPECT_EQ(state->Adj_Data(12, 3), 9);
-    EXPECT_EQ(state->Adj_Data(10, 10), 200);
-    // The hidden lists of set 1 show and store their bytes too.
+    EXPECT_EQ(w->Combo_CTDCS_CKBW[1]->Text(), "");
+    // The hidden lists of set 1 show their bytes too.
     EXPECT_FALSE(w->Combo_dev_ctcss[1]->Visible());
     EXPECT_EQ(w->Combo_dev_ctcss[1]->Text(), " 33");
-    EXPECT_EQ(w->Combo_CTDCS_CKBW[1]->Text(), " 7");
+    // Shown, and back to the power pages and here again: every byte as it was, single filter
+    // bits included.
+    clickTab(w, 0);
+    clickTab(w, 2);
+    EXPECT_EQ(state->Adj_Data, before);
 }
 
-TEST_F(CalibrationWindow, RangePageShowsLimitsAndTheMessageCentred) {
-    setCodes(14, 0, "ABC   ");
+TEST_F(CalibrationWindow, RangePageShowsLimitsAndTheMessageWithoutStoring) {
+    setCodes(14, 0, "ABC   "); // left-aligned
     setCodes(15, 0, "V1-02 ");
     state->Adj_Data(13, 10) = 0;
+    state->Adj_Data(12, 13) = 2; // an upper VHF limit of 200, outside the band
+    state->Adj_Data(12, 14) = 0;
+    state->Adj_Data(13, 11) = 4; // a units nibble of 12
+    state->Adj_Data(13, 12) = 0x0C;
+    state->Adj_Data(12, 10) = 7; // neither allowed nor refused
+    const AdjTable before = state->Adj_Data;
     frm_Adj_Txp* w = open();
     ASSERT_NE(w, nullptr);
     clickTab(w, 3);
@@ -206,18 +223,20 @@ TEST_F(CalibrationWindow, RangePageShowsLimitsAndTheMessageCentred) {
     EXPECT_FALSE(w->Frame_Frame->Visible());
     EXPECT_TRUE(w->Frame_Other->Visible());
     EXPECT_EQ(w->Text_Freq_L[0]->Text(), "136");
-    EXPECT_EQ(w->Text_Freq_H[0]->Text(), "173");
-    EXPECT_EQ(w->Text_Freq_L[1]->Text(), "400");
+    EXPECT_EQ(w->Text_Freq_H[0]->Text(), "200");
+    EXPECT_EQ(w->Text_Freq_L[1]->Text(), "4012");
     EXPECT_EQ(w->Text_Freq_H[1]->Text(), "479");
-    EXPECT_EQ(w->Check_Tx[0]->Value(), 1);
+    EXPECT_EQ(w->Check_Tx[0]->Value(), 2);
     EXPECT_EQ(w->Check_Tx[1]->Value(), 0);
     EXPECT_FALSE(w->Check_Tx[0]->isEnabled());
     EXPECT_EQ(w->Text_PON_MSG_U->Text(), "ABC ");
-    EXPECT_EQ(row(14, 0, 6), (std::vector<int>{32, 65, 66, 67, 32, 32}));
     EXPECT_EQ(w->Text_PON_MSG_D->Text(), "TNW630");
     EXPECT_EQ(w->Label_version->Caption(), "V1-02 ");
+    EXPECT_EQ(state->Adj_Data, before) << "the line stays left-aligned, the limits as they are";
 
-    // Typed lines: an inner blank stays, a ninth key finds the line full.
+    // Typed lines are stored centred: an inner blank stays, a ninth key finds the line full.
+    retype(w->Text_PON_MSG_U, "D");
+    EXPECT_EQ(row(14, 0, 6), (std::vector<int>{32, 32, 68, 32, 32, 32}));
     retype(w->Text_PON_MSG_D, "a b");
     EXPECT_EQ(row(14, 6, 6), (std::vector<int>{32, 65, 32, 66, 32, 32}));
     retype(w->Text_PON_MSG_D, "ABCDEFGH");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -228,10 +231,160 @@ TEST_F(FiveToneBlock, ReceivedValuesOutOfRangeShowTheLastItemOrNothing) {
     EXPECT_EQ(d.dec[2][2], "3.Monitor");
     EXPECT_EQ(d.dec[2][4], "");
 
-    // The reply bytes go back as 1 and 2.
-    const Tone5Stage back = pack(d);
+    // Untouched, the settings go back as they came; stored as they show, the reply bytes go back
+    // as 1 and 2.
+    Tone5Stage back = t;
+    Pack_5tone(s, d, back);
+    EXPECT_EQ(std::vector<int>({back(143, 0), back(143, 1), back(143, 2), back(143, 3)}),
+              std::vector<int>({90, 7, 1, 30}));
+    d.edited = FiveToneEdits();
+    Pack_5tone(s, d, back);
     EXPECT_EQ(std::vector<int>({back(143, 0), back(143, 1), back(143, 2), back(143, 3)}),
               std::vector<int>({79, 1, 2, 20}));
+}
+
+// A field the user changed writes its own bytes, and the copies of them the other rows carry;
+// every other byte stays as the rows held it, also where the window cannot show it as it is.
+// Only the tone tables are written whatever the rows held.
+TEST_F(FiveToneBlock, APackWritesOnlyTheChangedField) {
+    // Digits above 15 (a frame code 200, 2, ...), standards, call types and list positions
+    // beyond their lists, masks with bits no box shows, copies that are not copies.
+    const Tone5Stage read = stageOf([](int r, int c) {
+        if (r < Std_Row_First)
+            return 0x33;
+        if (r == Enc_Times_Row || r == Dec_Times_Row || r == Dec_Settings_Row)
+            return c < 4 ? 200 + c + r % 16 : 0x90 + c;
+        if (r >= Func_Row_First && c >= Func_Masks && c < Func_Masks + Mask_Cols)
+            return 0xF0 + c;
+        return c == 0 ? 200 : c == 1 ? 2 : 0x20 + (r + c) % 0x60;
+    });
+    FiveToneData shown;
+    Unpack_Stage(s, read, shown);
+    ASSERT_EQ(shown.enc[0][0].substr(0, 2), " 2");
+    ASSERT_EQ(shown.dec[0][0], "");
+
+    Tone5Stage tables = read;
+    for (int st = 0; st < 16; ++st)
+        for (int digit = 0; digit < 16; ++digit) {
+            tables(Hz_Lo_Row_First + st, digit) = s.Tone5_Hz_L(st, digit);
+            tables(Hz_Hi_Row_First + st, digit) = s.Tone5_Hz_H(st, digit);
+            tables(Period_Lo_Row_First + st, digit) = s.Tone5_Period_L(st, digit);
+            tables(Period_Hi_Row_First + st, digit) = s.Tone5_Period_H(st, digit);
+        }
+    const std::vector<int> frame = {15, 14, 13, 12, 11};  // "FEDCB"
+    using Bytes = std::vector<std::tuple<int, int, int>>; // row, byte, value
+    auto code = [&](std::initializer_list<int> rowsAt, int at) {
+        Bytes b;
+        for (int r : rowsAt)
+            for (int i = 0; i < 5; ++i)
+                b.emplace_back(r, at + i, frame[static_cast<std::size_t>(i)]);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::function<void(FiveToneData&)> change;
+        Bytes bytes;
+    } cases[] = {
+        {"nothing", [](FiveToneData&) {}, {}},
+        {"standard 3, period 150 ms",
+         [](FiveToneData& d) {
+             d.std[2][0] = "150";
+             d.edited.std[2][0] = true;
+         },
+         {{66, 0, 15}}},
+        {"standard 15, repeat digit emptied",
+         [](FiveToneData& d) {
+             d.std[14][2] = "";
+             d.edited.std[14][2] = true;
+         },
+         {{78, 2, 255}}},
+        {"encode code 1, frame 1: its own row only",
+         [](FiveToneData& d) {
+             d.enc[0][0] = "FEDCB";
+             d.edited.enc[0][0] = true;
+         },
+         code({80}, 0)},
+        {"encode code 2, frame 3: and its transpond row's copy",
+         [](FiveToneData& d) {
+             d.enc[1][2] = "FEDCB";
+             d.edited.enc[1][2] = true;
+         },
+         code({81, 97}, 10)},
+        {"encode code 4, transpond code",
+         [](FiveToneData& d) {
+             d.enc[3][3] = "FEDCB";
+             d.edited.enc[3][3] = true;
+         },
+         code({99}, 0)},
+        {"encode code 5, standard EIA: and its transpond row's copy",
+         [](FiveToneData& d) {
+             d.enc[4][4] = "EIA";
+             d.edited.enc[4][4] = true;
+         },
+         {{84, 15, 10}, {100, 15, 10}}},
+        {"delay 2, 70 ms: and the decode section's copy",
+         [](FiveToneData& d) {
+             d.encTimes[1] = 7;
+             d.edited.encTimes[1] = true;
+         },
+         {{111, 1, 7}, {127, 1, 7}}},
+        {"decode code 1, standard ZVEI1: and its function row's copy",
+         [](FiveToneData& d) {
+             d.dec[0][0] = "ZVEI1";
+             d.edited.dec[0][0] = true;
+         },
+         {{112, 15, 3}, {128, 15, 3}}},
+        {"decode code 2, frame 2",
+         [](FiveToneData& d) {
+             d.dec[1][3] = "FEDCB";
+             d.edited.dec[1][3] = true;
+         },
+         code({113}, 5)},
+        {"decode code 3, frame 3: its last digit also in its function row",
+         [](FiveToneData& d) {
+             d.dec[2][5] = "FEDCB";
+             d.edited.dec[2][5] = true;
+         },
+         [&] {
+             Bytes b = code({114}, 10);
+             b.emplace_back(130, 14, 11);
+             return b;
+         }()},
+        {"decode code 6, function after frame 2",
+         [&](FiveToneData& d) {
+             d.dec[5][4] = s.Call_Type_Name[6];
+             d.edited.dec[5][4] = true;
+         },
+         {{133, 6, 6}}},
+        {"decode code 7, transpond code",
+         [](FiveToneData& d) {
+             d.dec[6][7] = "FEDCB";
+             d.edited.dec[6][7] = true;
+         },
+         code({134}, 0)},
+        {"decode code 8, CTRL after frame 3 cleared",
+         [](FiveToneData& d) { d.Dec_Action_Table[7][4] &= ~Act_Ctrl; },
+         {{135, 12, 0xF8}}},
+        {"reset 300 ms, reply when free",
+         [](FiveToneData& d) {
+             d.resetTime = 2;
+             d.bcl = 0;
+             d.edited.resetTime = d.edited.bcl = true;
+         },
+         {{143, 0, 2}, {143, 2, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FiveToneData d = shown;
+        c.change(d);
+        Tone5Stage want = tables;
+        for (const auto& [r, b, v] : c.bytes)
+            want(r, b) = static_cast<Int16>(v);
+        Tone5Stage got = read;
+        Pack_5tone(s, d, got);
+        for (int r = 0; r < Stage_Rows; ++r)
+            EXPECT_EQ(row(got, r), row(want, r)) << "row " << r;
+    }
 }
 
 TEST_F(FiveToneBlock, FunctionCellsInTheCurrentLanguage) {
@@ -269,22 +422,31 @@ TEST_F(FiveToneBlock, DefaultsKeepCodesThatHaveNone) {
 }
 
 TEST_F(FiveToneBlock, PackUnpackPackIsStable) {
+    // Untouched, the rows pack back as they came (but for the tone tables); every field stored as
+    // it shows packs the same a second time.
     for (const Tone5Stage& first :
          {pack(defaults()), stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
         FiveToneData d;
         Unpack_Stage(s, first, d);
+        Tone5Stage untouched = first;
+        Pack_5tone(s, d, untouched);
+        for (int r = Std_Row_First; r < Stage_Rows; ++r)
+            ASSERT_EQ(row(untouched, r), row(first, r)) << r;
+        d.edited = FiveToneEdits();
         Tone5Stage once = first;
         Pack_5tone(s, d, once);
         FiveToneData d2;
         Unpack_Stage(s, once, d2);
+        d2.edited = FiveToneEdits();
         Tone5Stage twice = once;
         Pack_5tone(s, d2, twice);
         EXPECT_EQ(twice, once);
     }
-    // Rows as packed come back as they were, but for those the editor does not read.
+    // The defaults as shown from their rows store those rows again.
     const Tone5Stage a = pack(defaults());
     FiveToneData d;
     Unpack_Stage(s, a, d);
+    d.edited = FiveToneEdits();
     EXPECT_EQ(pack(d), a);
 }
 
@@ -299,7 +461,10 @@ TEST_F(FiveToneBlock, ReadRepliesUnpackLikeTheirRows) {
     Unpack_Rx(s, rx, read, fromReplies);
     FiveToneData fromRows;
     Unpack_Stage(s, want, fromRows);
-    EXPECT_EQ(pack(fromReplies), pack(fromRows));
+    EXPECT_EQ(fromReplies.std, fromRows.std);
+    EXPECT_EQ(fromReplies.enc, fromRows.enc);
+    EXPECT_EQ(fromReplies.dec, fromRows.dec);
+    EXPECT_EQ(fromReplies.Dec_Action_Table, fromRows.Dec_Action_Table);
     // The rows read from 0x2400 on; the tone tables are never read.
     for (int r = 0; r < Stage_Rows; ++r)
         ASSERT_EQ(row(read, r), r < Std_Row_First ? std::vector<int>(16, 9) : row(want, r)) << r;

@@ -51,26 +51,16 @@ TEST_F(FiveToneOverPty, ReadEditWrite) {
     ASSERT_TRUE(pty.stop(radioMemory));
 
     // The radio held 0xFF around the codes: no digits, no standard, no call type, all masks and
-    // replies set, every list on its last item; everything the window does not hold stays 0xFF.
-    SignalRows area(144, filledRow(0xFF));
-    putToneTables(area);
-    // Encode code 2: frame 1 2468A as read, frame 2 FEDCB typed, ZVEI1; the same in its
-    // transpond row after the (empty) transpond code.
-    area[81] = {2, 4, 6, 8, 10, 15, 14, 13, 12, 11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3};
-    area[97] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 15, 14, 13, 12, 11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3};
-    for (std::size_t r : {111, 127})
-        area[r][0] = area[r][1] = area[r][2] = area[r][3] = 100; // 1000 ms each
-    // Decode code 3: EEA, frame 1 13579 with 5.Emergency.
-    area[114] = {1, 3, 5, 7, 9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 9};
-    area[130][5] = 5;
-    area[130][15] = 9;
-    // Reset 8000 ms, both replies on (1 and 2), reply delay 2500 ms.
-    area[143][0] = 79;
-    area[143][1] = 1;
-    area[143][2] = 2;
-    area[143][3] = 20;
+    // replies set, every list beyond its last item. All of it goes back as it was; the tone
+    // tables are the program's, and frame 2 of encode code 2 is the one typed, FEDCB, in its row
+    // and in the copy its transpond row carries.
+    SignalRows tables(64);
+    putToneTables(tables);
     emulator::Memory expected = known;
-    putRows(expected, 0x2000, area);
+    putRows(expected, 0x2000, tables);
+    for (int a : {0x2515, 0x2615})
+        for (int i = 0; i < 5; ++i)
+            expected[static_cast<std::size_t>(a + i)] = static_cast<std::uint8_t>(15 - i);
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
 }

@@ -210,16 +210,26 @@ TEST_F(FiveToneWindow, CodeOfTheWrongLengthStaysInItsCell) {
     EXPECT_TRUE(w->Text_Encode->isVisible());
 }
 
-TEST_F(FiveToneWindow, LeavingARowWithoutItsKeyEmptiesIt) {
-    // A read can leave cells beside an empty frame 1 or standard.
+// A read can leave cells beside an empty frame 1 or standard: looking at them changes nothing,
+// a change the user makes in such a row empties it.
+TEST_F(FiveToneWindow, ARowWithoutItsKeyIsEmptiedByAChangeNotByALook) {
     w->MSF_Encode->setTextMatrix(6, 1, "     ");
     w->MSF_Encode->setTextMatrix(6, 3, "12345");
     w->MSF_Encode->setTextMatrix(6, 5, "EIA");
     w->MSF_Decode->setTextMatrix(6, 4, "12345");
     w->MSF_Decode->setTextMatrix(6, 5, "3.Monitor");
+    const std::vector<QString> encode = row(w->MSF_Encode, 6);
+    const std::vector<QString> decode = row(w->MSF_Decode, 6);
     clickTab(w->TabStrip1, 2);
     clickCell(w->MSF_Encode, 6, 5); // frame 1 holds blanks: the list opens
     ASSERT_TRUE(w->Combo_Encode->isVisible());
+    clickCell(w->MSF_Encode, 6, 3);
+    ASSERT_TRUE(w->Text_Encode->isVisible());
+    clickCell(w->MSF_Encode, 7, 1);
+    EXPECT_EQ(row(w->MSF_Encode, 6), encode);
+
+    clickCell(w->MSF_Encode, 6, 5);
+    choose(w->Combo_Encode, "ZVEI1");
     clickCell(w->MSF_Encode, 7, 1);
     EXPECT_EQ(row(w->MSF_Encode, 6), std::vector<QString>(5));
 
@@ -229,7 +239,8 @@ TEST_F(FiveToneWindow, LeavingARowWithoutItsKeyEmptiesIt) {
     EXPECT_EQ(w->Cur_Dec_Code(), 5);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 6 Decode Succeeded ");
     clickCell(w->MSF_Decode, 7, 1);
-    EXPECT_EQ(row(w->MSF_Decode, 6), std::vector<QString>(8));
+    EXPECT_EQ(row(w->MSF_Decode, 6), decode);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(FiveToneWindow, FunctionStaysOnlyBesideAFrameCode) {
@@ -262,7 +273,7 @@ TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
     code15[2] = code15[3] = 1; // CTRL and ALERT after frame 1
     EXPECT_EQ(boxes(), code15);
 
-    // One click stores all six masks of the code, not only the clicked bit.
+    // A click stores the clicked box's bit into the current code's masks.
     QTest::mouseClick(w->Check_zh[4][2], Qt::LeftButton);
     QTest::mouseClick(w->Check_Led[1], Qt::LeftButton);
     QTest::mouseClick(w->Check_Kz[0], Qt::LeftButton);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -229,14 +232,95 @@ TEST_F(TwoToneBlock, UnpackedCellsDegradeToEmptyOrFirstItem) {
     EXPECT_EQ(d.encTimes, (std::array<int, 3>{100, 100, 100}));
     EXPECT_EQ(d.resetTime, 79);
 
-    // Packed back: "0" stays 0, an empty alert becomes 255.
-    const Tone2Stage back = Pack_2tone(d);
+    // Packed over the rows they came from with nothing changed: as they came.
+    Tone2Stage back = t;
+    Pack_2tone(d, back);
+    EXPECT_EQ(back, t);
+    // Every cell stored as it shows: "0" stays 0, an empty alert becomes 255.
+    d.edited = TwoToneEdits();
+    Pack_2tone(d, back);
     EXPECT_EQ(row(back, Dec_Row_First + 2),
               std::vector<int>({11, 0, 0, 255, 255, 255, 255, 3, 16, 0, 0, 255, 0, 0, 0, 0}));
 }
 
+// A field the user changed writes its own bytes and nothing else; every other byte stays as the
+// rows held it, also where the window cannot show it as it is.
+TEST_F(TwoToneBlock, APackWritesOnlyTheChangedField) {
+    // Tones out of range (0xFFFF, 299, 3001), indices beyond their lists, pairs, responses and
+    // alerts beyond theirs, and bytes no field holds.
+    const Tone2Stage read = stageOf([](int r, int c) {
+        if (r < 15)
+            return c < 2 ? 0xFF : c == 8 ? 0x2B : c == 9 ? 0x01 : 0x80 + c; // 0xFFFF, 299
+        if (r == 15)
+            return c < 3 ? 150 + c : 0x90;
+        if (r < 31)
+            return c < 12 ? 200 + c : 0xA0;
+        if (r < 47)
+            return c < 8 ? (c % 2 == 0 ? 0xB9 : 0x0B) : 0x11; // 3001 Hz, periods 0x1111
+        return c == 0 ? 200 : 0xC0;
+    });
+    TwoToneData shown;
+    Unpack_Stage(s, read, shown);
+    ASSERT_EQ(shown.enc[0], (std::array<std::string, 2>{"", ""}));
+    ASSERT_EQ(shown.dec[0][0], "");
+    ASSERT_EQ(shown.resetTime, 79);
+
+    const struct {
+        const char* what;
+        std::function<void(TwoToneData&)> change;
+        std::vector<std::tuple<int, int, int>> bytes; // row, byte, value
+    } cases[] = {
+        {"encode code 3, second tone 1500 Hz",
+         [](TwoToneData& d) {
+             d.enc[2][1] = " 1500.0";
+             d.edited.enc[2][1] = true;
+         },
+         {{2, 8, 0xDC}, {2, 9, 0x05}}},
+        {"encode code 1, first tone emptied",
+         [](TwoToneData& d) { d.edited.enc[0][0] = true; },
+         {{0, 0, 0}, {0, 1, 0}}},
+        {"gap 70 ms",
+         [](TwoToneData& d) {
+             d.encTimes[2] = 7;
+             d.edited.encTimes[2] = true;
+         },
+         {{15, 2, 7}}},
+        {"decode code 2, entry 3 response 2",
+         [&](TwoToneData& d) {
+             d.dec[1][7] = s.Resp_Name[2];
+             d.edited.dec[1][7] = true;
+         },
+         {{17, 7, 2}}},
+        {"decode code 15, entry 4 alert emptied",
+         [](TwoToneData& d) { d.edited.dec[14][11] = true; },
+         {{30, 11, 255}}},
+        {"reset 300 ms",
+         [](TwoToneData& d) {
+             d.resetTime = 2;
+             d.edited.resetTime = true;
+         },
+         {{47, 0, 2}}},
+        {"decode code 4, tone C 1000 Hz (period 2304)",
+         [&](TwoToneData& d) { Store_Dec_Tone(d.Dec_Tone_Table, 3, 2, "1000.0", s.Tone2_Ratio); },
+         {{35, 4, 0xE8}, {35, 5, 0x03}, {35, 12, 0x00}, {35, 13, 0x09}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoToneData d = shown;
+        c.change(d);
+        Tone2Stage want = read;
+        for (const auto& [r, b, v] : c.bytes)
+            want(r, b) = static_cast<Int16>(v);
+        Tone2Stage got = read;
+        Pack_2tone(d, got);
+        for (int r = 0; r < Stage_Rows; ++r)
+            EXPECT_EQ(row(got, r), row(want, r)) << "row " << r;
+    }
+}
+
 TEST_F(TwoToneBlock, PackUnpackPackIsStable) {
-    // From the defaults, and from every byte value the stage can hold.
+    // From the defaults, and from every byte value the stage can hold: untouched, the rows pack
+    // back as they came; every field stored as it shows packs the same a second time.
     TwoToneData defaults;
     Default_2tone(s, defaults);
     const Tone2Stage a = Pack_2tone(defaults);
@@ -244,16 +328,23 @@ TEST_F(TwoToneBlock, PackUnpackPackIsStable) {
          {a, stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
         TwoToneData d;
         Unpack_Stage(s, first, d);
+        Tone2Stage untouched = first;
+        Pack_2tone(d, untouched);
+        EXPECT_EQ(untouched, first);
+        d.edited = TwoToneEdits();
         Tone2Stage once = first;
         Pack_2tone(d, once);
         TwoToneData d2;
         Unpack_Stage(s, once, d2);
+        d2.edited = TwoToneEdits();
         Tone2Stage twice = once;
         Pack_2tone(d2, twice);
         EXPECT_EQ(twice, once);
     }
+    // The defaults as shown from their rows store those rows again.
     TwoToneData d;
     Unpack_Stage(s, a, d);
+    d.edited = TwoToneEdits();
     EXPECT_EQ(Pack_2tone(d), a);
 }
 
@@ -269,7 +360,10 @@ TEST_F(TwoToneBlock, ReadRepliesUnpackLikeTheirRows) {
     EXPECT_EQ(read, want);
     TwoToneData fromRows;
     Unpack_Stage(s, want, fromRows);
-    EXPECT_EQ(Pack_2tone(fromReplies), Pack_2tone(fromRows));
+    EXPECT_EQ(fromReplies.enc, fromRows.enc);
+    EXPECT_EQ(fromReplies.dec, fromRows.dec);
+    EXPECT_EQ(fromReplies.encTimes, fromRows.encTimes);
+    EXPECT_EQ(fromReplies.Dec_Tone_Table, fromRows.Dec_Tone_Table);
     EXPECT_EQ(fromReplies.Dec_Tone_Table(15, 0), want(47, 0));
     // The last section is left in the shared work rows.
     EXPECT_EQ(s.Tone_Rows(3, 4), want(35, 4));

@@ -45,22 +45,12 @@ TEST_F(TwoToneOverPty, ReadEditWrite) {
     emulator::Memory radioMemory{};
     ASSERT_TRUE(pty.stop(radioMemory));
 
-    // The radio held 0xFF around the two codes: a tone of 0xFFFF is none (0), a list position of
-    // 255 the list's last item; everything the window does not hold stays 0xFF.
-    SignalRows area(48, filledRow(0xFF));
-    for (std::size_t r = 0; r < 15; ++r)
-        area[r] = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    // Encode code 2: 1750 Hz as read, 2750 Hz typed.
-    area[1] = {0xD6, 0x06, 0, 0, 0, 0, 0, 0, 0xBE, 0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    area[15] = {100,  100,  100,  0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; // 1000 ms each
-    area[18][0] = 7; // decode code 3: C-B, Transpond, alert 9
-    area[18][1] = 2;
-    area[18][2] = 9;
-    area[47][0] = 79; // 8000 ms
+    // The radio held 0xFF around the two codes: tones the window shows empty, list positions
+    // beyond their lists, no entries. All of it goes back as it was; only the second tone of
+    // encode code 2 is the one typed, 2750 Hz.
     emulator::Memory expected = known;
-    putRows(expected, 0x2D00, area);
+    expected[0x2D18] = 0xBE;
+    expected[0x2D19] = 0x0A;
     for (std::size_t a = 0; a < radioMemory.size(); ++a)
         ASSERT_EQ(radioMemory[a], expected[a]) << "address 0x" << std::hex << a;
 }
