@@ -1,11 +1,12 @@
 #include "link/editor_link.h"
 
 #include "link/file_dialog.h"
-#include "link/port_error.h"
+#include "link/port_error_box.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/prompt.h"
+#include "platform/timer_control.h"
 #include "shell/mdi_main.h"
 
 namespace zepha {
@@ -36,9 +37,8 @@ EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, P
     };
     // The device and the system's reason on a second line.
     events.portError = [this] {
-        window_.prompt().MsgBox(QString::fromStdString(link::portErrorText(
-                                    portError_.text, line_->openFault(), main_.state().chinese())),
-                                PromptIcon::Warning, pick(portError_.titleEn, "操作提示"));
+        showPortError(window_.prompt(), portError_.text, line_->openFault(),
+                      main_.state().chinese(), portError_.titleEn);
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
@@ -114,6 +114,15 @@ void EditorLink::unload(bool& cancel) {
         return;
     }
     closePort();
+    serveSavesOnClose();
+}
+
+void EditorLink::serveSavesOnClose() {
+    if (!onlySavesWaitFor(main_.state(), &window_))
+        return;
+    auto* poll = window_.findChild<TimerControl*>(QStringLiteral("Timer4"));
+    if (poll != nullptr && poll->Timer)
+        poll->Timer();
 }
 
 void EditorLink::resetProgress() {
