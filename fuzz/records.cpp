@@ -888,32 +888,70 @@ void altStage(const std::uint8_t* data, std::size_t size) {
     using namespace zepha::alt;
     static ProgramState s = startState();
     Cells in(data, size);
-    AltStage read;
-    in.fillRows(read, 0, Stage_Rows - 1);
-    // As a read leaves it, then as a store (for the write and the file) leaves it. The first
-    // store takes the texts as the window shows them (a password of bytes above 9 gives its first
-    // six digits, a limit its first three); what it stored shows the same when stored again.
+    AltStage rows;
+    in.fillRows(rows, 0, Stage_Rows - 1);
+    const auto shownAgain = [](const AltStage& base, VfoFrom from) {
+        return packStage(s, base, decodeOptions(s, base),
+                         decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, from),
+                         decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, from));
+    };
     if (in.wide()) {
-        decodeOptions(s, read);
-        decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
-        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio);
+        // Any cell values: shown and packed without reading outside a table.
+        shownAgain(baseFromRead(s, rows), VfoFrom::Radio);
+        shownAgain(rows, VfoFrom::File);
         return;
     }
-    const AltStage once = storeStage(
-        s, decodeOptions(s, read), decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio),
-        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
+
+    // A read: what it gives, shown and packed again with no control changed, comes back as it
+    // came, but for a record frequency the window cannot show, which goes back as the one shown.
+    const AltStage base = baseFromRead(s, rows);
+    for (int r = 0; r < Stage_Rows; ++r) {
+        for (int c = 0; c < Row_Bytes; ++c) {
+            const bool option = r < Option_Rows;
+            const bool record = r >= Store_Vfo_A_Row && r < Store_Vfo_B_Row + 2;
+            const bool frequency = (r == Store_Vfo_A_Row || r == Store_Vfo_B_Row) && c >= 8;
+            if (option)
+                require(base(r, c) == rows(r, c), "a read's option byte is not its base");
+            else if (record && !frequency)
+                require(base(r, c) == rows(r + Read_Vfo_A_Row - Store_Vfo_A_Row, c),
+                        "a read's record byte is not its base");
+            else if (!record)
+                require(base(r, c) == 0, "a read's base holds a row it did not read");
+        }
+    }
+    require(shownAgain(base, VfoFrom::Radio) == base,
+            "a read shown and packed with nothing changed comes back otherwise");
+    // A file: all twelve rows come back as they came.
+    AltStage file = rows;
+    for (int r = File_Rows; r < Stage_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            file(r, c) = 0;
+    require(shownAgain(file, VfoFrom::File) == file,
+            "a file shown and saved with nothing changed comes back otherwise");
+
+    // What the user sees, changed to itself, is stored in the form that shows it again, and a
+    // second store keeps it.
+    const auto changedOnce = [](const AltStage& base) {
+        OptionValues o = decodeOptions(s, base);
+        VfoValues a = decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
+        VfoValues b = decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
+        o.edits = OptionEdits{};
+        a.edits = b.edits = VfoEdits{};
+        return packStage(s, base, o, a, b);
+    };
+    const AltStage once = changedOnce(file);
     const OptionValues options = decodeOptions(s, once);
     const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
     const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-    const AltStage stored = storeStage(s, options, a, b);
-    require(sameOptions(decodeOptions(s, stored), options),
+    const AltStage twice = changedOnce(once);
+    require(sameOptions(decodeOptions(s, twice), options),
             "an alternative option shows otherwise once stored again");
-    require(sameVfo(decodeVfo(s, stored, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
-                sameVfo(decodeVfo(s, stored, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
+    require(sameVfo(decodeVfo(s, twice, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
+                sameVfo(decodeVfo(s, twice, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
             "an alternative VFO field shows otherwise once stored again");
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
-            require(stored(r, c) >= 0 && stored(r, c) <= 255, "a stored byte is no byte");
+            require(once(r, c) >= 0 && once(r, c) <= 255, "a stored byte is no byte");
 }
 
 } // namespace
