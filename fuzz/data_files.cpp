@@ -11,7 +11,9 @@
 #include "link/chann_file.h"
 #include "shell/memory_map.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ namespace {
 
 using namespace zepha;
 using namespace zepha::fuzz;
+
+constexpr std::size_t Chann_Values = memmap::Chann_File_Rows * memmap::Row_Bytes;
+constexpr std::size_t Menu_Values = memmap::Menu_File_Rows * memmap::Row_Bytes;
 
 // The fields of a text as the file format separates them (blanks, tabs, line ends, commas).
 std::vector<std::string_view> fields(std::string_view text) {
@@ -55,10 +60,15 @@ std::optional<long> wholeNumber(std::string_view f) {
     return f[0] == '-' ? -v : v;
 }
 
-// The first values.size() fields of the text are those values.
-void requireTheFilesNumbers(std::string_view text, const std::vector<Int16>& values) {
+// The first values.size() fields of the text are those values, and the text holds exactly one
+// of the numbers of fields a file of the reader's kinds holds (none: any number, at least these).
+void requireTheFilesNumbers(std::string_view text, const std::vector<Int16>& values,
+                            std::initializer_list<std::size_t> counts = {}) {
     const std::vector<std::string_view> f = fields(text);
     require(f.size() >= values.size(), "accepted a file with fewer fields than values");
+    if (counts.size() > 0)
+        require(std::find(counts.begin(), counts.end(), f.size()) != counts.end(),
+                "accepted a file that holds the values of another kind");
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::optional<long> n = wholeNumber(f[i]);
         require(n.has_value(), "accepted a field that is not a number");
@@ -77,7 +87,9 @@ std::vector<Int16> imageValues(const ProgramState& s, int rows) {
 
 // Files of image rows 0..rows-1: the image changes in those rows only, and only when the file
 // is accepted.
-template <class Load> void imageFile(std::string_view text, int rows, Load load) {
+template <class Load>
+void imageFile(std::string_view text, int rows, std::initializer_list<std::size_t> counts,
+               Load load) {
     static MemoryFile file;
     static ProgramState s = startState();
     // Something in every cell, so that a change shows.
@@ -90,7 +102,7 @@ template <class Load> void imageFile(std::string_view text, int rows, Load load)
         require(s.Mem_Image == before, "a refused file changed the image");
         return;
     }
-    requireTheFilesNumbers(text, imageValues(s, rows));
+    requireTheFilesNumbers(text, imageValues(s, rows), counts);
     for (int r = 0; r < MemImage::rows; ++r)
         for (int c = 0; c < MemImage::cols; ++c)
             if (r >= rows || c >= memmap::Row_Bytes)
@@ -106,11 +118,13 @@ void sigFile(std::string_view text) {
             require(read.values.empty() && read.rows == 0, "a refused file gave rows");
             continue;
         }
-        require(read.rows == stageRows || read.rows == tones::Old_Sig_File_Rows,
-                "a file gave a number of rows no editor has");
+        // An older file's nine rows are the five-tone editor's own tone tables.
+        require(read.rows == stageRows ||
+                    (stageRows == 48 && read.rows == tones::Old_Sig_File_Rows),
+                "a file gave a number of rows the editor does not take");
         require(read.values.size() == static_cast<std::size_t>(read.rows) * 16,
                 "rows and values disagree");
-        requireTheFilesNumbers(text, read.values);
+        requireTheFilesNumbers(text, read.values, {read.values.size()});
     }
 }
 
@@ -152,7 +166,7 @@ void adjFile(std::string_view text) {
     for (int r = 0; r < memmap::Adj_Rows; ++r)
         for (int c = 0; c < memmap::Row_Bytes; ++c)
             values.push_back(s.Adj_Data(r, c));
-    requireTheFilesNumbers(text, values);
+    requireTheFilesNumbers(text, values, {values.size()});
     for (int r = 0; r < AdjTable::rows; ++r)
         for (int c = 0; c < AdjTable::cols; ++c)
             if (r >= memmap::Adj_Rows || c >= memmap::Row_Bytes)
@@ -168,7 +182,7 @@ void altFile(std::string_view text) {
         return;
     }
     require(read.values.size() == 12 * 16, "an option file gave other than twelve rows");
-    requireTheFilesNumbers(text, read.values);
+    requireTheFilesNumbers(text, read.values, {read.values.size()});
 }
 
 } // namespace
@@ -177,9 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string_view kind = ZEPHA_FUZZ_KIND;
     if (kind == "chann")
-        imageFile(text, memmap::Chann_File_Rows, loadChannFile);
+        imageFile(text, memmap::Chann_File_Rows, {Chann_Values, Menu_Values}, loadChannFile);
     else if (kind == "menu")
-        imageFile(text, memmap::Menu_File_Rows, loadMenuFile);
+        imageFile(text, memmap::Menu_File_Rows, {Menu_Values}, loadMenuFile);
     else if (kind == "sig")
         sigFile(text);
     else if (kind == "fm")

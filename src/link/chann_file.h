@@ -7,7 +7,9 @@ namespace zepha {
 // The whole-image data file: image rows 0..480, one line of 16 values each.
 std::optional<DataFileError> saveChannFile(const ProgramState& s, const std::string& path);
 
-// Reads the file whole first; the image changes only when every value is good.
+// Reads the file whole first; the image changes only when every value is good and the file is a
+// channel data file or an option data file (whose first 481 rows are the same image). The
+// channel count follows the option block loaded.
 std::optional<DataFileError> loadChannFile(ProgramState& s, const std::string& path);
 
 } // namespace zepha

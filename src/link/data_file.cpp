@@ -1,5 +1,6 @@
 #include "link/data_file.h"
 
+#include "link/file_kind.h"
 #include "shell/memory_map.h"
 
 #include <cerrno>
@@ -52,30 +53,32 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
     };
     out.values.reserve(count);
     std::size_t i = 0;
+    // What the current line held last: a comma right after another one on the same line closes
+    // a field with no number in it; skipping it would move every later value up one place. At
+    // the start or the end of a line a comma only separates, however the lines are laid out.
+    enum class Last { LineStart, Field, Comma } last = Last::LineStart;
     while (out.values.size() < count) {
-        while (i < text.size() && isSpace(text[i]))
+        while (i < text.size() && (isSpace(text[i]) || text[i] == ',')) {
+            if (text[i] == '\n' || text[i] == '\r') {
+                last = Last::LineStart;
+            } else if (text[i] == ',') {
+                if (last == Last::Comma)
+                    return fail(DataFileError::Kind::NotANumber, out.values.size());
+                last = Last::Comma;
+            }
             ++i;
+        }
         if (i == text.size()) {
             // The numbers read so far stay: a reader that takes shorter texts can use them.
             out.error =
                 DataFileError{DataFileError::Kind::TooFewNumbers, path, out.values.size(), {}};
             return out;
         }
-        // A comma closes the field before it, so one met here closes a field with no number
-        // in it. Skipping it would move every later value up one place.
-        if (text[i] == ',')
-            return fail(DataFileError::Kind::NotANumber, out.values.size());
         const std::size_t start = i;
         while (i < text.size() && !endsField(text[i]))
             ++i;
         const std::string field = text.substr(start, i - start);
-        // The comma that closes this field, if there is one, belongs to it, also when it
-        // starts the next line: line ends mean no more than blanks.
-        std::size_t j = i;
-        while (j < text.size() && isSpace(text[j]))
-            ++j;
-        if (j < text.size() && text[j] == ',')
-            i = j + 1;
+        last = Last::Field;
 
         std::size_t p = field[0] == '-' || field[0] == '+' ? 1 : 0;
         const bool digits =
@@ -91,7 +94,7 @@ DataFileRead readDataText(const std::string& text, std::size_t count, const std:
             return fail(DataFileError::Kind::OutOfRange, out.values.size(), field);
         out.values.push_back(static_cast<Int16>(v));
     }
-    while (i < text.size() && isSpace(text[i]))
+    while (i < text.size() && (isSpace(text[i]) || text[i] == ','))
         ++i;
     out.more = i < text.size();
     return out;
@@ -261,6 +264,8 @@ std::string dataFileErrorText(const DataFileError& e, bool chinese) {
     case K::WriteFailed:
         return chinese ? "无法写入文件，参数未保存：" + f
                        : "The file cannot be written; nothing was saved: " + f;
+    case K::WrongKind:
+        return wrongKindText(e, chinese);
     }
     return f;
 }

@@ -9,6 +9,8 @@
 
 namespace zepha {
 
+enum class FileKind : int; // file_kind.h
+
 // Why a data file could not be read or written.
 struct DataFileError {
     enum class Kind {
@@ -19,22 +21,25 @@ struct DataFileError {
         NotANumber,    // a field that is not a whole number
         OutOfRange,    // a number outside 0..255
         WriteFailed,   // cannot be created or written
+        WrongKind,     // holds the values of another kind of file, or of none (file_kind.h)
     };
     Kind kind;
     std::string path;
-    std::size_t index = 0; // the value concerned (TooFewNumbers: how many were found)
+    std::size_t index = 0; // the value concerned (TooFewNumbers, WrongKind: how many there are)
     std::string field;     // the offending field, where there is one
+    // WrongKind: the kind of file it is, if any, and the kinds that were wanted.
+    std::optional<FileKind> found{};
+    std::vector<FileKind> wanted{};
 };
 
 // One text line of a data file: each value as a blank (or "-" for a negative), its digits and a
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
 
-// Reads the first `count` numbers of a data file. Blanks, tabs and line ends separate numbers
-// and line structure does not matter; a comma closes the field before it, wherever it stands
-// after the field (at the start of the next line too), so two commas with only blanks or line
-// ends between them (or a comma before the first number) hold an empty field, which is not a
-// number. Numbers after the first `count` are not read. Every number
+// Reads the first `count` numbers of a data file. Blanks, tabs, line ends and commas separate
+// numbers, and line structure does not matter: a comma at the start or the end of a line (the
+// first line too) only separates. Two commas on one line with only blanks between them hold an
+// empty field, which is not a number. Numbers after the first `count` are not read. Every number
 // must be a whole number from 0 to 255. On an error `values` is empty, except for
 // TooFewNumbers, where it holds the numbers there were.
 struct DataFileRead {

@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/prompt.h"
+#include "platform/timer_control.h"
 #include "shell/mdi_main.h"
 
 namespace zepha {
@@ -114,6 +115,15 @@ void EditorLink::unload(bool& cancel) {
         return;
     }
     closePort();
+    serveSavesOnClose();
+}
+
+void EditorLink::serveSavesOnClose() {
+    if (!onlySavesWaitFor(main_.state(), &window_))
+        return;
+    auto* poll = window_.findChild<TimerControl*>(QStringLiteral("Timer4"));
+    if (poll != nullptr && poll->Timer)
+        poll->Timer();
 }
 
 void EditorLink::resetProgress() {

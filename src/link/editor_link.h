@@ -52,8 +52,12 @@ public:
 
     void closePort();
     // The window's Form_Unload: refused (cancel set) while the transfer runs, else the port
-    // closes.
+    // closes and a save waiting for the window is served (serveSavesOnClose).
     void unload(bool& cancel);
+    // The window is closing: a save the user confirmed in its dialog that the poll has not yet
+    // served is served now by the window's own poll (Timer4), never lost; a file chosen to be
+    // opened in it is dropped.
+    void serveSavesOnClose();
     // Progress bar hidden at 0, label empty.
     void resetProgress();
 

@@ -77,4 +77,16 @@ void withdrawFileRequests(ProgramState& s, const void* window) {
     showWaiting(s);
 }
 
+bool onlySavesWaitFor(ProgramState& s, const void* window) {
+    if (window == nullptr)
+        return false;
+    std::erase_if(s.File_Requests, [window](const PendingFileRequest& p) {
+        return p.owner.window == window &&
+               (p.request == FileRequest::Open || p.request == FileRequest::AdjOpen);
+    });
+    showWaiting(s);
+    return std::any_of(s.File_Requests.begin(), s.File_Requests.end(),
+                       [window](const PendingFileRequest& p) { return p.owner.window == window; });
+}
+
 } // namespace zepha

@@ -52,4 +52,8 @@ void serveFileRequests(ProgramState& s, const FileRequestOwner& owner, FileReque
 // The window is gone: the requests raised for it go too.
 void withdrawFileRequests(ProgramState& s, const void* window);
 
+// The window is closing: a file chosen to be opened in it goes, and the answer is whether a file
+// chosen to be saved from it still waits (for the window to serve before it goes).
+bool onlySavesWaitFor(ProgramState& s, const void* window);
+
 } // namespace zepha

@@ -2,6 +2,7 @@
 
 #include "link/frames.h"
 #include "shell/memory_map.h"
+#include "shell/option_defaults.h"
 
 namespace zepha::link {
 
@@ -73,6 +74,7 @@ void unpackWholeRead(const RxTable& replies, ProgramState& s) {
             s.Mem_Image(k * 4 + i / Row_Bytes, i % Row_Bytes) = replies(k + 2, 5 + i);
     for (int c = 0; c < Row_Bytes; ++c)
         s.Mem_Image(Prelude_Row, c) = Blank_Byte;
+    Chann_Total_From_Image(s);
 }
 
 } // namespace zepha::link

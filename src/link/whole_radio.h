@@ -15,7 +15,8 @@ LinkProfile wholeWriteProfile();
 // The frames of a whole-radio write of `image` as it is now (319 frames).
 std::vector<WriteFrame> wholeWritePlan(const MemImage& image);
 
-// Puts the 96 replies into Mem_Image rows 0-383, then blanks Mem_Prelude (row 207).
+// Puts the 96 replies into Mem_Image rows 0-383, then blanks Mem_Prelude (row 207); the channel
+// count follows the option block read.
 void unpackWholeRead(const RxTable& replies, ProgramState& s);
 
 } // namespace zepha::link

@@ -107,6 +107,14 @@ void Option_Data_To_Image(ProgramState& s) {
             s.Option_Data[static_cast<std::size_t>(i)];
 }
 
+void Chann_Total_From_Image(ProgramState& s) {
+    const int byte = s.Opt_Offset_chann_total;
+    const Int16 total =
+        s.Mem_Image(memmap::Option_Rows.first + byte / memmap::Row_Bytes, byte % memmap::Row_Bytes);
+    if (total >= 1 && total <= memmap::Chann_Count)
+        s.Chann_Total = total;
+}
+
 void Option_Default(ProgramState& s) {
     for (const auto& f : Option_Fields)
         s.Option_Data[static_cast<std::size_t>(s.*f.offset)] = f.defaultValue;

@@ -10,6 +10,10 @@ void Init_Option_Offsets(ProgramState& s);
 // Copies Option_Data items 0..63 into the option rows of the image.
 void Option_Data_To_Image(ProgramState& s);
 
+// Chann_Total := the channel count the image's option block holds, when it holds one of 1 to
+// 128 (a whole-radio read or a file brought the image); any other byte leaves it as it was.
+void Chann_Total_From_Image(ProgramState& s);
+
 // Writes the factory option bytes (into Option_Data and the image) and the two default VFO
 // records. Option bytes without a named default keep their values, so bytes read from the radio
 // survive; so do VFO bytes 0..7 and 27.

@@ -66,7 +66,9 @@ TEST(RowLine, Layout) {
     EXPECT_EQ(Row_Line(mixed), " 0 -1  37 \r\n");
 }
 
-TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
+// Any layout of commas and line ends holds the same numbers; two commas on one line hold a field
+// with no number in it.
+TEST(DataText, CommasSeparateAndAnEmptyFieldIsNotANumber) {
     using K = DataFileError::Kind;
     const struct {
         const char* text;
@@ -74,10 +76,16 @@ TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
         std::optional<std::size_t> empty; // the empty field, when refused
     } cases[] = {
         {"1,,2 3 4", {}, 1},
-        {",1 2 3 4", {}, 0},
+        {",,1 2 3 4", {}, 0},
         {"1 , , 2 3 4", {}, 1},
-        {"1,\r\n,2,3,4", {}, 1},
         {"1 2 3,\t,4", {}, 3},
+        {"1\r\n,,2,3,4", {}, 1},
+        // At the start or the end of a line, the first included, a comma only separates.
+        {",1 2 3 4", {1, 2, 3, 4}, {}},
+        {",1,2\r\n,3,4", {1, 2, 3, 4}, {}},
+        {",1,2,\r\n,3,4,\r\n", {1, 2, 3, 4}, {}},
+        {"1,\r\n,2,3,4", {1, 2, 3, 4}, {}},
+        {"1\r\n,\r\n,2,3,4", {1, 2, 3, 4}, {}},
         {"1, 2 ,3\t4", {1, 2, 3, 4}, {}},
         {"1,\r\n2,\r\n3,\r\n4,\r\n", {1, 2, 3, 4}, {}},
         {"\r\n 1 \r\n\r\n2\n3  4 ", {1, 2, 3, 4}, {}},
@@ -85,7 +93,6 @@ TEST(DataText, CommasCloseFieldsAndAnEmptyFieldIsNotANumber) {
         // A comma may close its field at the start of the next line.
         {"1\r\n,2\r\n,3\r\n,4", {1, 2, 3, 4}, {}},
         {"1 2\r\n , 3 \n\n,4", {1, 2, 3, 4}, {}},
-        {"1\r\n,\r\n,2,3,4", {}, 1},
     };
     for (const auto& c : cases) {
         const DataFileRead r = readDataText(c.text, 4, "t");
@@ -140,7 +147,7 @@ TEST_F(DataFiles, OtherSeparatorsAndLongerFilesLoadTheSame) {
         }
     write("commas.dat", commas);
     write("lines.dat", perLine);
-    write("option.dat", optionFile + "junk after the values is never read");
+    write("option.dat", optionFile);
     for (const char* name : {"commas.dat", "lines.dat", "option.dat"}) {
         ProgramState loaded;
         initStartupState(loaded);
@@ -173,6 +180,8 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
     for (int i = 0; i < 481 * 16; ++i)
         gap += i == 100 ? "," : "1,";
     write("gap.dat", gap);
+    write("junk.dat", good + "junk after the values");
+    write("long.dat", good + " 1 ");
     fs::create_directory(dir / "folder.dat");
 
     using K = DataFileError::Kind;
@@ -181,12 +190,14 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
         K kind;
         std::size_t index;
     } cases[] = {
-        {"short.dat", K::TooFewNumbers, 481 * 16 - 1},
+        {"short.dat", K::WrongKind, 481 * 16 - 1},
+        {"long.dat", K::WrongKind, 481 * 16 + 1},
+        {"junk.dat", K::NotANumber, 481 * 16},
         {"word.dat", K::NotANumber, 100},
         {"x.dat", K::NotANumber, 5},
         {"big.dat", K::OutOfRange, 7000},
         {"neg.dat", K::OutOfRange, 0},
-        {"empty.dat", K::TooFewNumbers, 0},
+        {"empty.dat", K::WrongKind, 0},
         {"gap.dat", K::NotANumber, 100},
         {"missing.dat", K::Missing, 0},
         {"folder.dat", K::NotAFile, 0},

@@ -140,7 +140,9 @@ TEST_P(EachEditor, ClosingTheWindowClosesItsSaveDialogWhicheverWayItIsClosed) {
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_P(EachEditor, AFileChosenForAClosedWindowIsNotSavedByTheNextOneOfItsName) {
+// A save confirmed in the window's dialog and the window closed before its poll came round: the
+// window saves it as it goes, and the next window of its name finds nothing left to serve.
+TEST_P(EachEditor, ASaveConfirmedJustBeforeTheWindowClosesIsServedAsItGoes) {
     const Editor& e = GetParam();
     for (Closing how : {Closing::CloseBox, Closing::CloseButton, Closing::Reopen}) {
         SCOPED_TRACE(static_cast<int>(how));
@@ -152,19 +154,55 @@ TEST_P(EachEditor, AFileChosenForAClosedWindowIsNotSavedByTheNextOneOfItsName) {
         ASSERT_NE(d, nullptr);
         choose(d, file);
         ASSERT_FALSE(main->host().isLoaded(e.saveDialog));
+        prompts.clear();
 
-        // Closed before its poll came round.
         close(w, how, e.form);
+        EXPECT_TRUE(std::filesystem::exists(file)) << "the save was lost";
+        EXPECT_FALSE(readAll(file).empty());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.shown()[0].text.startsWith("Complete storing"))
+            << prompts.shown()[0].text.toStdString();
+        EXPECT_EQ(state->File_Save_Req, 0);
+        EXPECT_EQ(state->Adj_Save_Req, 0);
+
         Form* next = how == Closing::Reopen ? main->host().form(e.form) : openEditor(e);
         ASSERT_NE(next, nullptr);
         ASSERT_NE(next, w);
+        std::filesystem::remove(file);
         poll(next);
         EXPECT_FALSE(std::filesystem::exists(file)) << "another window saved its data there";
-        EXPECT_EQ(state->File_Save_Req, 0);
-        EXPECT_EQ(state->Adj_Save_Req, 0);
         main->host().Unload(e.form);
         deleteClosedWindows();
     }
+}
+
+// A file chosen to be opened in a window that closes before its poll: nothing is loaded, and
+// the next window of its name does not load it either.
+TEST_P(EachEditor, AnOpenChosenJustBeforeTheWindowClosesIsDropped) {
+    const Editor& e = GetParam();
+    const std::string file = path(std::string("own") + e.suffix);
+    Form* w = openEditor(e);
+    ASSERT_NE(w, nullptr);
+    pressSave(w);
+    choose(dialog(e.saveDialog), file);
+    poll(w);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    prompts.clear();
+
+    if (auto* open = w->findChild<CommandButton*>("Command_open"))
+        QTest::mouseClick(open, Qt::LeftButton);
+    else if (auto* options = qobject_cast<frm_option*>(w))
+        options->Show_Open_Dialog();
+    FileDialog* d = main->host().form<FileDialog>(
+        e.saveDialog == forms::Form_save_adj   ? forms::Form_open_adj
+        : e.saveDialog == forms::Form_save_sig ? forms::Form_open_sig
+                                               : forms::Form_open_menu);
+    ASSERT_NE(d, nullptr);
+    choose(d, file);
+    close(w, Closing::CloseButton, e.form);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(state->File_Open_Req, 0);
+    EXPECT_EQ(state->Adj_Open_Req, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachEditor, ::testing::ValuesIn(Editors),

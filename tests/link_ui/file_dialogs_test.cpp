@@ -509,12 +509,21 @@ TEST_F(FileDialogs, BadFilesAreRefusedAndTheImageStaysAsItWas) {
         std::string message; // before the path
     } cases[] = {
         {"short.dat", shortOne, false,
-         "The file is incomplete (only " + std::to_string(File_Rows * 16 - 1) + " values): "},
+         "This file holds 7695 values. Only a channel data file (481 rows of 16 values) or an "
+         "option data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
+        {"two_tone.dat", dataText(48, fileValue), false,
+         "This file holds 768 values (48 rows of 16): a two-tone signalling file. Only a channel "
+         "data file (481 rows of 16 values) or an option data file (496 rows of 16 values) can "
+         "be opened here. Nothing was loaded: "},
         {"word.dat", " 1  2  x3 " + good, false, "Value 3 of the file is not a number (x3): "},
         {"big.dat", " 256 " + good, false, "Value 1 of the file is outside 0-255 (256): "},
         {"minus.dat", " 0 -1 " + good, true, "文件第 2 个数值超出 0-255（-1）："},
-        {"empty.dat", "", false, "The file is incomplete (only 0 values): "},
-        {"empty2.dat", "", true, "文件数据不完整（只有 0 个数值）："},
+        {"empty.dat", "", false,
+         "This file holds no values. Only a channel data file (481 rows of 16 values) or an "
+         "option data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
+        {"calibration.dat", dataText(16, fileValue), true,
+         "该文件有 256 个数值（16 行，每行 16 个），是校准文件。此处只能打开信道数据文件（481 "
+         "行，每行 16 个数值）或可选功能数据文件（496 行，每行 16 个数值）。未调入任何数据："},
         {"missing.dat", std::nullopt, false, "The file does not exist: "},
         {"folder.dat", std::nullopt, false, "This is not a data file: "},
     };

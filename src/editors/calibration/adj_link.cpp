@@ -1,5 +1,6 @@
 #include "editors/calibration/adj_link.h"
 
+#include "link/file_kind.h"
 #include "link/frames.h"
 
 #include <algorithm>
@@ -83,7 +84,8 @@ std::optional<DataFileError> saveAdjFile(const ProgramState& s, const std::strin
 }
 
 std::optional<DataFileError> loadAdjFile(ProgramState& s, const std::string& path) {
-    const DataFileRead read = readDataFile(path, Block_Rows * Row_Bytes);
+    static_assert(fileKindRows(FileKind::Calibration) == Block_Rows);
+    const KindedRead read = readFileOfKind(path, {FileKind::Calibration});
     if (read.error)
         return read.error;
     for (int i = 0; i < Block_Rows * Row_Bytes; ++i)

@@ -38,7 +38,8 @@ void unpackAdjRead(const RxTable& replies, ProgramState& s);
 
 // The calibration file: 16 lines of 16 values, rows 0..15.
 std::optional<DataFileError> saveAdjFile(const ProgramState& s, const std::string& path);
-// Reads the file whole first; Adj_Data changes only when all 256 values are good.
+// Reads the file whole first; Adj_Data changes only when the file is a calibration file and all
+// 256 values are good.
 std::optional<DataFileError> loadAdjFile(ProgramState& s, const std::string& path);
 
 } // namespace zepha::adj

@@ -3,12 +3,14 @@
 #include "editors/channels/chann_link.h"
 #include "link/data_file.h"
 #include "link/file_dialog.h"
+#include "link/file_kind.h"
 #include "link/file_request.h"
 #include "link/link_messages.h"
 #include "link/port_error.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 #include "shell/memory_map.h"
+#include "shell/option_defaults.h"
 #include "shell/tone_tables.h"
 #include "shell/val.h"
 
@@ -739,15 +741,15 @@ void frm_chann::Poll_File_Req() {
 
 void frm_chann::Load_From_File() {
     ProgramState& s = state();
-    const DataFileRead read =
-        readDataFile(s.File_Name, static_cast<std::size_t>(Own_File_Load_Last + 1) *
-                                      static_cast<std::size_t>(memmap::Row_Bytes));
+    // The option data file: every row but the last goes into the image.
+    const KindedRead read = readFileOfKind(s.File_Name, {FileKind::Option});
     if (read.error) {
         prompt().MsgBox(QString::fromStdString(dataFileErrorText(*read.error, s.chinese())),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
         return;
     }
     putImageRows(s, 0, Own_File_Load_Last, read.values);
+    Chann_Total_From_Image(s);
     MSF_Chann->discardOverlay();
     shapeGrid();
     decodeAll();

@@ -1,9 +1,6 @@
 #include "editors/fm/fm_link.h"
 
-#include "editors/five_tone/five_tone_block.h"
-#include "editors/options_alt/alt_layout.h"
-#include "editors/tones/sig_file.h"
-#include "editors/two_tone/two_tone_block.h"
+#include "link/file_kind.h"
 #include "link/frames.h"
 #include "link/ident2.h"
 #include "shell/memory_map.h"
@@ -165,22 +162,6 @@ bool isRowLine(const std::vector<Int16>& line) {
     return std::all_of(line.begin() + Row_Bytes, line.end(), [](Int16 v) { return v == 0; });
 }
 
-// The files of this program's other editors, by their lines of 16 values.
-struct KnownFile {
-    int lines;
-    const char* en;
-    const char* cn;
-};
-constexpr KnownFile Known_Files[] = {
-    {memmap::Adj_Rows, "a calibration file", "校准文件"},
-    {alt::File_Rows, "an option file of the alternative option editors", "另一种可选参数文件"},
-    {tones::Old_Sig_File_Rows, "a signalling file of the old kind", "旧信令文件"},
-    {two_tone::Stage_Rows, "a two-tone file", "两音信令文件"},
-    {five_tone::Stage_Rows, "a five-tone file", "五音信令文件"},
-    {memmap::Chann_File_Rows, "a channel data file", "信道数据文件"},
-    {memmap::Menu_File_Rows, "an option data file", "可选功能数据文件"},
-};
-
 std::string layoutText(const std::vector<LineRun>& layout, bool chinese) {
     if (layout.empty())
         return chinese ? "没有数值" : "no values";
@@ -199,10 +180,9 @@ std::string layoutText(const std::vector<LineRun>& layout, bool chinese) {
     if (layout.size() > Runs_Told)
         t += chinese ? "，其后还有更多行" : ", and more lines";
     if (layout.size() == 1 && layout[0].values == static_cast<std::size_t>(Row_Bytes))
-        for (const KnownFile& k : Known_Files)
-            if (k.lines == layout[0].lines)
-                t += chinese ? std::string("（") + k.cn + "）"
-                             : std::string(", as ") + k.en + " does";
+        if (const auto kind = fileKindOfRows(layout[0].lines))
+            t += chinese ? "（" + fileKindName(*kind, true) + "）"
+                         : ", as " + fileKindName(*kind, false) + " does";
     return t;
 }
 

@@ -1,7 +1,9 @@
 #include "editors/options/option_link.h"
 
+#include "link/file_kind.h"
 #include "link/image_link.h"
 #include "shell/memory_map.h"
+#include "shell/option_defaults.h"
 
 namespace zepha {
 
@@ -51,10 +53,11 @@ std::optional<DataFileError> saveMenuFile(const ProgramState& s, const std::stri
 }
 
 std::optional<DataFileError> loadMenuFile(ProgramState& s, const std::string& path) {
-    DataFileRead read = readDataFile(path, memmap::Menu_File_Rows * memmap::Row_Bytes);
+    KindedRead read = readFileOfKind(path, {FileKind::Option});
     if (read.error)
         return read.error;
     putImageRows(s, 0, memmap::Menu_File_Rows - 1, read.values);
+    Chann_Total_From_Image(s);
     return std::nullopt;
 }
 

@@ -30,7 +30,8 @@ std::string optionIdentified(std::span<const Byte> ident, ProgramState& s);
 
 // The option data file: image rows 0-495, one line of 16 values each.
 std::optional<DataFileError> saveMenuFile(const ProgramState& s, const std::string& path);
-// Reads the file whole first; the image changes only when every value is good.
+// Reads the file whole first; the image changes only when every value is good and the file is
+// an option data file. The channel count follows the option block loaded.
 std::optional<DataFileError> loadMenuFile(ProgramState& s, const std::string& path);
 
 } // namespace zepha

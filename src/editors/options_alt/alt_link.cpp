@@ -1,5 +1,6 @@
 #include "editors/options_alt/alt_link.h"
 
+#include "link/file_kind.h"
 #include "link/frames.h"
 #include "link/ident2.h"
 
@@ -86,7 +87,8 @@ std::optional<DataFileError> saveAltFile(const AltStage& stage, const std::strin
 }
 
 AltFileRead loadAltFile(const std::string& path) {
-    DataFileRead read = readDataFile(path, File_Values);
+    static_assert(fileKindRows(FileKind::AltOption) == File_Rows);
+    KindedRead read = readFileOfKind(path, {FileKind::AltOption});
     if (read.error)
         return {{}, read.error};
     return {std::move(read.values), std::nullopt};

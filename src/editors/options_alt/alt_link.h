@@ -33,8 +33,8 @@ AltStage altUnpack(const RxTable& replies);
 std::string altFileText(const AltStage& stage);
 std::optional<DataFileError> saveAltFile(const AltStage& stage, const std::string& path);
 
-// The file's first 192 numbers, for stage rows 0-11; a file that cannot give them is refused
-// whole and `error` says why.
+// The file's 192 numbers, for stage rows 0-11; any other file (another kind of this program's
+// files among them) is refused whole and `error` says why.
 struct AltFileRead {
     std::vector<Int16> values;
     std::optional<DataFileError> error;

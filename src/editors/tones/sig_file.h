@@ -17,25 +17,16 @@ constexpr int Old_Sig_File_Rows = 9;
 // text could be written.
 std::optional<DataFileError> saveSigFile(const std::string& path, const std::vector<Int16>& stage);
 
-// Why a file was not taken: it could not be read or holds a value that is not a byte, or else
-// it holds a number of values that is not the editor's.
-struct SigFileError {
-    std::string path;
-    std::optional<DataFileError> file;
-    std::size_t values = 0; // how many the file holds, when that was the fault
-};
-
-// Reads the file whole. It is taken only when it holds exactly the editor's stageRows x 16
-// values, or exactly the nine rows of an older file: another editor's file, a channel or option
-// file, a cut or lengthened one is refused and gives no rows.
+// Reads the file whole. It is taken only when it holds exactly the editor's own rows (48 for the
+// two-tone editor, 144 for the five-tone editor), or, for the two-tone editor, the nine rows of
+// an older file: another editor's file, a channel or option file, a cut or lengthened one is
+// refused and gives no rows. An older file is no use to the five-tone editor, whose first nine
+// rows are its own tone tables.
 struct SigFileRead {
     std::vector<Int16> values; // rows x 16
     int rows = 0;
-    std::optional<SigFileError> error;
+    std::optional<DataFileError> error; // worded by dataFileErrorText
 };
 SigFileRead loadSigFile(const std::string& path, int stageRows);
-
-// A message for the user of the editor that has stageRows staged rows, in Chinese or English.
-std::string sigFileErrorText(const SigFileError& e, int stageRows, bool chinese);
 
 } // namespace zepha::tones

@@ -118,6 +118,7 @@ void SignalEditor::Form_Unload(bool& cancel) {
         return;
     }
     link_.closePort();
+    link_.serveSavesOnClose();
 }
 
 // ---- File ----
@@ -139,7 +140,7 @@ void SignalEditor::Timer4_Timer() {
 void SignalEditor::Load_From_File() {
     const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
     if (read.error) {
-        window_.prompt().MsgBox(qs(sigFileErrorText(*read.error, area_.writeRows, s_.chinese())),
+        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
                                 PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
         return;
     }

@@ -99,12 +99,17 @@ TEST_F(AdjFile, SavedBlockLoadsBackWholeVersionRowIncluded) {
 TEST_F(AdjFile, NumbersCountWhateverSeparatesThem) {
     ProgramState s;
     fillBlock(s);
-    std::string commas, oneLine;
+    // Commas closing each value, or at the start of every line (the first too), or at both ends
+    // of every line: the same numbers.
+    std::string commas, oneLine, leading, bothEnds;
     for (int i = 0; i < 256; ++i) {
-        commas += std::to_string(255 - i) + (i % 7 == 6 ? ",\n" : ",");
-        oneLine += std::to_string(255 - i) + " ";
+        const std::string v = std::to_string(255 - i);
+        commas += v + (i % 7 == 6 ? ",\n" : ",");
+        oneLine += v + " ";
+        leading += (i % 16 == 0 ? "," : "") + v + (i % 16 == 15 ? "\r\n" : ",");
+        bothEnds += (i % 16 == 0 ? "," : "") + v + (i % 16 == 15 ? ",\r\n" : ",");
     }
-    for (const std::string& text : {commas, oneLine + " 1 2 3 more text"}) {
+    for (const std::string& text : {commas, oneLine, leading, bothEnds}) {
         test::writeAll(path, text);
         ProgramState t;
         ASSERT_FALSE(loadAdjFile(t, path));
@@ -123,8 +128,10 @@ TEST_F(AdjFile, ShortOrBadFileChangesNothing) {
         DataFileError::Kind kind;
     } cases[] = {
         {"missing", "", false, DataFileError::Kind::Missing},
-        {"255 numbers", good.substr(3), true, DataFileError::Kind::TooFewNumbers},
-        {"empty", "", true, DataFileError::Kind::TooFewNumbers},
+        {"255 numbers", good.substr(3), true, DataFileError::Kind::WrongKind},
+        {"257 numbers", good + " 7 ", true, DataFileError::Kind::WrongKind},
+        {"empty", "", true, DataFileError::Kind::WrongKind},
+        {"text after the numbers", good + " more text", true, DataFileError::Kind::NotANumber},
         {"a word", " x" + good, true, DataFileError::Kind::NotANumber},
         {"above 255", " 256" + good, true, DataFileError::Kind::OutOfRange},
         {"negative", " -1" + good, true, DataFileError::Kind::OutOfRange},

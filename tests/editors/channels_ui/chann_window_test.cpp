@@ -795,8 +795,9 @@ TEST_F(ChannFiles, BadFilesSaySoAndChangeNothing) {
         bool save;
         const char* message;
     } cases[] = {
-        {"a channel data file is too short", channelFile, false,
-         "The file is incomplete (only 7696 values): "},
+        {"a channel data file is not the option data file", channelFile, false,
+         "This file holds 7696 values (481 rows of 16): a channel data file. Only an option "
+         "data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
         {"missing", path("none.dat"), false, "The file does not exist: "},
         {"cannot be written", dir.path().toStdString(), true,
          "The file cannot be written; nothing was saved: "},

@@ -111,25 +111,28 @@ TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
     EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
 
-TEST_F(FiveToneFile, ANineLineFileLoadsItsRowsOnly) {
+// The nine rows of an older signalling file are the five-tone editor's own tone tables: nothing
+// of it could reach the window or a later file, so it is refused, saying so.
+TEST_F(FiveToneFile, ANineLineFileIsRefusedAndChangesNothing) {
     SignalRows nine(9, filledRow(1));
     writeAll(path("old.dat"), fileText(nine));
-    // A code with a letter the radio has no digit for is warned about but kept as typed; it
-    // stays so.
     clickTab(w->TabStrip1, 2);
     typeEncode(4, 1, "1a345");
     clickCell(w->MSF_Encode, 5, 1);
     ASSERT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
     const std::vector<QString> encode = row(w->MSF_Encode, 1);
-    w->Pack_5tone();
+    const five_tone::Tone5Stage staged = w->Stage();
     prompts.clear();
 
     load(path("old.dat"));
-    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
-    SignalRows loaded = fiveToneDefaultRows();
-    std::copy(nine.begin(), nine.end(), loaded.begin());
-    loaded[83] = {1, 255, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    EXPECT_EQ(rowsOf(w->Stage()), loaded);
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{QString::fromStdString(
+                  "This file holds 144 values (9 rows of 16): a signalling file of the old kind. "
+                  "Its nine rows hold only the five-tone editor's own tone tables: nothing in it "
+                  "can be loaded. Only a five-tone signalling file (144 rows of 16 values) can "
+                  "be opened here. Nothing was loaded: " +
+                  path("old.dat"))});
+    EXPECT_EQ(w->Stage(), staged);
     EXPECT_EQ(row(w->MSF_Encode, 1), encode);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
 
@@ -184,9 +187,9 @@ TEST_F(FiveToneFile, AChannelDataFileIsRefused) {
     EXPECT_EQ(prompts.shown(),
               (std::vector<Prompt>{
                   {QString::fromStdString(
-                       "This file holds 7696 values (481 rows of 16): a channel data file. The "
-                       "five-tone editor opens only its own signalling file: 144 rows of 16 "
-                       "values, or the 9 rows of an older one. Nothing was loaded: " +
+                       "This file holds 7696 values (481 rows of 16): a channel data file. Only a "
+                       "five-tone signalling file (144 rows of 16 values) can be opened here. "
+                       "Nothing was loaded: " +
                        path("chann.dat")),
                    "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(stage(), before);

@@ -338,7 +338,8 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         {"a calibration file", lines(16, 16),
          "it holds 16 lines of 16 values, as a calibration file"},
         {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},
-        {"a five-tone file", lines(144, 16), "144 lines of 16 values, as a five-tone file"},
+        {"a five-tone file", lines(144, 16),
+         "144 lines of 16 values, as a five-tone signalling file"},
         {"first value not 16", " 17 " + good.substr(4), "1 line of 1 value, then 17 lines of 22"},
         {"the values on one line",
          good.substr(0, 6) +

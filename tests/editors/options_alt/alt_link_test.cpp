@@ -261,7 +261,7 @@ TEST_F(AltFile, OnlyTheOrderOfTheNumbersCounts) {
         onePerLine += std::to_string(v) + "\r\n";
     }
     for (const std::string& text :
-         {oneLine + "\r\n", onePerLine, altFileText(stage) + " 1 2 3 \r\n"}) {
+         {oneLine + "\r\n", onePerLine, altFileText(stage) + "\r\n\r\n"}) {
         write(text);
         const AltFileRead r = loadAltFile(path);
         ASSERT_FALSE(r.error);
@@ -277,7 +277,8 @@ TEST_F(AltFile, ABadFileIsRefusedWhole) {
         DataFileError::Kind kind;
     } cases[] = {
         {"missing", "", DataFileError::Kind::Missing},
-        {"one line short", good.substr(0, good.size() - 52), DataFileError::Kind::TooFewNumbers},
+        {"one line short", good.substr(0, good.size() - 52), DataFileError::Kind::WrongKind},
+        {"a line more", good + good.substr(0, 52), DataFileError::Kind::WrongKind},
         {"not a number", " x " + good.substr(3), DataFileError::Kind::NotANumber},
         {"above 255", " 256 " + good.substr(3), DataFileError::Kind::OutOfRange},
         {"negative", "-1 " + good.substr(3), DataFileError::Kind::OutOfRange},

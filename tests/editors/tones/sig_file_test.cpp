@@ -79,7 +79,9 @@ TEST_F(SigFile, OnlyTheEditorsOwnShapeIsTaken) {
         std::size_t values;      // what a refused file holds
     } cases[] = {
         {"nine rows of the older files", numbers(144, " "), 48, 9, {}, 0},
-        {"nine rows, one number a line", numbers(144, "\r\n"), 144, 9, {}, 0},
+        {"nine rows, one number a line", numbers(144, "\r\n"), 48, 9, {}, 0},
+        // The five-tone editor's first nine rows are its own tone tables.
+        {"nine rows for the five-tone editor", numbers(144, " "), 144, 0, {}, 144},
         {"all two-tone rows, commas", numbers(768, ","), 48, 48, {}, 0},
         {"all five-tone rows", numbers(2304, " "), 144, 144, {}, 0},
         {"a five-tone file", numbers(2304, " "), 48, 0, {}, 2304},
@@ -106,62 +108,15 @@ TEST_F(SigFile, OnlyTheEditorsOwnShapeIsTaken) {
         ASSERT_TRUE(r.error) << c.name;
         EXPECT_EQ(r.error->path, path("f.dat"));
         if (c.bad) {
-            ASSERT_TRUE(r.error->file) << c.name;
-            EXPECT_EQ(r.error->file->kind, *c.bad) << c.name;
+            EXPECT_EQ(r.error->kind, *c.bad) << c.name;
         } else {
-            EXPECT_FALSE(r.error->file) << c.name;
-            EXPECT_EQ(r.error->values, c.values) << c.name;
+            EXPECT_EQ(r.error->kind, Kind::WrongKind) << c.name;
+            EXPECT_EQ(r.error->index, c.values) << c.name;
         }
     }
     const SigFileRead missing = loadSigFile(path("none.dat"), 48);
-    ASSERT_TRUE(missing.error && missing.error->file);
-    EXPECT_EQ(missing.error->file->kind, Kind::Missing);
-}
-
-// What the file holds and what the editor takes, and the file's kind where its size tells it.
-TEST_F(SigFile, ARefusalSaysWhatTheFileHoldsAndWhatTheEditorTakes) {
-    const struct {
-        std::size_t values;
-        int stageRows;
-        bool chinese;
-        const char* text;
-    } cases[] = {
-        {481 * 16, 144, false,
-         "This file holds 7696 values (481 rows of 16): a channel data file. The five-tone "
-         "editor opens only its own signalling file: 144 rows of 16 values, or the 9 rows of an "
-         "older one. Nothing was loaded: /d/f.dat"},
-        {2304, 48, false,
-         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. The "
-         "two-tone editor opens only its own signalling file: 48 rows of 16 values, or the 9 rows "
-         "of an older one. Nothing was loaded: /d/f.dat"},
-        {768, 144, true,
-         "该文件有 768 个数值（48 行，每行 16 个），是两音信令文件。五音信令编辑器只能打开自己的"
-         "信令文件：144 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
-        {496 * 16, 48, true,
-         "该文件有 7936 个数值（496 行，每行 16 个），是功能选项数据文件。两音信令编辑器只能打开"
-         "自己的信令文件：48 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
-        {32, 48, false,
-         "This file holds 32 values (2 rows of 16). The two-tone editor opens only its own "
-         "signalling file: 48 rows of 16 values, or the 9 rows of an older one. Nothing was "
-         "loaded: /d/f.dat"},
-        {200, 144, true,
-         "该文件有 200 个数值。五音信令编辑器只能打开自己的信令文件：144 行，每行 16 "
-         "个数值，或旧信令文件的 9 行。未调入任何数据：/d/f.dat"},
-        {0, 144, false,
-         "This file holds no values. The five-tone editor opens only its own signalling file: "
-         "144 rows of 16 values, or the 9 rows of an older one. Nothing was loaded: /d/f.dat"},
-    };
-    for (const auto& c : cases) {
-        SigFileError e;
-        e.path = "/d/f.dat";
-        e.values = c.values;
-        EXPECT_EQ(sigFileErrorText(e, c.stageRows, c.chinese), c.text);
-    }
-    // A file that cannot be read says so as every data file does.
-    SigFileError e;
-    e.path = "/d/f.dat";
-    e.file = DataFileError{Kind::Missing, "/d/f.dat", 0, {}};
-    EXPECT_EQ(sigFileErrorText(e, 48, false), dataFileErrorText(*e.file, false));
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->kind, Kind::Missing);
 }
 
 TEST_F(SigFile, AFailedSaveSaysSo) {

@@ -186,12 +186,12 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
         QString says;
     } cases[] = {
         {"five.dat", false,
-         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. The "
-         "two-tone editor opens only its own signalling file: 48 rows of 16 values, or the 9 "
-         "rows of an older one. Nothing was loaded: "},
+         "This file holds 2304 values (144 rows of 16): a five-tone signalling file. Only a "
+         "two-tone signalling file (48 rows of 16 values) or a signalling file of the old kind "
+         "(9 rows of 16 values) can be opened here. Nothing was loaded: "},
         {"chann.dat", true,
-         "该文件有 7696 个数值（481 行，每行 16 个），是信道数据文件。两音信令编辑器只能打开自己"
-         "的信令文件：48 行，每行 16 个数值，或旧信令文件的 9 行。未调入任何数据："},
+         "该文件有 7696 个数值（481 行，每行 16 个），是信道数据文件。此处只能打开两音信令文件（48 "
+         "行，每行 16 个数值）或旧信令文件（9 行，每行 16 个数值）。未调入任何数据："},
     };
     typeEncode(6, 1, "777");
     clickCell(w->MSF_Encode, 7, 1);
