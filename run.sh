@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/deps.sh
+scripts/deps.sh --program
 
 # JOBS limits the parallel build jobs (default: all cores).
 jobs=${JOBS:-$(nproc)}
@@ -60,15 +60,14 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
-QT_QPA_PLATFORM=xcb "$build/src/app/zepha" "$@" &
+# The program writes this file once its main window is up, however long its start takes.
+ready="$(mktemp -u /tmp/zepha-ready.XXXXXX)"
+ZEPHA_READY_FILE="$ready" QT_QPA_PLATFORM=xcb "$build/src/app/zepha" "$@" &
 app_pid=$!
-shown=""
-for _ in $(seq 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q 'ZEPHA'; then shown=1; break; fi
-    kill -0 "$app_pid" 2>/dev/null || break
+while [ ! -e "$ready" ] && kill -0 "$app_pid" 2>/dev/null; do
     sleep 0.2
 done
-if [ -z "$shown" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+if [ ! -e "$ready" ]; then
     # It ended by itself: a wrong argument (it has said why) or a failed start.
     status=0
     wait "$app_pid" || status=$?
@@ -76,11 +75,7 @@ if [ -z "$shown" ] && ! kill -0 "$app_pid" 2>/dev/null; then
     echo "The program ended (exit status $status) before its main window appeared." >&2
     exit "$status"
 fi
-if [ -z "$shown" ]; then
-    echo "The main window did not appear." >&2
-    kill "$app_pid" 2>/dev/null || true
-    exit 1
-fi
+rm -f "$ready"
 sleep 1
 shot="$PWD/build/zepha-screenshot.png"
 import -window root "$shot"

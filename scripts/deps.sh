@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any is missing.
-# Quick when everything is already there: it only asks dpkg.
+# Installs the Debian packages the build, the tests and the program need, when any is missing;
+# with --program only those the program's own build and run.sh need. Quick when everything is
+# already there: it only asks dpkg.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-serialport-dev libgl-dev
     xvfb xauth x11-utils imagemagick openbox
     fonts-noto-cjk
-    clang-14 libfuzzer-14-dev
 )
+if [ "${1:-}" != "--program" ]; then
+    # The tests, the benchmarks and the fuzz targets.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

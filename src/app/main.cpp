@@ -4,7 +4,9 @@
 #include "shell/program_state.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -33,5 +35,14 @@ int main(int argc, char* argv[]) {
     zepha::MDImain main(*state, prompt);
     main.startUp();
     zepha::applyCommandLine(main, line);
+    // The sign that the main window is up, for a script that waits for it (run.sh): the file
+    // named by ZEPHA_READY_FILE, written once the event loop has shown the windows.
+    const QString ready = qEnvironmentVariable("ZEPHA_READY_FILE");
+    if (!ready.isEmpty())
+        QTimer::singleShot(0, &main, [ready] {
+            QFile sign(ready);
+            if (sign.open(QIODevice::WriteOnly))
+                sign.write("shown\n");
+        });
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #include "link/comm_window.h"
 
 #include "link/link_messages.h"
-#include "link/port_error.h"
+#include "link/port_error_box.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 
@@ -29,9 +29,7 @@ CommWindow::CommWindow(const QString& name, FormHost& host, MDImain& main,
     events.completed = [this] { completed(); };
     events.failed = [this](link::FailReport) { failed(); };
     events.portError = [this] {
-        prompt().MsgBox(QString::fromStdString(link::portErrorText(
-                            link::Msg_Port_Error, line_->openFault(), main_.state().chinese())),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        showPortError(prompt(), link::Msg_Port_Error, line_->openFault(), main_.state().chinese());
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));

@@ -1,7 +1,7 @@
 #include "link/editor_link.h"
 
 #include "link/file_dialog.h"
-#include "link/port_error.h"
+#include "link/port_error_box.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -37,9 +37,8 @@ EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, P
     };
     // The device and the system's reason on a second line.
     events.portError = [this] {
-        window_.prompt().MsgBox(QString::fromStdString(link::portErrorText(
-                                    portError_.text, line_->openFault(), main_.state().chinese())),
-                                PromptIcon::Warning, pick(portError_.titleEn, "操作提示"));
+        showPortError(window_.prompt(), portError_.text, line_->openFault(),
+                      main_.state().chinese(), portError_.titleEn);
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zepha {
 
@@ -97,12 +102,31 @@ void waitUntilActive(const QPointer<QWidget>& window) {
         window->removeEventFilter(&watch);
 }
 
+// QMessageBox wraps a text wider than half the screen, which can leave the last word or mark of
+// a line alone on the next (" ！"). A line that fits on the screen stays whole: the text is at
+// least as wide as its widest line, within the room the screen has for it.
+void keepLinesWhole(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    // What the box needs beside its text: its icon, margins and frame.
+    constexpr int Beside_Text = 160;
+    const int room = screen != nullptr ? screen->availableGeometry().width() - Beside_Text : widest;
+    label->setMinimumWidth(std::min(widest + 2, room));
+}
+
 } // namespace
 
 PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
     QPointer<QWidget> covered = QApplication::activeWindow();
     QMessageBox box(boxIcon(prompt.icon), prompt.title, prompt.text, boxButtons(prompt.buttons),
                     covered);
+    keepLinesWhole(box);
     const int pressed = box.exec();
     if (covered && covered->isVisible()) {
         covered->activateWindow();

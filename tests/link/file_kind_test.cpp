@@ -1,5 +1,6 @@
 #include "link/file_kind.h"
 #include "support/file_text.h"
+#include "support/kind_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of each kind as the program writes it: lines of 16 values, or the FM file's lines.
-std::string fileOf(FileKind kind) {
-    std::string t;
-    if (kind == FileKind::Fm) {
-        t = "16\r\n";
-        for (int line = 0; line < 17; ++line) {
-            for (int v = 0; v < 22; ++v)
-                t += " " + std::to_string(v < 16 ? (line + v) % 10 : 0) + " ";
-            t += "\r\n";
-        }
-        return t;
-    }
-    for (int r = 0; r < fileKindRows(kind); ++r) {
-        for (int c = 0; c < 16; ++c)
-            t += " " + std::to_string((r * 16 + c) % 256) + " ";
-        t += "\r\n";
-    }
-    return t;
-}
-
-constexpr FileKind All[] = {FileKind::Channel,   FileKind::Option,  FileKind::Calibration,
-                            FileKind::AltOption, FileKind::TwoTone, FileKind::FiveTone,
-                            FileKind::OldSignal, FileKind::Fm};
+using test::fileOfKind;
+constexpr auto& All = test::All_File_Kinds;
 
 class FileKinds : public ::testing::Test {
 protected:
@@ -65,7 +45,7 @@ TEST_F(FileKinds, EachReaderTakesItsOwnKindsOnly) {
         {"five-tone", {FileKind::FiveTone}},
     };
     for (FileKind kind : All) {
-        const std::string p = write(fileOf(kind));
+        const std::string p = write(fileOfKind(kind));
         for (const auto& [reader, wanted] : readers) {
             SCOPED_TRACE(fileKindName(kind, false) + " in " + reader);
             KindedRead r;
@@ -106,25 +86,25 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
         std::string message; // "@" stands for the path
     } cases[] = {
         {"two-tone file in the calibration editor",
-         fileOf(FileKind::TwoTone),
+         fileOfKind(FileKind::TwoTone),
          {FileKind::Calibration},
          false,
          "This file holds 768 values (48 rows of 16): a two-tone signalling file. Only a "
          "calibration file (16 rows of 16 values) can be opened here. Nothing was loaded: @"},
         {"two-tone file in File > Open",
-         fileOf(FileKind::TwoTone),
+         fileOfKind(FileKind::TwoTone),
          {FileKind::Channel, FileKind::Option},
          true,
          "该文件有 768 个数值（48 行，每行 16 个），是两音信令文件。此处只能打开信道数据文件（481 "
          "行，每行 16 个数值）或可选功能数据文件（496 行，每行 16 个数值）。未调入任何数据：@"},
         {"FM file in the calibration editor",
-         fileOf(FileKind::Fm),
+         fileOfKind(FileKind::Fm),
          {FileKind::Calibration},
          false,
          "This file holds 375 values: an FM radio channel file. Only a calibration file (16 rows "
          "of 16 values) can be opened here. Nothing was loaded: @"},
         {"old signalling file in the five-tone editor",
-         fileOf(FileKind::OldSignal),
+         fileOfKind(FileKind::OldSignal),
          {FileKind::FiveTone},
          false,
          "This file holds 144 values (9 rows of 16): a signalling file of the old kind. Its nine "
@@ -163,7 +143,7 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
 
 // A value that is not a byte, anywhere in the file, is reported as such, not as the wrong kind.
 TEST_F(FileKinds, ABadValueIsReportedBeforeTheKind) {
-    const std::string p = write(fileOf(FileKind::Calibration) + " x ");
+    const std::string p = write(fileOfKind(FileKind::Calibration) + " x ");
     const KindedRead r = readFileOfKind(p, {FileKind::Calibration});
     ASSERT_TRUE(r.error);
     EXPECT_EQ(r.error->kind, DataFileError::Kind::NotANumber);

@@ -284,6 +284,7 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
         QString text;
         QRect box, label;
         int labelNeeds = 0;
+        int widestLine = 0;
         whenMessageBoxShows([&](QMessageBox& shown) {
             // The window manager frames the box and it paints itself.
             QElapsedTimer settle;
@@ -293,8 +294,10 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
             text = shown.text();
             box = shown.frameGeometry();
             if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                label = l->geometry();
+                label = l->contentsRect();
                 labelNeeds = l->heightForWidth(l->width());
+                for (const QString& line : shown.text().split('\n'))
+                    widestLine = std::max(widestLine, l->fontMetrics().horizontalAdvance(line));
             }
             const QRect frame = main.frameGeometry();
             EXPECT_TRUE(QGuiApplication::primaryScreen()
@@ -309,6 +312,8 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
         EXPECT_TRUE(text.contains(device)) << text.toStdString();
         EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
         EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
+        // Each line stays one line: the first one's closing "！" is not left alone below it.
+        EXPECT_LE(widestLine, label.width()) << "a line is broken";
     }
 }
 

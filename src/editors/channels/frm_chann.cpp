@@ -6,7 +6,7 @@
 #include "link/file_kind.h"
 #include "link/file_request.h"
 #include "link/link_messages.h"
-#include "link/port_error.h"
+#include "link/port_error_box.h"
 #include "platform/prompt.h"
 #include "shell/mdi_main.h"
 #include "shell/memory_map.h"
@@ -682,9 +682,7 @@ void frm_chann::startTransfer(bool write) {
         warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn);
     };
     events.portError = [this] {
-        prompt().MsgBox(QString::fromStdString(link::portErrorText(
-                            link::Msg_Port_Error, line_->openFault(), state().chinese())),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        showPortError(prompt(), link::Msg_Port_Error, line_->openFault(), state().chinese());
     };
     engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
                                                  linkProfile(channTotal()), std::move(events));
