@@ -9,6 +9,7 @@
 #include "editors/five_tone/five_tone_block.h"
 #include "editors/fm/fm_block.h"
 #include "editors/fm/fm_rules.h"
+#include "editors/options/option_lists.h"
 #include "editors/options/option_rules.h"
 #include "editors/options/vfo_rules.h"
 #include "editors/options_alt/alt_codec.h"
@@ -16,10 +17,12 @@
 #include "editors/two_tone/two_tone_block.h"
 #include "shell/adj_block.h"
 #include "shell/memory_map.h"
+#include "shell/tone_tables.h"
 #include "shell/val.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,26 +173,127 @@ OptionView showOptions(ProgramState& s) {
     return v;
 }
 
+// The option rows as the image holds them.
+std::vector<int> optionRows(const ProgramState& s) {
+    std::vector<int> v;
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        v.push_back(
+            s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes));
+    return v;
+}
+
+void setOptionRows(ProgramState& s, const std::vector<int>& v) {
+    for (int i = 0; i < memmap::Option_Bytes; ++i)
+        s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
+            static_cast<Int16>(v[static_cast<std::size_t>(i)]);
+    Option_Data_From_Image(s);
+}
+
+// One control's store of what it shows, and the bits of the block that are its own: the store
+// may write those only, and writes them as they were when they already said what is shown.
+struct OptionStore {
+    std::function<void(ProgramState&, const OptionView&)> store;
+    std::vector<std::pair<int, int>> own; // byte, mask
+    std::function<bool(const std::vector<int>&)> sayShown;
+};
+
+std::vector<OptionStore> optionStores(const ProgramState& s) {
+    std::vector<OptionStore> v;
+    std::size_t i = 0;
+    for (OptionList l : Option_Lists) {
+        const int b = s.*Option_List_Offset(l);
+        v.push_back({[l, i](ProgramState& t, const OptionView& o) {
+                         Option_Store_Choice(t, l, o.items[i]);
+                     },
+                     {{b, 0xFF}},
+                     [l, b](const std::vector<int>& r) {
+                         return r[static_cast<std::size_t>(b)] < Option_List_Count(l);
+                     }});
+        ++i;
+    }
+    i = 0;
+    const int byte42 = s.Opt_Offset_Flags;
+    for (OptionCheck c : Option_Checks) {
+        const int b = c == OptionCheck::Check_tdr      ? s.Opt_Offset_tdr
+                      : c == OptionCheck::Check_Beep   ? s.Opt_Offset_Beep
+                      : c == OptionCheck::Check_bcl    ? s.Opt_Offset_bcl
+                      : c == OptionCheck::Check_Autolk ? s.Opt_Offset_Autolk
+                                                       : s.Opt_Offset_Lock;
+        v.push_back(
+            {[c, i](ProgramState& t, const OptionView& o) {
+                 Option_Store_Check(t, c, o.ticks[i] ? 1 : 0);
+             },
+             {{b, 0xFF}},
+             [b](const std::vector<int>& r) { return r[static_cast<std::size_t>(b)] <= 1; }});
+        ++i;
+    }
+    constexpr int Flag_Masks[] = {0x01, 0x02, 0x08, 0x10};
+    int k = 0;
+    for (OptionFlag f : Option_Flags) {
+        v.push_back({[f, i](ProgramState& t, const OptionView& o) {
+                         Option_Store_Flag(t, f, o.ticks[i] ? 1 : 0);
+                     },
+                     {{byte42, Flag_Masks[k++]}},
+                     [](const std::vector<int>&) { return true; }});
+        ++i;
+    }
+    v.push_back(
+        {[](ProgramState& t, const OptionView& o) { Option_Store_Work_Band(t, o.workBand); },
+         {{byte42, 0x80}},
+         [](const std::vector<int>&) { return true; }});
+    const int mode = s.Opt_Offset_Work_Mode;
+    v.push_back(
+        {[](ProgramState& t, const OptionView& o) { Option_Store_Work_Mode(t, o.workMode); },
+         {{mode, 0xFF}},
+         [mode](const std::vector<int>& r) { return r[static_cast<std::size_t>(mode)] <= 1; }});
+    // A total the field would refuse, and a password of other than six digits, store nothing.
+    v.push_back({[](ProgramState& t, const OptionView& o) { Chann_Total_Store(t, o.channTotal); },
+                 {{s.Opt_Offset_chann_total, 0xFF}},
+                 [](const std::vector<int>&) { return true; }});
+    std::vector<std::pair<int, int>> pwd;
+    for (int b = s.Opt_Offset_menu_pwd1; b <= s.Opt_Offset_menu_pwd6; ++b)
+        pwd.emplace_back(b, 0xFF);
+    v.push_back({[](ProgramState& t, const OptionView& o) { Menu_Pwd_Store(t, o.pwd); }, pwd,
+                 [](const std::vector<int>&) { return true; }});
+    return v;
+}
+
 void optionBlock(const std::uint8_t* data, std::size_t size) {
     static ProgramState s = startState();
+    static const std::vector<OptionStore> stores = optionStores(s);
     Cells in(data, size);
     in.fillRows(s.Mem_Image, memmap::Option_Rows.first, memmap::Option_Rows.last);
+    const MemImage read = s.Mem_Image;
     const OptionView first = showOptions(s);
+    require(s.Mem_Image == read, "showing the option block changed the image");
     if (in.wide())
         return;
-    std::size_t i = 0;
-    for (OptionList l : Option_Lists)
-        Option_Store_Choice(s, l, first.items[i++]);
-    i = 0;
-    for (OptionCheck c : Option_Checks)
-        Option_Store_Check(s, c, first.ticks[i++] ? 1 : 0);
-    for (OptionFlag f : Option_Flags)
-        Option_Store_Flag(s, f, first.ticks[i++] ? 1 : 0);
-    Option_Store_Work_Band(s, first.workBand);
-    Option_Store_Work_Mode(s, first.workMode);
-    Chann_Total_Store(s, first.channTotal); // refused (storing nothing) when out of range
-    Menu_Pwd_Store(s, first.pwd);
-    require(showOptions(s) == first, "an option shows otherwise once stored back");
+
+    // With no control changed nothing is stored. A control's store of what it shows writes its
+    // own bits only, as they were where they said so already, and shows the same again.
+    const std::vector<int> rows = optionRows(s);
+    const Int16 total = s.Chann_Total;
+    for (const OptionStore& st : stores) {
+        st.store(s, first);
+        const std::vector<int> after = optionRows(s);
+        for (int b = 0; b < memmap::Option_Bytes; ++b) {
+            int mask = 0;
+            for (const auto& [own, m] : st.own)
+                if (own == b)
+                    mask |= m;
+            const auto i = static_cast<std::size_t>(b);
+            require((after[i] & ~mask) == (rows[i] & ~mask),
+                    "an option store wrote bits of another field");
+            if (st.sayShown(rows))
+                require(after[i] == rows[i],
+                        "an option store changed bytes that said what it shows");
+            require(after[i] >= 0 && after[i] <= 255, "an option store wrote no byte");
+        }
+        require(showOptions(s) == first, "an option shows otherwise once stored back");
+        s.Chann_Total = total;
+        setOptionRows(s, rows);
+    }
+    require(s.Mem_Image == read, "the option rows did not come back");
 }
 
 // ---- VFO records ----
@@ -216,34 +320,166 @@ VfoView showVfo(const ProgramState& s, VfoSide side) {
     return v;
 }
 
-void storeVfoLists(ProgramState& s, VfoSide side, const VfoView& v) {
-    std::size_t i = 0;
-    for (VfoList l : Vfo_Lists) {
-        const int item = v.items[i++];
-        if (item >= 0) // a tone the list does not hold stays as it is
-            Vfo_Store_Choice(s, side, l, item);
+int vfoFirstRow(VfoSide side) {
+    return side == VfoSide::A ? memmap::Vfo_Rows.first : memmap::Vfo_Rows.first + 2;
+}
+
+std::vector<int> vfoRecordBytes(const ProgramState& s, VfoSide side) {
+    std::vector<int> v;
+    for (int j = 0; j < 32; ++j)
+        v.push_back(s.Mem_Image(vfoFirstRow(side) + j / memmap::Row_Bytes, j % memmap::Row_Bytes));
+    return v;
+}
+
+void setVfoRecordBytes(ProgramState& s, VfoSide side, const std::vector<int>& v) {
+    for (int j = 0; j < 32; ++j)
+        s.Mem_Image(vfoFirstRow(side) + j / memmap::Row_Bytes, j % memmap::Row_Bytes) =
+            static_cast<Int16>(v[static_cast<std::size_t>(j)]);
+}
+
+// The bits of the record a list owns, and whether the record's bytes already say what it shows
+// (then its store writes them as they are).
+struct VfoOwn {
+    std::vector<std::pair<int, int>> bits; // byte, mask
+    bool sayShown;
+};
+
+VfoOwn vfoOwn(VfoList l, const std::vector<int>& r, int item) {
+    auto at = [&r](int j) { return r[static_cast<std::size_t>(j)]; };
+    switch (l) {
+    case VfoList::Band:
+        return {{{26, 0xFF}}, at(26) <= 1};
+    case VfoList::Rx_Tone:
+    case VfoList::Tx_Tone: {
+        const int b = l == VfoList::Rx_Tone ? 22 : 24;
+        const bool off = item == 0 && at(b) == 0 && at(b + 1) == 0;
+        const bool dcs = item > Tone_List_Dcs_Base && at(b + 1) == 0;
+        return {{{b, 0xFF}, {b + 1, 0xFF}}, off || dcs};
     }
+    case VfoList::Offset: {
+        std::vector<std::pair<int, int>> bits;
+        int khz = 0;
+        bool digits = at(16) == 0;
+        for (int j = 16; j < 22; ++j) {
+            bits.emplace_back(j, 0xFF);
+            digits = digits && at(j) <= 9;
+            khz = khz * 10 + std::min(at(j), 9);
+        }
+        return {bits, digits && khz % Offset_Step_kHz == 0};
+    }
+    case VfoList::Sft_D:
+        return {{{28, 0xF0}}, (at(28) >> 4) < Vfo_List_Count(l)};
+    case VfoList::S_Info:
+        return {{{28, 0x0F}}, (at(28) & 0x0F) < Vfo_List_Count(l)};
+    case VfoList::Spmute:
+        return {{{29, 0xF0}}, (at(29) >> 4) < Vfo_List_Count(l)};
+    case VfoList::Optsig:
+        return {{{29, 0x0F}}, (at(29) & 0x0F) < Vfo_List_Count(l)};
+    case VfoList::Step:
+        return {{{30, 0xF0}}, (at(30) >> 4) < Vfo_List_Count(l)};
+    case VfoList::Txp:
+        return {{{31, 0x80}}, true};
+    case VfoList::Wn:
+        return {{{31, 0x40}}, true};
+    }
+    return {{}, false};
+}
+
+// Only the masked bits differ between two records.
+bool onlyBitsDiffer(const std::vector<int>& a, const std::vector<int>& b,
+                    const std::vector<std::pair<int, int>>& bits) {
+    for (int j = 0; j < 32; ++j) {
+        int mask = 0;
+        for (const auto& [own, m] : bits)
+            if (own == j)
+                mask |= m;
+        const auto i = static_cast<std::size_t>(j);
+        if ((a[i] & ~mask) != (b[i] & ~mask))
+            return false;
+    }
+    return true;
 }
 
 void vfoRecord(const std::uint8_t* data, std::size_t size) {
     static ProgramState s = startState();
     Cells in(data, size);
     in.fillRows(s.Mem_Image, memmap::Vfo_Rows.first, memmap::Vfo_Rows.last);
+    const MemImage read = s.Mem_Image;
     for (VfoSide side : {VfoSide::A, VfoSide::B}) {
         const VfoView first = showVfo(s, side);
+        // Showing the band sets the band's limits and its range text, and stores nothing.
+        std::string range;
+        Vfo_Band_Show(s, side, first.items[0], range);
+        require(s.Mem_Image == read, "showing a VFO record changed the image");
         if (in.wide())
             continue;
-        storeVfoLists(s, side, first);
-        require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
-        // The frequency box normalises what it shows when left; after that it stays.
+        const std::vector<int> record = vfoRecordBytes(s, side);
+
+        // A list's store of what it shows writes its own bits only, as they were where they said
+        // so already, and shows the same again. A tone shown as text has no item to store.
+        std::size_t i = 0;
+        for (VfoList l : Vfo_Lists) {
+            const int item = first.items[i++];
+            if (item < 0)
+                continue;
+            Vfo_Store_Choice(s, side, l, item);
+            const std::vector<int> after = vfoRecordBytes(s, side);
+            const VfoOwn own = vfoOwn(l, record, item);
+            require(onlyBitsDiffer(after, record, own.bits), "a VFO store wrote another field");
+            require(!own.sayShown || after == record,
+                    "a VFO store changed bytes that said what it shows");
+            require(showVfo(s, side) == first, "a VFO list shows otherwise once stored back");
+            setVfoRecordBytes(s, side, record);
+        }
+
+        // The frequency box normalises what the user leaves in it; after that it stays.
         std::string text = first.freq;
         Vfo_Freq_Check(s, side, text);
+        require(onlyBitsDiffer(vfoRecordBytes(s, side), record,
+                               {{8, 0xFF},
+                                {9, 0xFF},
+                                {10, 0xFF},
+                                {11, 0xFF},
+                                {12, 0xFF},
+                                {13, 0xFF},
+                                {14, 0xFF},
+                                {15, 0xFF}}),
+                "the frequency check wrote another field");
         const VfoView checked = showVfo(s, side);
         std::string again = checked.freq;
         Vfo_Freq_Check(s, side, again);
         require(again == text && showVfo(s, side) == checked,
                 "a checked VFO frequency changes when checked again");
+        setVfoRecordBytes(s, side, record);
+
+        // The repair of what the radio sent touches the frequency only, leaves a frequency in
+        // its band as it is, and leaves its own result alone.
+        const bool repaired = Vfo_Radio_Repair(s, side);
+        const std::vector<int> fixed = vfoRecordBytes(s, side);
+        require(repaired ? onlyBitsDiffer(fixed, record,
+                                          {{8, 0xFF},
+                                           {9, 0xFF},
+                                           {10, 0xFF},
+                                           {11, 0xFF},
+                                           {12, 0xFF},
+                                           {13, 0xFF},
+                                           {14, 0xFF},
+                                           {15, 0xFF}})
+                         : fixed == record,
+                "the radio repair wrote more than the frequency");
+        require(!Vfo_Radio_Repair(s, side) && vfoRecordBytes(s, side) == fixed,
+                "a repaired frequency is repaired again");
+        if (repaired) {
+            // What it put in lies in the band and on the grid, as the box then shows it.
+            const std::string shown = Vfo_Freq_Text(s, side);
+            std::string checkedText = shown;
+            require(Vfo_Freq_Check(s, side, checkedText) == FreqCheck::In_Range &&
+                        checkedText == shown && vfoRecordBytes(s, side) == fixed,
+                    "a repaired frequency lies outside its band");
+        }
+        setVfoRecordBytes(s, side, record);
     }
+    require(s.Mem_Image == read, "the VFO rows did not come back");
 }
 
 // ---- DTMF block ----

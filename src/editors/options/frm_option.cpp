@@ -476,7 +476,7 @@ void frm_option::setCaptions() {
 
 void frm_option::Init_Option_Lists() {
     // Filling selects nothing and runs nothing: the first display selects every item.
-    auto fill = [](ComboBox* c, const std::vector<std::string>& items) {
+    auto putItems = [](ComboBox* c, const std::vector<std::string>& items) {
         c->Clear();
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(items.size()));
@@ -486,13 +486,13 @@ void frm_option::Init_Option_Lists() {
     };
     for (const VfoSideControls* v : {&sideA_, &sideB_}) {
         for (const auto& [l, c] : v->lists) {
-            fill(c, Vfo_List_Items(s_, l));
+            putItems(c, Vfo_List_Items(s_, l));
             if (l == VfoList::Txp)
-                fill(v->band, Vfo_List_Items(s_, VfoList::Band));
+                putItems(v->band, Vfo_List_Items(s_, VfoList::Band));
         }
     }
     for (const auto& [l, c] : optionLists_)
-        fill(c, Option_List_Items(s_, l));
+        putItems(c, Option_List_Items(s_, l));
 }
 
 // ---- Handlers ----
@@ -524,7 +524,7 @@ void frm_option::wireHandlers() {
     Option_chann->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Channel); };
 
     Text_chann_total->Change = [this] {
-        if (!filling_ && !Chann_Total_Valid(Text_chann_total->Text().toStdString()))
+        if (!Chann_Total_Valid(Text_chann_total->Text().toStdString()))
             channTotalRefused();
     };
     Text_chann_total->LostFocus = [this] {
@@ -568,7 +568,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
             key = 0;
     };
     v.freq->Change = [this, side] {
-        if (filling_ || !Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
+        if (!Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
             return;
         prompt().MsgBox(pick("Over the range of  frequency .", "频率超出范围 ！"),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));
@@ -637,80 +637,77 @@ void frm_option::toneLookup(ComboBox* tone) {
 
 // ---- Display ----
 
+// Every control is filled from the image: a fill runs none of its handlers, so showing stores
+// nothing and checks nothing. What a handler does besides storing (enabling another control, the
+// band's limits and range) is done here for a shown value that differs from what the control
+// showed before, as the handler would have done for it.
 void frm_option::Disp_Option() {
-    // Every value is read from the image or Option_Data right before its field is set: a band
-    // change on the way displays the window again, and what it set must be found unchanged.
     Option_Data_From_Image(s_);
     auto list = [this](OptionList l) {
-        for (const auto& [which, c] : optionLists_)
-            if (which == l)
-                c->setListIndex(Option_Choice_Item(s_, l));
+        for (const auto& [which, c] : optionLists_) {
+            if (which != l)
+                continue;
+            const int before = c->ListIndex();
+            c->fill(Option_Choice_Item(s_, l));
+            if (l == OptionList::Combo_AL_Mode && c->ListIndex() != before)
+                Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
+        }
     };
     for (OptionList l : {OptionList::Combo_tot, OptionList::Combo_sql, OptionList::Combo_vox})
         list(l);
 
-    const bool channelMode = Option_Work_Mode(s_) == WorkMode::Channel;
-    (channelMode ? Option_chann : Option_freq)->setValue(true);
-    (channelMode ? Option_freq : Option_chann)->setValue(false);
+    (Option_Work_Mode(s_) == WorkMode::Channel ? Option_chann : Option_freq)->fill(true);
+    Text_chann_total->fill(qs(Option_Chann_Total_Text(s_)));
+    (Option_Work_Band(s_) == VfoSide::B ? Option_band_b : Option_band_a)->fill(true);
 
-    fill(Text_chann_total, qs(Option_Chann_Total_Text(s_)));
+    const int tdrBefore = Check_tdr->Value();
+    Check_tdr->fill(Option_Check_Ticked(s_, OptionCheck::Check_tdr) ? 1 : 0);
+    if (Check_tdr->Value() != tdrBefore)
+        Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(Check_tdr->Value()));
 
-    const bool bandB = Option_Work_Band(s_) == VfoSide::B;
-    (bandB ? Option_band_b : Option_band_a)->setValue(true);
-    (bandB ? Option_band_a : Option_band_b)->setValue(false);
-
-    Check_tdr->setValue(Option_Check_Ticked(s_, OptionCheck::Check_tdr) ? 1 : 0);
-
-    // Byte 42 is read before any box is cleared: clearing a box clears its bit.
-    std::array<bool, std::tuple_size_v<decltype(optionFlags_)>> flagTicked{};
-    for (std::size_t i = 0; i < optionFlags_.size(); ++i)
-        flagTicked[i] = Option_Flag_Ticked(s_, optionFlags_[i].first);
     for (const auto& [flag, box] : optionFlags_)
-        box->setValue(0);
-    for (std::size_t i = 0; i < optionFlags_.size(); ++i)
-        if (flagTicked[i])
-            optionFlags_[i].second->setValue(1);
+        box->fill(Option_Flag_Ticked(s_, flag) ? 1 : 0);
 
     for (OptionList l : {OptionList::Combo_MDF_A, OptionList::Combo_MDF_B, OptionList::Combo_dtmfst,
                          OptionList::Combo_abr, OptionList::Combo_voice, OptionList::Combo_sc_rev,
                          OptionList::Combo_ptt_id, OptionList::Combo_ptt_lt})
         list(l);
 
-    // Each byte is read before its box is cleared, for the same reason.
-    for (const auto& [which, box] : optionChecks_) {
-        if (which == OptionCheck::Check_tdr)
-            continue;
-        const bool ticked = Option_Check_Ticked(s_, which);
-        box->setValue(0);
-        if (ticked)
-            box->setValue(1);
-    }
+    for (const auto& [which, box] : optionChecks_)
+        if (which != OptionCheck::Check_tdr)
+            box->fill(Option_Check_Ticked(s_, which) ? 1 : 0);
 
     for (OptionList l :
          {OptionList::Combo_save, OptionList::Combo_Tdr_ab, OptionList::Combo_AL_Mode})
         list(l);
 
-    Text_menu_pwd->setText(qs(Option_Menu_Pwd_Text(s_)));
+    Text_menu_pwd->fill(qs(Option_Menu_Pwd_Text(s_)));
 
     showSide(sideA_);
     showSide(sideB_);
 }
 
 void frm_option::showSide(const VfoSideControls& v) {
-    fill(v.freq, qs(Vfo_Freq_Text(s_, v.side)));
-    v.list(VfoList::Offset)->setListIndex(Vfo_Choice_Item(s_, v.side, VfoList::Offset));
+    const int bandBefore = v.band->ListIndex();
+    v.band->fill(Vfo_Choice_Item(s_, v.side, VfoList::Band));
+    if (v.band->ListIndex() != bandBefore) {
+        std::string range;
+        Vfo_Band_Show(s_, v.side, v.band->ListIndex(), range);
+        v.range->fill(qs(range));
+    }
+    v.freq->fill(qs(Vfo_Freq_Text(s_, v.side)));
+    v.list(VfoList::Offset)->fill(Vfo_Choice_Item(s_, v.side, VfoList::Offset));
     for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone}) {
-        // A CTCSS tone is shown as text only, and so is not written back.
+        // A CTCSS tone is shown as its text, with no item selected.
         const ToneShow t = Vfo_Tone_Show(s_, v.side, l);
         if (t.item >= 0)
-            v.list(l)->setListIndex(t.item);
+            v.list(l)->fill(t.item);
         else
-            v.list(l)->setText(qs(t.text));
+            v.list(l)->fillText(qs(t.text));
     }
-    v.band->setListIndex(Vfo_Choice_Item(s_, v.side, VfoList::Band));
     for (VfoList l : {VfoList::Sft_D, VfoList::S_Info, VfoList::Spmute, VfoList::Optsig,
                       VfoList::Step, VfoList::Txp, VfoList::Wn})
-        v.list(l)->setListIndex(Vfo_Choice_Item(s_, v.side, l));
+        v.list(l)->fill(Vfo_Choice_Item(s_, v.side, l));
 }
 
 // ---- Window ----
@@ -728,15 +725,8 @@ void frm_option::Form_Load() {
     ProgressBar1->setVisible(false);
 }
 
-void frm_option::fill(TextBox* box, const QString& text) {
-    const bool was = filling_;
-    filling_ = true;
-    box->setText(text);
-    filling_ = was;
-}
-
 void frm_option::Form_Activate() {
-    fill(Text_chann_total, QString::number(s_.Chann_Total));
+    // Byte 46 is what the channel total box shows, whatever Chann_Total holds.
     Disp_Option();
 }
 
@@ -782,7 +772,10 @@ void frm_option::Command_Write_Click() {
 }
 
 void frm_option::readCompleted() {
-    // The engine has put the blocks into the image.
+    // The engine has put the blocks into the image. A VFO frequency the radio holds outside its
+    // band, or not as digits, is put right before it is shown.
+    for (VfoSide side : {VfoSide::A, VfoSide::B})
+        Vfo_Radio_Repair(s_, side);
     Disp_Option();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);

@@ -23,7 +23,8 @@ namespace zepha {
 class MDImain;
 
 // The optional features editor: the option block and the two VFO records of the image. Every
-// accepted edit goes into the image at once; every display starts from the image.
+// accepted edit of the user goes into the image at once, into its own field's bytes only; every
+// display starts from the image and changes none of it.
 class frm_option : public Form {
     Q_OBJECT
 
@@ -35,8 +36,8 @@ public:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-    // Sets every field from the image. Fields whose value changes run their handlers, which
-    // write the shown value back; a band change ends in a frequency check that displays again.
+    // Shows the image in every field. Showing stores nothing and runs no check: the bytes stay
+    // as they are until the user changes the field that shows them.
     void Disp_Option();
 
     void Command_def_Click();
@@ -198,12 +199,8 @@ private:
     void wireSide(const VfoSideControls& v);
 
     void showSide(const VfoSideControls& v);
-    // Sets a box from the image without its typing check: what a read or a file gave is shown,
-    // never refused as if the user had typed it.
-    void fill(TextBox* box, const QString& text);
     void bandClick(const VfoSideControls& v);
     void freqCheck(const VfoSideControls& v);
-    bool filling_ = false;
     void toneLookup(ComboBox* tone);
     void channTotalRefused();
 

@@ -16,15 +16,18 @@ namespace {
 using namespace opt;
 using S = ProgramState;
 
-Int16& item(ProgramState& s, Int16 S::*offset) {
-    return s.Option_Data[static_cast<std::size_t>(s.*offset)];
-}
 int byteOf(const ProgramState& s, Int16 S::*offset) {
     return asByte(s.Option_Data[static_cast<std::size_t>(s.*offset)]);
 }
+Int16& imageCell(ProgramState& s, Int16 S::*offset) {
+    const int i = s.*offset;
+    return s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes);
+}
+// A field's store writes its own byte, in the image and in Option_Data alike; every other byte
+// keeps what the image holds.
 void store(ProgramState& s, Int16 S::*offset, int value) {
-    item(s, offset) = static_cast<Int16>(value);
-    Option_Data_To_Image(s);
+    s.Option_Data[static_cast<std::size_t>(s.*offset)] = static_cast<Int16>(value);
+    imageCell(s, offset) = static_cast<Int16>(value);
 }
 
 Int16 S::*checkOffset(OptionCheck c) {
@@ -57,8 +60,9 @@ int flagBit(OptionFlag f) {
     return 0;
 }
 
+// The other bits are taken from the image as it is now, so each keeps what it holds.
 void storeFlagBit(ProgramState& s, int bit, bool set) {
-    const int b = byteOf(s, &S::Opt_Offset_Flags);
+    const int b = asByte(imageCell(s, &S::Opt_Offset_Flags));
     store(s, &S::Opt_Offset_Flags, set ? b | bit : b & ~bit);
 }
 
@@ -92,14 +96,13 @@ std::string limitText(double v) {
 // A whole MHz limit as hundreds digit, then tens * 16 + units.
 void storeLimit(ProgramState& s, Int16 S::*hi, Int16 S::*lo, double v) {
     const int mhz = static_cast<int>(std::clamp(v, 0.0, 999.0));
-    item(s, hi) = static_cast<Int16>(mhz / 100);
-    item(s, lo) = static_cast<Int16>(mhz / 10 % 10 * 16 + mhz % 10);
+    store(s, hi, mhz / 100);
+    store(s, lo, mhz / 10 % 10 * 16 + mhz % 10);
 }
 
 void storeRxLimits(ProgramState& s, const LimitTexts& t) {
     storeLimit(s, &S::Opt_Offset_Rx_Lo_H, &S::Opt_Offset_Rx_Lo_L, limitValue(t.rxLow));
     storeLimit(s, &S::Opt_Offset_Rx_Hi_H, &S::Opt_Offset_Rx_Hi_L, limitValue(t.rxHigh));
-    Option_Data_To_Image(s);
 }
 
 struct LimitMessage {
@@ -193,6 +196,8 @@ void Option_Store_Work_Mode(ProgramState& s, WorkMode mode) {
 
 void Option_Restore_Defaults(ProgramState& s) {
     s.Chann_Total = Chann_Total_Max;
+    // The bytes without a default keep what the image holds now.
+    Option_Data_From_Image(s);
     Option_Default(s);
 }
 
@@ -231,9 +236,8 @@ bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
             while (pos < t.size() && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80)
                 ++pos;
         }
-        item(s, offset) = static_cast<Int16>(digit);
+        store(s, offset, digit);
     }
-    Option_Data_To_Image(s);
     return true;
 }
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-// The rules of the option fields. Every store puts its value into Option_Data and then copies
-// the whole block into the image (Option_Data_To_Image), so carried bytes go back unchanged.
-// The decoders read Option_Data, which Option_Data_From_Image refills; a byte outside a list
-// (also a negative value from a damaged file) shows the list's last item.
+// The rules of the option fields. A store runs only for the user's change of its control and
+// writes its own byte (or its own bit of byte 42) into Option_Data and the image alike; every
+// other byte keeps what the image holds. The decoders read Option_Data, which
+// Option_Data_From_Image refills; they never write. A byte outside a list (also a negative value
+// from a damaged file) shows the list's last item while it stays as it is.
 
 namespace zepha {
 
@@ -50,7 +51,8 @@ constexpr bool Alarm_Sound_Enabled(int alModePosition) {
     return alModePosition > 0;
 }
 
-// The Default button: channel total 128, then the option and VFO defaults.
+// The Default button: channel total 128, then the option and VFO defaults; option bytes without
+// a default keep what the image holds.
 void Option_Restore_Defaults(ProgramState& s);
 
 // --- Channel total (Text_chann_total) ---

@@ -145,18 +145,65 @@ constexpr BandLimits Band_Limits[] = {{130, 180}, {400, 520}};
 
 constexpr int Dcs_Last = Tone_List_Last - Tone_List_Dcs_Base;
 
+// Every frequency byte a decimal digit.
+bool freqDigitsValid(const ProgramState& s, VfoSide side) {
+    for (int i = 0; i < vfo::Freq_Digits; ++i)
+        if (byteAt(s, side, vfo::Freq + i) > 9)
+            return false;
+    return true;
+}
+
+void storeFreqDigits(ProgramState& s, VfoSide side, const FreqParts& p) {
+    const int digits[vfo::Freq_Digits] = {
+        static_cast<int>(p.mhz / 100),
+        static_cast<int>(p.mhz / 10 % 10),
+        static_cast<int>(p.mhz % 10),
+        p.khz / 100,
+        p.khz / 10 % 10,
+        p.khz % 10,
+        p.tail / 10,
+        p.tail % 10,
+    };
+    for (int i = 0; i < vfo::Freq_Digits; ++i)
+        setByte(s, side, vfo::Freq + i, digits[i]);
+}
+
 } // namespace
 
 std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side) {
+    if (!freqDigitsValid(s, side))
+        return Vfo_Band_Default_Text(Vfo_Choice_Item(s, side, VfoList::Band));
     std::string t;
     for (int i = 0; i < vfo::Freq_Digits; ++i) {
         const int d = byteAt(s, side, vfo::Freq + i);
         if (i == 3)
             t += '.';
-        if (d < 10 && (i != 0 || d != 0))
+        if (i != 0 || d != 0)
             t += static_cast<char>('0' + d);
     }
     return t;
+}
+
+bool Vfo_Radio_Repair(ProgramState& s, VfoSide side) {
+    const int band = Vfo_Choice_Item(s, side, VfoList::Band);
+    const BandLimits& limits = Band_Limits[band];
+    std::string text;
+    if (!freqDigitsValid(s, side)) {
+        text = Vfo_Band_Default_Text(band);
+    } else {
+        std::int64_t v = 0; // 10 Hz units
+        for (int i = 0; i < vfo::Freq_Digits; ++i)
+            v = v * 10 + byteAt(s, side, vfo::Freq + i);
+        constexpr std::int64_t Units_Per_MHz = 100'000;
+        if (v < wholeMHz(limits.low) * Units_Per_MHz)
+            text = Vfo_Band_Default_Text(band);
+        else if (v >= wholeMHz(limits.high) * Units_Per_MHz)
+            text = limitText(limits.high - 1) + ".62500";
+        else
+            return false;
+    }
+    storeFreqDigits(s, side, freqParts(typedFreq(text)));
+    return true;
 }
 
 ToneShow Vfo_Tone_Show(const ProgramState& s, VfoSide side, VfoList tone) {
@@ -264,17 +311,27 @@ std::string Vfo_Top_Freq_Text(int position) {
     return Vfo_Freq_Normalise(limitText(Band_Limits[position].high - 1) + ".99999");
 }
 
+std::string Vfo_Band_Default_Text(int position) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return {};
+    return limitText(Band_Limits[position].low) + ".02500";
+}
+
+void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return;
+    bandLow(s, side) = Band_Limits[position].low;
+    bandHigh(s, side) = Band_Limits[position].high;
+    rangeText = Vfo_Range_Text(position);
+}
+
 void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
         return;
-    double& low = bandLow(s, side);
-    double& high = bandHigh(s, side);
-    low = Band_Limits[position].low;
-    high = Band_Limits[position].high;
-    if (!inBand(typedFreq(freqText), low, high))
-        freqText = limitText(low) + ".02500";
-    rangeText = Vfo_Range_Text(position);
+    Vfo_Band_Show(s, side, position, rangeText);
+    if (!inBand(typedFreq(freqText), bandLow(s, side), bandHigh(s, side)))
+        freqText = Vfo_Band_Default_Text(position);
     Vfo_Store_Choice(s, side, VfoList::Band, position);
 }
 
@@ -292,18 +349,7 @@ FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text) {
 
     const FreqParts p = freqParts(typedFreq(text));
     text = freqText(p);
-    const int digits[vfo::Freq_Digits] = {
-        static_cast<int>(p.mhz / 100),
-        static_cast<int>(p.mhz / 10 % 10),
-        static_cast<int>(p.mhz % 10),
-        p.khz / 100,
-        p.khz / 10 % 10,
-        p.khz % 10,
-        p.tail / 10,
-        p.tail % 10,
-    };
-    for (int i = 0; i < vfo::Freq_Digits; ++i)
-        setByte(s, side, vfo::Freq + i, digits[i]);
+    storeFreqDigits(s, side, p);
     return result;
 }
 

@@ -6,18 +6,26 @@
 #include <string>
 #include <string_view>
 
-// The rules of the VFO fields. Every store writes the side's record in the image directly (side
-// A rows 240-241, side B rows 242-243) and keeps the bits it does not own. A cell that holds no
-// byte value reads as 0xFF, so it decodes like the largest byte: the last item of a list, OFF for
-// a tone, left out of the frequency text.
+// The rules of the VFO fields. A store runs only for the user's change of its control; it writes
+// the side's record in the image directly (side A rows 240-241, side B rows 242-243) and keeps
+// the bits it does not own. The decoders never write. A cell that holds no byte value reads as
+// 0xFF, so it decodes like the largest byte: the last item of a list, OFF for a tone, a
+// frequency that is no frequency.
 
 namespace zepha {
 
 // --- Display ---
 
-// The frequency digits as text: bytes 8..10 as MHz (byte 8 only when 1..9), ".", bytes 11..15;
-// a digit byte of 10 or more is left out.
+// The frequency digits as text: bytes 8..10 as MHz (byte 8 only when not 0), ".", bytes
+// 11..15. Digits of which one byte is no decimal digit show the default of the record's band
+// instead ("400.02500"); a frequency outside the band shows as it is.
 std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side);
+
+// The repair of a record as the radio sent it: digits of which one is no decimal digit, or a
+// frequency below the record's band, become the band's default (low end + ".02500"); one at or
+// above the band's top becomes the top whole MHz + ".62500". Only bytes 8..15 change, and only
+// then; true when they did. Not for a file's records: a file keeps what it holds.
+bool Vfo_Radio_Repair(ProgramState& s, VfoSide side);
 
 // What a tone list shows: the item to select, or item -1 with a text to show unselected (a
 // CTCSS tone, "88.5"; or "" for a DCS number the list does not hold). The bytes are read as
@@ -42,6 +50,13 @@ void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position);
 std::string Vfo_Range_Text(int position);
 // The highest frequency text a band takes ("179.99975"), empty for no band.
 std::string Vfo_Top_Freq_Text(int position);
+
+// The default frequency text of a band position ("130.02500"), empty for no band.
+std::string Vfo_Band_Default_Text(int position);
+
+// What showing a band sets besides the list: the side's band limits (VHF 130/180, UHF 400/520)
+// and the range text. Stores nothing. A position other than 0 or 1 changes nothing.
+void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText);
 
 // Band list click: sets the side's band limits (VHF 130/180, UHF 400/520), replaces a frequency
 // text whose whole MHz lies outside the band by the band's low end + ".02500", gives the range

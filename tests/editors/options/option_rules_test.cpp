@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ constexpr struct {
     {OptionFlag::Check_radio, 0x10},
 };
 
-TEST_F(OptionRules, ListStoresOwnByteAndCopiesWholeBlock) {
+TEST_F(OptionRules, ListStoresOwnByte) {
     for (const auto& c : List_Bytes) {
         SCOPED_TRACE(c.byte);
         SetUp();
@@ -140,6 +141,43 @@ TEST_F(OptionRules, CarriedFlagBitsSurviveEveryEdit) {
     ASSERT_TRUE(Chann_Total_Store(s, "64"));
     ASSERT_TRUE(Menu_Pwd_Store(s, "123456"));
     EXPECT_EQ(image(42), 0x04 | 0x20 | 0x40);
+}
+
+// A store writes its own field over what the image holds now: bytes and bits that changed in
+// the image since Option_Data was last filled from it keep their new values.
+TEST_F(OptionRules, StoresKeepWhatOtherFieldsHoldInTheImage) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::vector<std::pair<int, int>> own; // byte, value after the store
+    } cases[] = {
+        {"list", [&] { Option_Store_Choice(s, OptionList::Combo_sql, 3); }, {{4, 3}}},
+        {"check", [&] { Option_Store_Check(s, OptionCheck::Check_Beep, 0); }, {{15, 0}}},
+        {"flag", [&] { Option_Store_Flag(s, OptionFlag::Check_radio, 1); }, {{42, 0x04 | 0x10}}},
+        {"work band", [&] { Option_Store_Work_Band(s, VfoSide::B); }, {{42, 0x04 | 0x80}}},
+        {"work mode", [&] { Option_Store_Work_Mode(s, WorkMode::Channel); }, {{44, 1}}},
+        {"channel total", [&] { Chann_Total_Store(s, "64"); }, {{46, 64}}},
+        {"password",
+         [&] { Menu_Pwd_Store(s, "123456"); },
+         {{47, 1}, {48, 2}, {49, 3}, {50, 4}, {51, 5}, {52, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // Behind Option_Data's back: a carried byte, and byte 42 with only a carried bit.
+        setImage(40, 0x11);
+        setImage(42, 0x04);
+        std::vector<int> expected;
+        for (int i = 0; i < 64; ++i)
+            expected.push_back(image(i));
+        for (const auto& [i, v] : c.own)
+            expected[static_cast<std::size_t>(i)] = v;
+        c.store();
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(image(i), expected[static_cast<std::size_t>(i)]) << "byte " << i;
+        for (const auto& [i, v] : c.own)
+            EXPECT_EQ(s.Option_Data[static_cast<std::size_t>(i)], v) << "byte " << i;
+    }
 }
 
 TEST_F(OptionRules, FlagOfANonByteReadsAsAllBitsSet) {
@@ -272,7 +310,9 @@ TEST_F(OptionRules, PasswordText) {
 
 TEST_F(OptionRules, DefaultsRestoreCountAndPassword) {
     s.Chann_Total = 20;
+    setImage(34, 7); // not yet in Option_Data
     Option_Restore_Defaults(s);
+    EXPECT_EQ(image(34), 7);
     EXPECT_EQ(s.Chann_Total, 128);
     EXPECT_EQ(Option_Menu_Pwd_Text(s), "730492");
     EXPECT_EQ(Option_Chann_Total_Text(s), "128");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,18 +133,63 @@ TEST_F(VfoRules, FrequencyBelow100MHzGetsALeadingZeroDigit) {
     EXPECT_EQ(Vfo_Freq_Text(s, VfoSide::A), "66.50000");
 }
 
+// Digits that are no frequency show the band's default; a frequency outside the band shows as
+// it is. Showing changes no byte.
 TEST_F(VfoRules, FrequencyText) {
     const struct {
         std::vector<int> digits;
+        int band;
         const char* text;
     } cases[] = {
-        {{1, 3, 6, 0, 2, 5, 0, 0}, "136.02500"},  {{0, 9, 9, 0, 0, 0, 0, 0}, "99.00000"},
-        {{1, 4, 5, 10, 0, 0, 0, 0}, "145.0000"},  {{255, 255, 255, 255, 255, 255, 255, 255}, "."},
-        {{-1, 4, -5, 0, 300, 5, 0, 0}, "4.0500"},
+        {{1, 3, 6, 0, 2, 5, 0, 0}, 0, "136.02500"},
+        {{0, 9, 9, 0, 0, 0, 0, 0}, 0, "99.00000"},
+        {{1, 4, 5, 5, 2, 5, 1, 0}, 1, "145.52510"},
+        {{1, 3, 6, 255, 2, 5, 0, 0}, 0, "130.02500"},
+        {{1, 4, 5, 10, 0, 0, 0, 0}, 1, "400.02500"},
+        {{255, 255, 255, 255, 255, 255, 255, 255}, 0xFF, "400.02500"},
+        {{-1, 4, -5, 0, 300, 5, 0, 0}, 0, "130.02500"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         setBytes(VfoSide::B, 8, c.digits);
+        setByte(VfoSide::B, 26, c.band);
+        const auto before = record(VfoSide::B);
         EXPECT_EQ(Vfo_Freq_Text(s, VfoSide::B), c.text);
+        EXPECT_EQ(record(VfoSide::B), before);
+    }
+}
+
+// What the radio sends outside its band, or not as digits, is put right; all else stays.
+TEST_F(VfoRules, RadioRepairPutsTheFrequencyIntoTheBand) {
+    const struct {
+        std::vector<int> digits;
+        int band;
+        bool repaired;
+        std::vector<int> after;
+    } cases[] = {
+        {{1, 3, 6, 0, 2, 5, 0, 0}, 0, false, {1, 3, 6, 0, 2, 5, 0, 0}},
+        {{1, 4, 5, 5, 2, 5, 1, 0}, 0, false, {1, 4, 5, 5, 2, 5, 1, 0}}, // off the grid: kept
+        {{1, 3, 0, 0, 0, 0, 0, 0}, 0, false, {1, 3, 0, 0, 0, 0, 0, 0}},
+        {{1, 7, 9, 9, 9, 9, 9, 9}, 0, false, {1, 7, 9, 9, 9, 9, 9, 9}},
+        {{1, 2, 9, 9, 9, 9, 9, 9}, 0, true, {1, 3, 0, 0, 2, 5, 0, 0}},
+        {{1, 8, 0, 0, 0, 0, 0, 0}, 0, true, {1, 7, 9, 6, 2, 5, 0, 0}},
+        {{1, 4, 5, 5, 2, 5, 0, 0}, 1, true, {4, 0, 0, 0, 2, 5, 0, 0}},
+        {{5, 2, 0, 0, 0, 0, 0, 0}, 7, true, {5, 1, 9, 6, 2, 5, 0, 0}},
+        {{1, 3, 6, 255, 2, 5, 0, 0}, 0, true, {1, 3, 0, 0, 2, 5, 0, 0}},
+        {{255, 255, 255, 255, 255, 255, 255, 255}, 255, true, {4, 0, 0, 0, 2, 5, 0, 0}},
+        {{4, 4, 0, -1, 0, 0, 0, 0}, 1, true, {4, 0, 0, 0, 2, 5, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.digits));
+        setBytes(VfoSide::A, 8, c.digits);
+        setByte(VfoSide::A, 26, c.band);
+        auto expected = record(VfoSide::A);
+        std::copy(c.after.begin(), c.after.end(), expected.begin() + 8);
+        const auto otherBefore = record(VfoSide::B);
+        EXPECT_EQ(Vfo_Radio_Repair(s, VfoSide::A), c.repaired);
+        EXPECT_EQ(record(VfoSide::A), expected);
+        EXPECT_EQ(record(VfoSide::B), otherBefore);
+        EXPECT_FALSE(Vfo_Radio_Repair(s, VfoSide::A)) << "a repaired record is left alone";
     }
 }
 
@@ -530,7 +576,7 @@ TEST_F(VfoRules, DecodeClampsEveryCellValue) {
 TEST_F(VfoRules, BlankRecordShowsTheLastItems) {
     for (int b = 0; b < 32; ++b)
         setByte(VfoSide::B, b, 0xFF);
-    EXPECT_EQ(Vfo_Freq_Text(s, VfoSide::B), ".");
+    EXPECT_EQ(Vfo_Freq_Text(s, VfoSide::B), "400.02500");
     const struct {
         VfoList list;
         int item;
@@ -541,10 +587,7 @@ TEST_F(VfoRules, BlankRecordShowsTheLastItems) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vfo_Choice_Item(s, VfoSide::B, c.list), c.item) << static_cast<int>(c.list);
-    // The frequency check then puts the band's low default in.
-    std::string text = Vfo_Freq_Text(s, VfoSide::B);
-    EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::B, text), FreqCheck::Out_Of_Range);
-    EXPECT_EQ(text, "400.02500");
+    EXPECT_EQ(record(VfoSide::B), std::vector<int>(32, 0xFF)) << "showing changes nothing";
 }
 
 } // namespace

@@ -221,16 +221,17 @@ TEST_F(OptionFields, Password) {
     EXPECT_EQ(w->Text_menu_pwd->Text(), "000000");
 }
 
-TEST_F(OptionFields, OptionEditsRewriteTheWholeBlock) {
+TEST_F(OptionFields, OptionEditsWriteTheirOwnByteOnly) {
     w->Combo_vox->setListIndex(3);
-    // A change made to the rows behind the window's back is overwritten by the next edit.
+    // A change made to the rows behind the window's back stays through the next edits.
     opt(40) = 0x11;
+    opt(42) = 0x0F;
     w->Option_chann->setValue(true);
-    EXPECT_EQ(opt(40), 0);
+    EXPECT_EQ(opt(40), 0x11);
     EXPECT_EQ(opt(8), 3);
     EXPECT_EQ(opt(44), 1);
     w->Option_band_b->setValue(true);
-    EXPECT_EQ(opt(42), 0x9F);
+    EXPECT_EQ(opt(42), 0x8F);
 }
 
 TEST_F(OptionFields, LimitChecksReportTheirFault) {

@@ -61,23 +61,36 @@ TEST_F(OptionWindowFocus, OpensOnABlankImageWithRealMessageBoxes) {
 
     // The erased channel total is shown as it is, not refused as if typed.
     EXPECT_TRUE(boxes.shown.empty());
+    // Digits that are no frequency show the band's default and stay as they are.
     EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
-    const std::vector<int> freq{4, 0, 0, 0, 2, 5, 0, 0};
-    EXPECT_EQ(freqDigits(240), freq);
-    EXPECT_EQ(freqDigits(242), freq);
+    EXPECT_EQ(rowBytes(240, 243), std::vector<int>(64, 0xFF));
     EXPECT_EQ(state.Mem_Image(228, 14), 0xFF) << "the channel total is only shown";
     EXPECT_FALSE(w->Text_chann_total->hasFocus());
     EXPECT_EQ(w->Text_chann_total->Text(), "200");
 
-    // Leaving the box is the user's move: that is refused, and the box starts again from 128.
+    // Passing through the box checks nothing and stores nothing.
     ASSERT_TRUE(focusInto(w->Text_chann_total));
     QTest::mouseClick(w->Text_menu_pwd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Text_menu_pwd->hasFocus(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(w->Text_chann_total->Text(), "200");
+    EXPECT_EQ(state.Mem_Image(228, 14), 0xFF);
+
+    // What the user types is checked as he types: refused, the box starts again from 128, and
+    // leaving it stores that.
+    ASSERT_TRUE(focusInto(w->Text_chann_total));
+    QTest::keyClick(w->Text_chann_total, Qt::Key_End);
+    QTest::keyClicks(w->Text_chann_total, "0");
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     ASSERT_TRUE(waitActive(*main));
     EXPECT_EQ(boxes.shown, std::vector<QString>{Chann_Total_Warning});
     EXPECT_EQ(w->Text_chann_total->Text(), "128");
     EXPECT_EQ(state.Mem_Image(228, 14), 0xFF);
+    QTest::mouseClick(w->Text_menu_pwd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.Mem_Image(228, 14) == 128; }));
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(OptionWindowFocus, LeavingTheBoxesRunsTheirChecks) {

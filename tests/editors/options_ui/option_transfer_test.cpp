@@ -75,6 +75,30 @@ TEST_F(OptionTransfer, ReadBringsTheOptionAreaIntoTheWindow) {
                                                      "Operate Prompt", PromptIcon::Warning}}));
 }
 
+// A VFO frequency the radio holds outside its band, or not as digits, is put right as it comes
+// in; everything else of the read stays as the radio sent it.
+TEST_F(OptionTransfer, ReadPutsTheRadiosOwnVfoFrequencyIntoItsBand) {
+    putRadio(0x0F08, {1, 8, 5, 0, 0, 0, 0, 0}); // side A, VHF: 185 MHz
+    putRadio(0x0F1A, {0});
+    putRadio(0x0F28, {4, 3, 3, 0xFF, 5, 0, 0, 0}); // side B, UHF: no frequency
+    putRadio(0x0F3A, {1});
+    std::vector<int> expected;
+    for (int a = 0x0F00; a < 0x0F40; ++a)
+        expected.push_back(radio.memory()[static_cast<std::size_t>(a)]);
+    const std::vector<int> a = {1, 7, 9, 6, 2, 5, 0, 0}; // the band's top: 179.625 MHz
+    const std::vector<int> b = {4, 0, 0, 0, 2, 5, 0, 0}; // the band's default: 400.025 MHz
+    std::copy(a.begin(), a.end(), expected.begin() + 8);
+    std::copy(b.begin(), b.end(), expected.begin() + 32 + 8);
+
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(rowBytes(240, 243), expected);
+    EXPECT_TRUE(imageMatchesRadio(224, 239));
+    EXPECT_EQ(w->Text_Freq_a->Text(), "179.62500");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+}
+
 TEST_F(OptionTransfer, WriteSendsEachRowToItsOwnAddress) {
     for (int r = 224; r <= 244; ++r)
         for (int c = 0; c < 16; ++c)

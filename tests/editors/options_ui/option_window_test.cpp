@@ -13,25 +13,6 @@ namespace {
 
 using Bytes = std::vector<int>;
 
-// An option block of 0xFF with some bytes set.
-Bytes blankOptionsWith(std::initializer_list<std::pair<int, int>> set) {
-    Bytes b(64, 0xFF);
-    for (auto [i, v] : set)
-        b[static_cast<std::size_t>(i)] = v;
-    return b;
-}
-
-// A VFO record as its two rows hold it: bytes 0..7 and 27 carried, the rest as given.
-Bytes vfoRecord(int carried, Bytes freq, Bytes offset, Bytes tones, int band, int b28, int b29,
-                int b30, int b31) {
-    Bytes r(8, carried);
-    r.insert(r.end(), freq.begin(), freq.end());
-    r.insert(r.end(), offset.begin(), offset.end());
-    r.insert(r.end(), tones.begin(), tones.end());
-    r.insert(r.end(), {band, carried, b28, b29, b30, b31});
-    return r;
-}
-
 using OptionWindow = OptionWindowTest;
 
 TEST_F(OptionWindow, OpensOnABlankImage) {
@@ -41,17 +22,11 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(state->Option_Loaded, -1);
 
-    // Every field writes back what it shows; the channel total and the password are only shown.
-    EXPECT_EQ(optionBytes(),
-              blankOptionsWith({{0, 1},  {2, 2},  {4, 9},  {6, 39}, {7, 6},  {8, 10},  {14, 5},
-                                {15, 1}, {16, 2}, {18, 3}, {20, 2}, {21, 3}, {22, 30}, {23, 2},
-                                {24, 2}, {25, 1}, {26, 1}, {31, 2}, {44, 1}, {45, 1}}));
-    // The empty frequency takes the band's low default; last offset, tones off (0x00 0x00), UHF,
-    // shift minus, code 15, both hidden lists last, step 25 kHz, low power, narrow.
-    const Bytes vfo = vfoRecord(0xFF, {4, 0, 0, 0, 2, 5, 0, 0}, {0, 9, 9, 9, 5, 0}, {0, 0, 0, 0}, 1,
-                                0x2E, 0x21, 0x4F, 0xFF);
-    EXPECT_EQ(vfoBytes(240), vfo);
-    EXPECT_EQ(vfoBytes(242), vfo);
+    // Every field shows what it can of the erased bytes, and every byte stays as it was.
+    EXPECT_EQ(optionBytes(), Bytes(64, 0xFF));
+    EXPECT_EQ(vfoBytes(240), Bytes(32, 0xFF));
+    EXPECT_EQ(vfoBytes(242), Bytes(32, 0xFF));
+    // Digits that are no frequency show the band's default.
     EXPECT_EQ(w->Text_Freq_a->Text(), "400.02500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
     EXPECT_EQ(w->Text_Range_A->Text(), "400 - 519.9950");
@@ -92,16 +67,16 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
 TEST_F(OptionWindow, OpensOnTheStartUpImage) {
     const Bytes options = optionBytes();
     const Bytes vfoA = vfoBytes(240);
-    Bytes vfoB = vfoBytes(242);
+    const Bytes vfoB = vfoBytes(242);
     frm_option* w = open();
     ASSERT_NE(w, nullptr);
 
+    // Side B's tones are off as 0xFF pairs, which the window would store as 0x00 pairs: shown,
+    // they stay as they are.
     EXPECT_EQ(optionBytes(), options);
     EXPECT_EQ(vfoBytes(240), vfoA);
-    // Side B's tones are off as 0xFF pairs; the window writes off as 0x00 pairs.
-    for (int j = 22; j <= 25; ++j)
-        vfoB[static_cast<std::size_t>(j)] = 0;
     EXPECT_EQ(vfoBytes(242), vfoB);
+    EXPECT_EQ(w->Combo_r_ctdcs_b->Text(), "OFF");
     EXPECT_EQ(w->Text_Freq_a->Text(), "136.02500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
     EXPECT_EQ(w->Text_Range_A->Text(), "130 - 179.9950");
@@ -136,11 +111,11 @@ TEST_F(OptionWindow, CellsOutsideTheByteRangeShowTheLastItem) {
     EXPECT_EQ(w->Combo_Band_A->Text(), "UHF");
     EXPECT_EQ(w->Combo_sft_d_b->Text(), "-");
     EXPECT_EQ(w->Combo_S_info_b->Text(), "15");
-    EXPECT_EQ((Bytes{opt(6), opt(16), opt(0), vfoA(26), vfoB(28)}), (Bytes{39, 2, 1, 1, 0x2E}));
+    EXPECT_EQ((Bytes{opt(6), opt(16), opt(0), vfoA(26), vfoB(28)}), (Bytes{-1, 1000, -7, -5, -1}));
 }
 
-// Bits 0x04, 0x20 and 0x40 of byte 42 belong to no field of the window; Beep and Lock are
-// cleared and ticked again by every display.
+// Bits 0x04, 0x20 and 0x40 of byte 42 belong to no field of the window; Beep and Lock stay
+// ticked, and Lock's byte stays 5, through every display and every edit of another field.
 TEST_F(OptionWindow, CarriedFlagsAndTicksSurviveDisplaysAndEdits) {
     opt(42) = 0x64 | 0x01; // carried bits and the channel-mode menu
     opt(15) = 1;           // Beep
@@ -174,7 +149,7 @@ TEST_F(OptionWindow, CarriedFlagsAndTicksSurviveDisplaysAndEdits) {
         EXPECT_EQ(w->Check_Beep->Value(), 1);
         EXPECT_EQ(w->Check_Lock->Value(), 1);
         EXPECT_EQ(opt(15), 1);
-        EXPECT_EQ(opt(45), 1);
+        EXPECT_EQ(opt(45), 5);
     }
     EXPECT_EQ(opt(42), 0x64 | 0x10);
 }
@@ -215,14 +190,18 @@ TEST_F(OptionWindow, DefaultRestoresTheFieldsAndKeepsTheRest) {
         EXPECT_EQ(*cell, v);
     ProgramState defaults = *state;
     Option_Default(defaults);
-    // The option fields and the VFO records are the defaults, written back as the fields show
-    // them (tones off as 0x00 pairs).
+    // The option fields and the VFO records are the defaults as they are (side B's tones off
+    // as 0xFF pairs): showing them stores nothing.
     EXPECT_EQ(optionBytes(), [&] {
         Bytes b;
         for (int i = 0; i < 64; ++i)
             b.push_back(defaults.Mem_Image(226 + i / 16, i % 16));
         return b;
     }());
+    for (int r = 240; r <= 243; ++r)
+        for (int c = 0; c < 16; ++c)
+            EXPECT_EQ(state->Mem_Image(r, c), defaults.Mem_Image(r, c)) << r << "," << c;
+    EXPECT_EQ(vfoB(22), 0xFF);
     EXPECT_EQ(w->Text_Freq_a->Text(), "136.02500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
     EXPECT_EQ(w->Combo_Band_A->Text(), "VHF");
