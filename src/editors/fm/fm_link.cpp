@@ -78,10 +78,10 @@ std::vector<WriteFrame> fmWritePlan(const FmStage& stage) {
 FmRead fmUnpack(const RxTable& replies) {
     FmRead out;
     auto record = [&replies](int row, int offset) {
-        std::array<Int16, Row_Bytes> r{};
+        StageRow r{};
         for (int c = 0; c < Row_Bytes; ++c)
             r[static_cast<std::size_t>(c)] = replies(row, Reply_Data_Column + offset + c);
-        return decodeRecord(r);
+        return r;
     };
     for (int i = First_Reply_Row; i <= Limit_Reply_Row; ++i) {
         // The grid row of a reply follows from the address it echoes.
@@ -92,16 +92,15 @@ FmRead fmUnpack(const RxTable& replies) {
             continue;
         const int first = static_cast<int>(n);
         const int records = i < Limit_Reply_Row ? Records_Per_Block : 1;
-        for (int k = 0; k < records && first + k <= Channel_Count; ++k)
-            out.rows[static_cast<std::size_t>(first + k - 1)] = record(i, k * Row_Bytes);
+        for (int k = 0; k < records && first + k <= Channel_Count; ++k) {
+            const auto at = static_cast<std::size_t>(first + k - 1);
+            out.records[at] = record(i, k * Row_Bytes);
+            out.rows[at] = decodeRecord(*out.records[at]);
+        }
     }
-    std::array<Int16, Limit_Bytes> limits{};
-    for (int c = 0; c < Limit_Bytes; ++c)
-        limits[static_cast<std::size_t>(c)] = replies(Limit_Reply_Row, Reply_Data_Column + c);
-    out.limits = decodeLimits(limits);
-    for (std::size_t c = 0; c < out.radioBytes.size(); ++c)
-        out.radioBytes[c] =
-            replies(Limit_Reply_Row, Reply_Data_Column + Limit_Bytes + static_cast<int>(c));
+    out.limitRow = record(Limit_Reply_Row, 0);
+    out.limits =
+        decodeLimits(std::span<const Int16, Limit_Bytes>(out.limitRow.data(), Limit_Bytes));
     return out;
 }
 

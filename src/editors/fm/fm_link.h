@@ -28,12 +28,13 @@ std::uint16_t fmAddress(int offset);
 // The 17 row frames of a write of the stage as it is now: channels 1-16, then the limits.
 std::vector<link::WriteFrame> fmWritePlan(const FmStage& stage);
 
-// What a read brings: the grid rows its replies fill (by the address each reply echoes), the
-// four band-limit boxes and the radio's own bytes beside the limits.
+// What a read brings: the grid rows its replies fill (by the address each reply echoes) with
+// the records they show, the four band-limit boxes, and the whole limit row as the radio sent it.
 struct FmRead {
     std::array<std::optional<FmCells>, Channel_Count> rows;
+    std::array<std::optional<StageRow>, Channel_Count> records;
     LimitTexts limits;
-    std::array<Int16, Row_Bytes - Limit_Bytes> radioBytes{};
+    StageRow limitRow{};
 };
 FmRead fmUnpack(const RxTable& replies);
 

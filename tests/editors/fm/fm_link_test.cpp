@@ -100,9 +100,14 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
                                            : FmCells{};
         ASSERT_TRUE(read.rows[static_cast<std::size_t>(n - 1)]) << n;
         EXPECT_EQ(*read.rows[static_cast<std::size_t>(n - 1)], expected) << n;
+        // And the record's bytes as the radio sent them.
+        const auto& rec = read.records[static_cast<std::size_t>(n - 1)];
+        ASSERT_TRUE(rec) << n;
+        const auto* at = radio.memory().data() + 0x3000 + 16 * (n - 1);
+        EXPECT_TRUE(std::equal(rec->begin(), rec->end(), at)) << n;
     }
     EXPECT_EQ(read.limits, (LimitTexts{"136.00000", "174.00000", "400.00000", "479.00000"}));
-    EXPECT_EQ(read.radioBytes, (std::array<Int16, 4>{0x5A, 0x5B, 0x5C, 0x5D}));
+    EXPECT_TRUE(std::equal(read.limitRow.begin(), read.limitRow.end(), Radio_Limits.begin()));
 }
 
 TEST_F(FmLink, UnpackPlacesRepliesByTheAddressTheyEcho) {
