@@ -57,10 +57,7 @@ struct FmFileRead {
     std::optional<DataFileError> error; // cannot be read, or a value that is not a byte
     bool notFmFile = false;             // laid out otherwise: as `layout` says
     std::vector<LineRun> layout;
-    // A band-limit value that is not a digit: its place among the file's values (from 0).
-    std::optional<std::size_t> badDigitAt;
-    Int16 badDigit = 0;
-    bool ok() const { return !error && !notFmFile && !badDigitAt; }
+    bool ok() const { return !error && !notFmFile; }
 };
 FmFileRead loadFmFile(const std::string& path);
 // Why a load failed, for the user: what the file holds and what an FM file holds.

@@ -333,8 +333,6 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         {"missing", "", "does not exist"},
         {"not a number", good.substr(0, 20) + "x" + good.substr(21), "not a number (0x)"},
         {"above 255", " 16  256 " + good.substr(9), "outside 0-255 (256)"},
-        {"a band-limit digit of 10", channels + " 1  3  6  1  7  10 " + limitLine.substr(18),
-         "Value 359 of the file is 10, but a band limit takes one digit 0-9 there"},
         {"a calibration file", lines(16, 16),
          "it holds 16 lines of 16 values, as a calibration file"},
         {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},

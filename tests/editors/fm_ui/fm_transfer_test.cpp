@@ -425,6 +425,18 @@ TEST_F(FmFileWindow, ErasedLimitsAreSavedAsTheyCame) {
         "\r\n 255  255  255  255  255  255  255  255  255  255  255  255  17  34  51  68  0  0  "
         "0  0  0  0 \r\n"))
         << readAll(path);
+
+    // The file so saved loads back, its limits shown as none, and saves again as it was.
+    const std::string saved = readAll(path);
+    w->Command_Clear->click();
+    prompts.clear();
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
+    prompts.clear();
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(readAll(path), saved);
 }
 
 // An FM file as a user may hold one: every value, saved again with no edit, comes back as it was.
@@ -531,8 +543,6 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         {"a count other than 16", fmText(15, 0),
          "This is not a file of FM radio channels: it holds 1 line of 1 value, then 17 lines of "
          "22 values; "},
-        {"a band-limit digit of 12", fmText(16, 12),
-         "Value 354 of the file is 12, but a band limit takes one digit 0-9 there"},
     };
     state->File_Name = path;
     for (const auto& c : cases) {
