@@ -687,9 +687,10 @@ void dtmfBlock(const std::uint8_t* data, std::size_t size) {
 void fmRecord(const std::uint8_t* data, std::size_t size) {
     using namespace zepha::fm;
     Cells in(data, size);
-    FmStage stage = emptyStage();
-    in.fillRows(stage, 0, 0);
-    in.fillRows(stage, Limit_Row, Limit_Row);
+    // What a read or a file gave: channel 1 and the limit row.
+    FmStage base{};
+    in.fillRows(base, 0, 0);
+    in.fillRows(base, Limit_Row, Limit_Row);
     auto show = [](const FmStage& st) {
         std::array<Int16, Row_Bytes> rec{};
         std::array<Int16, Limit_Bytes> lim{};
@@ -699,26 +700,64 @@ void fmRecord(const std::uint8_t* data, std::size_t size) {
             lim[static_cast<std::size_t>(c)] = st(Limit_Row, c);
         return std::make_pair(decodeRecord(rec), decodeLimits(lim));
     };
-    bool digitLimits = true;
-    for (int c = 0; c < Limit_Bytes; ++c)
-        digitLimits = digitLimits && stage(Limit_Row, c) >= 0 && stage(Limit_Row, c) <= 9;
-    const auto first = show(stage);
+    const auto first = show(base);
+    auto sameRow = [](const FmStage& a, const FmStage& b, int row, int from, int to) {
+        for (int c = from; c < to; ++c)
+            if (a(row, c) != b(row, c))
+                return false;
+        return true;
+    };
+
+    // Shown and packed again with nothing changed: every byte as it came, whatever it was.
+    constexpr LimitEdits Untouched = {false, false, false, false};
+    FmStage stage = emptyStage();
+    Save_FM_Row(stage, base, 1, first.first, RowEdits{false, false}, first.second, Untouched);
+    require(sameRow(stage, base, 0, 0, Row_Bytes), "an untouched FM channel changed when packed");
+    require(sameRow(stage, base, Limit_Row, 0, Row_Bytes),
+            "untouched FM band limits changed when packed");
     if (in.wide())
         return;
-    Save_FM_Row(stage, 1, first.first, first.second);
-    const auto second = show(stage);
-    // A channel whose frequency the grid would take as typed comes back as it was, with a name of
-    // up to six characters (a record can hold eight, which the name cell cuts to six). Digits
-    // that are none, or a frequency outside the broadcast band, are not the editor's to keep.
+
+    // A field the user changes writes its own bytes alone: the name not the frequency, the
+    // frequency of a channel shown not its name, one limit box not the others.
+    if (!first.first.freq.empty()) {
+        stage = emptyStage();
+        Save_FM_Row(stage, base, 1, {first.first.freq, "AB CD"}, RowEdits{false, true},
+                    first.second, Untouched);
+        require(sameRow(stage, base, 0, 0, Rec_Name), "an FM name changed the frequency");
+        stage = emptyStage();
+        Save_FM_Row(stage, base, 1, {"99.9", first.first.name}, RowEdits{true, false}, first.second,
+                    Untouched);
+        require(sameRow(stage, base, 0, Rec_Name, Row_Bytes),
+                "an FM frequency changed the station name");
+    }
+    fm::LimitTexts typed = first.second;
+    typed[1] = "410";
+    stage = emptyStage();
+    Save_FM_Row(stage, base, 1, first.first, RowEdits{false, false}, typed,
+                {false, true, false, false});
+    require(sameRow(stage, base, Limit_Row, 0, Limit_Digit_Count) &&
+                sameRow(stage, base, Limit_Row, 2 * Limit_Digit_Count, Row_Bytes),
+            "an FM band limit box changed another's bytes");
+
+    // A channel whose frequency the grid would take as typed, typed again as it shows, shows the
+    // same (a name cell holds six characters of the eight a record can show).
     const FreqEntry entry = FM_Freq_Entry(first.first.freq);
     if (entry.kind == FreqEntry::Kind::Accepted && entry.cell == first.first.freq) {
-        require(second.first.freq == first.first.freq, "an FM frequency changed when stored back");
+        stage = emptyStage();
+        Save_FM_Row(stage, base, 1, first.first, RowEdits{true, true}, first.second,
+                    {true, true, true, true});
+        const auto second = show(stage);
+        require(second.first.freq == first.first.freq, "an FM frequency changed when typed again");
         if (first.first.name.size() <= static_cast<std::size_t>(Name_Chars))
             require(second.first.name == first.first.name,
-                    "an FM station name changed when stored back");
+                    "an FM station name changed when typed again");
+        bool digitLimits = true;
+        for (int c = 0; c < Limit_Bytes; ++c)
+            digitLimits = digitLimits && base(Limit_Row, c) >= 0 && base(Limit_Row, c) <= 9;
+        if (digitLimits)
+            require(second.second == first.second, "an FM band limit changed when typed again");
     }
-    if (digitLimits)
-        require(second.second == first.second, "an FM band limit changed when stored back");
 }
 
 // ---- Two-tone block ----
@@ -1043,32 +1082,70 @@ void altStage(const std::uint8_t* data, std::size_t size) {
     using namespace zepha::alt;
     static ProgramState s = startState();
     Cells in(data, size);
-    AltStage read;
-    in.fillRows(read, 0, Stage_Rows - 1);
-    // As a read leaves it, then as a store (for the write and the file) leaves it. The first
-    // store takes the texts as the window shows them (a password of bytes above 9 gives its first
-    // six digits, a limit its first three); what it stored shows the same when stored again.
+    AltStage rows;
+    in.fillRows(rows, 0, Stage_Rows - 1);
+    const auto shownAgain = [](const AltStage& base, VfoFrom from) {
+        return packStage(s, base, decodeOptions(s, base),
+                         decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, from),
+                         decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, from));
+    };
     if (in.wide()) {
-        decodeOptions(s, read);
-        decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
-        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio);
+        // Any cell values: shown and packed without reading outside a table.
+        shownAgain(baseFromRead(s, rows), VfoFrom::Radio);
+        shownAgain(rows, VfoFrom::File);
         return;
     }
-    const AltStage once = storeStage(
-        s, decodeOptions(s, read), decodeVfo(s, read, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio),
-        decodeVfo(s, read, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
+
+    // A read: what it gives, shown and packed again with no control changed, comes back as it
+    // came, but for a record frequency the window cannot show, which goes back as the one shown.
+    const AltStage base = baseFromRead(s, rows);
+    for (int r = 0; r < Stage_Rows; ++r) {
+        for (int c = 0; c < Row_Bytes; ++c) {
+            const bool option = r < Option_Rows;
+            const bool record = r >= Store_Vfo_A_Row && r < Store_Vfo_B_Row + 2;
+            const bool frequency = (r == Store_Vfo_A_Row || r == Store_Vfo_B_Row) && c >= 8;
+            if (option)
+                require(base(r, c) == rows(r, c), "a read's option byte is not its base");
+            else if (record && !frequency)
+                require(base(r, c) == rows(r + Read_Vfo_A_Row - Store_Vfo_A_Row, c),
+                        "a read's record byte is not its base");
+            else if (!record)
+                require(base(r, c) == 0, "a read's base holds a row it did not read");
+        }
+    }
+    require(shownAgain(base, VfoFrom::Radio) == base,
+            "a read shown and packed with nothing changed comes back otherwise");
+    // A file: all twelve rows come back as they came.
+    AltStage file = rows;
+    for (int r = File_Rows; r < Stage_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            file(r, c) = 0;
+    require(shownAgain(file, VfoFrom::File) == file,
+            "a file shown and saved with nothing changed comes back otherwise");
+
+    // What the user sees, changed to itself, is stored in the form that shows it again, and a
+    // second store keeps it.
+    const auto changedOnce = [](const AltStage& base) {
+        OptionValues o = decodeOptions(s, base);
+        VfoValues a = decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
+        VfoValues b = decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
+        o.edits = OptionEdits{};
+        a.edits = b.edits = VfoEdits{};
+        return packStage(s, base, o, a, b);
+    };
+    const AltStage once = changedOnce(file);
     const OptionValues options = decodeOptions(s, once);
     const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
     const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-    const AltStage stored = storeStage(s, options, a, b);
-    require(sameOptions(decodeOptions(s, stored), options),
+    const AltStage twice = changedOnce(once);
+    require(sameOptions(decodeOptions(s, twice), options),
             "an alternative option shows otherwise once stored again");
-    require(sameVfo(decodeVfo(s, stored, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
-                sameVfo(decodeVfo(s, stored, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
+    require(sameVfo(decodeVfo(s, twice, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
+                sameVfo(decodeVfo(s, twice, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
             "an alternative VFO field shows otherwise once stored again");
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
-            require(stored(r, c) >= 0 && stored(r, c) <= 255, "a stored byte is no byte");
+            require(once(r, c) >= 0 && once(r, c) <= 255, "a stored byte is no byte");
 }
 
 } // namespace

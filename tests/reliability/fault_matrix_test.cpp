@@ -54,15 +54,33 @@ struct WindowRow {
     const char* closeButton = "Command_close";
     // What the program must know before the window opens.
     std::function<void(ProgramState&)> prepare = [](ProgramState&) {};
+    // What the user gives the window before its transfer.
+    std::function<void(Form&)> fillIn = [](Form&) {};
 };
 
-// Band limits the program knows before the FM editor opens, so that its boxes open with limits
-// it may write (before any, they show 0 and -1, which it never writes).
+// Band limits the program knows before the FM editor opens, against which its band A limits are
+// checked.
 void identified(ProgramState& s) {
     s.Band_A_Low = emulator::EmulatedRadio::Band_A_Low;
     s.Band_A_High = emulator::EmulatedRadio::Band_A_High + 1;
     s.Band_B_Low = emulator::EmulatedRadio::Band_B_Low;
     s.Band_B_High = emulator::EmulatedRadio::Band_B_High + 1;
+}
+
+// The FM editor writes only band limits it read, loaded or was given: the user types them.
+void typeFmLimits(Form& w) {
+    const std::pair<const char*, int> boxes[] = {
+        {"Text_pvfo1_A", emulator::EmulatedRadio::Band_A_Low},
+        {"Text_pvfo2_A", emulator::EmulatedRadio::Band_A_High},
+        {"Text_pvfo1_B", emulator::EmulatedRadio::Band_B_Low},
+        {"Text_pvfo2_B", emulator::EmulatedRadio::Band_B_High},
+    };
+    for (const auto& [name, mhz] : boxes) {
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(mhz));
+    }
 }
 
 template <class W> std::function<bool(Form&)> busyOf() {
@@ -123,7 +141,8 @@ const std::vector<WindowRow>& windows() {
          .report = FailReport::B,
          .retries = true,
          .thirdFrame = 0x3020,
-         .prepare = identified},
+         .prepare = identified,
+         .fillIn = typeFmLimits},
         {.name = "two_tone",
          .form = forms::frm_2tone,
          .open = &MDImain::Open_2Tone_Editor,
@@ -274,7 +293,10 @@ protected:
     Form* openWindow(const WindowRow& row) {
         row.prepare(*state);
         (main.get()->*row.open)();
-        return main->host().form(row.form);
+        Form* w = main->host().form(row.form);
+        if (w != nullptr)
+            row.fillIn(*w);
+        return w;
     }
 
     static void press(Form& w, const char* button) {

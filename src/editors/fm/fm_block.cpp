@@ -81,47 +81,103 @@ std::array<Int16, Limit_Digit_Count> Band_Lim_Digits(int mhz) {
             static_cast<Int16>(v % 10)};
 }
 
-void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits) {
-    if (row < 1 || row > Channel_Count)
-        return;
-    const int s = row - 1;
-    std::string f(trimBlanks(cells.freq));
-    if (f.empty()) {
-        // An empty channel keeps no name.
-        for (int c = 0; c < Row_Bytes; ++c)
-            stage(s, c) = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
-    } else {
-        // Three whole digits, so that every digit has its place: 88.90000 -> 088.90000.
-        if (Val(f) < 100)
-            f = "0" + f;
-        auto charAt = [&f](std::size_t i) { return i < f.size() ? f[i] : ' '; };
-        for (std::size_t i = 0; i < Whole_Digits; ++i)
-            stage(s, Rec_Freq + static_cast<int>(i)) = static_cast<Int16>(digitOf(charAt(i)));
-        for (std::size_t i = 0; i < Freq_Digit_Count - Whole_Digits; ++i)
-            stage(s, Rec_Freq + static_cast<int>(Whole_Digits + i)) =
-                static_cast<Int16>(digitOf(charAt(Decimals_At + i)));
-        for (int c = Rec_Name; c < Row_Bytes; ++c)
-            stage(s, c) = Empty_Name_Byte;
+namespace {
 
-        const std::vector<std::string_view> name = utf8Characters(trimBlanks(cells.name));
-        const int length = std::min<int>(static_cast<int>(name.size()), Name_Chars);
-        for (int k = 0; k < length; ++k) {
-            // A character the radio has no single byte for leaves its byte unused.
-            const std::string_view ch = name[static_cast<std::size_t>(k)];
-            const auto code = static_cast<unsigned char>(ch[0]);
-            // Every code a received name shows (up to 127) goes back as it came.
-            if (ch.size() == 1 && code >= ' ' && code <= Name_Code_High)
-                stage(s, Name_Start[length] + k) = code;
-        }
+void putFreq(StageRow& rec, std::string f) {
+    // Three whole digits, so that every digit has its place: 88.90000 -> 088.90000.
+    if (Val(f) < 100)
+        f = "0" + f;
+    auto charAt = [&f](std::size_t i) { return i < f.size() ? f[i] : ' '; };
+    for (std::size_t i = 0; i < Whole_Digits; ++i)
+        rec[static_cast<std::size_t>(Rec_Freq) + i] = static_cast<Int16>(digitOf(charAt(i)));
+    for (std::size_t i = 0; i < Freq_Digit_Count - Whole_Digits; ++i)
+        rec[static_cast<std::size_t>(Rec_Freq) + Whole_Digits + i] =
+            static_cast<Int16>(digitOf(charAt(Decimals_At + i)));
+}
+
+void putName(StageRow& rec, std::string_view text) {
+    for (int c = Rec_Name; c < Row_Bytes; ++c)
+        rec[static_cast<std::size_t>(c)] = Empty_Name_Byte;
+    const std::vector<std::string_view> name = utf8Characters(trimBlanks(text));
+    const int length = std::min<int>(static_cast<int>(name.size()), Name_Chars);
+    for (int k = 0; k < length; ++k) {
+        // A character the radio has no single byte for leaves its byte unused. A blank inside
+        // the name is kept; every code a received name shows (up to 127) goes back as it came.
+        const std::string_view ch = name[static_cast<std::size_t>(k)];
+        const auto code = static_cast<unsigned char>(ch[0]);
+        if (ch.size() == 1 && code >= ' ' && code <= Name_Code_High)
+            rec[static_cast<std::size_t>(Name_Start[length] + k)] = code;
     }
+}
 
+StageRow rowOf(std::span<const Int16, Row_Bytes> bytes) {
+    StageRow r{};
+    std::copy(bytes.begin(), bytes.end(), r.begin());
+    return r;
+}
+
+std::span<const Int16, Row_Bytes> span(const StageRow& r) {
+    return std::span<const Int16, Row_Bytes>(r.data(), Row_Bytes);
+}
+
+} // namespace
+
+StageRow packRecord(std::span<const Int16, Row_Bytes> base, const FmCells& cells, RowEdits edits) {
+    StageRow rec = rowOf(base);
+    const std::string f(trimBlanks(cells.freq));
+    if (edits.freq) {
+        if (f.empty()) {
+            // The channel is deleted, its name with it.
+            for (int c = 0; c < Row_Bytes; ++c)
+                rec[static_cast<std::size_t>(c)] = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
+            return rec;
+        }
+        // A row that showed no channel gets a whole new one: bytes behind it that the window
+        // never showed do not become its name.
+        if (decodeRecord(base).freq.empty())
+            edits.name = true;
+        putFreq(rec, f);
+    } else if (f.empty()) {
+        // No channel shown: a name has nothing to belong to.
+        return rec;
+    }
+    if (edits.name)
+        putName(rec, cells.name);
+    return rec;
+}
+
+StageRow packLimits(std::span<const Int16, Row_Bytes> base, const LimitTexts& limits,
+                    const LimitEdits& edits) {
+    StageRow row = rowOf(base);
     for (int b = 0; b < Limit_Count; ++b) {
+        if (!edits[static_cast<std::size_t>(b)])
+            continue;
         const double v = Round_Half_Even(Val(limits[static_cast<std::size_t>(b)]));
         const int mhz = v < 0 ? 0 : v > 999 ? 999 : static_cast<int>(v);
         const auto digits = Band_Lim_Digits(mhz);
         for (int i = 0; i < Limit_Digit_Count; ++i)
-            stage(Limit_Row, b * Limit_Digit_Count + i) = digits[static_cast<std::size_t>(i)];
+            row[static_cast<std::size_t>(b * Limit_Digit_Count + i)] =
+                digits[static_cast<std::size_t>(i)];
     }
+    return row;
+}
+
+void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& cells, RowEdits edits,
+                 const LimitTexts& limits, const LimitEdits& limitEdits) {
+    if (row < 1 || row > Channel_Count)
+        return;
+    const int s = row - 1;
+    const StageRow rec = packRecord(span(stageRow(base, s)), cells, edits);
+    const StageRow lim = packLimits(span(stageRow(base, Limit_Row)), limits, limitEdits);
+    for (int c = 0; c < Row_Bytes; ++c) {
+        stage(s, c) = rec[static_cast<std::size_t>(c)];
+        stage(Limit_Row, c) = lim[static_cast<std::size_t>(c)];
+    }
+}
+
+void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits) {
+    const FmStage base = stage;
+    Save_FM_Row(stage, base, row, cells, RowEdits{}, limits, {true, true, true, true});
 }
 
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {

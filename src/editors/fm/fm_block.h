@@ -74,8 +74,31 @@ struct FmCells {
     bool operator==(const FmCells&) const = default;
 };
 
-// Encodes a grid row (1..16) into stage row - 1, and the four boxes into the limit row; the
-// radio's own limit bytes stay. A cell's text is taken without its outer blanks.
+// Which fields of a channel the user changed since the window last showed it from data. A
+// row the window never filled from data counts as changed: it shows the window's own defaults.
+struct RowEdits {
+    bool freq = true;
+    bool name = true;
+};
+// Per band-limit box: whether the user changed it since it was filled.
+using LimitEdits = std::array<bool, Limit_Count>;
+
+// One channel record packed from `base` (the bytes the last read or file load gave): only the
+// fields the user changed are written. A frequency emptied deletes the channel (the empty
+// record); a frequency given to a row that showed no channel makes a new one, its name from the
+// name cell; a name is placed by its length. A cell's text is taken without its outer blanks.
+StageRow packRecord(std::span<const Int16, Row_Bytes> base, const FmCells& cells, RowEdits edits);
+// The limit row packed from `base`: the three digit bytes of each changed box, the rest as the
+// base holds it (a box left alone goes back as it came, erased or not).
+StageRow packLimits(std::span<const Int16, Row_Bytes> base, const LimitTexts& limits,
+                    const LimitEdits& edits);
+
+// Packs grid row `row` (1..16) into stage row - 1, and the four boxes into the limit row, each
+// from the same rows of `base`.
+void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& cells, RowEdits edits,
+                 const LimitTexts& limits, const LimitEdits& limitEdits);
+// The same with every field changed, on the stage's own bytes: the row and the limits as the
+// cells and boxes give them, the radio's own limit bytes as they stand.
 void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits);
 
 // The record of a channel as the grid shows it. Name bytes other than codes 33..127 drop out.

@@ -78,10 +78,10 @@ std::vector<WriteFrame> fmWritePlan(const FmStage& stage) {
 FmRead fmUnpack(const RxTable& replies) {
     FmRead out;
     auto record = [&replies](int row, int offset) {
-        std::array<Int16, Row_Bytes> r{};
+        StageRow r{};
         for (int c = 0; c < Row_Bytes; ++c)
             r[static_cast<std::size_t>(c)] = replies(row, Reply_Data_Column + offset + c);
-        return decodeRecord(r);
+        return r;
     };
     for (int i = First_Reply_Row; i <= Limit_Reply_Row; ++i) {
         // The grid row of a reply follows from the address it echoes.
@@ -92,16 +92,15 @@ FmRead fmUnpack(const RxTable& replies) {
             continue;
         const int first = static_cast<int>(n);
         const int records = i < Limit_Reply_Row ? Records_Per_Block : 1;
-        for (int k = 0; k < records && first + k <= Channel_Count; ++k)
-            out.rows[static_cast<std::size_t>(first + k - 1)] = record(i, k * Row_Bytes);
+        for (int k = 0; k < records && first + k <= Channel_Count; ++k) {
+            const auto at = static_cast<std::size_t>(first + k - 1);
+            out.records[at] = record(i, k * Row_Bytes);
+            out.rows[at] = decodeRecord(*out.records[at]);
+        }
     }
-    std::array<Int16, Limit_Bytes> limits{};
-    for (int c = 0; c < Limit_Bytes; ++c)
-        limits[static_cast<std::size_t>(c)] = replies(Limit_Reply_Row, Reply_Data_Column + c);
-    out.limits = decodeLimits(limits);
-    for (std::size_t c = 0; c < out.radioBytes.size(); ++c)
-        out.radioBytes[c] =
-            replies(Limit_Reply_Row, Reply_Data_Column + Limit_Bytes + static_cast<int>(c));
+    out.limitRow = record(Limit_Reply_Row, 0);
+    out.limits =
+        decodeLimits(std::span<const Int16, Limit_Bytes>(out.limitRow.data(), Limit_Bytes));
     return out;
 }
 
@@ -207,7 +206,6 @@ FmFileRead loadFmFile(const std::string& path) {
     const std::size_t count = lines.size();
     // The count line, the channel lines and, in a whole file, the limit line.
     constexpr auto Channels_Only = static_cast<std::size_t>(1 + Channel_Count);
-    constexpr std::size_t Limit_Line = Channels_Only;
     bool laidOut = (count == Channels_Only || count == Channels_Only + 1) &&
                    lines[0] == std::vector<Int16>{File_Row_Count};
     for (std::size_t i = 1; i < count && laidOut; ++i)
@@ -217,18 +215,9 @@ FmFileRead loadFmFile(const std::string& path) {
         out.layout = layoutOf(lines);
         return out;
     }
+    // The limit row holds its bytes as the radio gave them: an erased limit (255) is saved and
+    // loaded as it is, and shown as no limit.
     out.withLimits = count == Channels_Only + 1;
-    if (out.withLimits) {
-        const std::vector<Int16>& limits = lines[Limit_Line];
-        for (int c = 0; c < Limit_Bytes; ++c) {
-            const Int16 v = limits[static_cast<std::size_t>(c)];
-            if (v > 9) {
-                out.badDigitAt = 1 + Channel_Count * File_Row_Values + static_cast<std::size_t>(c);
-                out.badDigit = v;
-                return out;
-            }
-        }
-    }
     for (std::size_t i = 1; i < count; ++i)
         for (int c = 0; c < Row_Bytes; ++c)
             out.stage(static_cast<int>(i - 1), c) = lines[i][static_cast<std::size_t>(c)];
@@ -238,14 +227,6 @@ FmFileRead loadFmFile(const std::string& path) {
 std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese) {
     if (read.error)
         return dataFileErrorText(*read.error, chinese);
-    if (read.badDigitAt) {
-        const std::string n = std::to_string(*read.badDigitAt + 1);
-        const std::string v = std::to_string(read.badDigit);
-        return chinese ? "文件第 " + n + " 个数值为 " + v +
-                             "，但此处是频段范围的一位数字（0-9）：" + path
-                       : "Value " + n + " of the file is " + v +
-                             ", but a band limit takes one digit 0-9 there: " + path;
-    }
     const std::string holds = layoutText(read.layout, chinese);
     return chinese ? "不是 FM 收音机频道文件：此文件有 " + holds +
                          "；FM 收音机频道文件第一行为 16，其后是 16 行、每行 22 "

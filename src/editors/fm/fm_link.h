@@ -28,12 +28,13 @@ std::uint16_t fmAddress(int offset);
 // The 17 row frames of a write of the stage as it is now: channels 1-16, then the limits.
 std::vector<link::WriteFrame> fmWritePlan(const FmStage& stage);
 
-// What a read brings: the grid rows its replies fill (by the address each reply echoes), the
-// four band-limit boxes and the radio's own bytes beside the limits.
+// What a read brings: the grid rows its replies fill (by the address each reply echoes) with
+// the records they show, the four band-limit boxes, and the whole limit row as the radio sent it.
 struct FmRead {
     std::array<std::optional<FmCells>, Channel_Count> rows;
+    std::array<std::optional<StageRow>, Channel_Count> records;
     LimitTexts limits;
-    std::array<Int16, Row_Bytes - Limit_Bytes> radioBytes{};
+    StageRow limitRow{};
 };
 FmRead fmUnpack(const RxTable& replies);
 
@@ -56,10 +57,7 @@ struct FmFileRead {
     std::optional<DataFileError> error; // cannot be read, or a value that is not a byte
     bool notFmFile = false;             // laid out otherwise: as `layout` says
     std::vector<LineRun> layout;
-    // A band-limit value that is not a digit: its place among the file's values (from 0).
-    std::optional<std::size_t> badDigitAt;
-    Int16 badDigit = 0;
-    bool ok() const { return !error && !notFmFile && !badDigitAt; }
+    bool ok() const { return !error && !notFmFile; }
 };
 FmFileRead loadFmFile(const std::string& path);
 // Why a load failed, for the user: what the file holds and what an FM file holds.

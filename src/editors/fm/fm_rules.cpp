@@ -48,15 +48,46 @@ std::string decimalText(double v) {
     return buf;
 }
 
-bool outsideBand(const ProgramState& s, LimitBox box, double v) {
+LimitBox lowerOf(LimitBox box) {
+    return isBandA(box) ? LimitBox::A_Low : LimitBox::B_Low;
+}
+LimitBox upperOf(LimitBox box) {
+    return isBandA(box) ? LimitBox::A_High : LimitBox::B_High;
+}
+
+// Whether the text is a whole number of MHz that three digit bytes hold: digits, perhaps with
+// decimals, rounded to at most 999.
+bool limitDigits(const std::string& t) {
+    const std::string_view v = trimBlanks(t);
+    if (v.empty() || v.front() < '0' || v.front() > '9')
+        return false;
+    bool point = false;
+    for (char c : v) {
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return Round_Half_Even(Val(v)) <= 999;
+}
+
+// Whether the box's value is no limit of its band. Band A has the identification's range; band
+// B only what three digits hold.
+bool outsideBand(const ProgramState& s, LimitBox box, const std::string& t) {
+    if (!isBandA(box))
+        return !limitDigits(t);
     const BandRange r = bandRange(s, box);
+    const double v = Val(t);
     return v < r.low || v > r.high;
 }
 
+// A lower limit above the upper one; a box without a limit (erased) has no order to keep.
 bool inverted(LimitBox box, const LimitTexts& boxes) {
-    const LimitBox low = isBandA(box) ? LimitBox::A_Low : LimitBox::B_Low;
-    const LimitBox high = isBandA(box) ? LimitBox::A_High : LimitBox::B_High;
-    return Val(text(boxes, low)) > Val(text(boxes, high));
+    const std::string& low = text(boxes, lowerOf(box));
+    const std::string& high = text(boxes, upperOf(box));
+    if (trimBlanks(low).empty() || trimBlanks(high).empty())
+        return false;
+    return Val(low) > Val(high);
 }
 
 } // namespace
@@ -98,7 +129,7 @@ NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq) {
 LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts& boxes) {
     LimitLeave out;
     std::string t = text(boxes, box);
-    if (outsideBand(s, box, Val(t))) {
+    if (outsideBand(s, box, t)) {
         out.fault = LimitFault::OutOfRange;
         t = decimalText(resetValue(s, box));
     } else if (inverted(box, boxes)) {
@@ -106,7 +137,6 @@ LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts&
         t = decimalText(resetValue(s, box));
     }
     out.text = Format_MHz(t, 0);
-    out.inBand = !outsideBand(s, box, Val(out.text));
     return out;
 }
 
@@ -114,20 +144,20 @@ bool FM_Limit_Too_Long(const std::string& text) {
     return utf8Characters(trimBlanks(text)).size() > Limit_Text_Max;
 }
 
-bool FM_Band_Known(const ProgramState& s, LimitBox box) {
-    const BandRange r = bandRange(s, box);
-    return r.low <= r.high;
-}
-
-std::optional<LimitProblem> FM_Limits_Unwritable(const LimitTexts& boxes,
-                                                 const LimitsKnown& known) {
-    for (LimitBox box : {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low, LimitBox::B_High}) {
-        const auto b = static_cast<std::size_t>(box);
-        if (trimBlanks(boxes[b]).empty() || !known[b])
+std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
+                                                 const LimitEdits& edited, bool limitsLoaded) {
+    constexpr LimitBox All[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
+                                LimitBox::B_High};
+    auto changed = [&edited](LimitBox box) { return edited[static_cast<std::size_t>(box)]; };
+    for (LimitBox box : All) {
+        const std::string& t = text(boxes, box);
+        const bool unusable =
+            changed(box) ? !limitDigits(t) || outsideBand(s, box, t) : !limitsLoaded;
+        if (unusable)
             return LimitProblem{box, LimitFault::OutOfRange};
     }
     for (LimitBox box : {LimitBox::A_Low, LimitBox::B_Low})
-        if (inverted(box, boxes))
+        if ((changed(box) || changed(upperOf(box))) && inverted(box, boxes))
             return LimitProblem{box, LimitFault::Order};
     return std::nullopt;
 }

@@ -37,40 +37,34 @@ struct NameEntry {
 };
 NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq);
 
-// The band-limit boxes. Each must lie within its band, Band_x_Low to Band_x_High - 1, and a
-// band's lower limit must not lie above its upper one.
+// The band-limit boxes. A band A limit must lie within band A, Band_A_Low to Band_A_High - 1.
+// The radio's identification gives one range, which is band A's; a band B limit is judged by
+// its digits alone (a whole number of MHz that three digits hold). A band's lower limit must
+// not lie above its upper one, where both boxes hold a limit.
 enum class LimitFault { None, OutOfRange, Order };
 
-// A box being left: what it shows afterwards (the band's own limit in place of a refused value,
-// and always as whole MHz: 136.00000), and whether that lies within the band: before any
-// identification the band is 0 to -1 and no box holds a limit then.
+// A box the user changed, being left: what it shows afterwards (the band's own limit in place
+// of a refused value, and always as whole MHz: 136.00000).
 struct LimitLeave {
     LimitFault fault = LimitFault::None;
     std::string text;
-    bool inBand = false;
 };
 LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts& boxes);
 
 // Whether a box holds more than a limit can be written with (nine characters).
 bool FM_Limit_Too_Long(const std::string& text);
 
-// Whether a box holds a limit: one the radio or a file gave, one the user typed, or one the
-// window opened with from a band the program knows. Not the 0 and -1 a window shows before any
-// identification.
-using LimitsKnown = std::array<bool, Limit_Count>;
-
-// Whether the program knows a range for the box's band (an identification or the options
-// editor set it); before that the band is 0 to -1.
-bool FM_Band_Known(const ProgramState& s, LimitBox box);
-
-// The first box whose value must not go to the radio: empty, not a limit it holds, or a lower
-// limit above its upper one. The band is not asked: the radio's identification gives one range
-// for both bands and cannot judge band B, so what the radio or a file gave goes back as it came.
+// The first box that stops a write: one the user changed to what is no limit (empty, not
+// digits, band A outside its band), a pair the user changed with its lower limit above its
+// upper one, or one left as the window opened with it when no read or file gave the limits (it
+// shows the program's band, which the radio never held there). A box left as a read or a file
+// filled it goes back as it came, erased or not.
 struct LimitProblem {
     LimitBox box;
     LimitFault fault;
 };
-std::optional<LimitProblem> FM_Limits_Unwritable(const LimitTexts& boxes, const LimitsKnown& known);
+std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
+                                                 const LimitEdits& edited, bool limitsLoaded);
 
 // The messages of the boxes.
 std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese);

@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,6 +69,8 @@ frm_FM::frm_FM(FormHost& host, MDImain& main)
                                          PortErrorText{link::Msg_Port_Error, "Operate prompt"});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
+    // A transfer that gave up is no longer connecting: the window says nothing of it.
+    link_->failed = [this] { link_->resetProgress(); };
 }
 
 frm_FM::~frm_FM() = default;
@@ -253,11 +254,18 @@ void frm_FM::Form_Load() {
     numberRows();
     link_->resetProgress();
 
-    Text_pvfo1_FM->setText(QString::fromLatin1(fm::FM_Low_Text));
-    Text_pvfo2_FM->setText(QString::fromLatin1(fm::FM_High_Text));
+    Text_pvfo1_FM->fill(QString::fromLatin1(fm::FM_Low_Text));
+    Text_pvfo2_FM->fill(QString::fromLatin1(fm::FM_High_Text));
+    // The program's bands, shown: not a limit the radio holds, and not the user's. A write
+    // needs the limits read, loaded from a file or typed.
     for (LimitBox box : All_Boxes)
-        setLimit(box, qs(fm::FM_Limit_Box_Text(s_, box)), fm::FM_Band_Known(s_, box));
+        limitBox(box)->fill(qs(fm::FM_Limit_Box_Text(s_, box)));
 
+    // Nothing read or loaded yet: the rows are the window's own, and go out as shown.
+    stage_ = fm::emptyStage();
+    base_ = {};
+    rowEdits_.fill(fm::RowEdits{});
+    limitsLoaded_ = false;
     // Shown, not encoded: the staging rows take them when their rows are first encoded.
     for (const Station& st : Default_Stations)
         showCells(st.row, {st.freq, st.name});
@@ -296,6 +304,13 @@ void frm_FM::showCells(int row, const fm::FmCells& c) {
     MSF_Chann->setTextMatrix(row, Col_Name, qs(c.name));
 }
 
+void frm_FM::showRecord(int row, const fm::StageRow& record) {
+    for (int c = 0; c < fm::Row_Bytes; ++c)
+        base_(row - 1, c) = record[static_cast<std::size_t>(c)];
+    showCells(row, fm::decodeRecord(std::span<const Int16, fm::Row_Bytes>(record)));
+    rowEdits_[static_cast<std::size_t>(row - 1)] = {false, false};
+}
+
 void frm_FM::Show_Edit() {
     const int r = MSF_Chann->Row();
     const int c = MSF_Chann->Col();
@@ -306,7 +321,8 @@ void frm_FM::Show_Edit() {
         return;
     Combo_edit->hide();
     MSF_Chann->openOverlay(*Text_Edit);
-    Text_Edit->setText(MSF_Chann->Text());
+    // The cell's text, not yet the user's: leaving it as it is changes nothing.
+    Text_Edit->fill(MSF_Chann->Text());
     Text_Edit->setFocus();
     // What the user types replaces the text the editor opened with.
     Text_Edit->selectAll();
@@ -323,8 +339,12 @@ void frm_FM::MSF_Chann_LostFocus() {
 
 void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
     const std::string e = Text_Edit->Text().toStdString();
+    const bool typed = Text_Edit->edited();
     Text_Edit->hide();
-    if (col == Col_Freq) {
+    fm::RowEdits& edits = rowEdits_[static_cast<std::size_t>(row - 1)];
+    // An editor opened and left as it was changes nothing: the cell keeps its text, unchecked.
+    if (typed && col == Col_Freq) {
+        edits.freq = true;
         const fm::FreqEntry entry = fm::FM_Freq_Entry(e);
         switch (entry.kind) {
         case fm::FreqEntry::Kind::Accepted:
@@ -338,9 +358,12 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             showCells(row, {});
             break;
         }
-    } else if (col == Col_Name) {
+    } else if (typed && col == Col_Name) {
         const bool haveFreq = !trimBlanks(cells(row).freq).empty();
         const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
+        // A name typed for no channel is dropped; it changes nothing.
+        if (haveFreq)
+            edits.name = true;
         if (entry.tooLong)
             warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",
                  "Operate Prompt");
@@ -349,15 +372,21 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
     Save_FM_Row(row);
     Text_Edit->hide();
     Combo_edit->hide();
-    Text_Edit->setText(QString());
+    Text_Edit->fill(QString());
     Combo_edit->setText(QString());
 }
 
 void frm_FM::Save_FM_Row(int row) {
     if (row < 1 || row > fm::Channel_Count)
         return;
-    fm::Save_FM_Row(stage_, row, cells(row), limitTexts());
+    fm::Save_FM_Row(stage_, base_, row, cells(row), rowEdits_[static_cast<std::size_t>(row - 1)],
+                    limitTexts(), limitEdits());
     Label_chann->setCaption(qs(fm::stageRowText(stage_, row - 1)));
+}
+
+void frm_FM::packAll() {
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        Save_FM_Row(r);
 }
 
 // ---- Band limits ----
@@ -383,20 +412,23 @@ fm::LimitTexts frm_FM::limitTexts() const {
     return t;
 }
 
-void frm_FM::setLimit(LimitBox box, const QString& text, bool known) {
-    TextBox* t = limitBox(box);
-    {
-        const QSignalBlocker quiet(t);
-        t->setText(text);
-    }
-    limitShown_[static_cast<std::size_t>(box)] = text;
-    limitKnown_[static_cast<std::size_t>(box)] = known;
+fm::LimitEdits frm_FM::limitEdits() const {
+    fm::LimitEdits e{};
+    for (LimitBox box : All_Boxes)
+        e[static_cast<std::size_t>(box)] = limitBox(box)->edited();
+    return e;
 }
 
-void frm_FM::showLimits(const fm::LimitTexts& texts) {
-    // What the radio or a file gave: an empty box where it held no limit.
+void frm_FM::showLimits(const fm::StageRow& limitRow) {
+    // The whole row goes back as it came, the radio's own bytes beside the limits included; a
+    // box shows nothing where the radio held no limit.
+    for (int c = 0; c < fm::Row_Bytes; ++c)
+        base_(fm::Limit_Row, c) = limitRow[static_cast<std::size_t>(c)];
+    const fm::LimitTexts texts =
+        fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limitRow.data(), fm::Limit_Bytes));
     for (LimitBox box : All_Boxes)
-        setLimit(box, qs(texts[static_cast<std::size_t>(box)]), true);
+        limitBox(box)->fill(qs(texts[static_cast<std::size_t>(box)]));
+    limitsLoaded_ = true;
 }
 
 void frm_FM::Limit_Change(LimitBox box) {
@@ -408,14 +440,12 @@ void frm_FM::Limit_Change(LimitBox box) {
 }
 
 void frm_FM::Limit_LostFocus(LimitBox box) {
-    // Only what the user changed is checked: a limit the radio gave stays, even one the
-    // identification's range would refuse.
-    if (limitBox(box)->Text() == limitShown_[static_cast<std::size_t>(box)])
-        return;
+    // Runs only for a box the user changed (the form's rule): a limit the radio or a file gave
+    // stays as it is, even one the identification's range would refuse.
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
-    setLimit(box, qs(leave.text), leave.inBand);
+    limitBox(box)->setText(qs(leave.text));
 }
 
 // ---- Buttons ----
@@ -426,13 +456,16 @@ void frm_FM::Command_Clear_Click() {
              "正在进行读写操作,请勿进行清除操作 ！,");
         return;
     }
-    // An editor still open stays open: it commits into the cleared row when its cell is left.
+    // The user's own change of every cell and box: each row goes out empty at its next encode,
+    // and a write asks for the limits. An editor still open stays open: it commits into the
+    // cleared row when its cell is left.
     link_->resetProgress();
     Text_Edit->setText(QString());
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
+    rowEdits_.fill(fm::RowEdits{});
     for (LimitBox box : All_Boxes)
-        setLimit(box, QString(), false);
+        limitBox(box)->setText(QString());
 }
 
 void frm_FM::Command_close_Click() {
@@ -452,12 +485,13 @@ void frm_FM::Command_read_Click() {
 void frm_FM::Command_Write_Click() {
     // Write sends what the window shows, the text in an open cell editor included.
     MSF_Chann->commitOverlay();
-    for (int r = 1; r <= fm::Channel_Count; ++r)
-        Save_FM_Row(r);
+    packAll();
     if (link_->refuseWhileBusy())
         return;
-    // The radio never gets an empty limit, one never read or typed, or an inverted pair.
-    if (const auto problem = fm::FM_Limits_Unwritable(limitTexts(), limitKnown_)) {
+    // The radio never gets a limit the user emptied or typed wrong, one it never held, or a pair
+    // the user inverted.
+    if (const auto problem =
+            fm::FM_Limits_Unwritable(s_, limitTexts(), limitEdits(), limitsLoaded_)) {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }
@@ -469,12 +503,9 @@ void frm_FM::readCompleted() {
     MSF_Chann->discardOverlay();
     const fm::FmRead read = fm::fmUnpack(link_->engine().replies());
     for (int r = 1; r <= fm::Channel_Count; ++r)
-        if (const auto& c = read.rows[static_cast<std::size_t>(r - 1)])
-            showCells(r, *c);
-    showLimits(read.limits);
-    // The radio's bytes beside the limits go back to it as they came.
-    for (std::size_t i = 0; i < read.radioBytes.size(); ++i)
-        stage_(fm::Limit_Row, fm::Limit_Bytes + static_cast<int>(i)) = read.radioBytes[i];
+        if (const auto& rec = read.records[static_cast<std::size_t>(r - 1)])
+            showRecord(r, *rec);
+    showLimits(read.limitRow);
 
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -514,8 +545,7 @@ void frm_FM::Timer4_Timer() {
 void frm_FM::Save_To_File() {
     Label_tr_count->setCaption(
         pick("Storing channel parameter parameter...", "正在保存信道参数。。。"));
-    for (int r = 1; r <= fm::Channel_Count; ++r)
-        Save_FM_Row(r);
+    packAll();
     if (const auto error = fm::saveFmFile(stage_, s_.File_Name)) {
         warn(qs(dataFileErrorText(*error, s_.chinese())));
         link_->resetProgress();
@@ -534,30 +564,11 @@ void frm_FM::Load_From_File() {
         return;
     }
     MSF_Chann->discardOverlay();
-    for (int r = 0; r < fm::Channel_Count; ++r)
-        for (int c = 0; c < fm::Row_Bytes; ++c)
-            stage_(r, c) = read.stage(r, c);
-    for (int r = 1; r <= fm::Channel_Count; ++r) {
-        fm::StageRow rec = fm::stageRow(stage_, r - 1);
-        showCells(r, fm::decodeRecord(rec));
-    }
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        showRecord(r, fm::stageRow(read.stage, r - 1));
     // A file of the channels alone leaves the band limits as they are.
-    if (read.withLimits) {
-        for (int c = 0; c < fm::Row_Bytes; ++c)
-            stage_(fm::Limit_Row, c) = read.stage(fm::Limit_Row, c);
-        const fm::StageRow limits = fm::stageRow(stage_, fm::Limit_Row);
-        fm::LimitTexts texts = fm::decodeLimits(
-            std::span<const Int16, fm::Limit_Bytes>(limits.data(), fm::Limit_Bytes));
-        // A box saved empty (a radio without limits, or none known yet) is 0 in the file, which
-        // is no band's limit: it comes back empty, so that a write still asks for one.
-        for (std::size_t b = 0; b < texts.size(); ++b) {
-            const auto first =
-                limits.begin() + static_cast<std::ptrdiff_t>(b) * fm::Limit_Digit_Count;
-            if (std::all_of(first, first + fm::Limit_Digit_Count, [](Int16 d) { return d == 0; }))
-                texts[b].clear();
-        }
-        showLimits(texts);
-    }
+    if (read.withLimits)
+        showLimits(fm::stageRow(read.stage, fm::Limit_Row));
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
     link_->resetProgress();
 }

@@ -103,24 +103,29 @@ private:
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;
-    // Fills a box from code, without its typing checks; `known`: whether it now holds a limit
-    // that may go to the radio.
-    void setLimit(fm::LimitBox box, const QString& text, bool known);
-    void showLimits(const fm::LimitTexts& texts);
+    fm::LimitEdits limitEdits() const;
+    // The limits a read or a file gave, as the bytes that go back while the boxes stay untouched.
+    void showLimits(const fm::StageRow& limitRow);
     fm::FmCells cells(int row) const;
     void showCells(int row, const fm::FmCells& cells);
+    // A channel a read or a file gave: shown, and its bytes kept as they came.
+    void showRecord(int row, const fm::StageRow& record);
     void readCompleted();
     void writeCompleted();
-    void closeOwnDialogs();
+    // Packs every row for a write or a file.
+    void packAll();
 
     MDImain& main_;
     ProgramState& s_;
     fm::FmStage stage_;
-    // Per band-limit box: the text the window put there last (a box the user left as it was is
-    // not checked again, so a radio's limit is not replaced by one of the band), and whether it
-    // holds a limit.
-    std::array<QString, fm::Limit_Count> limitShown_;
-    fm::LimitsKnown limitKnown_{};
+    // The bytes the last read or file load gave (0 before either): every pack starts from them,
+    // and only what the user changed is written over them.
+    fm::FmStage base_{};
+    // Per grid row 1..16 (index 0..15): the cells the user changed by committing an editor over
+    // them since the row was last shown from data.
+    std::array<fm::RowEdits, fm::Channel_Count> rowEdits_{};
+    // Whether a read or a file gave the band limits in base_.
+    bool limitsLoaded_ = false;
 
     std::unique_ptr<EditorLink> link_;
 };

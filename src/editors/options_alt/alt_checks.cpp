@@ -115,11 +115,22 @@ std::string limitText(double mhz) {
     return buf;
 }
 
+namespace {
+
+// A receive range the transmit limits can be held to: both limits shown (a limit the window
+// could not read shows empty) and in order.
+bool receiveRangeKnown(const LimitTexts& t) {
+    return !trimBlanks(t.rxLow).empty() && !trimBlanks(t.rxHigh).empty() &&
+           boxNumber(t.rxLow) <= boxNumber(t.rxHigh);
+}
+
+} // namespace
+
 void clampTransmit(LimitTexts& t) {
+    if (!receiveRangeKnown(t))
+        return;
     const double rxLow = boxNumber(t.rxLow);
     const double rxHigh = boxNumber(t.rxHigh);
-    if (rxLow > rxHigh)
-        return;
     const double txLow = boxNumber(t.txLow);
     if (txLow < rxLow)
         t.txLow = t.rxLow;
@@ -138,10 +149,10 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
     const double txLow = boxNumber(t.txLow);
     const double txHigh = boxNumber(t.txHigh);
 
-    // A receive range the wrong way round (as a read or a file may leave it) has no transmit
-    // limit inside it: the transmit boxes then keep only their own order, so that the user can
-    // get to the receive boxes, whose checks answer the range.
-    const bool rxInOrder = rxLow <= rxHigh;
+    // A receive range the wrong way round or not shown (as a read or a file may leave it) has
+    // no transmit limit inside it: the transmit boxes then keep only their own order, so that
+    // the user can get to the receive boxes, whose checks answer the range.
+    const bool rxInOrder = receiveRangeKnown(t);
 
     auto putBackReceive = [&] {
         t.rxLow = limitText(freqLow);
@@ -180,9 +191,13 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
         if (txLow > boxNumber(t.txHigh))
             t.txLow = t.txHigh;
         return LimitFault::None;
+    // A transmit limit put back may still lie outside the receive range (a read or a file can
+    // leave both there): both are then brought inside it, or the two checks would undo each
+    // other on every leave.
     case LimitField::Tx_Low:
         if (txHigh < txLow) {
             t.txLow = t.txHigh;
+            clampTransmit(t);
             return LimitFault::Tx_Low_Above_Tx_High;
         }
         if (rxInOrder && rxLow > txLow)
@@ -192,6 +207,7 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
     case LimitField::Tx_High:
         if (rxInOrder && txHigh > rxHigh) {
             t.txHigh = t.rxHigh;
+            clampTransmit(t);
             return LimitFault::Tx_High_Above_Rx_High;
         }
         if (txLow > txHigh) {

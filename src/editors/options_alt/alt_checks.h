@@ -83,12 +83,14 @@ std::string limitText(double mhz);
 // as the check puts them back. An accepted limit is rewritten as its three digits (what the
 // store keeps of it), and an accepted receive limit pulls the transmit limits inside it. A
 // receive limit that is refused puts back Freq_Low and Freq_High - 1 and brings the transmit
-// limits inside them. While the receive limits are out of order the transmit limits are held
-// to their own order only.
+// limits inside them; so does a transmit limit put back to the other one or to the upper
+// receive limit, so that a transmit box can always be passed. While a receive limit is empty
+// (one the window could not read) or the receive limits are out of order, the transmit limits
+// are held to their own order only.
 LimitFault limitLeave(LimitField field, LimitTexts& texts, double freqLow, double freqHigh);
 
-// Brings the transmit limits inside the receive range (lower first), so that the transmit
-// checks can always be passed. Nothing changes while the receive limits are out of order.
+// Brings the transmit limits inside the receive range (lower first). Nothing changes while the
+// receive range is not known: a limit empty, or the two out of order.
 void clampTransmit(LimitTexts& texts);
 
 } // namespace zepha::alt

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,8 +33,6 @@ public:
 
     int at(int i) const { return bytes_[static_cast<std::size_t>(i)]; }
     int at(Int16 S::*offset) const { return at(s_.*offset); }
-    void set(int i, int v) { bytes_[static_cast<std::size_t>(i)] = std::clamp(v, 0, 0xFF); }
-    void set(Int16 S::*offset, int v) { set(s_.*offset, v); }
 
     std::array<int, Option_Bytes> bytes_{};
 
@@ -217,16 +216,27 @@ OptionValues decodeOptions(const ProgramState& s, const AltStage& stage) {
     o.bandA = !o.bandB;
     o.channMode = b.at(&S::Opt_Offset_Work_Mode) != 0;
     o.freqMode = !o.channMode;
-    o.channTotal =
-        std::to_string(std::min(b.at(&S::Opt_Offset_chann_total), Chann_Total_Shown_Max));
-    for (auto offset : Pwd_Offsets)
+    const int total = b.at(&S::Opt_Offset_chann_total);
+    o.channTotal = total >= opt::Chann_Total_Min && total <= opt::Chann_Total_Max
+                       ? std::to_string(total)
+                       : std::string(Chann_Total_Reset);
+    bool pwdDigits = true;
+    for (auto offset : Pwd_Offsets) {
+        pwdDigits = pwdDigits && b.at(offset) <= 9;
         o.pwd += std::to_string(b.at(offset));
-    for (const LimitBytes& l : Limit_Bytes) {
-        const int hi = b.at(l.hi);
-        const int lo = b.at(l.lo);
-        o.*l.text = std::to_string(hi & vfo::Low_Nibble) + std::to_string(lo >> vfo::Nibble_Shift) +
-                    std::to_string(lo & vfo::Low_Nibble);
     }
+    if (!pwdDigits)
+        o.pwd.clear();
+    for (const LimitBytes& l : Limit_Bytes) {
+        const int digits[] = {b.at(l.hi) & vfo::Low_Nibble, b.at(l.lo) >> vfo::Nibble_Shift,
+                              b.at(l.lo) & vfo::Low_Nibble};
+        std::string& text = o.*l.text;
+        for (int d : digits)
+            text += std::to_string(d);
+        if (std::any_of(std::begin(digits), std::end(digits), [](int d) { return d > 9; }))
+            text.clear();
+    }
+    o.edits = OptionEdits::none();
     return o;
 }
 
@@ -278,82 +288,188 @@ VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, Vfo
     const int flags = at(vfo::Power_Bandwidth);
     v.list(AltList::Txp) = (flags & vfo::Low_Power_Bit) != 0 ? 1 : 0;
     v.list(AltList::Wn) = (flags & vfo::Narrow_Bit) != 0 ? 1 : 0;
+    v.edits = VfoEdits::none();
     return v;
 }
 
 namespace {
 
-void storeVfo(AltStage& st, int first, const VfoValues& v) {
+// A cell as a byte, for the bits of it a field keeps.
+int byteAt(const AltStage& st, int row, int col) {
+    return opt::asByte(st(row, col));
+}
+
+void packVfo(AltStage& st, int first, const VfoValues& v) {
     auto put = [&](int k, int value) {
         st(first + k / Row_Bytes, k % Row_Bytes) = static_cast<Int16>(value);
     };
+    auto old = [&](int k) { return byteAt(st, first + k / Row_Bytes, k % Row_Bytes); };
     auto index = [&v](AltList l) { return std::max(v.list(l), 0); };
+    const VfoEdits& e = v.edits;
 
-    std::vector<std::string_view> freq = utf8Characters(trimBlanks(v.freq));
-    if (freq.size() == 8)
-        freq.insert(freq.begin(), "0"); // the decoder's form of a frequency below 100 MHz
-    for (std::size_t i = 0; i < 3; ++i)
-        put(vfo::Freq + static_cast<int>(i), digitAt(freq, i));
-    for (std::size_t i = 0; i < 5; ++i)
-        put(vfo::Freq + 3 + static_cast<int>(i), digitAt(freq, 4 + i));
+    if (e.freq) {
+        std::vector<std::string_view> freq = utf8Characters(trimBlanks(v.freq));
+        if (freq.size() == 8)
+            freq.insert(freq.begin(), "0"); // the decoder's form of a frequency below 100 MHz
+        for (std::size_t i = 0; i < 3; ++i)
+            put(vfo::Freq + static_cast<int>(i), digitAt(freq, i));
+        for (std::size_t i = 0; i < 5; ++i)
+            put(vfo::Freq + 3 + static_cast<int>(i), digitAt(freq, 4 + i));
+    }
 
-    const std::vector<std::string_view> offset = utf8Characters(trimBlanks(v.offsetText));
-    put(vfo::Offset, 0);
-    put(vfo::Offset + 1, digitAt(offset, 0));
-    put(vfo::Offset + 2, digitAt(offset, 1));
-    for (std::size_t i = 0; i < 3; ++i)
-        put(vfo::Offset + 3 + static_cast<int>(i), digitAt(offset, 3 + i));
+    if (e.list(AltList::Offset)) {
+        const std::vector<std::string_view> offset = utf8Characters(trimBlanks(v.offsetText));
+        put(vfo::Offset, 0);
+        put(vfo::Offset + 1, digitAt(offset, 0));
+        put(vfo::Offset + 2, digitAt(offset, 1));
+        for (std::size_t i = 0; i < 3; ++i)
+            put(vfo::Offset + 3 + static_cast<int>(i), digitAt(offset, 3 + i));
+    }
 
-    const ToneBytes rx = encodeTone(v.list(AltList::Rx_Tone), v.rxToneText);
-    const ToneBytes tx = encodeTone(v.list(AltList::Tx_Tone), v.txToneText);
-    put(vfo::Rx_Tone, rx.lo);
-    put(vfo::Rx_Tone + 1, rx.hi);
-    put(vfo::Tx_Tone, tx.lo);
-    put(vfo::Tx_Tone + 1, tx.hi);
+    const struct {
+        AltList list;
+        int byte;
+        const std::string& text;
+    } tones[] = {{AltList::Rx_Tone, vfo::Rx_Tone, v.rxToneText},
+                 {AltList::Tx_Tone, vfo::Tx_Tone, v.txToneText}};
+    for (const auto& t : tones) {
+        if (!e.list(t.list))
+            continue;
+        const ToneBytes code = encodeTone(v.list(t.list), t.text);
+        put(t.byte, code.lo);
+        put(t.byte + 1, code.hi);
+    }
 
-    for (const Nibbles& n : Nibble_Bytes)
-        put(n.byte, (index(n.high) << vfo::Nibble_Shift) + index(n.low));
+    // Each list of a shared byte writes its own nibble or bit.
+    constexpr int High_Nibble = vfo::Low_Nibble << vfo::Nibble_Shift;
+    for (const Nibbles& n : Nibble_Bytes) {
+        if (e.list(n.high))
+            put(n.byte, (index(n.high) << vfo::Nibble_Shift) | (old(n.byte) & vfo::Low_Nibble));
+        if (e.list(n.low))
+            put(n.byte, (old(n.byte) & High_Nibble) | index(n.low));
+    }
     // No selection counts as not the first item.
-    put(vfo::Power_Bandwidth, (v.list(AltList::Txp) != 0 ? vfo::Low_Power_Bit : 0) |
-                                  (v.list(AltList::Wn) != 0 ? vfo::Narrow_Bit : 0));
+    const struct {
+        AltList list;
+        int bit;
+    } bits[] = {{AltList::Txp, vfo::Low_Power_Bit}, {AltList::Wn, vfo::Narrow_Bit}};
+    for (const auto& b : bits)
+        if (e.list(b.list))
+            put(vfo::Power_Bandwidth,
+                (old(vfo::Power_Bandwidth) & ~b.bit) | (v.list(b.list) != 0 ? b.bit : 0));
+}
+
+// The eight digit bytes of a frequency written as the default texts are: whole MHz, a point,
+// five decimals.
+void putFreqDigits(AltStage& st, int first, const std::string& text) {
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    while (digits.size() < 3)
+        digits.insert(digits.begin(), '0');
+    digits = digits.substr(digits.size() - 3) + text.substr(point + 1);
+    for (int i = 0; i < vfo::Freq_Digits; ++i) {
+        const int k = vfo::Freq + i;
+        const char c = static_cast<std::size_t>(i) < digits.size() ? digits[i] : '0';
+        st(first + k / Row_Bytes, k % Row_Bytes) = static_cast<Int16>(c - '0');
+    }
 }
 
 } // namespace
 
-AltStage storeStage(const ProgramState& s, const OptionValues& o, const VfoValues& a,
-                    const VfoValues& b) {
-    AltStage st; // all 0
-    OptionBlock block(s);
+OptionEdits OptionEdits::none() {
+    OptionEdits e;
+    e.lists.fill(false);
+    e.checks.fill(false);
+    e.workMode = e.band = e.channTotal = e.pwd = false;
+    e.limits.fill(false);
+    return e;
+}
+
+VfoEdits VfoEdits::none() {
+    VfoEdits e;
+    e.freq = false;
+    e.lists.fill(false);
+    return e;
+}
+
+AltStage baseFromRead(const ProgramState& s, const AltStage& read) {
+    AltStage base; // all 0
+    for (int r = 0; r < Option_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            base(r, c) = read(r, c);
+    const struct {
+        int from, to;
+        VfoSide side;
+    } records[] = {{Read_Vfo_A_Row, Store_Vfo_A_Row, VfoSide::A},
+                   {Read_Vfo_B_Row, Store_Vfo_B_Row, VfoSide::B}};
+    for (const auto& r : records) {
+        for (int k = 0; k < vfo::Record_Bytes; ++k)
+            base(r.to + k / Row_Bytes, k % Row_Bytes) = read(r.from + k / Row_Bytes, k % Row_Bytes);
+        // What the window shows of a frequency it cannot show is what the radio gets back.
+        const VfoValues shown = decodeVfo(s, base, r.to, r.side, VfoFrom::Radio);
+        if (shown.freq == defaultFreqText(s, r.side))
+            putFreqDigits(base, r.to, shown.freq);
+    }
+    return base;
+}
+
+AltStage baseFromFile(const std::vector<Int16>& values) {
+    AltStage base;
+    for (std::size_t i = 0; i < values.size() && i < static_cast<std::size_t>(File_Values); ++i)
+        base(static_cast<int>(i) / Row_Bytes, static_cast<int>(i) % Row_Bytes) = values[i];
+    return base;
+}
+
+AltStage packStage(const ProgramState& s, const AltStage& base, const OptionValues& o,
+                   const VfoValues& a, const VfoValues& b) {
+    AltStage st = base;
+    const OptionEdits& e = o.edits;
+    auto put = [&st](int i, int v) {
+        st(i / Row_Bytes, i % Row_Bytes) = static_cast<Int16>(std::clamp(v, 0, 0xFF));
+    };
+    auto putAt = [&](Int16 S::*offset, int v) { put(s.*offset, v); };
 
     for (const ListByte& f : List_Bytes)
-        block.set(byteNumber(s, f), std::max(o.list(f.list), 0));
+        if (e.list(f.list))
+            put(byteNumber(s, f), std::max(o.list(f.list), 0));
     for (const CheckByte& f : Check_Bytes)
-        block.set(byteNumber(s, f), o.check(f.check) == 1 ? 1 : 0);
-    int flags = 0;
-    for (const CheckBit& f : Check_Bits)
-        if (o.check(f.check) == 1)
-            flags |= f.bit;
-    if (o.bandB)
-        flags |= Flag_Work_Band_B;
-    block.set(&S::Opt_Offset_Flags, flags);
-    block.set(&S::Opt_Offset_43, 0);
-    block.set(&S::Opt_Offset_Work_Mode, o.freqMode ? 0 : o.channMode ? 1 : 0);
-    const double total = Round_Half_Even(boxNumber(o.channTotal));
-    block.set(&S::Opt_Offset_chann_total, static_cast<int>(std::clamp(total, 0.0, 255.0)));
+        if (e.check(f.check))
+            put(byteNumber(s, f), o.check(f.check) == 1 ? 1 : 0);
 
-    const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(o.pwd));
-    for (std::size_t k = 0; k < Pwd_Digits; ++k)
-        block.set(Pwd_Offsets[k], digitAt(pwd, k));
-    for (const LimitBytes& l : Limit_Bytes) {
+    // Byte 42: each box its own bit, the band buttons bit 0x80; bit 0x04 stays as it came.
+    const int flagsByte = s.Opt_Offset_Flags;
+    auto setFlag = [&](int bit, bool on) {
+        const int old = byteAt(st, flagsByte / Row_Bytes, flagsByte % Row_Bytes);
+        put(flagsByte, (old & ~bit) | (on ? bit : 0));
+    };
+    for (const CheckBit& f : Check_Bits)
+        if (e.check(f.check))
+            setFlag(f.bit, o.check(f.check) == 1);
+    if (e.band)
+        setFlag(Flag_Work_Band_B, o.bandB);
+
+    if (e.workMode)
+        putAt(&S::Opt_Offset_Work_Mode, o.freqMode ? 0 : o.channMode ? 1 : 0);
+    if (e.channTotal) {
+        const double total = Round_Half_Even(boxNumber(o.channTotal));
+        putAt(&S::Opt_Offset_chann_total, static_cast<int>(std::clamp(total, 0.0, 255.0)));
+    }
+    if (e.pwd) {
+        const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(o.pwd));
+        for (std::size_t k = 0; k < Pwd_Digits; ++k)
+            putAt(Pwd_Offsets[k], digitAt(pwd, k));
+    }
+    for (std::size_t i = 0; i < std::size(Limit_Bytes); ++i) {
+        if (!e.limits[i])
+            continue;
+        const LimitBytes& l = Limit_Bytes[i];
         const std::vector<std::string_view> t = utf8Characters(trimBlanks(o.*l.text));
-        block.set(l.hi, digitAt(t, 0));
-        block.set(l.lo, digitAt(t, 1) * 16 + digitAt(t, 2));
+        putAt(l.hi, digitAt(t, 0));
+        putAt(l.lo, digitAt(t, 1) * 16 + digitAt(t, 2));
     }
 
-    for (int i = 0; i < Option_Bytes; ++i)
-        st(i / Row_Bytes, i % Row_Bytes) = static_cast<Int16>(block.at(i));
-    storeVfo(st, Store_Vfo_A_Row, a);
-    storeVfo(st, Store_Vfo_B_Row, b);
+    packVfo(st, Store_Vfo_A_Row, a);
+    packVfo(st, Store_Vfo_B_Row, b);
     return st;
 }
 

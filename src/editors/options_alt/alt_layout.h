@@ -10,8 +10,9 @@
 //
 // Two layouts. After a read, row r holds radio 0x0E20 + 16 r for r 0..7 and 0x0EE0 + 16 (r - 8)
 // for r 8..15, so the VFO records stand in rows 10-11 (side A, 0x0F00) and 12-13 (side B,
-// 0x0F20). After a store (for a write and the option file) everything is 0 but the option bytes
-// in rows 0-3 and the VFO records in rows 6-7 (side A) and 8-9 (side B).
+// 0x0F20). The stored layout (for a write and the option file) holds the option bytes in rows
+// 0-3 and the VFO records in rows 6-7 (side A) and 8-9 (side B); a read leaves 0 in its other
+// rows, a file load what the file holds in rows 4, 5, 10 and 11.
 //
 // Option bytes (option byte i in row i / 16, column i % 16). The byte numbers of the shared
 // fields come from the option offsets of the program state (Init_Option_Offsets); these windows
@@ -19,11 +20,12 @@
 //   33 ring time (list)        34 compander (check)      35 ANI (check)
 //   36 side key (list)         37 top key (list)
 //   38, 39, 40 backlight colour while waiting, receiving, transmitting (lists)
-// Byte 42 holds the flag bits below; byte 43 is stored as 0. The transmit limits use the shared
-// offsets Opt_Offset_Tx_Lo_H .. Opt_Offset_Tx_Hi_L (bytes 57..60). Every other byte is stored
-// as 0.
+// Byte 42 holds the flag bits below. The transmit limits use the shared offsets
+// Opt_Offset_Tx_Lo_H .. Opt_Offset_Tx_Hi_L (bytes 57..60). Every other byte (byte 31, the alarm
+// mode the options editor shows, among them) belongs to no control here and keeps what the last
+// read or file load gave.
 //
-// VFO record, 32 bytes (bytes 0-7, 26, 27 and the low six bits of 31 are stored as 0):
+// VFO record, 32 bytes (bytes 0-7, 26, 27 and the low six bits of 31 belong to no control):
 //    8..15  frequency, one decimal digit a byte, hundreds of MHz first, 10 Hz last
 //   16..21  offset in kHz, six digit bytes, most significant first (16 always 0)
 //   22..23  receive tone, 24..25 transmit tone: low byte first (see the tone code below)
@@ -60,7 +62,7 @@ constexpr int Opt_Wt_Led = 38;
 constexpr int Opt_Rx_Led = 39;
 constexpr int Opt_Tx_Led = 40;
 
-// Byte 42; bit 0x04 is never set here.
+// Byte 42; bit 0x04 belongs to no control here.
 constexpr int Flag_Chann_Menu = 0x01;
 constexpr int Flag_Chann_Init = 0x02;
 constexpr int Flag_Alarm_Sound = 0x08;
@@ -69,8 +71,6 @@ constexpr int Flag_Chann_Syn = 0x20;
 constexpr int Flag_Alarm_Tq7old = 0x40;
 constexpr int Flag_Work_Band_B = 0x80;
 
-// The channel total is shown at most as this; its check then answers the value.
-constexpr int Chann_Total_Shown_Max = 200;
 constexpr int Pwd_Digits = 6;
 
 namespace vfo {

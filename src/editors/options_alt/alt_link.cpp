@@ -22,6 +22,7 @@ constexpr int Rows_Per_Block = Block_Bytes / Row_Bytes;
 constexpr std::uint16_t Write_Addresses[] = {0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0F00,
                                              0x0F00, 0x0F00, 0x0F10, 0x0F20, 0x0F30};
 constexpr int Write_Frames = static_cast<int>(std::size(Write_Addresses));
+constexpr int Zero_Frames[] = {4, 5};
 
 } // namespace
 
@@ -50,9 +51,12 @@ std::vector<WriteFrame> altWritePlan(const AltStage& stage) {
     for (int n = 0; n < Write_Frames; ++n) {
         WriteFrame f;
         f.address = Write_Addresses[n];
+        // Frames 4 and 5 are the two rows of zeros before the records, whatever a file held in
+        // those rows.
+        const bool zeros = n == Zero_Frames[0] || n == Zero_Frames[1];
         for (int c = 0; c < Row_Bytes; ++c)
             f.data[static_cast<std::size_t>(c)] =
-                static_cast<Byte>(std::clamp<Int16>(stage(n, c), 0, 0xFF));
+                zeros ? 0 : static_cast<Byte>(std::clamp<Int16>(stage(n, c), 0, 0xFF));
         // Shown as frame n goes out: n - 1 is the frame just acknowledged.
         f.percent = n * 100 / last;
         f.label = n - 1;

@@ -21,8 +21,8 @@ namespace zepha::alt {
 // address or length is not the one asked for counts as no reply.
 link::LinkProfile altLinkProfile(std::function<void(const std::string& bands)> bands);
 
-// The ten frames of a write of the stage in its stored layout: rows 0-3 to 0x0E20-0x0E50, rows
-// 4 and 5 (zeros) to 0x0F00, then the two records, rows 6-9 to 0x0F00-0x0F30.
+// The ten frames of a write of the stage in its stored layout: rows 0-3 to 0x0E20-0x0E50, two
+// rows of zeros to 0x0F00, then the two records, rows 6-9 to 0x0F00-0x0F30.
 std::vector<link::WriteFrame> altWritePlan(const AltStage& stage);
 
 // The stage a completed read leaves: the first, second, fourth and fifth block in rows 0-3,

@@ -55,16 +55,16 @@ AltOptionForm::AltOptionForm(FormHost& host, MDImain& main, const QString& name)
     wireHandlers();
 
     link::LinkProfile profile = alt::altLinkProfile([this](const std::string& bands) {
-        // One range for both bands; the transmit limits stay passable in whatever range the
-        // receive limits hold.
+        // One range for both bands.
         main_.setPanelText(8, qs(bands));
         main_.setPanelText(10, qs(bands));
-        clampTransmitLimits();
     });
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
                                          *Label_tr_count);
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
+    // Status panel 2 says the transfer failed; the window no longer says it is calling.
+    link_->failed = [this] { link_->resetProgress(); };
 }
 
 AltOptionForm::~AltOptionForm() = default;
@@ -697,12 +697,6 @@ void AltOptionForm::limitLeave(LimitField field) {
         limitBox(field)->setFocus();
 }
 
-void AltOptionForm::clampTransmitLimits() {
-    LimitTexts t = limitTexts();
-    alt::clampTransmit(t);
-    showLimits(t);
-}
-
 // ---- Lists and defaults ----
 
 ComboBox* AltOptionForm::optionList(AltList l) const {
@@ -719,196 +713,177 @@ CheckBox* AltOptionForm::optionCheck(AltCheck c) const {
     return nullptr;
 }
 
-void AltOptionForm::fill(ComboBox* combo, AltList l) {
+void AltOptionForm::setDefaultList(ComboBox* combo, AltList l) {
     combo->Clear();
     QStringList items;
     for (const std::string& item : alt::altListItems(s_, l))
         items << qs(item);
     combo->AddItems(items);
-}
-
-void AltOptionForm::fillAndSelect(ComboBox* combo, AltList l) {
-    fill(combo, l);
+    // The window's own choice, not data: a write with nothing read writes it.
     combo->setListIndex(alt::altListDefault(l));
 }
 
-void AltOptionForm::fillSide(const VfoControls& v) {
+void AltOptionForm::setDefaultSide(const VfoControls& v) {
     for (const auto& [l, c] : v.lists)
-        fillAndSelect(c, l);
+        setDefaultList(c, l);
 }
-
-void AltOptionForm::Load_Defaults() {
-    Text_Freq_a->setText(qs(alt::defaultFreqText(s_, VfoSide::A)));
-    fillSide(sideA_);
-    Text_Freq_b->setText(qs(alt::defaultFreqText(s_, VfoSide::B)));
-    fillSide(sideB_);
-
-    for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
-        fillAndSelect(optionList(l), l);
-
-    Check_radio->setValue(1);
-    Check_ANI->setValue(1);
-    Check_Alarm_Sound->setValue(1);
-    Check_alarm_TQ7old->setValue(0);
-    Option_freq->setValue(true);
-    Option_chann->setValue(false);
-    Text_chann_total->setText(QString::number(s_.Chann_Total));
-    Option_band_a->setValue(true);
-    Option_band_b->setValue(false);
-    Check_tdr->setValue(1);
-    Check_chann_menu->setValue(1);
-    Check_chann_init->setValue(1);
-    Check_chann_syn->setValue(0);
-
-    for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
-                      AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
-        fillAndSelect(optionList(l), l);
-
-    Check_Lock->setValue(0);
-    Check_Autolk->setValue(0);
-    Check_bcl->setValue(0);
-    Check_Beep->setValue(1);
-
-    fillAndSelect(Combo_save, AltList::Save);
-    Check_comp->setValue(0);
-    for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
-                      AltList::Tx_Led})
-        fillAndSelect(optionList(l), l);
-
-    Text_menu_pwd->setText(QStringLiteral("730492"));
-    Text_pvfo_d0->setText(qs(alt::limitText(s_.Freq_Low)));
-    Text_pvfo_d1->setText(qs(alt::limitText(s_.Freq_High - 1)));
-    Text_pvfo_t0->setText(qs(alt::limitText(s_.Freq_Low)));
-    Text_pvfo_t1->setText(qs(alt::limitText(s_.Freq_High - 1)));
-}
-
-// ---- Showing and storing ----
 
 namespace {
 
-// A check box shows a byte by going clear first: its rules run as the byte sets it.
-void showCheck(CheckBox* box, int value) {
-    box->setValue(0);
-    if (value != 0)
-        box->setValue(1);
+// Default is the user's choice of every default: each control takes it as a change, also one
+// that showed that value already, so that a write carries it rather than a byte the control
+// could only stand in for.
+void choose(TextBox* box, const QString& text) {
+    box->fill(QString());
+    box->setText(text);
+}
+void choose(CheckBox* box, int value) {
+    box->fill(value == 0 ? 1 : 0);
+    box->setValue(value);
+}
+// The button of a pair that is on; the other goes off with it.
+void choose(OptionButton* on, OptionButton* off) {
+    on->fill(false);
+    on->setValue(true);
+    off->setValue(false);
 }
 
 } // namespace
 
-void AltOptionForm::showOptions(const alt::OptionValues& o) {
-    auto list = [this, &o](AltList l) { optionList(l)->setListIndex(o.list(l)); };
-    auto check = [this, &o](AltCheck c) { showCheck(optionCheck(c), o.check(c)); };
+void AltOptionForm::Load_Defaults() {
+    choose(Text_Freq_a, qs(alt::defaultFreqText(s_, VfoSide::A)));
+    setDefaultSide(sideA_);
+    choose(Text_Freq_b, qs(alt::defaultFreqText(s_, VfoSide::B)));
+    setDefaultSide(sideB_);
 
     for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
-        list(l);
-    if (o.channMode) {
-        Option_chann->setValue(true);
-        Option_freq->setValue(false);
-    } else {
-        Option_chann->setValue(false);
-        Option_freq->setValue(true);
-    }
-    // A count the box cannot take (an erased byte) shows as its default, without the warning of
-    // a typed one.
-    Text_chann_total->setText(alt::channTotalInRange(o.channTotal)
-                                  ? qs(o.channTotal)
-                                  : QString::fromLatin1(alt::Chann_Total_Reset));
-    // The count shown is the program's from now on, as if the user had left the box with it:
-    // coming back to the window shows it again rather than the count it replaced.
-    if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))
-        s_.Chann_Total = *total;
-    if (o.bandB) {
-        Option_band_b->setValue(true);
-        Option_band_a->setValue(false);
-    } else {
-        Option_band_b->setValue(false);
-        Option_band_a->setValue(true);
-    }
-    check(AltCheck::Tdr);
-    for (CheckBox* box : {Check_chann_menu, Check_chann_init, Check_chann_syn})
-        box->setValue(0);
-    if (o.check(AltCheck::Chann_Menu))
-        Check_chann_menu->setValue(1);
-    if (o.check(AltCheck::Chann_Init))
-        Check_chann_init->setValue(1);
-    Check_chann_syn->setValue(o.check(AltCheck::Chann_Syn));
-    Check_alarm_TQ7old->setValue(o.check(AltCheck::Alarm_Tq7old));
+        setDefaultList(optionList(l), l);
+
+    choose(Check_radio, 1);
+    choose(Check_ANI, 1);
+    choose(Check_Alarm_Sound, 1);
+    choose(Check_alarm_TQ7old, 0);
+    choose(Option_freq, Option_chann);
+    choose(Text_chann_total, QString::number(s_.Chann_Total));
+    choose(Option_band_a, Option_band_b);
+    choose(Check_tdr, 1);
+    choose(Check_chann_menu, 1);
+    choose(Check_chann_init, 1);
+    choose(Check_chann_syn, 0);
+
     for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
                       AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
-        list(l);
-    for (AltCheck c : {AltCheck::Lock, AltCheck::Autolk, AltCheck::Bcl, AltCheck::Beep})
-        check(c);
-    list(AltList::Save);
-    check(AltCheck::Comp);
-    Check_Alarm_Sound->setValue(0);
-    Check_radio->setValue(0);
-    if (o.check(AltCheck::Alarm_Sound))
-        Check_Alarm_Sound->setValue(1);
-    if (o.check(AltCheck::Radio))
-        Check_radio->setValue(1);
-    check(AltCheck::Ani);
+        setDefaultList(optionList(l), l);
+
+    choose(Check_Lock, 0);
+    choose(Check_Autolk, 0);
+    choose(Check_bcl, 0);
+    choose(Check_Beep, 1);
+
+    setDefaultList(Combo_save, AltList::Save);
+    choose(Check_comp, 0);
     for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
                       AltList::Tx_Led})
-        list(l);
-    Text_menu_pwd->setText(qs(o.pwd));
-    showLimits({o.rxLow, o.rxHigh, o.txLow, o.txHigh});
+        setDefaultList(optionList(l), l);
+
+    choose(Text_menu_pwd, QStringLiteral("730492"));
+    choose(Text_pvfo_d0, qs(alt::limitText(s_.Freq_Low)));
+    choose(Text_pvfo_d1, qs(alt::limitText(s_.Freq_High - 1)));
+    choose(Text_pvfo_t0, qs(alt::limitText(s_.Freq_Low)));
+    choose(Text_pvfo_t1, qs(alt::limitText(s_.Freq_High - 1)));
 }
 
-void AltOptionForm::showTone(ComboBox* combo, int item, const std::string& text) {
-    if (item < 0) {
-        combo->setText(qs(text));
-        return;
-    }
-    // A CTCSS tone is shown by writing its text, which selects its item; that change of text is
-    // what a typed key's guard waits for, and the item it finds selected leaves it nothing to
-    // do. OFF and a DCS code are selected, which changes no text in that sense.
-    if (alt::toneShownByText(item) && combo->Text() != qs(text))
-        toneKeyPressed_ = false;
-    combo->setListIndex(item);
+// ---- Showing and storing ----
+
+// Showing fills the controls: no control rule runs and nothing counts as changed, so that the
+// pack gives back every byte as it came until the user changes a control.
+void AltOptionForm::showOptions(const alt::OptionValues& o) {
+    for (const auto& [l, combo] : optionLists_)
+        combo->fill(o.list(l));
+    for (const auto& [c, box] : optionChecks_)
+        box->fill(o.check(c));
+    Option_chann->fill(o.channMode);
+    Option_freq->fill(o.freqMode);
+    Option_band_b->fill(o.bandB);
+    Option_band_a->fill(o.bandA);
+    // What the dual-watch rule does besides its value: the transmit band is chosen only while
+    // dual watch is on.
+    Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
+
+    Text_chann_total->fill(qs(o.channTotal));
+    // The count shown is the program's from now on: coming back to the window shows it again
+    // rather than the count it replaced.
+    if (const auto total = alt::channTotalAccepted(o.channTotal))
+        s_.Chann_Total = *total;
+    Text_menu_pwd->fill(qs(o.pwd));
+    Text_pvfo_d0->fill(qs(o.rxLow));
+    Text_pvfo_d1->fill(qs(o.rxHigh));
+    Text_pvfo_t0->fill(qs(o.txLow));
+    Text_pvfo_t1->fill(qs(o.txHigh));
 }
 
 void AltOptionForm::showSide(const VfoControls& v, const alt::VfoValues& values) {
-    v.freq->setText(qs(values.freq));
-    v.list(AltList::Offset)->setListIndex(values.list(AltList::Offset));
-    showTone(v.list(AltList::Rx_Tone), values.list(AltList::Rx_Tone), values.rxToneText);
-    showTone(v.list(AltList::Tx_Tone), values.list(AltList::Tx_Tone), values.txToneText);
-    for (AltList l : {AltList::Sft_D, AltList::S_Info, AltList::Spmute, AltList::Optsig,
-                      AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
-        v.list(l)->setListIndex(values.list(l));
+    v.freq->fill(qs(values.freq));
+    for (const auto& [l, combo] : v.lists) {
+        const int item = values.list(l);
+        if (item >= 0)
+            combo->fill(item);
+        else if (l == AltList::Rx_Tone)
+            combo->fillText(qs(values.rxToneText)); // a CTCSS tone the list lacks
+        else if (l == AltList::Tx_Tone)
+            combo->fillText(qs(values.txToneText));
+    }
+}
+
+void AltOptionForm::showBase(VfoFrom from) {
+    showOptions(alt::decodeOptions(s_, base_));
+    showSide(sideA_, alt::decodeVfo(s_, base_, alt::Store_Vfo_A_Row, VfoSide::A, from));
+    showSide(sideB_, alt::decodeVfo(s_, base_, alt::Store_Vfo_B_Row, VfoSide::B, from));
 }
 
 void AltOptionForm::Image_To_Controls() {
-    showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio));
-    clampTransmitLimits();
+    showBase(VfoFrom::Radio);
 }
 
 alt::OptionValues AltOptionForm::optionValues() const {
     alt::OptionValues o;
-    for (const auto& [l, c] : optionLists_)
+    alt::OptionEdits& e = o.edits;
+    for (const auto& [l, c] : optionLists_) {
         o.list(l) = c->ListIndex();
-    for (const auto& [c, box] : optionChecks_)
+        e.list(l) = c->edited();
+    }
+    for (const auto& [c, box] : optionChecks_) {
         o.check(c) = box->Value();
+        e.check(c) = box->edited();
+    }
     o.freqMode = Option_freq->Value();
     o.channMode = Option_chann->Value();
+    e.workMode = Option_freq->edited() || Option_chann->edited();
     o.bandA = Option_band_a->Value();
     o.bandB = Option_band_b->Value();
+    e.band = Option_band_a->edited() || Option_band_b->edited();
     o.channTotal = Text_chann_total->Text().toStdString();
+    e.channTotal = Text_chann_total->edited();
     o.pwd = Text_menu_pwd->Text().toStdString();
+    e.pwd = Text_menu_pwd->edited();
     const LimitTexts t = limitTexts();
     o.rxLow = t.rxLow;
     o.rxHigh = t.rxHigh;
     o.txLow = t.txLow;
     o.txHigh = t.txHigh;
+    e.limits = {Text_pvfo_d0->edited(), Text_pvfo_d1->edited(), Text_pvfo_t0->edited(),
+                Text_pvfo_t1->edited()};
     return o;
 }
 
 alt::VfoValues AltOptionForm::sideValues(const VfoControls& v) const {
     alt::VfoValues values;
     values.freq = v.freq->Text().toStdString();
-    for (const auto& [l, c] : v.lists)
+    values.edits.freq = v.freq->edited();
+    for (const auto& [l, c] : v.lists) {
         values.list(l) = c->ListIndex();
+        values.edits.list(l) = c->edited();
+    }
     values.offsetText = v.list(AltList::Offset)->Text().toStdString();
     values.rxToneText = v.list(AltList::Rx_Tone)->Text().toStdString();
     values.txToneText = v.list(AltList::Tx_Tone)->Text().toStdString();
@@ -916,7 +891,7 @@ alt::VfoValues AltOptionForm::sideValues(const VfoControls& v) const {
 }
 
 void AltOptionForm::Controls_To_Image() {
-    stage_ = alt::storeStage(s_, optionValues(), sideValues(sideA_), sideValues(sideB_));
+    stage_ = alt::packStage(s_, base_, optionValues(), sideValues(sideA_), sideValues(sideB_));
 }
 
 // ---- Window ----
@@ -942,8 +917,16 @@ void AltOptionForm::Form_Load() {
 }
 
 void AltOptionForm::Form_Activate() {
-    // Another window may have changed the channel count meanwhile.
-    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    // Another window may have changed the channel count meanwhile. Showing it changes nothing
+    // the box holds for a write: a count from data stays as it came, one the user gave here
+    // takes the program's count.
+    const QString count = QString::number(s_.Chann_Total);
+    if (Text_chann_total->Text() == count)
+        return;
+    if (Text_chann_total->edited())
+        Text_chann_total->setText(count);
+    else
+        Text_chann_total->fill(count);
 }
 
 void AltOptionForm::Form_Unload(bool& cancel) {
@@ -981,6 +964,7 @@ void AltOptionForm::Command_Write_Click() {
 
 void AltOptionForm::readCompleted() {
     stage_ = alt::altUnpack(link_->engine().replies());
+    base_ = alt::baseFromRead(s_, stage_);
     Image_To_Controls();
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -1021,10 +1005,8 @@ void AltOptionForm::Load_From_File() {
     }
     alt::putFileRows(stage_, read.values);
     // The file keeps its records where the store puts them; they are shown from there, once.
-    showOptions(alt::decodeOptions(s_, stage_));
-    showSide(sideA_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_A_Row, VfoSide::A, VfoFrom::File));
-    showSide(sideB_, alt::decodeVfo(s_, stage_, alt::Store_Vfo_B_Row, VfoSide::B, VfoFrom::File));
-    clampTransmitLimits();
+    base_ = alt::baseFromFile(read.values);
+    showBase(VfoFrom::File);
     warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
          "Operate Prompt");
     link_->resetProgress();

@@ -28,9 +28,10 @@ class MDImain;
 // show. One design serves two windows (frm_Adj_Mod and frm_Adj_Tune), each with its own
 // controls, transfer, staging rows and file requests.
 //
-// The data lives in the controls. The staging rows take them for a write or a save and bring a
-// read or a file into them; setting a control from code runs its handlers, so the control rules
-// act on what a read, a file or the defaults show as they act on a user's change.
+// The window keeps the bytes the last read or file load gave and shows them in its controls
+// without running any control rule. A write or a save packs those bytes with the fields of the
+// controls the user changed written over them, so that what was only shown goes back as it
+// came; what the window sets itself (its defaults) counts as changed.
 class AltOptionForm : public Form {
     Q_OBJECT
 
@@ -44,9 +45,10 @@ public:
 
     // Fills every list and sets every control to its default.
     void Load_Defaults();
-    // Shows the stage as a read leaves it: the option rows and the records of rows 10-13.
+    // Shows what the last read gave (its option rows and records).
     void Image_To_Controls();
-    // Stores the controls into the stage, in the layout a write and the file take.
+    // Packs the controls into the stage, in the layout a write and the file take: what the last
+    // read or file load gave, with the fields of the controls the user changed written over it.
     void Controls_To_Image();
 
     void Command_def_Click();
@@ -226,13 +228,12 @@ private:
 
     ComboBox* optionList(alt::AltList l) const;
     CheckBox* optionCheck(alt::AltCheck c) const;
-    void fill(ComboBox* combo, alt::AltList l);
-    void fillAndSelect(ComboBox* combo, alt::AltList l);
-    void fillSide(const VfoControls& v);
+    void setDefaultList(ComboBox* combo, alt::AltList l);
+    void setDefaultSide(const VfoControls& v);
 
+    void showBase(alt::VfoFrom from);
     void showOptions(const alt::OptionValues& o);
     void showSide(const VfoControls& v, const alt::VfoValues& values);
-    void showTone(ComboBox* combo, int item, const std::string& text);
     alt::OptionValues optionValues() const;
     alt::VfoValues sideValues(const VfoControls& v) const;
 
@@ -243,7 +244,6 @@ private:
     LimitTexts limitTexts() const;
     void showLimits(const LimitTexts& t);
     TextBox* limitBox(LimitField field) const;
-    void clampTransmitLimits();
 
     void readCompleted();
     void writeCompleted();
@@ -253,6 +253,10 @@ private:
 
     MDImain& main_;
     ProgramState& s_;
+    // What the last read or file load gave, in the stored layout (0 before either); every pack
+    // starts from it.
+    alt::AltStage base_;
+    // The rows as the last read, file load or pack left them.
     alt::AltStage stage_;
     // A key was typed into one of the four tone lists: the next text change of one of them is
     // guarded.

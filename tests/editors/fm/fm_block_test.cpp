@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ Row rowOf(const FmStage& stage, int r) {
     Row out{};
     for (int c = 0; c < 16; ++c)
         out[static_cast<std::size_t>(c)] = stage(r, c);
+    return out;
+}
+
+Row asRow(const StageRow& r) {
+    Row out{};
+    std::copy(r.begin(), r.end(), out.begin());
     return out;
 }
 
@@ -81,6 +88,100 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
         EXPECT_EQ(rowOf(stage, 16),
                   (Row{1, 3, 6, 1, 7, 3, 4, 0, 0, 4, 7, 9, 0xFF, 0xFF, 0xFF, 0xFF}));
     }
+}
+
+// A pack starts from the bytes a read or a file gave and writes only the fields the user
+// changed; expected bytes worked out by hand from the record layout.
+TEST(FmRecord, PackWritesOnlyTheFieldsTheUserChanged) {
+    constexpr int F = 0xFF;
+    const Row bbcR4 = {0, 9, 3, 5, 0, 0, 0, 0, 'B', 'B', 'C', ' ', 'R', '4', F, F};
+    const Row leftAligned = {1, 0, 0, 7, 0, 0, 0, 0, 'A', 'B', F, F, F, F, F, F};
+    const Row stray = {0, 8, 8, 0, 0, 0, 0, 0, F, F, F, 'X', 0x00, 0x12, 0x34, F};
+    const Row zeroDigitsNamed = {0, 0, 0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', F, F};
+    const Row erased = {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F};
+    const Row letters = {'9', '5', '.', '5', 0, 0, 0, 0, 'R', 'O', 'C', 'K', F, F, F, F};
+    const struct {
+        const char* name;
+        Row base;
+        FmCells cells; // as the grid shows them when packed
+        RowEdits edits;
+        Row packed;
+    } cases[] = {
+        {"untouched name with a blank", bbcR4, {"93.50000", "BBCR4"}, {false, false}, bbcR4},
+        {"untouched left-aligned name",
+         leftAligned,
+         {"100.70000", "AB"},
+         {false, false},
+         leftAligned},
+        {"untouched stray bytes", stray, {"88.00000", "X4"}, {false, false}, stray},
+        {"untouched letters for digits", letters, {"", ""}, {false, false}, letters},
+        {"untouched erased record", erased, {"", ""}, {false, false}, erased},
+        {"a name typed with a blank",
+         bbcR4,
+         {"93.50000", "FM 1"},
+         {false, true},
+         {0, 9, 3, 5, 0, 0, 0, 0, F, F, 'F', 'M', ' ', '1', F, F}},
+        {"a frequency typed: the name's bytes stay",
+         bbcR4,
+         {"99.90000", "BBCR4"},
+         {true, false},
+         {0, 9, 9, 9, 0, 0, 0, 0, 'B', 'B', 'C', ' ', 'R', '4', F, F}},
+        {"a frequency typed: a left-aligned name stays",
+         leftAligned,
+         {"101.10000", "AB"},
+         {true, false},
+         {1, 0, 1, 1, 0, 0, 0, 0, 'A', 'B', F, F, F, F, F, F}},
+        {"a name typed over stray bytes",
+         stray,
+         {"88.00000", "X"},
+         {false, true},
+         {0, 8, 8, 0, 0, 0, 0, 0, F, F, F, 'X', F, F, F, F}},
+        {"a frequency given to a row that showed none",
+         zeroDigitsNamed,
+         {"95.00000", ""},
+         {true, false},
+         {0, 9, 5, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}},
+        {"a frequency given to an erased record",
+         erased,
+         {"95.00000", ""},
+         {true, false},
+         {0, 9, 5, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}},
+        {"a name for no channel", erased, {"", "AB"}, {false, true}, erased},
+        {"a frequency emptied deletes the channel",
+         bbcR4,
+         {"", ""},
+         {true, false},
+         {0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto base = record(c.base);
+        const StageRow packed = packRecord(base, c.cells, c.edits);
+        EXPECT_EQ(asRow(packed), c.packed);
+    }
+}
+
+TEST(FmLimits, PackWritesOnlyTheBoxesTheUserChanged) {
+    constexpr int F = 0xFF;
+    // Band B erased in the radio, and its own bytes beside the limits.
+    const Row base = {1, 3, 6, 1, 7, 4, F, F, F, F, F, F, 0x11, 0x22, 0x33, 0x44};
+    const LimitTexts shown = {"136.00000", "174.00000", "", ""};
+    StageRow packed = packLimits(record(base), shown, {false, false, false, false});
+    EXPECT_EQ(asRow(packed), base);
+
+    LimitTexts typed = shown;
+    typed[2] = "410.00000";
+    packed = packLimits(record(base), typed, {false, false, true, false});
+    EXPECT_EQ(asRow(packed), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
+
+    // The whole stage row: the channel and the limits from the same base.
+    FmStage stage = emptyStage();
+    FmStage from{};
+    for (int c = 0; c < 16; ++c)
+        from(16, c) = static_cast<Int16>(base[static_cast<std::size_t>(c)]);
+    Save_FM_Row(stage, from, 3, {"88.9", "A"}, RowEdits{}, typed, {false, false, true, false});
+    EXPECT_EQ(rowOf(stage, 2), (Row{0, 8, 8, 9, 0, 0, 0, 0, F, F, F, 'A', F, F, F, F}));
+    EXPECT_EQ(rowOf(stage, 16), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
 }
 
 TEST(FmRecord, ReadRecordsDecodeByTheirDigits) {

@@ -100,9 +100,14 @@ TEST_F(FmLink, ReadAsksForFiveBlocksTheFifthAtTheLimits) {
                                            : FmCells{};
         ASSERT_TRUE(read.rows[static_cast<std::size_t>(n - 1)]) << n;
         EXPECT_EQ(*read.rows[static_cast<std::size_t>(n - 1)], expected) << n;
+        // And the record's bytes as the radio sent them.
+        const auto& rec = read.records[static_cast<std::size_t>(n - 1)];
+        ASSERT_TRUE(rec) << n;
+        const auto* at = radio.memory().data() + 0x3000 + 16 * (n - 1);
+        EXPECT_TRUE(std::equal(rec->begin(), rec->end(), at)) << n;
     }
     EXPECT_EQ(read.limits, (LimitTexts{"136.00000", "174.00000", "400.00000", "479.00000"}));
-    EXPECT_EQ(read.radioBytes, (std::array<Int16, 4>{0x5A, 0x5B, 0x5C, 0x5D}));
+    EXPECT_TRUE(std::equal(read.limitRow.begin(), read.limitRow.end(), Radio_Limits.begin()));
 }
 
 TEST_F(FmLink, UnpackPlacesRepliesByTheAddressTheyEcho) {
@@ -328,8 +333,6 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         {"missing", "", "does not exist"},
         {"not a number", good.substr(0, 20) + "x" + good.substr(21), "not a number (0x)"},
         {"above 255", " 16  256 " + good.substr(9), "outside 0-255 (256)"},
-        {"a band-limit digit of 10", channels + " 1  3  6  1  7  10 " + limitLine.substr(18),
-         "Value 359 of the file is 10, but a band limit takes one digit 0-9 there"},
         {"a calibration file", lines(16, 16),
          "it holds 16 lines of 16 values, as a calibration file"},
         {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},

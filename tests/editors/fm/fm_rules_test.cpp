@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace zepha::fm {
@@ -96,9 +97,16 @@ TEST_F(FmLimitBoxes, LeavingABoxChecksItsBandThenTheOrder) {
         {LimitBox::A_High, "175", LimitFault::OutOfRange, "174.00000"},
         {LimitBox::A_Low, "abc", LimitFault::OutOfRange, "136.00000"},
         {LimitBox::A_Low, "", LimitFault::OutOfRange, "136.00000"},
-        {LimitBox::B_Low, "399", LimitFault::OutOfRange, "400.00000"},
-        {LimitBox::B_High, "480", LimitFault::OutOfRange, "479.00000"},
-        {LimitBox::B_High, "450", LimitFault::None, "450.00000"},
+        // Band B has no range of its own: any whole MHz three digits hold.
+        {LimitBox::B_Low, "399", LimitFault::None, "399.00000"},
+        {LimitBox::B_High, "480", LimitFault::None, "480.00000"},
+        {LimitBox::B_Low, "48.6", LimitFault::None, "49.00000"},
+        {LimitBox::B_High, "999.4", LimitFault::None, "999.00000"},
+        {LimitBox::B_High, "999.5", LimitFault::OutOfRange, "479.00000"},
+        {LimitBox::B_Low, "abc", LimitFault::OutOfRange, "400.00000"},
+        {LimitBox::B_Low, "-410", LimitFault::OutOfRange, "400.00000"},
+        {LimitBox::B_Low, "41 0", LimitFault::OutOfRange, "400.00000"},
+        {LimitBox::B_High, "", LimitFault::OutOfRange, "479.00000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -118,6 +126,10 @@ TEST_F(FmLimitBoxes, LeavingABoxChecksItsBandThenTheOrder) {
     leave = FM_Limit_Leave(s, LimitBox::A_High, inverted);
     EXPECT_EQ(leave.fault, LimitFault::Order);
     EXPECT_EQ(leave.text, "174.00000");
+    // An empty box (a radio that holds no limit there) has no order to keep.
+    leave = FM_Limit_Leave(s, LimitBox::B_Low, {"136.00000", "174.00000", "410", ""});
+    EXPECT_EQ(leave.fault, LimitFault::None);
+    EXPECT_EQ(leave.text, "410.00000");
     EXPECT_EQ(FM_Limit_Fault_Text(LimitBox::A_Low, LimitFault::Order, false),
               "The lower limit frequency can not bigger than the upper limit .");
     EXPECT_EQ(FM_Limit_Fault_Text(LimitBox::B_High, LimitFault::Order, true),
@@ -126,69 +138,124 @@ TEST_F(FmLimitBoxes, LeavingABoxChecksItsBandThenTheOrder) {
               " B 段下限频率超出范围 ！");
 }
 
-TEST_F(FmLimitBoxes, WriteNeedsFourLimitsItHoldsInOrderWhateverTheBands) {
-    constexpr LimitsKnown all = {true, true, true, true};
-    // The identification gave one range (136-174) to both bands; the radio's band B lies far
-    // outside it and still goes back as it came.
+TEST_F(FmLimitBoxes, WriteRefusesOnlyWhatTheUserGaveWrongOrWhatNoReadGave) {
+    // The identification gave one range (136-174) to both bands.
     s.Band_B_Low = 136;
     s.Band_B_High = 175;
-    EXPECT_FALSE(FM_Limits_Unwritable(boxes, all));
-
+    constexpr LimitEdits none = {false, false, false, false};
     const struct {
         const char* name;
         LimitTexts boxes;
-        LimitsKnown known;
-        LimitBox box;
+        LimitEdits edited;
+        bool loaded;
+        std::optional<LimitBox> box; // the box refused; none when the write may go
         LimitFault fault;
     } cases[] = {
-        {"cleared", {"", "", "", ""}, all, LimitBox::A_Low, LimitFault::OutOfRange},
-        {"band B upper empty",
-         {"136", "174", "400", " "},
-         all,
-         LimitBox::B_High,
-         LimitFault::OutOfRange},
-        {"band B upper never read or typed",
-         {"136", "174", "400", "-1.00000"},
-         {true, true, true, false},
-         LimitBox::B_High,
-         LimitFault::OutOfRange},
-        {"nothing read or typed",
-         {"0.00000", "-1.00000", "0.00000", "-1.00000"},
-         {false, false, false, false},
+        // Left as a read or a file gave them: back as they came.
+        {"as read", boxes, none, true, std::nullopt, LimitFault::None},
+        {"erased as read", {"", "", "", ""}, none, true, std::nullopt, LimitFault::None},
+        {"inverted as read",
+         {"174", "136", "479", "400"},
+         none,
+         true,
+         std::nullopt,
+         LimitFault::None},
+        // What the window opened with is no limit the radio held.
+        {"nothing read",
+         {"136.00000", "174.00000", "136.00000", "174.00000"},
+         none,
+         false,
          LimitBox::A_Low,
          LimitFault::OutOfRange},
-        {"band A inverted", {"174", "136", "400", "479"}, all, LimitBox::A_Low, LimitFault::Order},
-        {"band B inverted", {"136", "174", "450", "420"}, all, LimitBox::B_Low, LimitFault::Order},
+        {"only band A typed, nothing read",
+         {"140", "170", "136.00000", "174.00000"},
+         {true, true, false, false},
+         false,
+         LimitBox::B_Low,
+         LimitFault::OutOfRange},
+        {"all four typed, nothing read",
+         {"140", "170", "410.00000", "470"},
+         {true, true, true, true},
+         false,
+         std::nullopt,
+         LimitFault::None},
+        // Typed: band B by its digits, band A by its band.
+        {"UHF band B typed",
+         {"136", "174", "410.00000", "479"},
+         {false, false, true, false},
+         true,
+         std::nullopt,
+         LimitFault::None},
+        {"cleared",
+         {"", "", "", ""},
+         {true, true, true, true},
+         true,
+         LimitBox::A_Low,
+         LimitFault::OutOfRange},
+        {"band B upper emptied",
+         {"136", "174", "400", " "},
+         {false, false, false, true},
+         true,
+         LimitBox::B_High,
+         LimitFault::OutOfRange},
+        {"band B letters",
+         {"136", "174", "abc", "479"},
+         {false, false, true, false},
+         true,
+         LimitBox::B_Low,
+         LimitFault::OutOfRange},
+        {"band A outside its band",
+         {"136", "200", "400", "479"},
+         {false, true, false, false},
+         true,
+         LimitBox::A_High,
+         LimitFault::OutOfRange},
+        {"band A typed inverted",
+         {"174", "136", "400", "479"},
+         {true, false, false, false},
+         true,
+         LimitBox::A_Low,
+         LimitFault::Order},
+        {"band B typed below its lower",
+         {"136", "174", "450", "420"},
+         {false, false, false, true},
+         true,
+         LimitBox::B_Low,
+         LimitFault::Order},
+        {"band B typed beside an erased limit",
+         {"136", "174", "410", ""},
+         {false, false, true, false},
+         true,
+         std::nullopt,
+         LimitFault::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto problem = FM_Limits_Unwritable(c.boxes, c.known);
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->box, c.box);
-        EXPECT_EQ(problem->fault, c.fault);
+        const auto problem = FM_Limits_Unwritable(s, c.boxes, c.edited, c.loaded);
+        ASSERT_EQ(problem.has_value(), c.box.has_value());
+        if (problem) {
+            EXPECT_EQ(problem->box, *c.box);
+            EXPECT_EQ(problem->fault, c.fault);
+        }
     }
 }
 
-TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBoxHoldsALimit) {
+TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBandALimitCanBeTyped) {
     ProgramState fresh;
     EXPECT_EQ(FM_Limit_Box_Text(fresh, LimitBox::A_Low), "0.00000");
     EXPECT_EQ(FM_Limit_Box_Text(fresh, LimitBox::A_High), "-1.00000");
-    EXPECT_FALSE(FM_Band_Known(fresh, LimitBox::A_Low));
-    EXPECT_FALSE(FM_Band_Known(fresh, LimitBox::B_High));
-    EXPECT_TRUE(FM_Band_Known(s, LimitBox::A_High));
-    EXPECT_TRUE(FM_Band_Known(s, LimitBox::B_Low));
 
-    // Whatever is typed, the box is reset to an end of a band that has no room.
+    // Whatever is typed, the box is reset to an end of a band that has no room, which no write
+    // takes.
     for (const char* typed : {"150", "0", "-1"}) {
         SCOPED_TRACE(typed);
         const LimitLeave leave =
             FM_Limit_Leave(fresh, LimitBox::A_Low, {typed, "-1.00000", "0.00000", "-1.00000"});
         EXPECT_EQ(leave.fault, LimitFault::OutOfRange);
-        EXPECT_FALSE(leave.inBand);
+        EXPECT_EQ(leave.text, "0.00000");
+        EXPECT_TRUE(FM_Limits_Unwritable(fresh, {leave.text, "150", "400", "479"},
+                                         {true, true, true, true}, false));
     }
-    EXPECT_TRUE(FM_Limit_Leave(s, LimitBox::A_Low, boxes).inBand);
-    EXPECT_TRUE(FM_Limit_Leave(s, LimitBox::A_High, {"136", "200", "400", "479"}).inBand)
-        << "reset to the band's own limit";
 }
 
 TEST_F(FmLimitBoxes, TooLongTextAndTheRangeMessage) {

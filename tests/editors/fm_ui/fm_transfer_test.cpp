@@ -94,59 +94,33 @@ TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
     EXPECT_FALSE(w->busy());
 }
 
-TEST_F(FmTransfer, LimitBytesThatAreNotDigitsShowEmptyAndAreNeverWritten) {
-    const struct {
-        const char* name;
-        Bytes limits; // radio 0x3F80..0x3F8B
-        std::vector<QString> shown;
-    } cases[] = {
-        {"an erased block", Bytes(12, 0xFF), {"", "", "", ""}},
-        {"one byte of band B's upper limit",
-         {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 0x0A, 9},
-         {"136.00000", "174.00000", "400.00000", ""}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        putRadio(0x3F80, std::vector<int>(c.limits.begin(), c.limits.end()));
-        const Bytes before = radioRow(0x3F80);
-        reopen();
-        prompts.clear();
-        w->Command_read->click();
-        ASSERT_TRUE(clock.runUntilIdle());
-
-        // Filling the boxes runs none of their typing checks: the completion is all there is.
-        EXPECT_EQ(promptTexts(),
-                  std::vector<QString>{"Complete reading the data from transceiver."});
-        EXPECT_EQ(limits(), c.shown);
-        EXPECT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
-
-        // An empty limit does not go to the radio.
-        prompts.clear();
-        const std::size_t sent = lines.back()->sentBytes().size();
-        w->Command_Write->click();
-        EXPECT_EQ(promptTexts().size(), 1u);
-        EXPECT_TRUE(promptTexts().front().startsWith("Over the range of "));
-        EXPECT_EQ(lines.back()->sentBytes().size(), sent);
-        EXPECT_EQ(radioRow(0x3F80), before);
-    }
-}
-
-TEST_F(FmTransfer, AnErasedChannelShowsEmptyAndGoesBackAsAnEmptyChannel) {
-    // Channel 1 erased, channel 2 with one digit byte erased: neither names a frequency.
+TEST_F(FmTransfer, WhatTheWindowCannotShowGoesBackAsItCame) {
+    // Limit bytes that are no digits (band A lower erased, one digit of band B's upper 10), an
+    // erased channel and one with an erased digit.
+    putRadio(0x3F80, {0xFF, 0xFF, 0xFF, 1, 7, 4, 4, 0, 0, 4, 0x0A, 9});
     putRadio(0x3000, std::vector<int>(16, 0xFF));
     putRadio(0x3010, {0, 9, 5, 5, 0, 0, 0, 0xFF, 'R', 'A', 'D', 'I', 'O', 0xFF, 0xFF, 0xFF});
-    read();
+    const auto before = radio.memory();
+    w->Command_read->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+
+    // Filling the boxes runs none of their typing checks: the completion is all there is.
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(limits(), (std::vector<QString>{"", "174.00000", "400.00000", ""}));
     EXPECT_EQ(cells(1), (std::vector<QString>{"", ""}));
     EXPECT_EQ(cells(2), (std::vector<QString>{"", ""}));
 
+    // The channels can be written all the same, and what was not shown comes back unchanged.
     prompts.clear();
+    typeInto(3, 1, "99.9");
     w->Command_Write->click();
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(promptTexts(),
               std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
-    const Bytes empty{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(radioRow(0x3000), empty);
-    EXPECT_EQ(radioRow(0x3010), empty);
+    EXPECT_EQ(radioRow(0x3020),
+              (Bytes{0, 9, 9, 9, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    for (int a : {0x3000, 0x3010, 0x3F80})
+        EXPECT_EQ(radioRow(a), Bytes(before.begin() + a, before.begin() + a + 16)) << a;
 }
 
 TEST_F(FmTransfer, ARadiosOwnBandLimitsGoBackAsTheyCame) {
@@ -222,10 +196,27 @@ TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
              radio.faults.stopAfter = -1;
          },
          "Over the range of A band lower limit frequency ."},
-        {"a radio whose band A limits are inverted",
+        // What the window opens with after an identification is the program's band, which the
+        // radio never held as its limits.
+        {"a window opened after an identification",
          [this] {
-             putRadio(0x3F80, {1, 7, 0, 1, 4, 0});
+             identify();
+             reopen();
+         },
+         "Over the range of A band lower limit frequency ."},
+        // Typed but not yet left (nothing moved the focus): the write checks what it would send.
+        {"a band B limit the user emptied",
+         [this] {
              read();
+             w->Text_pvfo2_B->selectAll();
+             QTest::keyClick(w->Text_pvfo2_B, Qt::Key_Delete);
+         },
+         "Over the range of B band upper limit frequency ."},
+        {"a band A lower limit typed above the upper one",
+         [this] {
+             read(); // band A 140 to 170, in a band of 136 to 174
+             w->Text_pvfo1_A->selectAll();
+             QTest::keyClicks(w->Text_pvfo1_A, "171");
          },
          "The lower limit frequency can not bigger than the upper limit ."},
     };
@@ -293,7 +284,9 @@ TEST_F(FmTransfer, SilentRadioEndsInPanelTwoAlone) {
     EXPECT_EQ(lines.back()->closedAt(), (std::vector<std::int64_t>{1085, 3670, 6255, 8840}));
     EXPECT_EQ(panel(2), "Communication fault.");
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    // Given up: the window no longer says it is connecting.
+    EXPECT_EQ(w->Label_tr_count->Caption(), "");
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
     EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
     EXPECT_FALSE(w->busy());
 
@@ -302,6 +295,38 @@ TEST_F(FmTransfer, SilentRadioEndsInPanelTwoAlone) {
     w->Command_read->click();
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(panel(2), "联机故障 ！");
+}
+
+TEST_F(FmTransfer, AnIdentificationTheEditorCannotUseEndsTheReadClearly) {
+    const struct {
+        const char* name;
+        Bytes frame;
+    } cases[] = {
+        {"the identification of the first entry code", {0xAA, 1, 3, 6, 1, 7, 4, 0xDD}},
+        {"a range that is no digits", {0xAA, 1, 3, 0x0A, 1, 7, 4, 0xBB}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *state = ProgramState();
+        main->startUp(QSize(1024, 768));
+        reopen();
+        radio.faults.identFrame = c.frame;
+        prompts.clear();
+        const std::vector<QString> shownLimits = limits();
+        const double bandBefore = state->Band_A_High;
+        w->Command_read->click();
+        ASSERT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+        ASSERT_TRUE(clock.runUntilIdle());
+
+        EXPECT_FALSE(w->busy());
+        EXPECT_EQ(panel(2), "Communication fault.");
+        EXPECT_TRUE(prompts.shown().empty());
+        EXPECT_EQ(w->Label_tr_count->Caption(), "");
+        EXPECT_FALSE(w->ProgressBar1->isVisible());
+        EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
+        EXPECT_EQ(limits(), shownLimits);
+        EXPECT_EQ(state->Band_A_High, bandBefore) << "no range taken from it";
+    }
 }
 
 TEST_F(FmTransfer, MissingPortStartsNothing) {
@@ -388,30 +413,79 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
 }
 
-// A radio without band limits: its empty boxes are saved as 0, and come back empty, so that the
-// radio is never sent a limit of 0 MHz that it did not have.
-TEST_F(FmFileWindow, EmptyLimitsSavedComeBackEmpty) {
+// A radio without band limits: the file gets its bytes as they came, not a limit of 0 MHz the
+// radio never held.
+TEST_F(FmFileWindow, ErasedLimitsAreSavedAsTheyCame) {
     putRadio(0x3F80, std::vector<int>(12, 0xFF));
     read();
     ASSERT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
     throughDialog(w->Command_save, forms::Form_save_adj);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
-    const std::string text = readAll(path);
-    EXPECT_NE(text.find("\r\n 0  0  0  0  0  0  0  0  0  0  0  0 "), std::string::npos) << text;
+    EXPECT_TRUE(readAll(path).ends_with(
+        "\r\n 255  255  255  255  255  255  255  255  255  255  255  255  17  34  51  68  0  0  "
+        "0  0  0  0 \r\n"))
+        << readAll(path);
 
+    // The file so saved loads back, its limits shown as none, and saves again as it was.
+    const std::string saved = readAll(path);
     w->Command_Clear->click();
-    typeInto(1, 1, "100");
     prompts.clear();
     openThroughDialog();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
     EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
-    const Bytes before = radioRow(0x3F80);
     prompts.clear();
-    w->Command_Write->click();
-    ASSERT_TRUE(clock.runUntilIdle());
-    ASSERT_EQ(promptTexts().size(), 1u);
-    EXPECT_TRUE(promptTexts().front().startsWith("Over the range of "));
-    EXPECT_EQ(radioRow(0x3F80), before);
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(readAll(path), saved);
+}
+
+// An FM file as a user may hold one: every value, saved again with no edit, comes back as it was.
+TEST_F(FmFileWindow, ALoadedFileSavedWithoutAnEditKeepsEveryValue) {
+    const std::vector<std::vector<int>> rows = {
+        {0, 9, 3, 5, 0, 0, 0, 0, 'B', 'B', 'C', ' ', 'R', '4', 255, 255}, // a blank inside
+        {0, 9, 0, 1, 0, 0, 0, 0, 255, 255, 'F', 'M', ' ', '1', 255, 255},
+        {1, 0, 0, 7, 0, 0, 0, 0, 'A', 'B', 255, 255, 255, 255, 255, 255}, // left-aligned
+        {0, 8, 8, 0, 0, 0, 0, 0, 255, 255, 255, 'X', 0, 0x12, 0x34, 255}, // stray bytes behind
+        {'9', '5', '.', '5', 0, 0, 0, 0, 'R', 'O', 'C', 'K', 255, 255, 255, 255}, // no digits
+        {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255},
+        {0, 0, 0, 0, 0, 0, 0, 0, 'O', 'L', 'D', 255, 255, 255, 255, 255}, // deleted, name left
+        {1, 0, 7, 9, 9, 9, 9, 9, 255, 255, 255, 'Q', 255, 255, 255, 255},
+        {0, 0, 8, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255}, // 8 MHz
+        {0, 9, 5, 5, 0, 0, 0, 0, ' ', 'L', 255, 'U', ' ', 'D', 'R', 'A'},
+        {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255},
+        {0, 9, 9, 9, 0, 0, 0, 0, 127, 128, 200, 33, 32, 255, 0, 1},
+        {1, 0, 8, 0, 0, 0, 0, 0, 255, 255, 'K', 'R', 'A', 'V', 255, 255},
+        {0, 8, 7, 5, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255},
+        {1, 0, 5, 9, 0, 0, 0, 0, 255, 'C', 'C', 'T', 'V', '9', 255, 255},
+        {0, 8, 8, 9, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255},
+        {1, 3, 6, 1, 7, 4, 4, 1, 0, 4, 7, 9, 17, 34, 51, 68}, // a UHF band B
+    };
+    std::string text = " 16 \r\n";
+    for (const auto& row : rows) {
+        for (int v : row)
+            text += " " + std::to_string(v) + " ";
+        text += " 0  0  0  0  0  0 \r\n";
+    }
+    writeAll(path, text);
+    openThroughDialog();
+    ASSERT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    EXPECT_EQ(cells(1), (std::vector<QString>{"93.50000", "BBCR4"}));
+    EXPECT_EQ(cells(4), (std::vector<QString>{"88.00000", "X4"}));
+    EXPECT_EQ(cells(5), (std::vector<QString>{"", ""}));
+    EXPECT_EQ(limits(), (std::vector<QString>{"136.00000", "174.00000", "410.00000", "479.00000"}));
+
+    // Every cell opened and left, another window and back: nothing the user changed.
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 2; ++c)
+            click(r, c);
+    main->Open_Model_Dialog();
+    ASSERT_TRUE(main->host().Unload(forms::Form_type));
+    prompts.clear();
+    std::filesystem::remove(path);
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing channel parameter."});
+    EXPECT_EQ(readAll(path), text);
 }
 
 TEST_F(FmFileWindow, AFileOfTheChannelsAloneLeavesTheBandLimitsAsTheyAre) {
@@ -469,8 +543,6 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         {"a count other than 16", fmText(15, 0),
          "This is not a file of FM radio channels: it holds 1 line of 1 value, then 17 lines of "
          "22 values; "},
-        {"a band-limit digit of 12", fmText(16, 12),
-         "Value 354 of the file is 12, but a band limit takes one digit 0-9 there"},
     };
     state->File_Name = path;
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <vector>
 
 namespace zepha::test {
 namespace {
@@ -31,7 +32,150 @@ protected:
         QTest::keyClicks(box, keys);
     }
     static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+    // Another window takes the activation, closes, and the FM editor is active again.
+    void awayAndBack() {
+        main->Open_Model_Dialog();
+        Form* dialog = main->host().form(forms::Form_type);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitActive(*dialog));
+        ASSERT_TRUE(main->host().Unload(forms::Form_type));
+        ASSERT_TRUE(showActive(*main));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    }
+
+    // Reads the radio with the window's Read button, to its end.
+    void readByMouse() {
+        QTest::mouseClick(w->Command_read, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete reading the data from transceiver."});
+        prompts.clear();
+    }
+    void writeByMouse() {
+        QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+    }
 };
+
+constexpr int F = 0xFF;
+
+// What a radio may hold in its FM area: names with a blank inside and placed otherwise than
+// this program places them, bytes behind a name, digits that are none, an erased record, a
+// deleted channel that kept its name, an erased block (channels 13-16), band A's lower limit
+// erased and band B in UHF.
+void plantRadioFm(emulator::EmulatedRadio& radio) {
+    const std::vector<std::vector<int>> records = {
+        {0, 9, 3, 5, 0, 0, 0, 0, 'B', 'B', 'C', ' ', 'R', '4', F, F},
+        {0, 9, 0, 1, 0, 0, 0, 0, F, F, 'F', 'M', ' ', '1', F, F},
+        {1, 0, 0, 7, 0, 0, 0, 0, 'A', 'B', F, F, F, F, F, F},
+        {0, 8, 8, 0, 0, 0, 0, 0, F, F, F, 'X', 0x00, 0x12, 0x34, F},
+        {'9', '5', '.', '5', 0, 0, 0, 0, 'R', 'O', 'C', 'K', F, F, F, F},
+        {1, 0, 10, 0, 0, 0, 0, 0, F, F, 'T', 'E', 'N', F, F, F},
+        {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F},
+        {0, 0, 0, 0, 0, 0, 0, 0, 'O', 'L', 'D', F, F, F, F, F},
+        {0, 9, 5, 5, 0, 0, 0, 0, ' ', 'L', F, 'U', ' ', 'D', 'R', 'A'},
+        {0, 9, 9, 9, 0, 0, 0, 0, 127, 128, 200, 33, 32, F, 0, 1},
+        {0, 0, 8, 0, 0, 0, 0, 0, F, F, F, 'l', 'o', 'w', F, F},
+        {1, 0, 7, 9, 9, 9, 9, 9, F, F, F, 'Q', F, F, F, F},
+    };
+    auto& m = radio.memory();
+    std::size_t at = 0x3000;
+    for (const auto& r : records)
+        for (int b : r)
+            m[at++] = static_cast<std::uint8_t>(b);
+    std::fill_n(m.begin() + 0x30C0, 64, 0xFF);
+    const std::vector<int> limits = {F, F, F, 1, 7, 4, 4, 0, 0, 4, 7, 9, 0x11, 0x22, 0x33, 0x44};
+    std::copy(limits.begin(), limits.end(), m.begin() + 0x3F80);
+}
+
+TEST_F(FmWindowSystem, ReadLookEverywhereWriteWithoutAnEditLeavesTheRadioAsItWas) {
+    plantRadioFm(radio);
+    const emulator::Memory before = radio.memory();
+    readByMouse();
+    EXPECT_EQ(cells(1), (std::vector<QString>{"93.50000", "BBCR4"}));
+    EXPECT_EQ(cells(4), (std::vector<QString>{"88.00000", "X4"}));
+    EXPECT_EQ(cells(5), (std::vector<QString>{"", ""}));
+    EXPECT_EQ(cells(13), (std::vector<QString>{"", ""}));
+    EXPECT_EQ(limits(), (std::vector<QString>{"", "174.00000", "400.00000", "479.00000"}));
+
+    // Every cell opened and left, the grid scrolled on the way; every band-limit box entered and
+    // left with the keyboard; another window and back.
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            click(r, c);
+            ASSERT_TRUE(text->isVisible()) << r << "," << c;
+        }
+    QTest::mouseClick(w->Text_pvfo1_A, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text_pvfo1_A);
+    for (int k = 0; k < 3; ++k)
+        tab();
+    awayAndBack();
+    click(1, 2); // an editor open over a cell when Write is pressed
+    EXPECT_TRUE(prompts.shown().empty()) << "a check ran on what the radio gave";
+
+    writeByMouse();
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    for (std::size_t a = 0; a < before.size(); ++a)
+        ASSERT_EQ(radio.memory()[a], before[a]) << "radio address " << a;
+    EXPECT_EQ(cells(1), (std::vector<QString>{"93.50000", "BBCR4"}));
+}
+
+// One control changed as the user changes it: only its field's bytes change, as the record
+// layout places them (worked out by hand).
+TEST_F(FmWindowSystem, OneControlChangedWritesOnlyItsOwnBytes) {
+    const struct {
+        const char* name;
+        std::function<void(FmWindowSystem&)> change;
+        int address; // the first byte that changes
+        std::vector<int> bytes;
+    } cases[] = {
+        {"a name with a blank typed over BBC R4",
+         [](FmWindowSystem& t) {
+             t.click(1, 2);
+             QTest::keyClicks(t.text, "fm 1");
+             t.click(5, 1); // leaving the cell commits it
+         },
+         0x3008,
+         {F, F, 'F', 'M', ' ', '1', F, F}},
+        {"a frequency typed for a channel with a left-aligned name",
+         [](FmWindowSystem& t) {
+             t.click(3, 1);
+             QTest::keyClicks(t.text, "101.1");
+             t.click(5, 1);
+         },
+         0x3020,
+         {1, 0, 1, 1, 0, 0, 0, 0}},
+        {"a UHF band B lower limit of 410",
+         [](FmWindowSystem& t) {
+             typeOver(t.w->Text_pvfo1_B, "410");
+             tab();
+         },
+         0x3F86,
+         {4, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plantRadioFm(radio);
+        reopen();
+        ASSERT_TRUE(showActive(*main));
+        prompts.clear();
+        readByMouse();
+        emulator::Memory expected = radio.memory();
+        for (std::size_t i = 0; i < c.bytes.size(); ++i)
+            expected[static_cast<std::size_t>(c.address) + i] =
+                static_cast<std::uint8_t>(c.bytes[i]);
+
+        c.change(*this);
+        EXPECT_TRUE(prompts.shown().empty());
+        writeByMouse();
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+        for (std::size_t a = 0; a < expected.size(); ++a)
+            ASSERT_EQ(radio.memory()[a], expected[a]) << "radio address " << a;
+    }
+}
 
 TEST_F(FmWindowSystem, AnotherWindowTakingActivationCommitsTheOpenEditor) {
     click(3, 1);
@@ -131,6 +275,17 @@ TEST_F(FmWindowSystem, LimitBoxesAreCheckedWhenLeft) {
          "",
          {"136.00000", "174.00000", "136.00000", "174.00000"},
          "Over the range of B band upper limit frequency ."},
+        // The identification's range is band A's: band B takes any whole MHz of three digits.
+        {"a UHF band B",
+         [](frm_FM* f) { return f->Text_pvfo2_B; },
+         "479",
+         {"136.00000", "174.00000", "136.00000", "479.00000"},
+         nullptr},
+        {"band B letters",
+         [](frm_FM* f) { return f->Text_pvfo1_B; },
+         "abc",
+         {"136.00000", "174.00000", "136.00000", "174.00000"},
+         "Over the range of B band lower limit frequency ."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,15 +348,16 @@ TEST_F(FmWindowSystem, TooLongALimitIsToldAndKeepsTheFocus) {
 }
 
 TEST_F(FmWindowSystem, WriteFromALimitBoxChecksTheBoxFirst) {
+    putRadio(0x3F80, {1, 3, 6, 1, 7, 0, 4, 0, 0, 4, 7, 9});
+    readByMouse();
     typeOver(w->Text_pvfo2_A, "200");
-    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
-    ASSERT_TRUE(clock.runUntilIdle());
+    writeByMouse();
     EXPECT_EQ(promptTexts(),
               (std::vector<QString>{"Over the range of A band upper limit frequency .",
                                     "Complete writing FM Radio parameters to the transceiver."}));
     const auto& m = radio.memory();
     EXPECT_EQ(std::vector<int>(m.begin() + 0x3F80, m.begin() + 0x3F8C),
-              (std::vector<int>{1, 3, 6, 1, 7, 4, 1, 3, 6, 1, 7, 4}));
+              (std::vector<int>{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9}));
 }
 
 } // namespace

@@ -216,16 +216,46 @@ TEST(AltChecks, LimitsWithTheirCascades) {
     EXPECT_EQ(two.rxLow, "066") << "two digits would be stored as 660";
 }
 
-TEST(AltChecks, TransmitLimitsCanAlwaysBeLeftAfterAClamp) {
-    // From any transmit limits, once clamped into the receive range, both transmit boxes pass.
-    for (const Limits& l : {Limits{"400", "470", "480", "490"}, Limits{"400", "470", "300", "350"},
-                            Limits{"400", "470", "460", "410"}, Limits{"400", "470", "", ""}}) {
+// A read or a file may leave the transmit limits anywhere. Once the user changes one, the box
+// lets them go at the latest on the third leave, when they type the lower receive limit where
+// the box kept what they typed: a limit put back is brought inside the receive range.
+TEST(AltChecks, AChangedTransmitLimitCanAlwaysBeLeft) {
+    for (const Limits& l :
+         {Limits{"400", "470", "480", "490"}, Limits{"400", "470", "300", "350"},
+          Limits{"400", "470", "460", "410"}, Limits{"400", "470", "", ""},
+          Limits{"400", "470", "300", "490"}, Limits{"400", "470", "480", "300"}}) {
+        for (LimitField f : {LimitField::Tx_Low, LimitField::Tx_High}) {
+            SCOPED_TRACE(::testing::PrintToString(l) +
+                         (f == LimitField::Tx_Low ? " low" : " high"));
+            LimitTexts t = texts(l);
+            int leaves = 0;
+            for (LimitFault fault = LimitFault::Tx_Low_Below_Rx_Low; fault != LimitFault::None;
+                 ++leaves) {
+                ASSERT_LT(leaves, 3);
+                const LimitTexts before = t;
+                fault = limitLeave(f, t, 400, 471);
+                if (fault != LimitFault::None && values(t) == values(before))
+                    (f == LimitField::Tx_Low ? t.txLow : t.txHigh) = "400";
+            }
+            EXPECT_EQ((Limits{t.rxLow, t.rxHigh}), (Limits{"400", "470"}));
+        }
+    }
+}
+
+// A receive limit the window could not read shows empty: the transmit limits are then held to
+// their own order only, and nothing brings them into a range nobody saw.
+TEST(AltChecks, TransmitLimitsBesideAReceiveLimitNotShown) {
+    for (const Limits& l : {Limits{"", "", "140", "170"}, Limits{"", "470", "480", "490"},
+                            Limits{"400", "", "300", "350"}}) {
         SCOPED_TRACE(::testing::PrintToString(l));
         LimitTexts t = texts(l);
         clampTransmit(t);
-        LimitTexts after = t;
-        EXPECT_EQ(limitLeave(LimitField::Tx_Low, after, 400, 471), LimitFault::None);
-        EXPECT_EQ(limitLeave(LimitField::Tx_High, after, 400, 471), LimitFault::None);
+        EXPECT_EQ(values(t), l);
+        for (LimitField f : {LimitField::Tx_Low, LimitField::Tx_High}) {
+            LimitTexts left = texts(l);
+            EXPECT_EQ(limitLeave(f, left, 400, 471), LimitFault::None);
+            EXPECT_EQ((Limits{left.rxLow, left.rxHigh}), (Limits{l[0], l[1]}));
+        }
     }
     LimitTexts disordered = texts({"470", "400", "480", "490"});
     clampTransmit(disordered);

@@ -1,6 +1,7 @@
 #include "alt_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zepha::alt {
 namespace {
@@ -10,8 +11,8 @@ using Bytes = std::vector<int>;
 using AltCodec = AltCore;
 
 TEST_F(AltCodec, StoreLaysOutTheDefaultsByteForByte) {
-    const AltStage st =
-        storeStage(s, defaultOptions(), defaultVfo("400.02500"), defaultVfo("470.62500"));
+    // What a window that read nothing writes: its defaults, 0 where no control has a byte.
+    const AltStage st = store(defaultOptions(), defaultVfo("400.02500"), defaultVfo("470.62500"));
 
     Bytes options(64, 0);
     const std::pair<int, int> set[] = {
@@ -48,7 +49,7 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
         for (int i = 0; i < altListCount(list); ++i) {
             OptionValues o = defaultOptions();
             o.list(list) = i;
-            stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+            stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
             ASSERT_EQ(decodeOptions(s, stage).list(list), i) << "list " << l << " item " << i;
         }
     }
@@ -57,7 +58,7 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
             OptionValues o = defaultOptions();
             o.checks.fill(1 - value);
             o.check(static_cast<AltCheck>(c)) = value;
-            stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+            stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
             const OptionValues back = decodeOptions(s, stage);
             for (int k = 0; k < Check_Count; ++k)
                 ASSERT_EQ(back.check(static_cast<AltCheck>(k)), k == c ? value : 1 - value)
@@ -74,7 +75,7 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
         o.rxHigh = chann ? "174" : "479";
         o.txLow = chann ? "144" : "420";
         o.txHigh = chann ? "146" : "450";
-        stage = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
+        stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
         const OptionValues back = decodeOptions(s, stage);
         EXPECT_EQ(back.channMode, chann);
         EXPECT_EQ(back.freqMode, !chann);
@@ -87,48 +88,260 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
     }
 }
 
-TEST_F(AltCodec, OptionBytesShowClampedAndStoreBack) {
-    // A stage of zeros: first items, boxes clear, frequency mode, band A, "000" limits.
+// What a control cannot show as it is shows as its stand-in; the bytes go back as they came
+// until the user changes the control, which then writes what it shows.
+TEST_F(AltCodec, OptionBytesTheWindowCannotShowKeepTheirBytes) {
+    // A stage of zeros: first items, boxes clear, frequency mode, band A, "000" limits; a count
+    // of 0 is none and shows the box's default.
     OptionValues o = decodeOptions(s, stage);
     for (int l = 0; l < Option_List_Count; ++l)
         EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], 0) << l;
     for (int c = 0; c < Check_Count; ++c)
         EXPECT_EQ(o.checks[static_cast<std::size_t>(c)], 0) << c;
     EXPECT_TRUE(o.freqMode && o.bandA && !o.channMode && !o.bandB);
-    EXPECT_EQ(o.channTotal, "0");
+    EXPECT_EQ(o.channTotal, "128");
     EXPECT_EQ(o.pwd, "000000");
     EXPECT_EQ(o.rxLow, "000");
 
+    setOption(0, 2);     // dual watch, not as the window writes it
     setOption(6, 200);   // beyond the 40 time-out items
-    setOption(46, 250);  // channel total
+    setOption(31, 1);    // the options editor's alarm mode
     setOption(42, 0xFF); // every flag and band B
-    setOption(44, 7);    // channel mode
-    setOption(53, 0x11); // a high nibble in the hundreds byte is not shown
-    setOption(54, 0x36);
-    setOption(55, 0x04);
-    setOption(56, 0x70);
+    setOption(43, 9);
+    setOption(44, 7); // channel mode
+    setOption(46, 250);
     for (int i = 47; i <= 52; ++i)
         setOption(i, i == 48 ? 12 : 1);
+    // Limits: a high nibble in the hundreds byte is not shown; a digit that is none, and an
+    // erased pair, show empty.
+    const int limits[] = {0x11, 0x36, 0x04, 0x70, 0x01, 0x3C, 0xFF, 0xFF};
+    for (int k = 0; k < 8; ++k)
+        setOption(53 + k, limits[k]);
+    setOption(63, 0x77);
     o = decodeOptions(s, stage);
+    EXPECT_EQ(o.check(AltCheck::Tdr), 1);
     EXPECT_EQ(o.list(AltList::Tot), 39);
-    EXPECT_EQ(o.channTotal, "200");
+    EXPECT_EQ(o.channTotal, "128");
     for (AltCheck c : {AltCheck::Chann_Menu, AltCheck::Chann_Init, AltCheck::Alarm_Sound,
                        AltCheck::Radio, AltCheck::Chann_Syn, AltCheck::Alarm_Tq7old})
         EXPECT_EQ(o.check(c), 1);
     EXPECT_TRUE(o.bandB && !o.bandA && o.channMode);
-    EXPECT_EQ(o.rxLow, "136");
-    EXPECT_EQ(o.rxHigh, "470");
-    EXPECT_EQ(o.pwd, "1121111") << "a byte of 10 or more shows all its digits";
+    EXPECT_EQ((std::vector<std::string>{o.rxLow, o.rxHigh, o.txLow, o.txHigh}),
+              (std::vector<std::string>{"136", "470", "", ""}));
+    EXPECT_EQ(o.pwd, "") << "a byte of 10 or more is no digit";
 
-    const AltStage back = storeStage(s, o, defaultVfo("400.00000"), defaultVfo("400.00000"));
-    EXPECT_EQ(optionByte(back, 6), 39);
-    EXPECT_EQ(optionByte(back, 42), 0xFB) << "bit 0x04 is never stored";
-    EXPECT_EQ(optionByte(back, 44), 1);
-    EXPECT_EQ(optionByte(back, 46), 200);
-    EXPECT_EQ((Bytes{optionByte(back, 53), optionByte(back, 54)}), (Bytes{0x01, 0x36}));
-    // Six characters are stored; a digit run longer than six loses its tail.
-    EXPECT_EQ((Bytes{optionByte(back, 47), optionByte(back, 48), optionByte(back, 52)}),
-              (Bytes{1, 1, 1}));
+    const VfoValues a = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
+    const VfoValues b = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
+    EXPECT_TRUE(packStage(s, stage, o, a, b) == stage) << "shown, nothing changed";
+
+    // Every control changed to what it shows writes it, and only the bytes without a control
+    // (bit 0x04 of byte 42 among them) stay.
+    const AltStage back = packStage(s, stage, changed(o), a, b);
+    Bytes got;
+    for (int i : {0, 6, 31, 42, 43, 44, 46, 47, 48, 52, 53, 54, 57, 58, 59, 60, 63})
+        got.push_back(optionByte(back, i));
+    EXPECT_EQ(got, (Bytes{1, 39, 1, 0xFF, 9, 1, 128, 0, 0, 0, 0x01, 0x36, 0, 0, 0, 0, 0x77}));
+}
+
+// A field is written only when its control was changed, and then only its own bytes or bits:
+// every other byte of the base, and the other bits of a shared byte, stay.
+TEST_F(AltCodec, APackWritesTheFieldOfEachChangedControlOnly) {
+    for (int r = 0; r < Stage_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            stage(r, c) = 0x5A;
+    const int a = Store_Vfo_A_Row;
+    const int b = Store_Vfo_B_Row;
+    using Change = std::function<void(OptionValues&, VfoValues&, VfoValues&)>;
+    struct Cell {
+        int row, col, value;
+    };
+    const struct {
+        const char* name;
+        Change change;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"a list of its own byte",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.list(AltList::Tot) = 7;
+             o.edits.list(AltList::Tot) = true;
+         },
+         {{0, 6, 7}}},
+        {"a list of this window's bytes",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.list(AltList::Ring) = 2;
+             o.edits.list(AltList::Ring) = true;
+         },
+         {{2, 1, 2}}},
+        {"a check box of its own byte",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.check(AltCheck::Tdr) = 1;
+             o.edits.check(AltCheck::Tdr) = true;
+         },
+         {{0, 0, 1}}},
+        {"a flag cleared", // 0x5A has 0x08
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.check(AltCheck::Alarm_Sound) = 0;
+             o.edits.check(AltCheck::Alarm_Sound) = true;
+         },
+         {{2, 10, 0x52}}},
+        {"a flag set",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.check(AltCheck::Chann_Menu) = 1;
+             o.edits.check(AltCheck::Chann_Menu) = true;
+         },
+         {{2, 10, 0x5B}}},
+        {"the work band",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.bandA = false;
+             o.bandB = true;
+             o.edits.band = true;
+         },
+         {{2, 10, 0xDA}}},
+        {"the work mode",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.freqMode = false;
+             o.channMode = true;
+             o.edits.workMode = true;
+         },
+         {{2, 12, 1}}},
+        {"the channel count",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.channTotal = "64";
+             o.edits.channTotal = true;
+         },
+         {{2, 14, 64}}},
+        {"the password",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.pwd = "123456";
+             o.edits.pwd = true;
+         },
+         {{2, 15, 1}, {3, 0, 2}, {3, 1, 3}, {3, 2, 4}, {3, 3, 5}, {3, 4, 6}}},
+        {"the lower transmit limit",
+         [](OptionValues& o, VfoValues&, VfoValues&) {
+             o.txLow = "150";
+             o.edits.limits[2] = true;
+         },
+         {{3, 9, 0x01}, {3, 10, 0x50}}},
+        {"a frequency",
+         [](OptionValues&, VfoValues& va, VfoValues&) {
+             va.freq = "146.52000";
+             va.edits.freq = true;
+         },
+         {{a, 8, 1},
+          {a, 9, 4},
+          {a, 10, 6},
+          {a, 11, 5},
+          {a, 12, 2},
+          {a, 13, 0},
+          {a, 14, 0},
+          {a, 15, 0}}},
+        {"an offset",
+         [](OptionValues&, VfoValues& va, VfoValues&) {
+             va.list(AltList::Offset) = 12;
+             va.offsetText = "00.600";
+             va.edits.list(AltList::Offset) = true;
+         },
+         {{a + 1, 0, 0},
+          {a + 1, 1, 0},
+          {a + 1, 2, 0},
+          {a + 1, 3, 6},
+          {a + 1, 4, 0},
+          {a + 1, 5, 0}}},
+        {"a receive tone",
+         [](OptionValues&, VfoValues& va, VfoValues&) {
+             va.list(AltList::Rx_Tone) = 51;
+             va.edits.list(AltList::Rx_Tone) = true;
+         },
+         {{a + 1, 6, 0x01}, {a + 1, 7, 0x00}}},
+        {"a high nibble",
+         [](OptionValues&, VfoValues& va, VfoValues&) {
+             va.list(AltList::Sft_D) = 1;
+             va.edits.list(AltList::Sft_D) = true;
+         },
+         {{a + 1, 12, 0x1A}}},
+        {"a low nibble",
+         [](OptionValues&, VfoValues& va, VfoValues&) {
+             va.list(AltList::S_Info) = 3;
+             va.edits.list(AltList::S_Info) = true;
+         },
+         {{a + 1, 12, 0x53}}},
+        {"the scrambler",
+         [](OptionValues&, VfoValues&, VfoValues& vb) {
+             vb.list(AltList::Scr) = 0;
+             vb.edits.list(AltList::Scr) = true;
+         },
+         {{b + 1, 14, 0x50}}},
+        {"the power bit",
+         [](OptionValues&, VfoValues&, VfoValues& vb) {
+             vb.list(AltList::Txp) = 1;
+             vb.edits.list(AltList::Txp) = true;
+         },
+         {{b + 1, 15, 0xDA}}},
+        {"the bandwidth bit",
+         [](OptionValues&, VfoValues&, VfoValues& vb) {
+             vb.list(AltList::Wn) = 0;
+             vb.edits.list(AltList::Wn) = true;
+         },
+         {{b + 1, 15, 0x1A}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionValues o = decodeOptions(s, stage);
+        VfoValues va = decodeVfo(s, stage, a, VfoSide::A, VfoFrom::File);
+        VfoValues vb = decodeVfo(s, stage, b, VfoSide::B, VfoFrom::File);
+        c.change(o, va, vb);
+        AltStage expected = stage;
+        for (const Cell& cell : c.cells)
+            expected(cell.row, cell.col) = static_cast<Int16>(cell.value);
+        const AltStage packed = packStage(s, stage, o, va, vb);
+        for (int r = 0; r < Stage_Rows; ++r)
+            for (int col = 0; col < Row_Bytes; ++col)
+                EXPECT_EQ(packed(r, col), expected(r, col)) << "row " << r << " column " << col;
+    }
+}
+
+// A read leaves the option rows and the records in the rows a write sends; only a record
+// frequency the window shows otherwise (it cannot show it) comes back as what it shows.
+TEST_F(AltCodec, TheBaseOfAReadAndOfAFile) {
+    AltStage read;
+    for (int r = 0; r < Stage_Rows; ++r)
+        for (int c = 0; c < Row_Bytes; ++c)
+            read(r, c) = static_cast<Int16>(r * 16 + c);
+    // VFO A in range (136..174 MHz), VFO B erased.
+    s.Freq_Low = 136;
+    s.Freq_High = 175;
+    const Bytes inRange = {1, 4, 6, 5, 2, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) {
+        read(Read_Vfo_A_Row, 8 + k) = static_cast<Int16>(inRange[static_cast<std::size_t>(k)]);
+        read(Read_Vfo_B_Row, 8 + k) = 0xFF;
+    }
+    const AltStage base = baseFromRead(s, read);
+    for (int r = 0; r < Stage_Rows; ++r) {
+        for (int c = 0; c < Row_Bytes; ++c) {
+            SCOPED_TRACE(::testing::Message() << "row " << r << " column " << c);
+            if (r < 4) {
+                EXPECT_EQ(base(r, c), read(r, c));
+            } else if (r >= 6 && r < 10) {
+                if (r != Store_Vfo_B_Row || c < 8) {
+                    EXPECT_EQ(base(r, c), read(r + 4, c));
+                }
+            } else {
+                EXPECT_EQ(base(r, c), 0);
+            }
+        }
+    }
+    const Bytes b = record(base, Store_Vfo_B_Row);
+    EXPECT_EQ(Bytes(b.begin() + 8, b.begin() + 16), (Bytes{1, 7, 4, 6, 2, 5, 0, 0}))
+        << "174.62500, the side's default";
+
+    std::vector<Int16> file(192);
+    for (std::size_t i = 0; i < file.size(); ++i)
+        file[i] = static_cast<Int16>(255 - i);
+    const AltStage fromFile = baseFromFile(file);
+    for (int i = 0; i < 192; ++i)
+        ASSERT_EQ(fromFile(i / 16, i % 16), 255 - i);
+    for (int i = 192; i < 256; ++i)
+        ASSERT_EQ(fromFile(i / 16, i % 16), 0);
 }
 
 TEST_F(AltCodec, TextFieldsStoreTheirCharacters) {
@@ -153,7 +366,7 @@ TEST_F(AltCodec, TextFieldsStoreTheirCharacters) {
         SCOPED_TRACE(c.name);
         OptionValues o = defaultOptions();
         o.*c.field = c.text;
-        const AltStage st = storeStage(s, o, defaultVfo(""), defaultVfo(""));
+        const AltStage st = store(o, defaultVfo(""), defaultVfo(""));
         Bytes got;
         for (std::size_t k = 0; k < c.bytes.size(); ++k)
             got.push_back(optionByte(st, c.firstByte + static_cast<int>(k)));
@@ -172,7 +385,7 @@ TEST_F(AltCodec, ListsWithoutASelectionStoreTheirFirstItem) {
     for (AltList l :
          {AltList::Sft_D, AltList::S_Info, AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
         v.list(l) = -1;
-    const AltStage st = storeStage(s, o, v, v);
+    const AltStage st = store(o, v, v);
     EXPECT_EQ(optionByte(st, 33), 0);
     EXPECT_EQ(optionByte(st, 18), 0);
     const Bytes r = record(st, 6);
@@ -193,11 +406,19 @@ TEST_F(AltCodec, RecordOfAll0xFFShowsTheLastItemsAndADefaultFrequency) {
                      v.list(AltList::Txp), v.list(AltList::Wn)}),
               (Bytes{2, 14, 2, 1, 4, 8, 1, 1}));
 
-    VfoValues shown = v;
-    shown.rxToneText = shown.txToneText = "OFF";
-    const AltStage st = storeStage(s, defaultOptions(), shown, defaultVfo("470.62500"));
-    Bytes expected = {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 2,    5,    0,    0,
-                      0, 9, 9, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0x2E, 0x21, 0x48, 0xC0};
+    EXPECT_EQ(v.rxToneText, "OFF");
+
+    // Shown and packed with nothing changed, the record comes back as it came; with every
+    // control changed to what it shows, the bytes no control has (0-7, 26, 27 and the low bits
+    // of 31) still do.
+    setRecord(Store_Vfo_A_Row, Bytes(32, 0xFF));
+    const VfoValues shown = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
+    EXPECT_EQ(record(packStage(s, stage, decodeOptions(s, stage), shown, shown), Store_Vfo_A_Row),
+              Bytes(32, 0xFF));
+    const AltStage st = packStage(s, stage, decodeOptions(s, stage), changed(shown), shown);
+    const Bytes expected = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 4,    0,   0,
+                            0,    2,    5,    0,    0,    0,    9,    9,    9,    5,   0,
+                            0,    0,    0,    0,    0xFF, 0xFF, 0x2E, 0x21, 0x48, 0xFF};
     EXPECT_EQ(record(st, Store_Vfo_A_Row), expected);
 }
 
@@ -231,8 +452,9 @@ TEST_F(AltCodec, FrequencyDigitsComeBackAndWhatCannotBeShownShowsTheDefault) {
         const VfoValues radio = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
         EXPECT_EQ(radio.freq, c.fromRadio);
         EXPECT_EQ(decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::File).freq, c.fromFile);
-        // What is shown is what is stored.
-        const Bytes back = record(storeStage(s, defaultOptions(), radio, radio), Store_Vfo_A_Row);
+        // What is shown is what a change of the box stores.
+        const Bytes back =
+            record(store(defaultOptions(), changed(radio), changed(radio)), Store_Vfo_A_Row);
         const Bytes shown =
             std::string(c.fromRadio) == Default ? Bytes{0, 5, 0, 0, 2, 5, 0, 0} : c.digits;
         EXPECT_EQ(Bytes(back.begin() + 8, back.begin() + 16), shown);
@@ -251,7 +473,7 @@ TEST_F(AltCodec, FrequencyTextsStoreTheirFirstFiveDecimals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const AltStage st = storeStage(s, defaultOptions(), defaultVfo(c.text), defaultVfo(""));
+        const AltStage st = store(defaultOptions(), defaultVfo(c.text), defaultVfo(""));
         const Bytes r = record(st, Store_Vfo_A_Row);
         EXPECT_EQ(Bytes(r.begin() + 8, r.begin() + 16), c.digits);
     }
@@ -285,7 +507,7 @@ TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
         VfoValues v = defaultVfo("400.00000");
         v.list(AltList::Offset) = i;
         v.offsetText = altOffsetItem(i);
-        stage = storeStage(s, defaultOptions(), v, v);
+        stage = store(defaultOptions(), v, v);
         const VfoValues back = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
         ASSERT_EQ(back.list(AltList::Offset), i) << v.offsetText;
     }
@@ -318,7 +540,7 @@ TEST_F(AltCodec, EveryToneItemComesBack) {
         v.rxToneText = altToneItem(s, i);
         v.list(AltList::Tx_Tone) = Tone_Item_Count - 1 - i;
         v.txToneText = altToneItem(s, Tone_Item_Count - 1 - i);
-        stage = storeStage(s, defaultOptions(), v, v);
+        stage = store(defaultOptions(), v, v);
         const VfoValues back = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
         ASSERT_EQ(back.list(AltList::Rx_Tone), i);
         ASSERT_EQ(back.rxToneText, v.rxToneText);
@@ -357,9 +579,14 @@ TEST_F(AltCodec, ToneCodes) {
         EXPECT_EQ(v.list(AltList::Rx_Tone), c.item);
         EXPECT_EQ(v.rxToneText, c.text);
         EXPECT_EQ(v.list(AltList::Tx_Tone), c.item);
-        const Bytes back = record(storeStage(s, defaultOptions(), v, v), Store_Vfo_A_Row);
+        // Untouched, a code goes back as it came; the user's choice of what it shows is stored
+        // as that item.
+        setRecord(Store_Vfo_A_Row, r);
+        const Bytes kept =
+            record(packStage(s, stage, decodeOptions(s, stage), v, v), Store_Vfo_A_Row);
+        EXPECT_EQ((Bytes{kept[22], kept[23], kept[24], kept[25]}), (Bytes{c.lo, c.hi, c.lo, c.hi}));
+        const Bytes back = record(store(defaultOptions(), changed(v), v), Store_Vfo_A_Row);
         EXPECT_EQ((Bytes{back[22], back[23]}), c.stored);
-        EXPECT_EQ((Bytes{back[24], back[25]}), c.stored);
     }
 
     // A tone text without an item is stored as the tone it names; one two bytes cannot hold as
@@ -374,7 +601,7 @@ TEST_F(AltCodec, ToneCodes) {
         VfoValues v = defaultVfo("400.00000");
         v.list(AltList::Rx_Tone) = -1;
         v.rxToneText = text;
-        const Bytes back = record(storeStage(s, defaultOptions(), v, v), Store_Vfo_A_Row);
+        const Bytes back = record(store(defaultOptions(), v, v), Store_Vfo_A_Row);
         EXPECT_EQ((Bytes{back[22], back[23]}), stored) << text;
     }
 }
@@ -388,7 +615,8 @@ TEST_F(AltCodec, CellsThatHoldNoByteDecodeAsTheLargestByte) {
     const OptionValues o = decodeOptions(s, stage);
     for (int l = 0; l < Option_List_Count; ++l)
         EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], altListCount(static_cast<AltList>(l)) - 1);
-    EXPECT_EQ(o.channTotal, "200");
+    EXPECT_EQ(o.channTotal, "128");
+    EXPECT_EQ(o.pwd, "");
     const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
     EXPECT_EQ(v.freq, "400.02500");
     EXPECT_EQ(v.list(AltList::Rx_Tone), 0);

@@ -13,7 +13,7 @@
 namespace zepha::alt {
 
 // The program's start state (option offsets, tone names; Freq_Low 400, Freq_High 471) and a
-// stage of zeros.
+// stage of zeros. Values made here count as changed by the user; decoded ones as not.
 class AltCore : public ::testing::Test {
 protected:
     void SetUp() override { initStartupState(s); }
@@ -53,6 +53,20 @@ protected:
             v.list(static_cast<AltList>(l)) = altListDefault(static_cast<AltList>(l));
         v.offsetText = altOffsetItem(v.list(AltList::Offset));
         v.rxToneText = v.txToneText = "OFF";
+        return v;
+    }
+
+    // The pack of a window that read nothing, every control changed: the controls alone.
+    AltStage store(const OptionValues& o, const VfoValues& a, const VfoValues& b) const {
+        return packStage(s, AltStage{}, o, a, b);
+    }
+    // As the user had changed every control to what it shows.
+    static OptionValues changed(OptionValues o) {
+        o.edits = OptionEdits{};
+        return o;
+    }
+    static VfoValues changed(VfoValues v) {
+        v.edits = VfoEdits{};
         return v;
     }
 

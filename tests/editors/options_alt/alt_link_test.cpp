@@ -98,7 +98,7 @@ TEST_F(AltLink, WriteSendsTenFramesAndNothingElse) {
     AltStage st;
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c)
-            st(r, c) = static_cast<Int16>(r < 4 || (r >= 6 && r < 10) ? 16 * r + c : 0);
+            st(r, c) = static_cast<Int16>(r < 10 ? 16 * r + c : 0); // a file may fill rows 4-5
     const auto before = radio.memory();
 
     ASSERT_TRUE(engine->startWrite(altWritePlan(st)));
@@ -111,7 +111,7 @@ TEST_F(AltLink, WriteSendsTenFramesAndNothingElse) {
         const int a = addresses[n];
         wire.insert(wire.end(), {0x06, 0x58, std::uint8_t(a >> 8), std::uint8_t(a & 0xFF), 0x10});
         for (int c = 0; c < 16; ++c)
-            wire.push_back(static_cast<std::uint8_t>(st(n, c)));
+            wire.push_back(n == 4 || n == 5 ? 0 : static_cast<std::uint8_t>(st(n, c)));
     }
     EXPECT_EQ(line.sentBytes(), wire);
     EXPECT_EQ(events.back(), "completed");

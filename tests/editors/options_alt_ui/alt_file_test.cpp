@@ -110,19 +110,17 @@ TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
     EXPECT_TRUE(state->Mem_Image == image);
 }
 
-TEST_F(AltFile, AStoreClearsWhatNoControlHolds) {
-    loadRows(rowsWith({{0, 1}, {42, 0xFF}, {1, 9}, {43, 9}, {63, 9}, {5 * 16 + 3, 9}}));
+TEST_F(AltFile, ASaveKeepsWhatNoControlHoldsAndWhatNoControlChanged) {
+    const std::vector<int> loaded =
+        rowsWith({{0, 1}, {42, 0xFF}, {1, 9}, {43, 9}, {63, 9}, {5 * 16 + 3, 9}, {11 * 16, 7}});
+    loadRows(loaded);
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
     confirm(forms::Form_save_menu, "opt.dat");
     std::istringstream in(readAll(path("opt.dat")));
     std::vector<int> v;
     for (int x; in >> x;)
         v.push_back(x);
-    ASSERT_EQ(v.size(), 192u);
-    EXPECT_EQ(v[0], 0) << "synchronous display turned dual watch off";
-    EXPECT_EQ(v[42], 0xFB);
-    for (int i : {1, 43, 63, 5 * 16 + 3})
-        EXPECT_EQ(v[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(v, loaded);
 }
 
 TEST_F(AltFile, ABadFileChangesNothing) {

@@ -150,15 +150,16 @@ TEST_F(AltFocus, TransmitLimitsDoNotHoldTheFocusWhileTheReceiveRangeIsOutOfOrder
     ASSERT_EQ(w->Text_pvfo_d0->Text(), "470");
     ASSERT_EQ(w->Text_pvfo_d1->Text(), "400");
     prompts.clear();
-    QTest::mouseClick(w->Text_pvfo_t0, Qt::LeftButton);
+    typeOver(w->Text_pvfo_t0, "400");
     tab();
     EXPECT_EQ(QApplication::focusWidget(), w->Text_pvfo_t1);
+    typeOver(w->Text_pvfo_t1, "470");
     tab();
     EXPECT_NE(QApplication::focusWidget(), w->Text_pvfo_t1);
     EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
 
     // The receive box that is wrong says so when left, and puts the range back in order.
-    QTest::mouseClick(w->Text_pvfo_d1, Qt::LeftButton);
+    typeOver(w->Text_pvfo_d1, "400");
     tab();
     EXPECT_EQ(promptTexts(),
               std::vector<QString>{"Receive frequency of upper limit can't less than receive "

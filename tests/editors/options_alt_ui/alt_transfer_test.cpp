@@ -72,7 +72,7 @@ TEST_F(AltTransfer, ReadShowsTheRadiosOptionsAndRecords) {
     };
     for (const auto& [combo, text] : shown)
         EXPECT_EQ(combo->Text(), text) << combo->objectName().toStdString();
-    EXPECT_EQ(w->Check_comp->Value(), 0) << "the scrambler of side A turned the compander off";
+    EXPECT_EQ(w->Check_comp->Value(), 1) << "shown as it is, beside the scrambler of side A";
     EXPECT_EQ(w->Text_Freq_a->Text(), "146.52000");
     EXPECT_EQ(w->Text_Freq_b->Text(), "174.62500");
     EXPECT_EQ((std::vector<QString>{w->Text_pvfo_d0->Text(), w->Text_pvfo_d1->Text(),
@@ -141,6 +141,38 @@ TEST_F(AltTransfer, WriteSendsTheControlsAsTheyStoodWhenWriteWasPressed) {
     EXPECT_TRUE(state->Mem_Image == image);
 }
 
+// Default is the user's choice of every default, also where a control only stood in for bytes
+// it could not show: a write then carries every default, and the bytes no control has stay.
+TEST_F(AltTransfer, DefaultAfterAReadWritesEveryDefault) {
+    for (int a = 0x0E20; a < 0x0F60; ++a)
+        putRadio(a, {0xFF});
+    read();
+    w->Command_def->click();
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+
+    Bytes options(64, 0xFF);
+    const std::pair<int, int> set[] = {
+        {0, 1},     {2, 0},     {4, 5},     {6, 3},  {7, 3},     {8, 0},  {14, 3},    {15, 1},
+        {16, 1},    {18, 1},    {20, 0},    {21, 0}, {22, 10},   {23, 2}, {24, 1},    {25, 0},
+        {26, 0},    {33, 5},    {34, 0},    {35, 1}, {36, 2},    {37, 1}, {38, 3},    {39, 1},
+        {40, 2},    {42, 0x1F}, {44, 0},    {45, 0}, {46, 128},  {47, 7}, {48, 3},    {49, 0},
+        {50, 4},    {51, 9},    {52, 2},    {53, 1}, {54, 0x36}, {55, 1}, {56, 0x74}, {57, 1},
+        {58, 0x36}, {59, 1},    {60, 0x74},
+    };
+    for (auto [i, v] : set)
+        options[static_cast<std::size_t>(i)] = v;
+    EXPECT_EQ(radioBytes(0x0E20, 64), options);
+    auto record = [](Bytes freq) {
+        Bytes r(8, 0xFF);
+        r.insert(r.end(), freq.begin(), freq.end());
+        r.insert(r.end(), {0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0x30, 0x3F});
+        return r;
+    };
+    EXPECT_EQ(radioBytes(0x0F00, 32), record({1, 3, 6, 0, 2, 5, 0, 0}));
+    EXPECT_EQ(radioBytes(0x0F20, 32), record({1, 7, 4, 6, 2, 5, 0, 0}));
+}
+
 TEST_F(AltTransfer, APortThatCannotBeOpenedChangesNothing) {
     lines.back()->present = false; // the window's port
     w->Command_Write->click();
@@ -151,7 +183,7 @@ TEST_F(AltTransfer, APortThatCannotBeOpenedChangesNothing) {
     EXPECT_FALSE(w->busy());
 }
 
-TEST_F(AltTransfer, AFailedReadChangesNoControlAndSaysSoInPanelTwoOnly) {
+TEST_F(AltTransfer, AFailedReadChangesNoControlAndSaysSoInPanelTwo) {
     radio.faults.leadNak = true;
     radio.faults.at = 4; // the last block, every attempt
     w->Combo_tot->setListIndex(0);
@@ -163,18 +195,37 @@ TEST_F(AltTransfer, AFailedReadChangesNoControlAndSaysSoInPanelTwoOnly) {
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(w->Combo_tot->Text(), "15");
     EXPECT_EQ(w->Text_pvfo_d0->Text(), "400");
-    EXPECT_EQ(w->Label_tr_count->Caption(), "Reading 6 Data Block");
+    // The window no longer says it is reading.
+    EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
+    EXPECT_FALSE(w->ProgressBar1->Visible());
     EXPECT_FALSE(w->busy());
 }
 
-TEST_F(AltTransfer, AnIdentificationBringsTheTransmitLimitsInsideTheReceiveRange) {
+// An identification the window cannot use (a range digit that is none) is no answer: the window
+// gives up as with a silent radio, and stops saying that it is calling.
+TEST_F(AltTransfer, AnIdentificationItCannotUseEndsTheReadWithTheFault) {
+    radio.faults.identFrame = {0xAA, 1, 3, 0x0A, 1, 7, 4, 0xBB};
+    w->Command_read->click();
+    ASSERT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(panel(2), "Communication fault.");
+    EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    EXPECT_EQ(w->ProgressBar1->value(), 0);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(w->Text_pvfo_d0->Text(), "400");
+    EXPECT_FALSE(w->busy());
+}
+
+// The identification changes the range the boxes are checked against, not what they hold.
+TEST_F(AltTransfer, AnIdentificationLeavesTheLimitsAsTheyStand) {
     w->Text_pvfo_t0->setText("480");
     w->Text_pvfo_t1->setText("490");
     w->Command_Write->click();
     ASSERT_TRUE(clock.runUntilIdle());
-    EXPECT_EQ(radioBytes(0x0E20 + 57, 4), (Bytes{4, 0x80, 4, 0x90})) << "written as they stood";
-    EXPECT_EQ(w->Text_pvfo_t0->Text(), "470");
-    EXPECT_EQ(w->Text_pvfo_t1->Text(), "470");
+    EXPECT_EQ(radioBytes(0x0E20 + 57, 4), (Bytes{4, 0x80, 4, 0x90}));
+    EXPECT_EQ(w->Text_pvfo_t0->Text(), "480");
+    EXPECT_EQ(w->Text_pvfo_t1->Text(), "490");
 }
 
 // A channel count the radio or a file brought is the program's count: coming back to the window

@@ -305,37 +305,22 @@ TEST_F(AltWindow, TypedTextFallsBackToTheFirstItemOfAGuardedList) {
     EXPECT_EQ(w->Combo_r_ctdcs_a->ListIndex(), 0);
     EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "OFF");
 
-    // A CTCSS tone without an item is shown as its text; after a key that typed nothing the
-    // next tone text the window writes is guarded too, in this window only.
-    const std::vector<int> rows = rowsWith({{7 * 16 + 6, 0x58}, {7 * 16 + 7, 0x02}});
-    loadRows(rows);
-    EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "60.0");
-    EXPECT_EQ(w->Combo_r_ctdcs_a->ListIndex(), -1);
-    AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
-    ASSERT_NE(tune, nullptr);
+    // A CTCSS tone without an item is shown as its text, which no guard touches: a tone the
+    // window shows is never taken for typing, also after a key that typed nothing.
     QTest::keyClick(w->Combo_t_ctdcs_b, Qt::Key_Escape);
-    loadRows(rows, tune);
-    EXPECT_EQ(tune->Combo_r_ctdcs_a->Text(), "60.0");
-    w->Combo_r_ctdcs_a->setListIndex(5);
-    loadRows(rows);
-    EXPECT_EQ(w->Combo_r_ctdcs_a->ListIndex(), 0);
-    loadRows(rows);
-    EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "60.0") << "the key counts once";
-}
-
-// A key typed into a tone list guards the next tone text the window writes. Selecting a decoded
-// code or OFF changes no text in that sense, so it leaves the key standing.
-TEST_F(AltWindow, AToneKeyOutlivesADecodedCodeAndGuardsTheNextToneText) {
-    QTest::keyClick(w->Combo_t_ctdcs_b, Qt::Key_Escape);
-    // Side A: the first DCS code received, then a CTCSS tone the list lacks sent.
     loadRows(
         rowsWith({{7 * 16 + 6, 0x01}, {7 * 16 + 7, 0x00}, {7 * 16 + 8, 0x58}, {7 * 16 + 9, 0x02}}));
     EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "D023N");
-    EXPECT_EQ(w->Combo_t_ctdcs_a->ListIndex(), 0);
+    EXPECT_EQ(w->Combo_t_ctdcs_a->Text(), "60.0");
+    EXPECT_EQ(w->Combo_t_ctdcs_a->ListIndex(), -1);
+    // The key still guards what the user types next.
+    QTest::keyClicks(w->Combo_t_ctdcs_a, "1");
     EXPECT_EQ(w->Combo_t_ctdcs_a->Text(), "OFF");
 }
 
-TEST_F(AltWindow, ShownBytesRunTheControlRules) {
+// What a read or a file shows runs no control rule: every box shows its own byte, and only what
+// a rule does besides setting a value (the transmit band's list enabled with dual watch) follows.
+TEST_F(AltWindow, ShownBytesAreShownAsTheyAre) {
     const int scrA = 7 * 16 + 14; // VFO A byte 30 in a file
     const int scrB = 9 * 16 + 14;
     const struct {
@@ -344,10 +329,10 @@ TEST_F(AltWindow, ShownBytesRunTheControlRules) {
         int syn, tdr, comp, scrA;
         bool bandB;
     } cases[] = {
-        {"dual watch with synchronous display", rowsWith({{0, 1}, {42, 0x20}}), 1, 0, 0, 0, false},
-        {"every flag", rowsWith({{0, 1}, {42, 0xFF}}), 1, 0, 0, 0, true},
-        {"dual watch alone", rowsWith({{0, 1}}), 0, 1, 0, 0, false},
-        {"compander with a scrambler", rowsWith({{34, 1}, {scrA, 0x33}}), 0, 0, 0, 3, false},
+        {"dual watch with synchronous display", rowsWith({{0, 1}, {42, 0x20}}), 1, 1, 0, 0, false},
+        {"every flag", rowsWith({{0, 2}, {42, 0xFF}}), 1, 1, 0, 0, true},
+        {"synchronous display alone", rowsWith({{42, 0x20}}), 1, 0, 0, 0, false},
+        {"compander with a scrambler", rowsWith({{34, 1}, {scrA, 0x33}}), 0, 0, 1, 3, false},
         {"compander alone", rowsWith({{34, 1}, {scrA, 0x30}, {scrB, 0x40}}), 0, 0, 1, 0, false},
     };
     for (const auto& c : cases) {
