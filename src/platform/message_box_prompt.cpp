@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,9 +101,10 @@ void waitUntilActive(const QPointer<QWidget>& window) {
         window->removeEventFilter(&watch);
 }
 
-// QMessageBox wraps a text wider than half the screen, which can leave the last word or mark of
-// a line alone on the next (" ！"). A line that fits on the screen stays whole: the text is at
-// least as wide as its widest line, within the room the screen has for it.
+// QMessageBox wraps a text wider than a narrow limit, which can leave the last word or mark of a
+// line alone on the next (" ！"). A line of up to Whole_Line_Width pixels stays whole: the text is
+// at least as wide as its widest line up to that width, and longer lines wrap there, so that the
+// box stays over a main window of 1024 pixels.
 void keepLinesWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr)
@@ -113,11 +113,8 @@ void keepLinesWhole(QMessageBox& box) {
     int widest = 0;
     for (const QString& line : box.text().split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const QScreen* screen = box.screen();
-    // What the box needs beside its text: its icon, margins and frame.
-    constexpr int Beside_Text = 160;
-    const int room = screen != nullptr ? screen->availableGeometry().width() - Beside_Text : widest;
-    label->setMinimumWidth(std::min(widest + 2, room));
+    constexpr int Whole_Line_Width = 640;
+    label->setMinimumWidth(std::min(widest + 2, Whole_Line_Width));
 }
 
 } // namespace

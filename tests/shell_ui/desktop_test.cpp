@@ -9,10 +9,12 @@
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
+#include "platform/command_button.h"
 #include "platform/desk.h"
 #include "platform/message_box_prompt.h"
 #include "platform/qt_serial_line.h"
 #include "platform/qt_timer_source.h"
+#include "platform/timer_control.h"
 #include "platform_serial/env_var.h"
 #include "shell/memory_map.h"
 #include "shell/named_openers.h"
@@ -314,6 +316,77 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
         EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
         // Each line stays one line: the first one's closing "！" is not left alone below it.
         EXPECT_LE(widestLine, label.width()) << "a line is broken";
+    }
+}
+
+} // namespace
+} // namespace zepha::test
+
+namespace zepha::test {
+namespace {
+
+// The box that refuses another kind of file, as the user sees it over the 1024 x 768 main
+// window in both languages: the whole text inside the box, the box inside the screen. The
+// pictures go to the test output for a look.
+TEST(WrongKindOfFileBox, ShowsItsWholeText) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        // A two-tone signalling file saved under the calibration file's suffix.
+        QFile out(dir.filePath("tones.adj"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (int r = 0; r < 48; ++r)
+            out.write(QByteArray(" 0 ").repeated(16) + "\r\n");
+    }
+    const QString shots = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(shots);
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ProgramState state;
+        MessageBoxPrompt boxes;
+        MDImain main(state, boxes);
+        main.startUp(QSize(1024, 768));
+        ASSERT_TRUE(showActive(main));
+        if (chinese)
+            main.Language_chn_Click();
+        openNamed(main, {QStringLiteral("calibration")});
+        Form* w = main.host().form(forms::frm_Adj_Txp);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->findChild<CommandButton*>("Command_open"), Qt::LeftButton);
+        auto* d = main.host().form<FileDialog>(forms::Form_open_adj);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(dir.path());
+        d->Text1->setText(QStringLiteral("tones.adj"));
+
+        QString text;
+        QRect box, label;
+        int labelNeeds = 0;
+        whenMessageBoxShows([&](QMessageBox& shown) {
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 300)
+                QCoreApplication::processEvents();
+            text = shown.text();
+            box = shown.frameGeometry();
+            if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                label = l->contentsRect();
+                labelNeeds = l->heightForWidth(l->width());
+            }
+            const QRect frame = main.frameGeometry();
+            EXPECT_TRUE(QGuiApplication::primaryScreen()
+                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                            .save(shots + (chinese ? "/wrong-kind-zh.png" : "/wrong-kind-en.png")));
+            shown.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        w->findChild<TimerControl*>("Timer4")->Timer();
+
+        EXPECT_TRUE(text.contains(chinese ? "是两音信令文件" : "a two-tone signalling file"))
+            << text.toStdString();
+        EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
+        EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
+        main.host().Unload(forms::frm_Adj_Txp);
+        deleteClosedWindows();
     }
 }
 
