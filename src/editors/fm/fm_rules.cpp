@@ -145,14 +145,15 @@ bool FM_Limit_Too_Long(const std::string& text) {
 }
 
 std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
-                                                 const LimitEdits& edited, bool limitsLoaded) {
+                                                 const LimitEdits& edited,
+                                                 const LimitEdits& known) {
     constexpr LimitBox All[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
                                 LimitBox::B_High};
     auto changed = [&edited](LimitBox box) { return edited[static_cast<std::size_t>(box)]; };
     for (LimitBox box : All) {
         const std::string& t = text(boxes, box);
-        const bool unusable =
-            changed(box) ? !limitDigits(t) || outsideBand(s, box, t) : !limitsLoaded;
+        const bool unusable = changed(box) ? !limitDigits(t) || outsideBand(s, box, t)
+                                           : !known[static_cast<std::size_t>(box)];
         if (unusable)
             return LimitProblem{box, LimitFault::OutOfRange};
     }

@@ -63,8 +63,10 @@ struct LimitProblem {
     LimitBox box;
     LimitFault fault;
 };
+// `known`: the boxes whose limit a read or a file gave (a file's limit of 0 MHz is none: it is
+// what a save made before any read holds).
 std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
-                                                 const LimitEdits& edited, bool limitsLoaded);
+                                                 const LimitEdits& edited, const LimitEdits& known);
 
 // The messages of the boxes.
 std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese);

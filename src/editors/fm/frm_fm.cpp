@@ -265,7 +265,7 @@ void frm_FM::Form_Load() {
     stage_ = fm::emptyStage();
     base_ = {};
     rowEdits_.fill(fm::RowEdits{});
-    limitsLoaded_ = false;
+    limitsKnown_.fill(false);
     // Shown, not encoded: the staging rows take them when their rows are first encoded.
     for (const Station& st : Default_Stations)
         showCells(st.row, {st.freq, st.name});
@@ -419,16 +419,24 @@ fm::LimitEdits frm_FM::limitEdits() const {
     return e;
 }
 
-void frm_FM::showLimits(const fm::StageRow& limitRow) {
+void frm_FM::showLimits(const fm::StageRow& limitRow, bool fromFile) {
     // The whole row goes back as it came, the radio's own bytes beside the limits included; a
-    // box shows nothing where the radio held no limit.
+    // box shows nothing where the radio held no limit. A file's limit of 0 MHz is what a save
+    // made before any read holds: shown as none, and no write sends it unless the user types
+    // one there.
     for (int c = 0; c < fm::Row_Bytes; ++c)
         base_(fm::Limit_Row, c) = limitRow[static_cast<std::size_t>(c)];
     const fm::LimitTexts texts =
         fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limitRow.data(), fm::Limit_Bytes));
-    for (LimitBox box : All_Boxes)
-        limitBox(box)->fill(qs(texts[static_cast<std::size_t>(box)]));
-    limitsLoaded_ = true;
+    for (LimitBox box : All_Boxes) {
+        const auto b = static_cast<std::size_t>(box);
+        const std::size_t first = b * fm::Limit_Digit_Count;
+        const bool none = fromFile && std::all_of(limitRow.begin() + first,
+                                                  limitRow.begin() + first + fm::Limit_Digit_Count,
+                                                  [](Int16 d) { return d == 0; });
+        limitBox(box)->fill(none ? QString() : qs(texts[b]));
+        limitsKnown_[b] = !none;
+    }
 }
 
 void frm_FM::Limit_Change(LimitBox box) {
@@ -491,7 +499,7 @@ void frm_FM::Command_Write_Click() {
     // The radio never gets a limit the user emptied or typed wrong, one it never held, or a pair
     // the user inverted.
     if (const auto problem =
-            fm::FM_Limits_Unwritable(s_, limitTexts(), limitEdits(), limitsLoaded_)) {
+            fm::FM_Limits_Unwritable(s_, limitTexts(), limitEdits(), limitsKnown_)) {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }
@@ -505,7 +513,7 @@ void frm_FM::readCompleted() {
     for (int r = 1; r <= fm::Channel_Count; ++r)
         if (const auto& rec = read.records[static_cast<std::size_t>(r - 1)])
             showRecord(r, *rec);
-    showLimits(read.limitRow);
+    showLimits(read.limitRow, false);
 
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -568,7 +576,7 @@ void frm_FM::Load_From_File() {
         showRecord(r, fm::stageRow(read.stage, r - 1));
     // A file of the channels alone leaves the band limits as they are.
     if (read.withLimits)
-        showLimits(fm::stageRow(read.stage, fm::Limit_Row));
+        showLimits(fm::stageRow(read.stage, fm::Limit_Row), true);
     warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
     link_->resetProgress();
 }

@@ -105,7 +105,8 @@ private:
     fm::LimitTexts limitTexts() const;
     fm::LimitEdits limitEdits() const;
     // The limits a read or a file gave, as the bytes that go back while the boxes stay untouched.
-    void showLimits(const fm::StageRow& limitRow);
+    // fromFile: a file's limit of 0 MHz is no limit (a save made before any read holds it).
+    void showLimits(const fm::StageRow& limitRow, bool fromFile);
     fm::FmCells cells(int row) const;
     void showCells(int row, const fm::FmCells& cells);
     // A channel a read or a file gave: shown, and its bytes kept as they came.
@@ -125,7 +126,7 @@ private:
     // them since the row was last shown from data.
     std::array<fm::RowEdits, fm::Channel_Count> rowEdits_{};
     // Whether a read or a file gave the band limits in base_.
-    bool limitsLoaded_ = false;
+    fm::LimitEdits limitsKnown_{}; // the boxes whose limit a read or a file gave
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -917,16 +917,13 @@ void AltOptionForm::Form_Load() {
 }
 
 void AltOptionForm::Form_Activate() {
-    // Another window may have changed the channel count meanwhile. Showing it changes nothing
-    // the box holds for a write: a count from data stays as it came, one the user gave here
-    // takes the program's count.
+    // Another window may have changed the channel count meanwhile. A count the user gave here
+    // (or the window's own, before any read) takes the program's count, which a write then
+    // sends. A count from a read or a file stays shown as it came, since that is what a write
+    // sends back: the box never shows one count while a write sends another.
     const QString count = QString::number(s_.Chann_Total);
-    if (Text_chann_total->Text() == count)
-        return;
-    if (Text_chann_total->edited())
+    if (Text_chann_total->edited() && Text_chann_total->Text() != count)
         Text_chann_total->setText(count);
-    else
-        Text_chann_total->fill(count);
 }
 
 void AltOptionForm::Form_Unload(bool& cancel) {

@@ -231,13 +231,24 @@ TEST_F(FmLimitBoxes, WriteRefusesOnlyWhatTheUserGaveWrongOrWhatNoReadGave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto problem = FM_Limits_Unwritable(s, c.boxes, c.edited, c.loaded);
+        LimitEdits known{};
+        known.fill(c.loaded);
+        const auto problem = FM_Limits_Unwritable(s, c.boxes, c.edited, known);
         ASSERT_EQ(problem.has_value(), c.box.has_value());
         if (problem) {
             EXPECT_EQ(problem->box, *c.box);
             EXPECT_EQ(problem->fault, c.fault);
         }
     }
+}
+
+// One box whose limit no read or file gave (a file's 0 MHz) stops a write, the others known.
+TEST_F(FmLimitBoxes, AnUntouchedBoxWithNoKnownLimitStopsAWrite) {
+    const auto problem =
+        FM_Limits_Unwritable(s, {"136", "174", "", "479"}, {}, {true, true, false, true});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->box, LimitBox::B_Low);
+    EXPECT_EQ(problem->fault, LimitFault::OutOfRange);
 }
 
 TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBandALimitCanBeTyped) {
@@ -254,7 +265,7 @@ TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBandALimitCanBeTyped) {
         EXPECT_EQ(leave.fault, LimitFault::OutOfRange);
         EXPECT_EQ(leave.text, "0.00000");
         EXPECT_TRUE(FM_Limits_Unwritable(fresh, {leave.text, "150", "400", "479"},
-                                         {true, true, true, true}, false));
+                                         {true, true, true, true}, {}));
     }
 }
 

@@ -372,6 +372,30 @@ protected:
     std::string path;
 };
 
+// A file saved before anything was read holds no limits (0 MHz): loaded again, it shows none, and
+// a write puts no limits of 0 MHz into the radio, in a fresh window or after Clear.
+TEST_F(FmFileWindow, AFileSavedBeforeAnyReadPutsNoLimitsIntoTheRadio) {
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    const Bytes radioLimits = radioRow(0x3F80);
+    for (const bool afterClear : {false, true}) {
+        SCOPED_TRACE(afterClear ? "after Clear" : "fresh");
+        if (afterClear)
+            w->Command_Clear->click();
+        prompts.clear();
+        openThroughDialog();
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Succeed fold the channel parameter from file."});
+        EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
+        prompts.clear();
+        w->Command_Write->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.shown()[0].text, "Over the range of A band lower limit frequency .");
+        EXPECT_EQ(radioRow(0x3F80), radioLimits);
+    }
+}
+
 TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
     read();
     typeInto(3, 1, "95");

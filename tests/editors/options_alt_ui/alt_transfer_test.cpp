@@ -257,6 +257,19 @@ TEST_F(AltTransfer, AChannelCountReadOrLoadedStaysThroughActivationAndIsSavedAnd
                                                      "Operate Prompt", PromptIcon::Warning}}));
 }
 
+// Another window changes the program's count after the read: the box goes on showing the count
+// the radio gave, which is what a write sends back; it never shows one and sends another.
+TEST_F(AltTransfer, ACountFromTheRadioStaysShownAsItIsWrittenWhenTheProgramsCountChanges) {
+    putRadio(0x0E20 + 46, {50});
+    read();
+    state->Chann_Total = 100;
+    visitChannelEditor();
+    EXPECT_EQ(w->Text_chann_total->Text(), "50");
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(radioBytes(0x0E20 + 46, 1), Bytes{50});
+}
+
 // A record's frequency is shown only when all its digit bytes are digits, and the radio's only
 // when it lies in the radio's range; what cannot be shown shows as the side's default, so that a
 // write never stores a frequency nobody saw. A file is shown as it is.
