@@ -340,7 +340,8 @@ std::vector<OptionStore> optionStores(const ProgramState& s) {
         {[](ProgramState& t, const OptionView& o) { Option_Store_Work_Mode(t, o.workMode); },
          {{mode, 0xFF}},
          [mode](const std::vector<int>& r) { return r[static_cast<std::size_t>(mode)] <= 1; }});
-    // A total the field would refuse, and a password of other than six digits, store nothing.
+    // A total the field would refuse stores nothing. A password shows only when its six bytes
+    // are digits; bytes that are not show an empty box, whose store is six zeros.
     v.push_back({[](ProgramState& t, const OptionView& o) { Chann_Total_Store(t, o.channTotal); },
                  {{s.Opt_Offset_chann_total, 0xFF}},
                  [](const std::vector<int>&) { return true; }});
@@ -348,7 +349,13 @@ std::vector<OptionStore> optionStores(const ProgramState& s) {
     for (int b = s.Opt_Offset_menu_pwd1; b <= s.Opt_Offset_menu_pwd6; ++b)
         pwd.emplace_back(b, 0xFF);
     v.push_back({[](ProgramState& t, const OptionView& o) { Menu_Pwd_Store(t, o.pwd); }, pwd,
-                 [](const std::vector<int>&) { return true; }});
+                 [first = s.Opt_Offset_menu_pwd1,
+                  last = s.Opt_Offset_menu_pwd6](const std::vector<int>& r) {
+                     for (int b = first; b <= last; ++b)
+                         if (r[static_cast<std::size_t>(b)] > 9)
+                             return false;
+                     return true;
+                 }});
     return v;
 }
 
@@ -383,7 +390,11 @@ void optionBlock(const std::uint8_t* data, std::size_t size) {
                         "an option store changed bytes that said what it shows");
             require(after[i] >= 0 && after[i] <= 255, "an option store wrote no byte");
         }
-        require(showOptions(s) == first, "an option shows otherwise once stored back");
+        OptionView again = showOptions(s);
+        // An empty password box stores six zeros, which then show.
+        if (first.pwd.empty())
+            again.pwd = first.pwd;
+        require(again == first, "an option shows otherwise once stored back");
         s.Chann_Total = total;
         setOptionRows(s, rows);
     }

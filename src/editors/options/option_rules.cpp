@@ -166,8 +166,13 @@ std::string Option_Chann_Total_Text(const ProgramState& s) {
 
 std::string Option_Menu_Pwd_Text(const ProgramState& s) {
     std::string t;
-    for (auto offset : Pwd_Offsets)
-        t += std::to_string(byteOf(s, offset));
+    for (auto offset : Pwd_Offsets) {
+        const int digit = byteOf(s, offset);
+        // A byte that is no digit (an erased block's 0xFF) makes no password to show.
+        if (digit < 0 || digit > 9)
+            return {};
+        t += static_cast<char>('0' + digit);
+    }
     return t;
 }
 

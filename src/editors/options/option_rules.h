@@ -28,7 +28,7 @@ VfoSide Option_Work_Band(const ProgramState& s);
 WorkMode Option_Work_Mode(const ProgramState& s);
 // Byte 46 in decimal, capped at 200; the channel-total check then judges it.
 std::string Option_Chann_Total_Text(const ProgramState& s);
-// Bytes 47..52 in decimal, run together and not clamped ("730492", or "255255..." from 0xFF).
+// Bytes 47..52 as six digits ("730492"); empty when a byte is no digit (an erased block).
 std::string Option_Menu_Pwd_Text(const ProgramState& s);
 
 // --- Stores (the change handlers of the controls) ---

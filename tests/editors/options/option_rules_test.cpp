@@ -305,7 +305,11 @@ TEST_F(OptionRules, PasswordText) {
     setImage(48, -3);
     setImage(49, 12);
     Option_Data_From_Image(s);
-    EXPECT_EQ(Option_Menu_Pwd_Text(s), "25525512255255255");
+    EXPECT_EQ(Option_Menu_Pwd_Text(s), "") << "bytes that are no digits make no password";
+    for (int i = 0; i < 6; ++i)
+        setImage(47 + i, i == 3 ? 10 : 0);
+    Option_Data_From_Image(s);
+    EXPECT_EQ(Option_Menu_Pwd_Text(s), "");
 }
 
 TEST_F(OptionRules, DefaultsRestoreCountAndPassword) {

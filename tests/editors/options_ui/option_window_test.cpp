@@ -60,7 +60,7 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
         EXPECT_EQ(box->Value(), 1) << box->objectName().toStdString();
     EXPECT_TRUE(w->Option_chann->Value());
     EXPECT_TRUE(w->Option_band_b->Value());
-    EXPECT_EQ(w->Text_menu_pwd->Text(), "255255255255255255");
+    EXPECT_EQ(w->Text_menu_pwd->Text(), "") << "erased bytes make no password to show";
     EXPECT_FALSE(w->ProgressBar1->Visible());
 }
 
