@@ -258,6 +258,39 @@ TEST_F(Desktop, NameTakenOnAWindowSwitchAndNoClearOnTheWayBack) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// What a message box showed over the main window, as the user sees it: its text, its frame, the
+// room its text had and the height and width the text needed. The box is answered with OK and
+// a picture of the main window goes to `shot`.
+struct ShownBox {
+    QString text;
+    QRect box, label;
+    int labelNeeds = 0;
+    int widestLine = 0;
+};
+void captureNextBox(const MDImain& main, const QString& shot, ShownBox& seen) {
+    whenMessageBoxShows([&main, shot, &seen](QMessageBox& shown) {
+        // The window manager frames the box and it paints itself.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents();
+        seen.text = shown.text();
+        seen.box = shown.frameGeometry();
+        if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            seen.label = l->contentsRect();
+            seen.labelNeeds = l->heightForWidth(l->width());
+            for (const QString& line : shown.text().split('\n'))
+                seen.widestLine =
+                    std::max(seen.widestLine, l->fontMetrics().horizontalAdvance(line));
+        }
+        const QRect frame = main.frameGeometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                        .save(shot));
+        shown.button(QMessageBox::Ok)->click();
+    });
+}
+
 // The port error box as the user sees it over the 1024 x 768 main window, in both languages:
 // the message and the device line below it, whole, inside the screen. The pictures go to the
 // test output for a look.
@@ -283,31 +316,10 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
         auto* reader = main.host().form<Form_Comm_Read>(forms::Form_Comm_Read);
         ASSERT_NE(reader, nullptr);
 
-        QString text;
-        QRect box, label;
-        int labelNeeds = 0;
-        int widestLine = 0;
-        whenMessageBoxShows([&](QMessageBox& shown) {
-            // The window manager frames the box and it paints itself.
-            QElapsedTimer settle;
-            settle.start();
-            while (settle.elapsed() < 300)
-                QCoreApplication::processEvents();
-            text = shown.text();
-            box = shown.frameGeometry();
-            if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                label = l->contentsRect();
-                labelNeeds = l->heightForWidth(l->width());
-                for (const QString& line : shown.text().split('\n'))
-                    widestLine = std::max(widestLine, l->fontMetrics().horizontalAdvance(line));
-            }
-            const QRect frame = main.frameGeometry();
-            EXPECT_TRUE(QGuiApplication::primaryScreen()
-                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                            .save(out + (chinese ? "/port-error-zh.png" : "/port-error-en.png")));
-            shown.button(QMessageBox::Ok)->click();
-        });
+        ShownBox seen;
+        captureNextBox(main, out + (chinese ? "/port-error-zh.png" : "/port-error-en.png"), seen);
         QTest::mouseClick(reader->Command_read, Qt::LeftButton);
+        const auto& [text, box, label, labelNeeds, widestLine] = seen;
 
         EXPECT_TRUE(text.contains(chinese ? "：没有这个设备。" : ": no such device."))
             << text.toStdString();
@@ -358,28 +370,12 @@ TEST(WrongKindOfFileBox, ShowsItsWholeText) {
         d->Dir1->setPath(dir.path());
         d->Text1->setText(QStringLiteral("tones.adj"));
 
-        QString text;
-        QRect box, label;
-        int labelNeeds = 0;
-        whenMessageBoxShows([&](QMessageBox& shown) {
-            QElapsedTimer settle;
-            settle.start();
-            while (settle.elapsed() < 300)
-                QCoreApplication::processEvents();
-            text = shown.text();
-            box = shown.frameGeometry();
-            if (const auto* l = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                label = l->contentsRect();
-                labelNeeds = l->heightForWidth(l->width());
-            }
-            const QRect frame = main.frameGeometry();
-            EXPECT_TRUE(QGuiApplication::primaryScreen()
-                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                            .save(shots + (chinese ? "/wrong-kind-zh.png" : "/wrong-kind-en.png")));
-            shown.button(QMessageBox::Ok)->click();
-        });
+        ShownBox seen;
+        captureNextBox(main, shots + (chinese ? "/wrong-kind-zh.png" : "/wrong-kind-en.png"), seen);
         QTest::mouseClick(d->Command_enter, Qt::LeftButton);
         w->findChild<TimerControl*>("Timer4")->Timer();
+        const auto& [text, box, label, labelNeeds, widestLine] = seen;
+        (void)widestLine;
 
         EXPECT_TRUE(text.contains(chinese ? "是两音信令文件" : "a two-tone signalling file"))
             << text.toStdString();
