@@ -151,7 +151,7 @@ void EditorLink::closeWindow(std::initializer_list<QString> dialogs, Dialogs whi
     // The window takes this link with it when it unloads: only locals from there on.
     FormHost& host = window_.host();
     const Form* me = &window_;
-    if (!window_.Unload())
+    if (!window_.Close())
         return;
     for (const QString& name : dialogs) {
         auto* d = host.form<FileDialog>(name);

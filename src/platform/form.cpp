@@ -136,6 +136,7 @@ void Form::scrollInFrame() {
         return;
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("qt_form_scroller"));
+    area->installEventFilter(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWindowTitle(windowTitle());
@@ -235,6 +236,10 @@ bool Form::Unload() {
     return host_.Unload(objectName());
 }
 
+bool Form::Close() {
+    return host_.Close(objectName());
+}
+
 void Form::changeEvent(QEvent* event) {
     // The frame shows the caption of what it holds: the scroll area, once there is one.
     if (event->type() == QEvent::WindowTitleChange && scroller() != nullptr)
@@ -244,8 +249,8 @@ void Form::changeEvent(QEvent* event) {
 
 void Form::closeEvent(QCloseEvent* event) {
     // A close the host itself makes after a successful unload goes through; the close box and
-    // the window manager ask the window first.
-    event->setAccepted(detached_ || host_.Unload(objectName()));
+    // the window manager are the user's close, which keeps what he typed and asks the window.
+    event->setAccepted(detached_ || host_.Close(objectName()));
 }
 
 bool Form::event(QEvent* event) {
@@ -261,6 +266,12 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // The frame's close box asks what it holds: the scroll area, once there is one. The window
+    // answers, as it does for its own close box.
+    if (event->type() == QEvent::Close && watched == scroller()) {
+        event->setAccepted(detached_ || host_.Close(objectName()));
+        return true;
+    }
     if (event->type() == QEvent::Resize && fitted_ && !detached_)
         keepInRoom();
     return QWidget::eventFilter(watched, event);

@@ -75,6 +75,8 @@ public:
     void Show();
     // Closes this window through the host, as Unload of its name does.
     bool Unload();
+    // The user closes this window: through the host's Close, which first commits what he typed.
+    bool Close();
 
     // Whether a transfer of this window runs, as the window tells through setBusyQuery; Exit
     // asks every window before it closes any.

@@ -182,6 +182,21 @@ bool FormHost::Unload(const QString& name) {
     return true;
 }
 
+bool FormHost::Close(const QString& name) {
+    QPointer<Form> form = this->form(name);
+    if (!form)
+        return true;
+    if (!form->unloading_ && !form->Busy()) {
+        // What he typed is kept before the window goes, as when he leaves it for another.
+        leave(form);
+        if (form && !form->detached_)
+            form->Form_Deactivate();
+        if (!form || form->detached_)
+            return true;
+    }
+    return Unload(name);
+}
+
 Form* FormHost::Reopen_Form(const QString& name) {
     if (!Unload(name)) {
         return form(name);

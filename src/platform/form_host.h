@@ -25,7 +25,7 @@ namespace zepha {
 // its Form_Load and, for an MDI child, shows it; loading a window that is open does nothing, and
 // a name nobody registered loads nothing. Unload runs Form_Unload, which may refuse; otherwise
 // the window is closed and destroyed, so every opening starts from a fresh window. The close
-// box goes through the same Form_Unload.
+// box goes through Close, which commits what the user typed, then the same Form_Unload.
 //
 // The active window of the program is the active MDI child while the main window is active, or
 // a dialog window of the program while it is active; message boxes, drop-down lists and other
@@ -53,6 +53,11 @@ public:
     Form* Load(const QString& name);
     // False if the window refused to close; true when it closed or was not open.
     bool Unload(const QString& name);
+    // The user's close (the close box, a Close button, Ctrl+F4, Exit): the window first commits
+    // what he typed into its focused box or an open in-cell editor, exactly as leaving it would
+    // (a check may show its message), then unloads. A window whose transfer runs commits
+    // nothing: it refuses to close.
+    bool Close(const QString& name);
     // Unload, then Load: a fresh window, or the window as it was if it refused to close.
     Form* Reopen_Form(const QString& name);
 

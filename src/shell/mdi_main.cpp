@@ -125,6 +125,19 @@ void MDImain::buildMenus() {
     about->setEnabled(false);
 
     entry(nullptr, Menu_Exit, "Menu_Exit", &MDImain::Menu_Exit_Click);
+
+    // Ctrl+F4 closes the active editor, as the user's close of it; in no menu.
+    Close_Child = new QAction(this);
+    Close_Child->setObjectName(QStringLiteral("Close_Child"));
+    Close_Child->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Close_Child->setShortcutContext(Qt::WindowShortcut);
+    addAction(Close_Child);
+    connect(Close_Child, &QAction::triggered, this, [this] { closeActiveChild(); });
+}
+
+void MDImain::closeActiveChild() {
+    if (const Form* child = host_->activeChild())
+        host_->Close(child->objectName());
 }
 
 void MDImain::buildToolbar() {
@@ -406,12 +419,13 @@ bool MDImain::unloadAll() {
         if (const Form* window = host_->form(name); window != nullptr && window->Busy())
             if (!host_->Unload(name))
                 return false;
+    // Then each window is the user's close: what he typed is kept as it goes.
     for (const QString& name :
          {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
-        if (!host_->Unload(name))
+        if (!host_->Close(name))
             return false;
     for (const QString& name : host_->loadedNames())
-        if (!host_->Unload(name))
+        if (!host_->Close(name))
             return false;
     return true;
 }

@@ -96,6 +96,8 @@ public:
     void Language_chn_Click();
     void Language_eng_Click();
     void Menu_Exit_Click() { File_exit_Click(); }
+    // Ctrl+F4: the user's close of the active editor.
+    void closeActiveChild();
     void Toolbar1_ButtonClick(const QString& key);
 
     // Openers that no menu entry or button calls.
@@ -167,6 +169,7 @@ private:
     QAction* Language_eng = nullptr;
     QAction* about = nullptr;
     QAction* Menu_Exit = nullptr;
+    QAction* Close_Child = nullptr; // Ctrl+F4, in no menu
     QToolBar* Toolbar1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     std::array<QLabel*, Panel_Count> panels_{};

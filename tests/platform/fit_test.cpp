@@ -192,8 +192,10 @@ TEST_F(FormFit, WindowTooLargeForTheAreaScrolls) {
     EXPECT_EQ(frame->windowTitle(), "renamed");
     EXPECT_EQ(desk.host.activeForm(), form);
     EXPECT_DOUBLE_EQ(form->Width(), pixelsToTwips(frame->width()));
-    EXPECT_TRUE(desk.host.Unload("frm_huge"));
+    // Its close box closes it through the host, as every window's does.
+    EXPECT_TRUE(frame->close());
     deleteClosedWindows();
+    EXPECT_FALSE(desk.host.isLoaded("frm_huge"));
     EXPECT_TRUE(desk.area->subWindowList().isEmpty());
 }
 

@@ -7,13 +7,13 @@
 #include <QTest>
 
 // Mouse clicks on a grid and a tab strip as the user makes them. Rows and columns count as the
-// window's code does: row 1 and column 1 are the first below and beside the fixed titles.
+// window's code does, the fixed titles included.
 
 namespace zepha::test {
 
 // A click on a cell, scrolled into view first.
 inline void clickCell(Grid* g, int r, int c) {
-    const QModelIndex index = g->model()->index(r - 1, c - 1);
+    const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
     g->scrollTo(index);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
 }

@@ -210,7 +210,7 @@ void frm_chann::Command_close_Click() {
     if (line_ && line_->isOpen())
         line_->close();
     FormHost& windows = host();
-    if (!Unload())
+    if (!Close())
         return;
     windows.Unload(forms::Form_open_chann);
     windows.Unload(forms::Form_save_chann);

@@ -10,6 +10,7 @@
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
 #include "shell/named_openers.h"
+#include "support/close_box.h"
 #include "support/file_text.h"
 
 #include <QAbstractItemView>
@@ -341,6 +342,44 @@ TEST_F(CalibrationWindowFocus, OneChangedControlWritesOnlyItsOwnBytes) {
         for (const auto& [address, value] : c.bytes)
             expected[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value);
         expectSameMemory(radio.memory(), expected);
+        boxes.shown.clear();
+    }
+}
+
+// A point typed and the window closed at once, whichever way (its close box, its Close button,
+// Ctrl+F4), is kept: the window opened again writes it.
+TEST_F(CalibrationWindowFocus, ATypedPointIsKeptHoweverTheWindowIsClosed) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"the close box", [&] { ASSERT_TRUE(clickCloseBox(w)); }},
+        {"the Close button", [&] { QTest::mouseClick(w->Command_close, Qt::LeftButton); }},
+        {"Ctrl+F4", [&] { shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_F4)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        plant(fieldCaseBlock());
+        const emulator::Memory before = radio.memory();
+        ASSERT_TRUE(pressAndAnswer(w->Command_read));
+        clickTab(1);
+        ASSERT_TRUE(typeInto(w->Text2[4], "123")); // low-power UHF point 4, at 0x1F34
+        way.close();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main->host().isLoaded(forms::frm_Adj_Txp); }));
+        deleteClosedWindows();
+
+        openNamed(*main, {QStringLiteral("calibration")});
+        w = main->host().form<frm_Adj_Txp>(forms::frm_Adj_Txp);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitActive(*main));
+        ASSERT_TRUE(pressAndAnswer(w->Command_Write));
+        emulator::Memory expected = withPrelude(before);
+        expected[0x1F34] = 123;
+        expectSameMemory(radio.memory(), expected);
+        EXPECT_EQ(boxes.shown, (std::vector<QString>{
+                                   "Complete reading the data from transceiver.",
+                                   "Complete writing optional parameters to the transceiver."}));
         boxes.shown.clear();
     }
 }
