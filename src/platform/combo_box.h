@@ -15,11 +15,12 @@ enum class ComboStyle {
 //
 // ListIndex is the selected item, -1 for none. Click runs when the selection changes to an item,
 // whether the user picked it or code set ListIndex; setting the index already selected runs
-// nothing. Change runs when the text part changes by typing or by code setting Text; picking an
-// item is not such a change. An edit of the text part leaves no item selected. Filling the list
-// (AddItem, Clear) runs no handler and leaves the selection as it was, so a freshly filled list
-// has none. fill() and fillText() show a value from data: they run no handler and leave the
-// list unedited (see FillState).
+// nothing. The user's pick of the item a fill showed is his change too: it runs Click and
+// makes the list edited. Change runs when the text part changes by typing or by code setting
+// Text; picking an item is not such a change. An edit of the text part leaves no item selected.
+// Filling the list (AddItem, Clear) runs no handler and leaves the selection as it was, so a
+// freshly filled list has none. fill() and fillText() show a value from data: they run no handler
+// and leave the list unedited (see FillState).
 class ComboBox : public Control<QComboBox>, public FocusEvents, public FillState {
     Q_OBJECT
 

@@ -33,6 +33,9 @@ protected:
 class FillState {
 public:
     bool edited() const { return edited_; }
+    // The value shown is the user's own choice from now on, also when it was shown already: a
+    // deliberate pick of the item a list shows, or what Default and Clear set. Runs no handler.
+    void markUserChange() { edited_ = true; }
 
 protected:
     FillState() = default;

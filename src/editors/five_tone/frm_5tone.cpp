@@ -850,16 +850,20 @@ void frm_5tone::show(const FiveToneData& d) {
     cellsEdited_ = d.edited;
     // Lists and boxes show data by a fill; those the defaults set are the user's choice.
     auto select = [](ComboBox* list, int index, bool edited) {
-        if (edited)
-            list->setListIndex(index);
-        else
+        if (!edited) {
             list->fill(index);
+            return;
+        }
+        list->setListIndex(index);
+        list->markUserChange();
     };
     auto check = [](CheckBox* box, int value, bool edited) {
-        if (edited)
-            box->setValue(value != 0 ? 1 : 0);
-        else
+        if (!edited) {
             box->fill(value != 0 ? 1 : 0);
+            return;
+        }
+        box->setValue(value != 0 ? 1 : 0);
+        box->markUserChange();
     };
     const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
                                              Combo_Enc_ys4};

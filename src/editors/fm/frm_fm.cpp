@@ -472,8 +472,10 @@ void frm_FM::Command_Clear_Click() {
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
     rowEdits_.fill(fm::RowEdits{});
-    for (LimitBox box : All_Boxes)
+    for (LimitBox box : All_Boxes) {
         limitBox(box)->setText(QString());
+        limitBox(box)->markUserChange();
+    }
 }
 
 void frm_FM::Command_close_Click() {

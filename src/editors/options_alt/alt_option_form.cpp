@@ -730,21 +730,21 @@ void AltOptionForm::setDefaultSide(const VfoControls& v) {
 
 namespace {
 
-// Default is the user's choice of every default: each control takes it as a change, also one
+// Default is the user's choice of every default: each control takes it as his change, also one
 // that showed that value already, so that a write carries it rather than a byte the control
 // could only stand in for.
 void choose(TextBox* box, const QString& text) {
-    box->fill(QString());
     box->setText(text);
+    box->markUserChange();
 }
 void choose(CheckBox* box, int value) {
-    box->fill(value == 0 ? 1 : 0);
     box->setValue(value);
+    box->markUserChange();
 }
 // The button of a pair that is on; the other goes off with it.
 void choose(OptionButton* on, OptionButton* off) {
-    on->fill(false);
     on->setValue(true);
+    on->markUserChange();
     off->setValue(false);
 }
 

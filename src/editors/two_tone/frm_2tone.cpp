@@ -472,10 +472,12 @@ void frm_2tone::show(const TwoToneData& d) {
     cellsEdited_ = d.edited;
     // A list shows data by a fill; one the defaults set is the user's choice.
     auto select = [](ComboBox* list, int index, bool edited) {
-        if (edited)
-            list->setListIndex(index);
-        else
+        if (!edited) {
             list->fill(index);
+            return;
+        }
+        list->setListIndex(index);
+        list->markUserChange();
     };
     const std::array<ComboBox*, 3> times = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
     for (std::size_t i = 0; i < times.size(); ++i)

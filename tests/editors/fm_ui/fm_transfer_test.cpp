@@ -219,6 +219,16 @@ TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
              QTest::keyClicks(w->Text_pvfo1_A, "171");
          },
          "The lower limit frequency can not bigger than the upper limit ."},
+        // Clear empties boxes that showed nothing already: still the user's emptying.
+        {"after Clear, the radio's limits erased",
+         [this] {
+             putRadio(0x3F80,
+                      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+             read();
+             ASSERT_EQ(w->Text_pvfo1_A->Text(), "");
+             w->Command_Clear->click();
+         },
+         "Over the range of A band lower limit frequency ."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "alt_window_fixture.h"
 
 #include "link/file_dialog.h"
+#include "support/list_clicks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -230,6 +231,16 @@ TEST_P(AltUntouched, OneChangedControlWritesItsFieldOnly) {
         int address;
         std::vector<int> bytes;
     } cases[] = {
+        // The time-out byte 200 lies beyond the list and shows as its last item, 600 s (item
+        // 39): picking it is the user's choice.
+        {"the time-out's shown item picked",
+         [](AltOptionForm* f) { ASSERT_TRUE(pickTheShownItem(f->Combo_tot)); },
+         Options + 6,
+         {39}},
+        {"the time-out list opened and left with Escape",
+         [](AltOptionForm* f) { ASSERT_TRUE(openAndEscape(f->Combo_tot)); },
+         Options + 6,
+         {200}},
         // Byte 42 was 0xA4; the alarm sound is its bit 0x08.
         {"the alarm sound ticked",
          [](AltOptionForm* f) {

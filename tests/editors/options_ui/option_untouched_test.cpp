@@ -9,6 +9,7 @@
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
 #include "shell/mdi_main.h"
+#include "support/list_clicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -371,6 +372,14 @@ TEST_F(OptionUntouched, UserChangeWritesItsOwnFieldOnly) {
              keyHere(Qt::Key_Up);
          },
          {{optionCell(4), 8}}},
+        // Squelch shows 9, its last item, for the byte 12: picking 9 is the user's choice.
+        {"squelch's shown item picked",
+         [](frm_option* w) { ASSERT_TRUE(pickTheShownItem(w->Combo_sql)); },
+         {{optionCell(4), 9}}},
+        // The list opened and closed again: no choice, the radio's byte stays.
+        {"squelch list opened and left with Escape",
+         [](frm_option* w) { ASSERT_TRUE(openAndEscape(w->Combo_sql)); },
+         {}},
         // Byte 42 holds 0x6D: the FM radio bit 0x10 comes in, every other bit stays.
         {"FM radio tick",
          [](frm_option* w) { QTest::mouseClick(w->Check_radio, Qt::LeftButton); },
