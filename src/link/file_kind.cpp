@@ -76,18 +76,20 @@ std::string fileKindName(FileKind kind, bool chinese) {
 
 KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKind> wanted) {
     KindedRead out;
-    std::string text;
-    if (auto error = readWholeFile(path, text)) {
-        out.error = std::move(error);
+    auto refuse = [&](DataFileError e) {
+        e.wanted.assign(wanted.begin(), wanted.end());
+        out.values.clear();
+        out.error = std::move(e);
         return out;
-    }
+    };
+    std::string text;
+    if (auto error = readWholeFile(path, text))
+        return refuse(std::move(*error));
     // Every number of the file: a number takes a character and a separator, so there are no
     // more than that.
     DataFileRead read = readDataText(text, text.size() / 2 + 1, path);
-    if (read.error && read.error->kind != DataFileError::Kind::TooFewNumbers) {
-        out.error = std::move(read.error);
-        return out;
-    }
+    if (read.error && read.error->kind != DataFileError::Kind::TooFewNumbers)
+        return refuse(std::move(*read.error));
     const std::optional<FileKind> found = fileKindOf(read.values);
     if (found && std::find(wanted.begin(), wanted.end(), *found) != wanted.end()) {
         out.values = std::move(read.values);
@@ -96,9 +98,24 @@ KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKin
     }
     DataFileError e{DataFileError::Kind::WrongKind, path, read.values.size(), {}};
     e.found = found;
-    e.wanted.assign(wanted.begin(), wanted.end());
-    out.error = std::move(e);
-    return out;
+    return refuse(std::move(e));
+}
+
+std::string refusalEnd(const DataFileError& e, bool chinese) {
+    if (chinese) {
+        std::string only;
+        if (!e.wanted.empty()) {
+            const std::string kinds = wantedText(e.wanted, true);
+            // A blank between the Chinese text and a Latin name ("FM").
+            only = "此处只能打开" +
+                   std::string(static_cast<unsigned char>(kinds[0]) < 0x80 ? " " : "") + kinds +
+                   "。";
+        }
+        return only + "未调入任何数据：" + e.path;
+    }
+    return (e.wanted.empty() ? ""
+                             : " Only " + wantedText(e.wanted, false) + " can be opened here.") +
+           " Nothing was loaded: " + e.path;
 }
 
 std::string wrongKindText(const DataFileError& e, bool chinese) {
@@ -126,11 +143,7 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
         why = chinese ? "其 9 行只是五音编辑器自己的音调表，没有可以调入的数据。"
                       : " Its nine rows hold only the five-tone editor's own tone tables: "
                         "nothing in it can be loaded.";
-    if (chinese)
-        return holds + why + "此处只能打开" + wantedText(e.wanted, true) + "。未调入任何数据：" +
-               e.path;
-    return holds + why + " Only " + wantedText(e.wanted, false) +
-           " can be opened here. Nothing was loaded: " + e.path;
+    return holds + why + refusalEnd(e, chinese);
 }
 
 } // namespace zepha
