@@ -124,7 +124,8 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
     if (e.index == 0) {
         holds = chinese ? "该文件没有数值。" : "This file holds no values.";
     } else {
-        holds = chinese ? "该文件有 " + n + " 个数值" : "This file holds " + n + " values";
+        holds = chinese ? "该文件有 " + n + " 个数值"
+                        : "This file holds " + n + (e.index == 1 ? " value" : " values");
         if (e.index % Row_Values == 0 && e.found != FileKind::Fm) {
             const std::string rows = std::to_string(e.index / Row_Values);
             holds += chinese ? "（" + rows + " 行，每行 16 个）" : " (" + rows + " rows of 16)";

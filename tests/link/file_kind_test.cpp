@@ -128,6 +128,13 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
          false,
          "This file holds 32 values (2 rows of 16). Only a calibration file (16 rows of 16 "
          "values) can be opened here. Nothing was loaded: @"},
+        // However many leading zeros, a field of them is the value 0.
+        {"a run of zeros",
+         std::string(999'999, '0'),
+         {FileKind::Calibration},
+         false,
+         "This file holds 1 value. Only a calibration file (16 rows of 16 values) can be opened "
+         "here. Nothing was loaded: @"},
         {"200 values",
          values(200),
          {FileKind::Calibration},
