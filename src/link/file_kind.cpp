@@ -37,6 +37,11 @@ std::string layoutText(FileKind kind, bool chinese) {
     return chinese ? rows + " 行，每行 16 个数值" : rows + " rows of 16 values";
 }
 
+// A Chinese name as it follows Chinese text: with a blank before a Latin start ("FM").
+std::string afterChinese(const std::string& name) {
+    return !name.empty() && static_cast<unsigned char>(name[0]) < 0x80 ? " " + name : name;
+}
+
 std::string wantedText(const std::vector<FileKind>& wanted, bool chinese) {
     std::string t;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -105,11 +110,7 @@ std::string refusalEnd(const DataFileError& e, bool chinese) {
     if (chinese) {
         std::string only;
         if (!e.wanted.empty()) {
-            const std::string kinds = wantedText(e.wanted, true);
-            // A blank between the Chinese text and a Latin name ("FM").
-            only = "此处只能打开" +
-                   std::string(static_cast<unsigned char>(kinds[0]) < 0x80 ? " " : "") + kinds +
-                   "。";
+            only = "此处只能打开" + afterChinese(wantedText(e.wanted, true)) + "。";
         }
         return only + "未调入任何数据：" + e.path;
     }
@@ -131,7 +132,7 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
             holds += chinese ? "（" + rows + " 行，每行 16 个）" : " (" + rows + " rows of 16)";
         }
         if (e.found)
-            holds += chinese ? "，是" + fileKindName(*e.found, chinese) + "。"
+            holds += chinese ? "，是" + afterChinese(fileKindName(*e.found, chinese)) + "。"
                              : ": " + fileKindName(*e.found, chinese) + ".";
         else
             holds += chinese ? "。" : ".";

@@ -108,6 +108,12 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
          false,
          "This file holds 375 values: an FM radio channel file. Only a calibration file (16 rows "
          "of 16 values) can be opened here. Nothing was loaded: @"},
+        {"FM file in the two-tone editor",
+         fileOfKind(FileKind::Fm),
+         {FileKind::TwoTone},
+         true,
+         "该文件有 375 个数值，是 FM 收音机频道文件。此处只能打开两音信令文件（48 行，每行 16 "
+         "个数值）。未调入任何数据：@"},
         {"old signalling file in the five-tone editor",
          fileOfKind(FileKind::OldSignal),
          {FileKind::FiveTone},
