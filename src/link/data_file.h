@@ -77,7 +77,7 @@ DataFileRead readDataText(std::string_view text, std::size_t count, const std::s
 
 // The whole text of a file, without a UTF-8 byte-order mark at its start. Anything but a plain
 // file is refused without being opened for reading, so that a pipe never blocks, and a file
-// larger than Most_Data_File_Bytes is refused without reading more than that.
+// larger than Most_Data_File_Bytes is refused without reading much more than that.
 std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);
 
 // Writes text as the whole content of path; every file the program writes goes through here.
@@ -90,7 +90,9 @@ std::optional<DataFileError> writeDataFile(const std::string& path, const std::s
 std::string imageRowsText(const ProgramState& s, int first, int last);
 void putImageRows(ProgramState& s, int first, int last, const std::vector<Int16>& values);
 
-// A message for the user, in Chinese or in English.
+// A message for the user, in Chinese or in English: for a file that cannot be loaded, what is
+// wrong, what the window opens (`wanted`) and that nothing was loaded; for a failed save, that
+// nothing was saved and, on a line of its own, why.
 std::string dataFileErrorText(const DataFileError& e, bool chinese);
 
 } // namespace zepha
