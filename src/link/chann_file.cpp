@@ -18,7 +18,7 @@ std::optional<DataFileError> saveChannFile(const ProgramState& s, const std::str
 
 std::optional<DataFileError> loadChannFile(ProgramState& s, const std::string& path) {
     // The option data file starts with the same rows.
-    KindedRead read = readFileOfKind(path, {FileKind::Channel, FileKind::Option});
+    KindedRead read = readFileOfKind(path, Chann_File_Kinds);
     if (read.error)
         return read.error;
     putImageRows(s, 0, Last_Row, read.values);

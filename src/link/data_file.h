@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zepha {
@@ -15,22 +16,44 @@ enum class FileKind : int; // file_kind.h
 struct DataFileError {
     enum class Kind {
         Missing,       // no such file
-        NotAFile,      // a folder or another non-regular file
-        Unreadable,    // cannot be opened or read
+        Folder,        // a folder chosen as a file
+        Pipe,          // a named pipe chosen as a file
+        NotAFile,      // a device or another special file
+        Unreadable,    // cannot be opened (`system` says why)
+        ReadFailed,    // a read error part of the way (`system` says why)
+        TooLarge,      // larger than any data file (Most_Data_File_Bytes)
         TooFewNumbers, // ends before every value was read
         NotANumber,    // a field that is not a whole number
         OutOfRange,    // a number outside 0..255
-        WriteFailed,   // cannot be created or written
+        WriteFailed,   // cannot be created or written (`save` says why)
         WrongKind,     // holds the values of another kind of file, or of none (file_kind.h)
+    };
+    // Why a save failed.
+    enum class SaveFault {
+        System,           // the system's own words for `system`
+        FolderPermission, // the user may not make or replace files in the file's folder
+        FilePermission,   // the user may not write the file, which others may
+        ReadOnlyFile,     // nobody may write the file
+        ReadOnlyDisk,     // the file system is mounted read-only
+        NoSpace,          // the disk (or the user's quota) is full
+        NoFolder,         // the file's folder does not exist
+        Folder,           // a folder has the file's name
+        NotAFile,         // a pipe or a device has the file's name
     };
     Kind kind;
     std::string path;
     std::size_t index = 0; // the value concerned (TooFewNumbers, WrongKind: how many there are)
-    std::string field;     // the offending field, where there is one
-    // WrongKind: the kind of file it is, if any, and the kinds that were wanted.
+    std::string field;     // the offending field as a message quotes it (a few characters)
+    // WrongKind: the kind of file it is, if any. Every refusal of a file to load: the kinds the
+    // window opens (none: the message names none).
     std::optional<FileKind> found{};
     std::vector<FileKind> wanted{};
+    SaveFault save = SaveFault::System;
+    int system = 0; // the system's error number, where one says why
 };
+
+// No data file of the program comes near this size; a larger file is refused unread.
+constexpr std::size_t Most_Data_File_Bytes = 1'000'000;
 
 // One text line of a data file: each value as a blank (or "-" for a negative), its digits and a
 // blank, nothing else between values, CR LF at the end.
@@ -41,7 +64,8 @@ std::string Row_Line(std::span<const Int16> values);
 // first line too) only separates. Two commas on one line with only blanks between them hold an
 // empty field, which is not a number. Numbers after the first `count` are not read. Every number
 // must be a whole number from 0 to 255. On an error `values` is empty, except for
-// TooFewNumbers, where it holds the numbers there were.
+// TooFewNumbers, where it holds the numbers there were. Reading stops at the first field that
+// cannot be a byte, and no more than a few characters of it are kept for the message.
 struct DataFileRead {
     std::vector<Int16> values;
     std::optional<DataFileError> error;
@@ -49,22 +73,26 @@ struct DataFileRead {
 };
 DataFileRead readDataFile(const std::string& path, std::size_t count);
 // The same for a text already in memory; `path` only names it in an error.
-DataFileRead readDataText(const std::string& text, std::size_t count, const std::string& path);
+DataFileRead readDataText(std::string_view text, std::size_t count, const std::string& path);
 
-// The whole text of a file: Missing, NotAFile or Unreadable when it cannot be had.
+// The whole text of a file, without a UTF-8 byte-order mark at its start. Anything but a plain
+// file is refused without being opened for reading, so that a pipe never blocks, and a file
+// larger than Most_Data_File_Bytes is refused without reading much more than that.
 std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);
 
 // Writes text as the whole content of path; every file the program writes goes through here.
 // A symbolic link stays a link and its target gets the text; an existing file keeps its mode.
 // The text goes to a temporary file beside the target first, so a failed write leaves an
-// existing file as it was. A file the user may not write is refused.
+// existing file as it was. A file the user may not write is refused. A failure says why (`save`).
 std::optional<DataFileError> writeDataFile(const std::string& path, const std::string& text);
 
 // Texts of the image rows first..last (columns 0..15) and the reverse.
 std::string imageRowsText(const ProgramState& s, int first, int last);
 void putImageRows(ProgramState& s, int first, int last, const std::vector<Int16>& values);
 
-// A message for the user, in Chinese or in English.
+// A message for the user, in Chinese or in English: for a file that cannot be loaded, what is
+// wrong, what the window opens (`wanted`) and that nothing was loaded; for a failed save, that
+// nothing was saved and, on a line of its own, why.
 std::string dataFileErrorText(const DataFileError& e, bool chinese);
 
 } // namespace zepha

@@ -207,7 +207,10 @@ void FileDialog::Command_enter_Click() {
     // An open dialog takes only a file that is there, and stays open for another choice.
     std::error_code ec;
     if (v.open && !std::filesystem::exists(path, ec)) {
-        const DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
+        DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
+        // The kinds the channel open dialog reads itself; the others' windows are not known here.
+        if (v.work == FileWork::LoadChannels)
+            missing.wanted.assign(Chann_File_Kinds.begin(), Chann_File_Kinds.end());
         warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
         return;
     }

@@ -37,6 +37,11 @@ std::string layoutText(FileKind kind, bool chinese) {
     return chinese ? rows + " 行，每行 16 个数值" : rows + " rows of 16 values";
 }
 
+// A Chinese name as it follows Chinese text: with a blank before a Latin start ("FM").
+std::string afterChinese(const std::string& name) {
+    return !name.empty() && static_cast<unsigned char>(name[0]) < 0x80 ? " " + name : name;
+}
+
 std::string wantedText(const std::vector<FileKind>& wanted, bool chinese) {
     std::string t;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -76,18 +81,20 @@ std::string fileKindName(FileKind kind, bool chinese) {
 
 KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKind> wanted) {
     KindedRead out;
-    std::string text;
-    if (auto error = readWholeFile(path, text)) {
-        out.error = std::move(error);
+    auto refuse = [&](DataFileError e) {
+        e.wanted.assign(wanted.begin(), wanted.end());
+        out.values.clear();
+        out.error = std::move(e);
         return out;
-    }
+    };
+    std::string text;
+    if (auto error = readWholeFile(path, text))
+        return refuse(std::move(*error));
     // Every number of the file: a number takes a character and a separator, so there are no
     // more than that.
     DataFileRead read = readDataText(text, text.size() / 2 + 1, path);
-    if (read.error && read.error->kind != DataFileError::Kind::TooFewNumbers) {
-        out.error = std::move(read.error);
-        return out;
-    }
+    if (read.error && read.error->kind != DataFileError::Kind::TooFewNumbers)
+        return refuse(std::move(*read.error));
     const std::optional<FileKind> found = fileKindOf(read.values);
     if (found && std::find(wanted.begin(), wanted.end(), *found) != wanted.end()) {
         out.values = std::move(read.values);
@@ -96,9 +103,20 @@ KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKin
     }
     DataFileError e{DataFileError::Kind::WrongKind, path, read.values.size(), {}};
     e.found = found;
-    e.wanted.assign(wanted.begin(), wanted.end());
-    out.error = std::move(e);
-    return out;
+    return refuse(std::move(e));
+}
+
+std::string refusalEnd(const DataFileError& e, bool chinese) {
+    if (chinese) {
+        std::string only;
+        if (!e.wanted.empty()) {
+            only = "此处只能打开" + afterChinese(wantedText(e.wanted, true)) + "。";
+        }
+        return only + "未调入任何数据：" + e.path;
+    }
+    return (e.wanted.empty() ? ""
+                             : " Only " + wantedText(e.wanted, false) + " can be opened here.") +
+           " Nothing was loaded: " + e.path;
 }
 
 std::string wrongKindText(const DataFileError& e, bool chinese) {
@@ -107,13 +125,14 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
     if (e.index == 0) {
         holds = chinese ? "该文件没有数值。" : "This file holds no values.";
     } else {
-        holds = chinese ? "该文件有 " + n + " 个数值" : "This file holds " + n + " values";
+        holds = chinese ? "该文件有 " + n + " 个数值"
+                        : "This file holds " + n + (e.index == 1 ? " value" : " values");
         if (e.index % Row_Values == 0 && e.found != FileKind::Fm) {
             const std::string rows = std::to_string(e.index / Row_Values);
             holds += chinese ? "（" + rows + " 行，每行 16 个）" : " (" + rows + " rows of 16)";
         }
         if (e.found)
-            holds += chinese ? "，是" + fileKindName(*e.found, chinese) + "。"
+            holds += chinese ? "，是" + afterChinese(fileKindName(*e.found, chinese)) + "。"
                              : ": " + fileKindName(*e.found, chinese) + ".";
         else
             holds += chinese ? "。" : ".";
@@ -126,11 +145,7 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
         why = chinese ? "其 9 行只是五音编辑器自己的音调表，没有可以调入的数据。"
                       : " Its nine rows hold only the five-tone editor's own tone tables: "
                         "nothing in it can be loaded.";
-    if (chinese)
-        return holds + why + "此处只能打开" + wantedText(e.wanted, true) + "。未调入任何数据：" +
-               e.path;
-    return holds + why + " Only " + wantedText(e.wanted, false) +
-           " can be opened here. Nothing was loaded: " + e.path;
+    return holds + why + refusalEnd(e, chinese);
 }
 
 } // namespace zepha

@@ -61,8 +61,9 @@ std::string fileKindName(FileKind kind, bool chinese);
 
 // Reads every number of a data file and takes the file only when it is of one of the wanted
 // kinds. Else `values` is empty and `error` says why: the file cannot be read, holds a field
-// that is not a byte (R5), or is of another kind or none (WrongKind, with the number of values,
-// the kind found and the kinds wanted), which dataFileErrorText words for the user.
+// that is not a byte (R5), or is of another kind or none (WrongKind, with the number of values
+// and the kind found); every error names the kinds wanted, and dataFileErrorText words it for
+// the user.
 struct KindedRead {
     std::vector<Int16> values;
     FileKind kind = FileKind::Channel; // when taken
@@ -73,5 +74,9 @@ KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKin
 // The message of a WrongKind error: what the file holds, what can be opened here, and that
 // nothing was loaded.
 std::string wrongKindText(const DataFileError& e, bool chinese);
+
+// How every refusal of a file to load ends: what can be opened here (the kinds `wanted`, where
+// there are any), that nothing was loaded, and the path.
+std::string refusalEnd(const DataFileError& e, bool chinese);
 
 } // namespace zepha

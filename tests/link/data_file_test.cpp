@@ -1,5 +1,6 @@
 #include "link/chann_file.h"
 #include "shell/startup.h"
+#include "support/as_ordinary_user.h"
 #include "support/file_text.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -101,9 +103,10 @@ TEST(DataText, CommasSeparateAndAnEmptyFieldIsNotANumber) {
             EXPECT_EQ(r.error->kind, K::NotANumber) << c.text;
             EXPECT_EQ(r.error->index, *c.empty) << c.text;
             EXPECT_TRUE(r.values.empty()) << c.text;
-            EXPECT_EQ(dataFileErrorText(*r.error, false),
-                      "Value " + std::to_string(*c.empty + 1) +
-                          " of the file is empty (no number before a comma): t");
+            EXPECT_EQ(
+                dataFileErrorText(*r.error, false),
+                "Value " + std::to_string(*c.empty + 1) +
+                    " of the file is empty (no number before a comma). Nothing was loaded: t");
         } else {
             EXPECT_FALSE(r.error) << c.text;
             EXPECT_EQ(r.values, c.values) << c.text;
@@ -200,7 +203,7 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
         {"empty.dat", K::WrongKind, 0},
         {"gap.dat", K::NotANumber, 100},
         {"missing.dat", K::Missing, 0},
-        {"folder.dat", K::NotAFile, 0},
+        {"folder.dat", K::Folder, 0},
     };
     const MemImage before = s.Mem_Image;
     for (const auto& c : cases) {
@@ -214,30 +217,85 @@ TEST_F(DataFiles, BadFilesAreRefusedAndTheImageStaysAsItWas) {
     }
 }
 
-TEST_F(DataFiles, FailedSaveKeepsTheOldFile) {
-    write("keep.dat", "old");
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    auto error = saveChannFile(s, path("keep.dat"));
-    fs::permissions(dir, fs::perms::owner_all);
-    if (::geteuid() != 0) { // root writes anyway
+// A save that fails says why, in both languages, and leaves the old file as it was.
+TEST_F(DataFiles, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+    using P = fs::perms;
+    constexpr P Read_Only = P::owner_read | P::group_read | P::others_read;
+    constexpr P Read_Only_Folder = Read_Only | P::owner_exec | P::group_exec | P::others_exec;
+    fs::permissions(dir, P::all);
+    const struct {
+        const char* name;
+        std::string file;           // under dir
+        std::function<void()> make; // what stands in the way
+        std::string en, zh;         // why
+    } cases[] = {
+        {"a new file in a read-only folder", "ro/new.dat",
+         [&] {
+             fs::create_directory(dir / "ro");
+             fs::permissions(dir / "ro", Read_Only_Folder);
+         },
+         "You have no permission to write in its folder.", "没有在其所在文件夹中写入的权限。"},
+        {"a writable file in a read-only folder", "rw/old.dat",
+         [&] {
+             fs::create_directory(dir / "rw");
+             write("rw/old.dat", "old");
+             fs::permissions(dir / "rw/old.dat",
+                             Read_Only | P::owner_write | P::group_write | P::others_write);
+             fs::permissions(dir / "rw", Read_Only_Folder);
+         },
+         "You have no permission to write in its folder.", "没有在其所在文件夹中写入的权限。"},
+        {"a read-only file", "read-only.dat",
+         [&] {
+             write("read-only.dat", "old");
+             fs::permissions(path("read-only.dat"), Read_Only);
+         },
+         "The file is read-only.", "该文件是只读的。"},
+        // Others may write it, but not its owner nor whoever saves.
+        {"a file others may write", "others.dat",
+         [&] {
+             write("others.dat", "old");
+             fs::permissions(path("others.dat"), Read_Only | P::group_write);
+         },
+         "You have no permission to write to this file.", "没有写入此文件的权限。"},
+        {"no such folder", "no/such/folder/a.dat", [] {}, "Its folder does not exist.",
+         "其所在文件夹不存在。"},
+        {"a folder in the way", "sub.dat", [&] { fs::create_directory(dir / "sub.dat"); },
+         "This is a folder, not a file.", "这是文件夹，不是文件。"},
+        {"a pipe in the way", "pipe.dat",
+         [&] { ASSERT_EQ(::mkfifo(path("pipe.dat").c_str(), 0666), 0); },
+         "This is a pipe or a device, not a file.", "这是管道或设备，不是文件。"},
+        {"a chain of links that never ends", "loop1.dat",
+         [&] {
+             fs::create_symlink("loop2.dat", dir / "loop1.dat");
+             fs::create_symlink("loop1.dat", dir / "loop2.dat");
+         },
+         "Too many levels of symbolic links.", "Too many levels of symbolic links。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        std::error_code ec;
+        const bool existed = fs::is_regular_file(dir / c.file, ec);
+        std::optional<DataFileError> error;
+        {
+            const test::AsOrdinaryUser user;
+            ASSERT_TRUE(user.ok());
+            error = saveChannFile(s, path(c.file));
+        }
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
-        EXPECT_EQ(test::readAll(path("keep.dat")), "old");
-    }
-    // A folder in the way, or a folder that does not exist, can never be written.
-    fs::create_directory(dir / "sub.dat");
-    for (const std::string& p : {path("sub.dat"), path("no/such/folder/a.dat")}) {
-        auto e = saveChannFile(s, p);
-        ASSERT_TRUE(e) << p;
-        EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
+        EXPECT_EQ(dataFileErrorText(*error, false),
+                  "The file cannot be written; nothing was saved: " + path(c.file) + "\n" + c.en);
+        EXPECT_EQ(dataFileErrorText(*error, true),
+                  "无法写入文件，参数未保存：" + path(c.file) + "\n" + c.zh);
+        if (existed) {
+            EXPECT_EQ(test::readAll(path(c.file)), "old");
+        }
     }
     EXPECT_TRUE(fs::is_directory(dir / "sub.dat"));
-    // Nor can a chain of links that never ends.
-    fs::create_symlink("loop2.dat", dir / "loop1.dat");
-    fs::create_symlink("loop1.dat", dir / "loop2.dat");
-    auto e = saveChannFile(s, path("loop1.dat"));
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->kind, DataFileError::Kind::WriteFailed);
+    EXPECT_FALSE(fs::exists(dir / "ro/new.dat"));
+    for (const char* folder : {"ro", "rw"})
+        fs::permissions(dir / folder, P::owner_all);
     expectNoTemporaryFiles();
 }
 
@@ -257,6 +315,8 @@ TEST_F(DataFiles, SaveThatRunsOutOfRoomKeepsTheOldFile) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, DataFileError::Kind::WriteFailed);
+    EXPECT_EQ(dataFileErrorText(*error, false), "The file cannot be written; nothing was saved: " +
+                                                    path("keep.dat") + "\nFile too large.");
     EXPECT_EQ(test::readAll(path("keep.dat")), "old");
     EXPECT_EQ(fs::status(path("keep.dat")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);

@@ -1,4 +1,5 @@
 #include "link/file_kind.h"
+#include "support/as_ordinary_user.h"
 #include "support/file_text.h"
 #include "support/kind_files.h"
 
@@ -6,7 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace zepha {
 namespace {
@@ -103,6 +108,12 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
          false,
          "This file holds 375 values: an FM radio channel file. Only a calibration file (16 rows "
          "of 16 values) can be opened here. Nothing was loaded: @"},
+        {"FM file in the two-tone editor",
+         fileOfKind(FileKind::Fm),
+         {FileKind::TwoTone},
+         true,
+         "该文件有 375 个数值，是 FM 收音机频道文件。此处只能打开两音信令文件（48 行，每行 16 "
+         "个数值）。未调入任何数据：@"},
         {"old signalling file in the five-tone editor",
          fileOfKind(FileKind::OldSignal),
          {FileKind::FiveTone},
@@ -123,6 +134,13 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
          false,
          "This file holds 32 values (2 rows of 16). Only a calibration file (16 rows of 16 "
          "values) can be opened here. Nothing was loaded: @"},
+        // However many leading zeros, a field of them is the value 0.
+        {"a run of zeros",
+         std::string(999'999, '0'),
+         {FileKind::Calibration},
+         false,
+         "This file holds 1 value. Only a calibration file (16 rows of 16 values) can be opened "
+         "here. Nothing was loaded: @"},
         {"200 values",
          values(200),
          {FileKind::Calibration},
@@ -139,6 +157,116 @@ TEST_F(FileKinds, ARefusalSaysWhatTheFileHoldsWhatCanBeOpenedAndThatNothingWasLo
         expected.replace(expected.find('@'), 1, p);
         EXPECT_EQ(dataFileErrorText(*r.error, c.chinese), expected);
     }
+}
+
+// Files a user may pick by mistake, and files spoilt in the ways files get spoilt: each refusal
+// says what is wrong, what the window opens and that nothing was loaded, in both languages. A
+// reader stops at the first field that cannot be a byte and quotes a few characters of it; a
+// file larger than any data file is refused by its size; a pipe is refused without waiting for
+// a writer.
+TEST_F(FileKinds, EveryRefusalSaysWhatIsWrongWhatOpensHereAndThatNothingWasLoaded) {
+    const std::string p = (dir / "f.dat").string();
+    auto text = [&p](const std::string& t) {
+        return [&p, t] { std::ofstream(p, std::ios::binary) << t; };
+    };
+    auto linkTo = [&p](const char* target) {
+        return [&p, target] { fs::create_symlink(target, p); };
+    };
+    const std::string ff = "\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF…";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool asOrdinaryUser;
+        std::string en, zh; // what is wrong
+    } cases[] = {
+        {"missing", [] {}, false, "The file does not exist.", "文件不存在。"},
+        {"a folder", [&p] { fs::create_directory(p); }, false, "This is a folder, not a data file.",
+         "这是文件夹，不是数据文件。"},
+        {"a pipe", [&p] { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false,
+         "This is a pipe, not a data file.", "这是管道，不是数据文件。"},
+        {"a device", linkTo("/dev/null"), false,
+         "This is a device or another special file, not a data file.",
+         "这是设备或其他特殊文件，不是数据文件。"},
+        {"a file the user may not read",
+         [&p] {
+             std::ofstream(p) << fileOfKind(FileKind::Calibration);
+             fs::permissions(p, fs::perms::none);
+         },
+         true, "The file cannot be read: you have no permission to read it.",
+         "无法读取文件：没有读取此文件的权限。"},
+        // Reading this process's memory from address 0 fails part of the way.
+        {"a read error", linkTo("/proc/self/mem"), false,
+         "The file cannot be read: a read error occurred (Input/output error).",
+         "无法读取文件：读取时出错（Input/output error）。"},
+        {"16 MB without a separator", text(std::string(16'000'000, '1')), false,
+         "This file is larger than 1 MB: no data file of this program is that large.",
+         "该文件大于 1 MB，本程序的数据文件没有这么大。"},
+        // A file whose size the system does not tell is held to the same limit as it is read.
+        {"a file of untold size", linkTo("/proc/self/pagemap"), false,
+         "This file is larger than 1 MB: no data file of this program is that large.",
+         "该文件大于 1 MB，本程序的数据文件没有这么大。"},
+        {"a run of one digit", text(std::string(999'999, '7')), false,
+         "Value 1 of the file is outside 0-255 (77777777…).",
+         "文件第 1 个数值超出 0-255（77777777…）。"},
+        {"a dump of 0xFF bytes", text(std::string(1'000'000, '\xFF')), false,
+         "Value 1 of the file is not a number (" + ff + ").",
+         "文件第 1 个数值不是数字（" + ff + "）。"},
+        {"words", text(" 1 2 一二三四五六七八九 "), false,
+         "Value 3 of the file is not a number (一二三四五六七八…).",
+         "文件第 3 个数值不是数字（一二三四五六七八…）。"},
+        {"a byte-order mark after the start",
+         text("1 \xEF\xBB\xBF"
+              "2"),
+         false, "Value 2 of the file is not a number (\\xEF\\xBB\\xBF2).",
+         "文件第 2 个数值不是数字（\\xEF\\xBB\\xBF2）。"},
+        {"a control character", text("1 2\x01 3"), false,
+         "Value 2 of the file is not a number (2\\x01).", "文件第 2 个数值不是数字（2\\x01）。"},
+        {"letters after digits", text("1 12x"), false, "Value 2 of the file is not a number (12x).",
+         "文件第 2 个数值不是数字（12x）。"},
+        {"an empty field", text("1,,2"), false,
+         "Value 2 of the file is empty (no number before a comma).",
+         "文件第 2 个数值是空的（逗号前没有数字）。"},
+        {"above 255", text("1 2 256"), false, "Value 3 of the file is outside 0-255 (256).",
+         "文件第 3 个数值超出 0-255（256）。"},
+        {"negative", text("-1"), false, "Value 1 of the file is outside 0-255 (-1).",
+         "文件第 1 个数值超出 0-255（-1）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(p);
+        c.make();
+        std::optional<test::AsOrdinaryUser> user;
+        if (c.asOrdinaryUser) {
+            ASSERT_TRUE(user.emplace().ok());
+        }
+        const KindedRead r = readFileOfKind(p, {FileKind::Calibration});
+        user.reset();
+        ASSERT_TRUE(r.error);
+        EXPECT_TRUE(r.values.empty());
+        EXPECT_EQ(dataFileErrorText(*r.error, false),
+                  c.en +
+                      " Only a calibration file (16 rows of 16 values) can be opened here. "
+                      "Nothing was loaded: " +
+                      p);
+        EXPECT_EQ(dataFileErrorText(*r.error, true),
+                  c.zh + "此处只能打开校准文件（16 行，每行 16 个数值）。未调入任何数据：" + p);
+    }
+    fs::remove_all(p);
+}
+
+// A UTF-8 byte-order mark at the very start, as some editors save one, is not part of the file.
+TEST_F(FileKinds, AByteOrderMarkAtTheStartIsSkipped) {
+    const KindedRead r = readFileOfKind(write("\xEF\xBB\xBF" + fileOfKind(FileKind::Calibration)),
+                                        {FileKind::Calibration});
+    ASSERT_FALSE(r.error) << dataFileErrorText(*r.error, false);
+    ASSERT_EQ(r.values.size(), 256u);
+    EXPECT_EQ(r.values[0], 0);
+    EXPECT_EQ(r.values[255], 255);
+
+    const KindedRead mark = readFileOfKind(write("\xEF\xBB\xBF"), {FileKind::Calibration});
+    ASSERT_TRUE(mark.error);
+    EXPECT_EQ(mark.error->kind, DataFileError::Kind::WrongKind);
+    EXPECT_EQ(mark.error->index, 0u) << "the mark alone holds no values";
 }
 
 // A value that is not a byte, anywhere in the file, is reported as such, not as the wrong kind.

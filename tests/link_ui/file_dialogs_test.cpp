@@ -292,11 +292,23 @@ TEST_P(EachFileDialog, NamesAreChecked) {
                 expected = say(v.invalidEn, v.invalidZh);
             else if (c.outcome == Outcome::Suffix)
                 expected = say(v.suffixEn, v.suffixZh);
-            else
+            else if (name() == forms::Form_open_chann) // the kinds it reads itself
                 expected = warning(
                     QString::fromStdString(
-                        (chinese ? "文件不存在：" : "The file does not exist: ") + path(c.text)),
+                        (chinese ? "文件不存在。此处只能打开信道数据文件（481 行，每行 16 "
+                                   "个数值）或可选功能数据文件（496 行，每行 16 "
+                                   "个数值）。未调入任何数据："
+                                 : "The file does not exist. Only a channel data file (481 rows "
+                                   "of 16 values) or an option data file (496 rows of 16 values) "
+                                   "can be opened here. Nothing was loaded: ") +
+                        path(c.text)),
                     chinese);
+            else
+                expected = warning(QString::fromStdString(
+                                       (chinese ? "文件不存在。未调入任何数据："
+                                                : "The file does not exist. Nothing was loaded: ") +
+                                       path(c.text)),
+                                   chinese);
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{expected});
             EXPECT_EQ(dialog(name()), d) << "stays open";
             EXPECT_EQ(d->Text1->Text().toStdString(), c.text);
@@ -485,8 +497,9 @@ TEST_F(FileDialogs, SaveThatCannotWriteSaysSoAndStaysOpen) {
         d->Command_enter->click();
 
         const std::string text =
-            chinese ? "无法写入文件，参数未保存：" + path("taken.dat")
-                    : "The file cannot be written; nothing was saved: " + path("taken.dat");
+            chinese ? "无法写入文件，参数未保存：" + path("taken.dat") + "\n这是文件夹，不是文件。"
+                    : "The file cannot be written; nothing was saved: " + path("taken.dat") +
+                          "\nThis is a folder, not a file.";
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{warning(QString::fromStdString(text), chinese)}));
         EXPECT_TRUE(main->host().isLoaded(forms::Form_save_chann));
@@ -502,30 +515,32 @@ TEST_F(FileDialogs, BadFilesAreRefusedAndTheImageStaysAsItWas) {
     const std::string shortOne =
         dataText(File_Rows - 1, fileValue) + dataText(1, fileValue).substr(3);
 
+    const std::string Only =
+        " Only a channel data file (481 rows of 16 values) or an option data file (496 rows of 16 "
+        "values) can be opened here. Nothing was loaded: ";
+    const std::string Only_Zh =
+        "此处只能打开信道数据文件（481 行，每行 16 个数值）或可选功能数据文件（496 "
+        "行，每行 16 个数值）。未调入任何数据：";
     const struct {
         const char* name;
         std::optional<std::string> text; // none: no such file
         bool chinese;
         std::string message; // before the path
     } cases[] = {
-        {"short.dat", shortOne, false,
-         "This file holds 7695 values. Only a channel data file (481 rows of 16 values) or an "
-         "option data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
+        {"short.dat", shortOne, false, "This file holds 7695 values." + Only},
         {"two_tone.dat", dataText(48, fileValue), false,
-         "This file holds 768 values (48 rows of 16): a two-tone signalling file. Only a channel "
-         "data file (481 rows of 16 values) or an option data file (496 rows of 16 values) can "
-         "be opened here. Nothing was loaded: "},
-        {"word.dat", " 1  2  x3 " + good, false, "Value 3 of the file is not a number (x3): "},
-        {"big.dat", " 256 " + good, false, "Value 1 of the file is outside 0-255 (256): "},
-        {"minus.dat", " 0 -1 " + good, true, "文件第 2 个数值超出 0-255（-1）："},
-        {"empty.dat", "", false,
-         "This file holds no values. Only a channel data file (481 rows of 16 values) or an "
-         "option data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
+         "This file holds 768 values (48 rows of 16): a two-tone signalling file." + Only},
+        {"word.dat", " 1  2  x3 " + good, false,
+         "Value 3 of the file is not a number (x3)." + Only},
+        {"big.dat", " 256 " + good, false, "Value 1 of the file is outside 0-255 (256)." + Only},
+        {"minus.dat", " 0 -1 " + good, true, "文件第 2 个数值超出 0-255（-1）。" + Only_Zh},
+        {"empty.dat", "", false, "This file holds no values." + Only},
         {"calibration.dat", dataText(16, fileValue), true,
-         "该文件有 256 个数值（16 行，每行 16 个），是校准文件。此处只能打开信道数据文件（481 "
-         "行，每行 16 个数值）或可选功能数据文件（496 行，每行 16 个数值）。未调入任何数据："},
-        {"missing.dat", std::nullopt, false, "The file does not exist: "},
-        {"folder.dat", std::nullopt, false, "This is not a data file: "},
+         "该文件有 256 个数值（16 行，每行 16 个），是校准文件。" + Only_Zh},
+        {"missing.dat", std::nullopt, false, "The file does not exist." + Only},
+        {"folder.dat", std::nullopt, false, "This is a folder, not a data file." + Only},
+        {"bom.dat", "\xEF\xBB\xBF" + good + " x", true,
+         "文件第 7697 个数值不是数字（x）。" + Only_Zh},
     };
     fs::create_directories(path("folder.dat"));
     for (const auto& c : cases)

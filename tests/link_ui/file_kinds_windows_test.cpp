@@ -1,13 +1,18 @@
 // Each window that opens a file takes its own kind of the program's files and refuses every other
-// kind, through its real Open dialog, saying what the file is and changing nothing.
+// kind, through its real Open dialog, saying what the file is and changing nothing; and refuses
+// a file that is no data file at all saying what is wrong, what it opens and that nothing was
+// loaded.
 #include "../shell_ui/radio_window_fixture.h"
 
+#include "editors/fm/frm_fm.h"
+#include "editors/options/frm_option.h"
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_dialog.h"
 #include "link/file_kind.h"
 #include "platform/command_button.h"
 #include "platform/timer_control.h"
 #include "shell/named_openers.h"
+#include "support/as_ordinary_user.h"
 #include "support/kind_files.h"
 
 #include <QTemporaryDir>
@@ -15,8 +20,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace zepha::test {
 namespace {
@@ -29,7 +38,10 @@ struct Reader {
     const char* suffix;
     std::vector<FileKind> own;
     const char* loaded; // the completion message
+    const char* only;   // how its refusals say what it opens
 };
+
+constexpr const char* Options_Editor = "options"; // its menu entry, then its own Open dialog
 
 const Reader Readers[] = {
     {"calibration",
@@ -37,37 +49,66 @@ const Reader Readers[] = {
      forms::Form_open_adj,
      ".adj",
      {FileKind::Calibration},
-     "Succeed fold the optional parameters from file."},
+     "Succeed fold the optional parameters from file.",
+     "Only a calibration file (16 rows of 16 values) can be opened here."},
     {"alt-mod",
      forms::frm_Adj_Mod,
      forms::Form_open_menu,
      ".dat",
      {FileKind::AltOption},
-     "Succeed fold the optional parameters from file."},
+     "Succeed fold the optional parameters from file.",
+     "Only an option file of the alternative option editors (12 rows of 16 values) can be "
+     "opened here."},
     {"alt-tune",
      forms::frm_Adj_Tune,
      forms::Form_open_menu,
      ".dat",
      {FileKind::AltOption},
-     "Succeed fold the optional parameters from file."},
+     "Succeed fold the optional parameters from file.",
+     "Only an option file of the alternative option editors (12 rows of 16 values) can be "
+     "opened here."},
     {"",
      forms::frm_chann,
      forms::Form_open_chann,
      ".dat",
      {FileKind::Channel, FileKind::Option},
-     "Succeed fold the parameter from file."},
+     "Succeed fold the parameter from file.",
+     "Only a channel data file (481 rows of 16 values) or an option data file (496 rows of 16 "
+     "values) can be opened here."},
     {"two-tone",
      forms::frm_2tone,
      forms::Form_open_sig,
      ".dat",
      {FileKind::TwoTone, FileKind::OldSignal},
-     "Succeed fold the Signal parameters from file."},
+     "Succeed fold the Signal parameters from file.",
+     "Only a two-tone signalling file (48 rows of 16 values) or a signalling file of the old "
+     "kind (9 rows of 16 values) can be opened here."},
     {"five-tone",
      forms::frm_5tone,
      forms::Form_open_sig,
      ".dat",
      {FileKind::FiveTone},
-     "Succeed fold the Signal parameters from file."},
+     "Succeed fold the Signal parameters from file.",
+     "Only a five-tone signalling file (144 rows of 16 values) can be opened here."},
+};
+
+// The windows that read their files otherwise, or through a dialog only they open.
+const Reader Other_Readers[] = {
+    {"fm",
+     forms::frm_FM,
+     forms::Form_open_adj,
+     ".adj",
+     {FileKind::Fm},
+     "Succeed fold the channel parameter from file.",
+     "Only an FM radio channel file (a line with 16, then 16 lines of 22 values and maybe a line "
+     "of band limits) can be opened here."},
+    {Options_Editor,
+     forms::frm_option,
+     forms::Form_open_menu,
+     ".dat",
+     {FileKind::Option},
+     "Succeed fold the parameter from file.",
+     "Only an option data file (496 rows of 16 values) can be opened here."},
 };
 
 void PrintTo(const Reader& r, std::ostream* out) {
@@ -79,6 +120,16 @@ protected:
     void SetUp() override {
         RadioWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
+        // An ordinary user may come in (a case reads as one).
+        std::filesystem::permissions(dir.path().toStdString(), std::filesystem::perms::all);
+    }
+    // Opens the window as the user does.
+    Form* openWindow(const Reader& r) {
+        if (std::string_view(r.opener) == Options_Editor)
+            action("Optional_edit")->trigger();
+        else if (*r.opener != '\0')
+            openNamed(*main, {QString::fromLatin1(r.opener)});
+        return main->host().form(r.form);
     }
     std::string path(const std::string& name) const {
         return (dir.path() + "/").toStdString() + name;
@@ -88,12 +139,17 @@ protected:
         MemImage image;
         AdjTable calibration;
         alt::AltStage stage;
+        QStringList fmGrid;
         bool operator==(const Held&) const = default;
     };
     Held held(Form* w) const {
-        Held h{state->Mem_Image, state->Adj_Data, {}};
+        Held h{state->Mem_Image, state->Adj_Data, {}, {}};
         if (auto* a = qobject_cast<AltOptionForm*>(w))
             h.stage = a->stage();
+        if (auto* f = qobject_cast<frm_FM*>(w))
+            for (int row = 0; row < f->MSF_Chann->Rows(); ++row)
+                for (int col = 0; col < f->MSF_Chann->Cols(); ++col)
+                    h.fmGrid << f->MSF_Chann->TextMatrix(row, col);
         return h;
     }
     // Opens the file through the window's Open dialog, as the user does, and lets the window's
@@ -101,6 +157,8 @@ protected:
     void open(const Reader& r, Form* w, const std::string& file) {
         if (*r.opener == '\0')
             action("File_Open")->trigger();
+        else if (std::string_view(r.opener) == Options_Editor)
+            static_cast<frm_option*>(w)->Show_Open_Dialog(); // it has no button of its own
         else
             QTest::mouseClick(w->findChild<CommandButton*>("Command_open"), Qt::LeftButton);
         auto* d = main->host().form<FileDialog>(r.openDialog);
@@ -118,9 +176,7 @@ protected:
 
 TEST_P(FileKindsInWindows, EachKindOfTheProgramsFilesLoadsOnlyInItsOwnWindow) {
     const Reader& r = GetParam();
-    if (*r.opener != '\0')
-        openNamed(*main, {QString::fromLatin1(r.opener)});
-    Form* w = main->host().form(r.form);
+    Form* w = openWindow(r);
     ASSERT_NE(w, nullptr);
     for (FileKind kind : All_File_Kinds) {
         const std::string name = fileKindName(kind, false);
@@ -147,6 +203,92 @@ TEST_P(FileKindsInWindows, EachKindOfTheProgramsFilesLoadsOnlyInItsOwnWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileKindsInWindows, ::testing::ValuesIn(Readers),
+                         [](const auto& info) { return info.param.form.toStdString(); });
+
+class BadFilesInWindows : public FileKindsInWindows {};
+
+// Files that are no data file at all, through the window's real Open dialog: a dump of 0xFF
+// bytes and a run of one digit (answered at the first field, a few characters quoted), a file
+// far too large, a folder and a pipe (never waited on), a file the user may not read, a read
+// error. Each refusal says what is wrong and what the window opens, and changes nothing; the
+// window's own file with a byte-order mark at its start loads.
+TEST_P(BadFilesInWindows, AreRefusedSayingWhatIsWrongAndWhatTheWindowOpens) {
+    namespace fs = std::filesystem;
+    const Reader& r = GetParam();
+    Form* w = openWindow(r);
+    ASSERT_NE(w, nullptr);
+    const std::string ff = "\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF…";
+    const struct {
+        const char* name;
+        std::function<void(const std::string& file)> make;
+        bool asOrdinaryUser;
+        std::string what; // is wrong; empty: the file loads
+    } cases[] = {
+        {"dump",
+         [](const std::string& f) {
+             std::ofstream(f, std::ios::binary) << std::string(1'000'000, '\xFF');
+         },
+         false, "Value 1 of the file is not a number (" + ff + ")."},
+        {"digits",
+         [](const std::string& f) {
+             std::ofstream(f, std::ios::binary) << std::string(999'999, '7');
+         },
+         false, "Value 1 of the file is outside 0-255 (77777777…)."},
+        {"huge",
+         [](const std::string& f) {
+             std::ofstream(f, std::ios::binary) << std::string(16'000'000, '1');
+         },
+         false, "This file is larger than 1 MB: no data file of this program is that large."},
+        {"folder", [](const std::string& f) { fs::create_directory(f); }, false,
+         "This is a folder, not a data file."},
+        {"pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); }, false,
+         "This is a pipe, not a data file."},
+        {"unreadable",
+         [&r](const std::string& f) {
+             std::ofstream(f, std::ios::binary) << fileOfKind(r.own.front());
+             fs::permissions(f, fs::perms::none);
+         },
+         true, "The file cannot be read: you have no permission to read it."},
+        {"memory", [](const std::string& f) { fs::create_symlink("/proc/self/mem", f); }, false,
+         "The file cannot be read: a read error occurred (Input/output error)."},
+        {"marked",
+         [&r](const std::string& f) {
+             std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF" + fileOfKind(r.own.front());
+         },
+         false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(std::string(c.name) + r.suffix);
+        c.make(file);
+        const Held before = held(w);
+        prompts.clear();
+        {
+            std::optional<AsOrdinaryUser> user;
+            if (c.asOrdinaryUser) {
+                ASSERT_TRUE(user.emplace().ok());
+            }
+            open(r, w, file);
+        }
+        w = main->host().form(r.form);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const std::string said = prompts.shown()[0].text.toStdString();
+        if (c.what.empty()) {
+            EXPECT_EQ(said, r.loaded);
+            continue;
+        }
+        EXPECT_EQ(said, c.what + " " + r.only + " Nothing was loaded: " + file);
+        EXPECT_TRUE(held(w) == before) << "a refused file changed what the window holds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadFilesInWindows, ::testing::ValuesIn([] {
+                             std::vector<Reader> all(std::begin(Readers), std::end(Readers));
+                             all.insert(all.end(), std::begin(Other_Readers),
+                                        std::end(Other_Readers));
+                             return all;
+                         }()),
                          [](const auto& info) { return info.param.form.toStdString(); });
 
 } // namespace

@@ -1,6 +1,6 @@
-// Saves into places that cannot take them: a full disk, a read-only folder, a file the user may
-// not write. Every window that saves a file says so, leaves the old file as it was and leaves no
-// temporary file behind.
+// Saves into places that cannot take them: a full disk, a read-only folder (a new file, or a
+// writable file in it), a read-only file. Every window that saves a file says why, leaves the
+// old file as it was and leaves no temporary file behind.
 
 #include "../shell_ui/main_window_fixture.h"
 
@@ -13,6 +13,7 @@
 #include "editors/two_tone/frm_2tone.h"
 #include "link/data_file.h"
 #include "link/file_dialog.h"
+#include "support/as_ordinary_user.h"
 #include "support/file_text.h"
 
 #include <QDir>
@@ -68,29 +69,6 @@ private:
 };
 
 const SmallDisk smallDisk;
-
-// Root may write anywhere: for the permission faults the test takes the rights of an ordinary
-// user while the window saves (real and effective ids, so that every check the program makes
-// sees that user), and takes its own back afterwards.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() {
-        if (::geteuid() != 0)
-            return;
-        dropped_ = ::setresgid(Nobody, Nobody, 0) == 0 && ::setresuid(Nobody, Nobody, 0) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (!dropped_)
-            return;
-        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0)
-            std::abort(); // the rest of the tests must not run as someone else
-    }
-    bool ok() const { return ::geteuid() != 0 || dropped_; }
-
-private:
-    static constexpr uid_t Nobody = 65534;
-    bool dropped_ = false;
-};
 
 // Files may grow to `bytes` only while this lives.
 class SmallFiles {
@@ -179,27 +157,38 @@ const std::vector<SaveRow>& saveRows() {
     return rows;
 }
 
-enum class Fault { FullDisk, ReadOnlyFolder, UnwritableFile };
+enum class Fault { FullDisk, ReadOnlyFolder, WritableFileInReadOnlyFolder, ReadOnlyFile };
+
+struct FaultRow {
+    Fault fault;
+    const char* name;
+    const char* saveAs; // the name the save is made under, beside the old file
+};
+constexpr FaultRow Faults[] = {
+    {Fault::FullDisk, "full_disk", "old.dat"},
+    {Fault::ReadOnlyFolder, "read_only_folder", "new.dat"},
+    {Fault::WritableFileInReadOnlyFolder, "writable_file_in_read_only_folder", "old.dat"},
+    {Fault::ReadOnlyFile, "read_only_file", "old.dat"},
+};
 
 struct Case {
     const SaveRow* row;
-    Fault fault;
+    const FaultRow* fault;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.row->name;
+    *os << c.row->name << " " << c.fault->name;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    const char* fault[] = {"full_disk", "read_only_folder", "unwritable_file"};
-    return std::string(info.param.row->name) + "_" + fault[static_cast<int>(info.param.fault)];
+    return std::string(info.param.row->name) + "_" + info.param.fault->name;
 }
 
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const SaveRow& row : saveRows())
-        for (Fault f : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::UnwritableFile})
-            all.push_back({&row, f});
+        for (const FaultRow& f : Faults)
+            all.push_back({&row, &f});
     return all;
 }
 
@@ -245,54 +234,66 @@ protected:
     std::string folder;
 };
 
-TEST_P(FileFaults, SaySoKeepTheOldFileAndLeaveNothingBehind) {
+// The save says why it failed, leaves the old file as it was and makes no file.
+TEST_P(FileFaults, SayWhyKeepTheOldFileAndLeaveNothingBehind) {
     const Case& c = GetParam();
     folder = temp.path().toStdString() + "/files";
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms::all);
 
-    if (c.fault == Fault::FullDisk && !smallDisk.path().empty())
+    if (c.fault->fault == Fault::FullDisk && !smallDisk.path().empty())
         folder = smallDisk.path();
     writeOld(folder + "/" + File);
     Form* w = c.row->open(*main, folder);
     ASSERT_NE(w, nullptr);
     prompts.clear();
 
-    switch (c.fault) {
+    constexpr fs::perms Read_Only =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms Read_Only_Folder =
+        Read_Only | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    std::string reason;
+    switch (c.fault->fault) {
     case Fault::FullDisk:
         if (!smallDisk.path().empty()) {
             fill(folder + "/filler");
-            c.row->save(*main, *w, folder, File);
+            c.row->save(*main, *w, folder, c.fault->saveAs);
+            reason = "There is no space left on the disk.";
         } else {
+            // The size limit of an ordinary user's run: the system's own words for it.
             const SmallFiles small(100);
-            c.row->save(*main, *w, folder, File);
+            c.row->save(*main, *w, folder, c.fault->saveAs);
+            reason = "File too large.";
         }
         break;
-    case Fault::ReadOnlyFolder: {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
-                                    fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    case Fault::ReadOnlyFolder:
+    case Fault::WritableFileInReadOnlyFolder: {
+        if (c.fault->fault == Fault::WritableFileInReadOnlyFolder)
+            fs::permissions(folder + "/" + File, Read_Only | fs::perms::owner_write |
+                                                     fs::perms::group_write |
+                                                     fs::perms::others_write);
+        fs::permissions(folder, Read_Only_Folder);
         const AsOrdinaryUser user;
         ASSERT_TRUE(user.ok());
-        c.row->save(*main, *w, folder, File);
+        c.row->save(*main, *w, folder, c.fault->saveAs);
+        reason = "You have no permission to write in its folder.";
         break;
     }
-    case Fault::UnwritableFile: {
-        fs::permissions(folder + "/" + File,
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    case Fault::ReadOnlyFile: {
+        fs::permissions(folder + "/" + File, Read_Only);
         const AsOrdinaryUser user;
         ASSERT_TRUE(user.ok());
-        c.row->save(*main, *w, folder, File);
+        c.row->save(*main, *w, folder, c.fault->saveAs);
+        reason = "The file is read-only.";
         break;
     }
     }
 
-    const std::string path = folder + "/" + File;
+    const std::string path = folder + "/" + c.fault->saveAs;
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(
-        prompts.shown().front().text.toStdString(),
-        dataFileErrorText(DataFileError{DataFileError::Kind::WriteFailed, path, 0, {}}, false));
-    EXPECT_EQ(readAll(path), Old_Text) << "the old file changed";
+    EXPECT_EQ(prompts.shown().front().text.toStdString(),
+              "The file cannot be written; nothing was saved: " + path + "\n" + reason);
+    EXPECT_EQ(readAll(folder + "/" + File), Old_Text) << "the old file changed";
     std::set<std::string> expected{File};
     if (fs::exists(folder + "/filler"))
         expected.insert("filler");

@@ -337,53 +337,76 @@ TEST(PortErrorBox, ShowsBothLinesWhole) {
 namespace zepha::test {
 namespace {
 
-// The box that refuses another kind of file, as the user sees it over the 1024 x 768 main
-// window in both languages: the whole text inside the box, the box inside the screen. The
+// The boxes of the calibration editor's file work, as the user sees them over the 1024 x 768
+// main window in both languages: the whole text inside the box, the box inside the screen. A
+// two-tone signalling file and a dump of 0xFF bytes under the calibration file's suffix are
+// refused; a save onto a folder's name fails, with its reason on a line of its own. The
 // pictures go to the test output for a look.
-TEST(WrongKindOfFileBox, ShowsItsWholeText) {
+TEST(FileRefusalBoxes, ShowTheirWholeText) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     {
-        // A two-tone signalling file saved under the calibration file's suffix.
-        QFile out(dir.filePath("tones.adj"));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        QFile tones(dir.filePath("tones.adj"));
+        ASSERT_TRUE(tones.open(QIODevice::WriteOnly));
         for (int r = 0; r < 48; ++r)
-            out.write(QByteArray(" 0 ").repeated(16) + "\r\n");
+            tones.write(QByteArray(" 0 ").repeated(16) + "\r\n");
+        QFile dump(dir.filePath("dump.adj"));
+        ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
+        dump.write(QByteArray(1'000'000, '\xFF'));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("taken.adj"));
     }
+    const struct {
+        const char* shot;
+        const char* file;
+        bool save;
+        const char *en, *zh; // a part of the text
+    } boxes[] = {
+        {"wrong-kind", "tones.adj", false, "a two-tone signalling file", "是两音信令文件"},
+        {"not-a-number", "dump.adj", false,
+         "Value 1 of the file is not a number (\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF…).",
+         "文件第 1 个数值不是数字（\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF…）。"},
+        {"save-failed", "taken.adj", true, "\nThis is a folder, not a file.",
+         "\n这是文件夹，不是文件。"},
+    };
     const QString shots = QStringLiteral(ZEPHA_TEST_OUTPUT);
     QDir().mkpath(shots);
-    for (bool chinese : {false, true}) {
-        SCOPED_TRACE(chinese ? "Chinese" : "English");
-        ProgramState state;
-        MessageBoxPrompt boxes;
-        MDImain main(state, boxes);
-        main.startUp(QSize(1024, 768));
-        ASSERT_TRUE(showActive(main));
-        if (chinese)
-            main.Language_chn_Click();
-        openNamed(main, {QStringLiteral("calibration")});
-        Form* w = main.host().form(forms::frm_Adj_Txp);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w->findChild<CommandButton*>("Command_open"), Qt::LeftButton);
-        auto* d = main.host().form<FileDialog>(forms::Form_open_adj);
-        ASSERT_NE(d, nullptr);
-        d->Dir1->setPath(dir.path());
-        d->Text1->setText(QStringLiteral("tones.adj"));
+    for (const auto& b : boxes)
+        for (bool chinese : {false, true}) {
+            SCOPED_TRACE(std::string(b.shot) + (chinese ? ", Chinese" : ", English"));
+            ProgramState state;
+            MessageBoxPrompt prompt;
+            MDImain main(state, prompt);
+            main.startUp(QSize(1024, 768));
+            ASSERT_TRUE(showActive(main));
+            if (chinese)
+                main.Language_chn_Click();
+            openNamed(main, {QStringLiteral("calibration")});
+            Form* w = main.host().form(forms::frm_Adj_Txp);
+            ASSERT_NE(w, nullptr);
+            QTest::mouseClick(
+                w->findChild<CommandButton*>(b.save ? "Command_save" : "Command_open"),
+                Qt::LeftButton);
+            auto* d =
+                main.host().form<FileDialog>(b.save ? forms::Form_save_adj : forms::Form_open_adj);
+            ASSERT_NE(d, nullptr);
+            d->Dir1->setPath(dir.path());
+            d->Text1->setText(QString::fromLatin1(b.file));
 
-        ShownBox seen;
-        captureNextBox(main, shots + (chinese ? "/wrong-kind-zh.png" : "/wrong-kind-en.png"), seen);
-        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
-        w->findChild<TimerControl*>("Timer4")->Timer();
-        const auto& [text, box, label, labelNeeds, widestLine] = seen;
-        (void)widestLine;
+            ShownBox seen;
+            captureNextBox(main, shots + "/" + b.shot + (chinese ? "-zh.png" : "-en.png"), seen);
+            QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+            w->findChild<TimerControl*>("Timer4")->Timer();
+            const auto& [text, box, label, labelNeeds, widestLine] = seen;
+            (void)widestLine;
 
-        EXPECT_TRUE(text.contains(chinese ? "是两音信令文件" : "a two-tone signalling file"))
-            << text.toStdString();
-        EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
-        EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
-        main.host().Unload(forms::frm_Adj_Txp);
-        deleteClosedWindows();
-    }
+            EXPECT_TRUE(text.contains(QString::fromUtf8(chinese ? b.zh : b.en)))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(dir.filePath(b.file))) << text.toStdString();
+            EXPECT_TRUE(main.frameGeometry().contains(box)) << "the box stays over the main window";
+            EXPECT_LE(labelNeeds, label.height()) << "the text is cut off";
+            main.host().Unload(forms::frm_Adj_Txp);
+            deleteClosedWindows();
+        }
 }
 
 } // namespace

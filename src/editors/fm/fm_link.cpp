@@ -156,15 +156,19 @@ std::vector<LineRun> layoutOf(const std::vector<std::vector<Int16>>& lines) {
     return runs;
 }
 
-bool isRowLine(const std::vector<Int16>& line) {
-    if (line.size() != static_cast<std::size_t>(File_Row_Values))
-        return false;
-    return std::all_of(line.begin() + Row_Bytes, line.end(), [](Int16 v) { return v == 0; });
+// The first value of a line where an FM file holds another: the count line holds 16, a row
+// line its 16 values and six 0.
+std::optional<OddValue> oddValue(const std::vector<std::vector<Int16>>& lines) {
+    if (lines[0][0] != File_Row_Count)
+        return OddValue{1, 1, lines[0][0]};
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        for (std::size_t c = Row_Bytes; c < lines[i].size(); ++c)
+            if (lines[i][c] != 0)
+                return OddValue{static_cast<int>(i + 1), static_cast<int>(c + 1), lines[i][c]};
+    return std::nullopt;
 }
 
 std::string layoutText(const std::vector<LineRun>& layout, bool chinese) {
-    if (layout.empty())
-        return chinese ? "没有数值" : "no values";
     constexpr std::size_t Runs_Told = 4;
     std::string t;
     for (std::size_t i = 0; i < layout.size() && i < Runs_Told; ++i) {
@@ -191,28 +195,33 @@ std::string layoutText(const std::vector<LineRun>& layout, bool chinese) {
 FmFileRead loadFmFile(const std::string& path) {
     FmFileRead out;
     out.stage = emptyStage();
-    std::string text;
-    if (auto error = readWholeFile(path, text)) {
-        out.error = std::move(error);
+    auto refuse = [&out](DataFileError e) {
+        e.wanted = {FileKind::Fm};
+        out.error = std::move(e);
         return out;
-    }
+    };
+    std::string text;
+    if (auto error = readWholeFile(path, text))
+        return refuse(std::move(*error));
     // Every value a byte, wherever it stands; then the lines must be those of an FM file.
     DataFileRead all = readDataText(text, mostValues(text), path);
-    if (all.error && all.error->kind != DataFileError::Kind::TooFewNumbers) {
-        out.error = std::move(all.error);
-        return out;
-    }
+    if (all.error && all.error->kind != DataFileError::Kind::TooFewNumbers)
+        return refuse(std::move(*all.error));
     const std::vector<std::vector<Int16>> lines = lineValues(text, path);
     const std::size_t count = lines.size();
     // The count line, the channel lines and, in a whole file, the limit line.
     constexpr auto Channels_Only = static_cast<std::size_t>(1 + Channel_Count);
-    bool laidOut = (count == Channels_Only || count == Channels_Only + 1) &&
-                   lines[0] == std::vector<Int16>{File_Row_Count};
+    bool laidOut = (count == Channels_Only || count == Channels_Only + 1) && lines[0].size() == 1;
     for (std::size_t i = 1; i < count && laidOut; ++i)
-        laidOut = isRowLine(lines[i]);
+        laidOut = lines[i].size() == static_cast<std::size_t>(File_Row_Values);
     if (!laidOut) {
         out.notFmFile = true;
         out.layout = layoutOf(lines);
+        return out;
+    }
+    if (const auto odd = oddValue(lines)) {
+        out.notFmFile = true;
+        out.odd = odd;
         return out;
     }
     // The limit row holds its bytes as the radio gave them: an erased limit (255) is saved and
@@ -227,14 +236,32 @@ FmFileRead loadFmFile(const std::string& path) {
 std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese) {
     if (read.error)
         return dataFileErrorText(*read.error, chinese);
-    const std::string holds = layoutText(read.layout, chinese);
-    return chinese ? "不是 FM 收音机频道文件：此文件有 " + holds +
+    std::string holds;
+    if (!read.odd && read.layout.empty()) {
+        holds = chinese ? "此文件没有数值" : "it holds no values";
+    } else if (!read.odd) {
+        holds = chinese ? "此文件有 " + layoutText(read.layout, true)
+                        : "it holds " + layoutText(read.layout, false);
+    } else {
+        const OddValue& o = *read.odd;
+        const std::string v = std::to_string(o.value);
+        if (o.line == 1)
+            holds = chinese ? "此文件第一行为 " + v : "its first line holds " + v;
+        else
+            holds = chinese ? "此文件第 " + std::to_string(o.line) + " 行第 " +
+                                  std::to_string(o.place) + " 个数值为 " + v
+                            : "line " + std::to_string(o.line) + " holds " + v + " as its value " +
+                                  std::to_string(o.place);
+    }
+    return chinese ? "不是 FM 收音机频道文件：" + holds +
                          "；FM 收音机频道文件第一行为 16，其后是 16 行、每行 22 "
-                         "个数值，最后可再有一行 22 个数值的频段范围：" +
+                         "个数值（信道的 16 个数值和 6 个 0），最后可再有一行 22 "
+                         "个数值的频段范围。未调入任何数据：" +
                          path
-                   : "This is not a file of FM radio channels: it holds " + holds +
+                   : "This is not a file of FM radio channels: " + holds +
                          "; an FM radio channel file holds a line with 16, then 16 lines of 22 "
-                         "values, and may end with a line of 22 values for the band limits: " +
+                         "values (a channel's 16 and six 0), and may end with a line of 22 values "
+                         "for the band limits. Nothing was loaded: " +
                          path;
 }
 

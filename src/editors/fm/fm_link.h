@@ -51,12 +51,23 @@ struct LineRun {
     bool operator==(const LineRun&) const = default;
 };
 
+// A value where an FM file holds another: its line and its place in the line, from 1.
+struct OddValue {
+    int line = 0;
+    int place = 0;
+    Int16 value = 0;
+    bool operator==(const OddValue&) const = default;
+};
+
 struct FmFileRead {
     FmStage stage; // the channel rows, and the limit row where the file has one
     bool withLimits = false;
     std::optional<DataFileError> error; // cannot be read, or a value that is not a byte
-    bool notFmFile = false;             // laid out otherwise: as `layout` says
+    // Laid out otherwise: as `layout` says; or laid out as an FM file, with `odd` where it
+    // holds another value (a first value other than 16, a line's padding other than 0).
+    bool notFmFile = false;
     std::vector<LineRun> layout;
+    std::optional<OddValue> odd;
     bool ok() const { return !error && !notFmFile; }
 };
 FmFileRead loadFmFile(const std::string& path);

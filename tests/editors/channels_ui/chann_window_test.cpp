@@ -892,9 +892,14 @@ TEST_F(ChannFiles, BadFilesSaySoAndChangeNothing) {
         {"a channel data file is not the option data file", channelFile, false,
          "This file holds 7696 values (481 rows of 16): a channel data file. Only an option "
          "data file (496 rows of 16 values) can be opened here. Nothing was loaded: "},
-        {"missing", path("none.dat"), false, "The file does not exist: "},
+        {"missing", path("none.dat"), false,
+         "The file does not exist. Only an option data file (496 rows of 16 values) can be "
+         "opened here. Nothing was loaded: "},
+        {"a folder", dir.path().toStdString(), false,
+         "This is a folder, not a data file. Only an option data file (496 rows of 16 values) "
+         "can be opened here. Nothing was loaded: "},
         {"cannot be written", dir.path().toStdString(), true,
-         "The file cannot be written; nothing was saved: "},
+         "The file cannot be written; nothing was saved: @\nThis is a folder, not a file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -905,7 +910,12 @@ TEST_F(ChannFiles, BadFilesSaySoAndChangeNothing) {
         else
             w->Load_From_File();
         ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_EQ(prompts.shown().front().text, QString::fromStdString(c.message + c.file));
+        std::string message = c.message;
+        if (const auto at = message.find('@'); at != std::string::npos)
+            message.replace(at, 1, c.file);
+        else
+            message += c.file;
+        EXPECT_EQ(prompts.shown().front().text, QString::fromStdString(message));
         EXPECT_EQ(state->Mem_Image, before);
         EXPECT_EQ(w->Label_tr_count->Caption(), "");
     }

@@ -338,7 +338,7 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},
         {"a five-tone file", lines(144, 16),
          "144 lines of 16 values, as a five-tone signalling file"},
-        {"first value not 16", " 17 " + good.substr(4), "1 line of 1 value, then 17 lines of 22"},
+        {"first value not 16", " 17 " + good.substr(4), "its first line holds 17;"},
         {"the values on one line",
          good.substr(0, 6) +
              [&] {
@@ -347,7 +347,8 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
                  return one;
              }(),
          "1 line of 1 value, then 1 line of 374 values"},
-        {"a pad value not 0", good.substr(0, good.size() - 5) + "1 \r\n", "then 17 lines of 22"},
+        {"a pad value not 0", good.substr(0, good.size() - 5) + "1 \r\n",
+         "line 18 holds 1 as its value 22;"},
         {"a line more", good + lines(1, 22), "then 18 lines of 22 values"},
         {"a blank line between", channels + "\r\n" + limitLine,
          "then 16 lines of 22 values, then 1 line of 0 values, then 1 line of 22"},
@@ -364,14 +365,91 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
         if (r.notFmFile) {
-            EXPECT_NE(said.find("an FM radio channel file holds a line with 16, then 16 lines of "
-                                "22 values, and may end with a line of 22 values for the band "
-                                "limits"),
+            EXPECT_NE(said.find("; an FM radio channel file holds a line with 16, then 16 lines "
+                                "of 22 values (a channel's 16 and six 0), and may end with a "
+                                "line of 22 values for the band limits. Nothing was loaded: " +
+                                path),
                       std::string::npos);
             EXPECT_NE(fmFileErrorText(r, path, true).find("不是 FM 收音机频道文件"),
                       std::string::npos);
         }
     }
+}
+
+// Whole refusals in both languages: what is wrong, what an FM file holds, and that nothing was
+// loaded. A file laid out as an FM file but with a value an FM file never holds names it, for
+// its layout alone would read as the one expected.
+TEST_F(FmFile, ARefusalSaysWhatIsWrongWhatAnFmFileHoldsAndThatNothingWasLoaded) {
+    const std::string good = fmFileText(stage);
+    // Line 5 (channel 4) with a 5 in its padding, where the file holds six 0.
+    std::string stray;
+    for (int line = 1, at = 0; line <= 18; ++line) {
+        const auto next = static_cast<int>(good.find('\n', static_cast<std::size_t>(at))) + 1;
+        if (line != 5) {
+            stray += good.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at));
+        } else {
+            std::vector<Int16> values(22, 0);
+            for (int c = 0; c < 16; ++c)
+                values[static_cast<std::size_t>(c)] = stage(3, c);
+            values[17] = 5;
+            stray += Row_Line(values);
+        }
+        at = next;
+    }
+    const std::string en =
+        "; an FM radio channel file holds a line with 16, then 16 lines of 22 values (a "
+        "channel's 16 and six 0), and may end with a line of 22 values for the band limits. "
+        "Nothing was loaded: ";
+    const std::string zh =
+        "；FM 收音机频道文件第一行为 16，其后是 16 行、每行 22 个数值（信道的 "
+        "16 个数值和 6 个 0），最后可再有一行 22 个数值的频段范围。未调入任何数据：";
+    const std::string only =
+        " Only an FM radio channel file (a line with 16, then 16 lines of 22 values and maybe a "
+        "line of band limits) can be opened here. Nothing was loaded: ";
+    const std::string onlyZh = "此处只能打开 FM 收音机频道文件（第一行为 16，其后 16 行、每行 22 "
+                               "个数值，可再有一行频段范围）。未调入任何数据：";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string en, zh;
+    } cases[] = {
+        {"first value 15", " 15 " + good.substr(4),
+         "This is not a file of FM radio channels: its first line holds 15" + en,
+         "不是 FM 收音机频道文件：此文件第一行为 15" + zh},
+        {"a stray 5 in a line's padding", stray,
+         "This is not a file of FM radio channels: line 5 holds 5 as its value 18" + en,
+         "不是 FM 收音机频道文件：此文件第 5 行第 18 个数值为 5" + zh},
+        {"lines of one value",
+         [] {
+             std::string t;
+             for (int i = 0; i < 16; ++i)
+                 t += " 1 \r\n";
+             return t;
+         }(),
+         "This is not a file of FM radio channels: it holds 16 lines of 1 value" + en,
+         "不是 FM 收音机频道文件：此文件有 16 行、每行 1 个数值" + zh},
+        {"empty", "\r\n", "This is not a file of FM radio channels: it holds no values" + en,
+         "不是 FM 收音机频道文件：此文件没有数值" + zh},
+        {"a bad value", " 16 x" + good.substr(4), "Value 2 of the file is not a number (x)." + only,
+         "文件第 2 个数值不是数字（x）。" + onlyZh},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.text);
+        const FmFileRead r = loadFmFile(path);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.stage, emptyStage());
+        EXPECT_EQ(fmFileErrorText(r, path, false), c.en + path);
+        EXPECT_EQ(fmFileErrorText(r, path, true), c.zh + path);
+    }
+}
+
+// A byte-order mark at the start, as an editor may save one, is not part of the file.
+TEST_F(FmFile, AByteOrderMarkAtTheStartIsSkipped) {
+    write("\xEF\xBB\xBF" + fmFileText(stage));
+    const FmFileRead r = loadFmFile(path);
+    ASSERT_TRUE(r.ok()) << fmFileErrorText(r, path, false);
+    EXPECT_EQ(r.stage, stage);
 }
 
 } // namespace

@@ -575,8 +575,7 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
          "calibration file does; "},
         {"not a number", " 16 x" + adjText, "not a number"},
         {"a count other than 16", fmText(15, 0),
-         "This is not a file of FM radio channels: it holds 1 line of 1 value, then 17 lines of "
-         "22 values; "},
+         "This is not a file of FM radio channels: its first line holds 15; "},
     };
     state->File_Name = path;
     for (const auto& c : cases) {
