@@ -25,9 +25,9 @@
 #include "platform/form.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
+#include "app/mdi_main.h"
 #include "shell/memory_map.h"
-#include "shell/named_openers.h"
+#include "app/named_openers.h"
 #include "shell/program_state.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
-#include "link/serial_line.h"
+#include "platform/serial_line.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "emulator/sample_memory.h"
 
-#include "shell/defaults.h"
+#include "editors/calibration/adj_default.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/program_state.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <cstdlib>

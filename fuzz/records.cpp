@@ -15,7 +15,7 @@
 #include "editors/options_alt/alt_codec.h"
 #include "editors/options_alt/alt_layout.h"
 #include "editors/two_tone/two_tone_block.h"
-#include "shell/adj_block.h"
+#include "editors/calibration/adj_block.h"
 #include "shell/memory_map.h"
 #include "shell/text.h"
 #include "shell/tone_tables.h"

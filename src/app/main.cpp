@@ -1,6 +1,6 @@
+#include "app/mdi_main.h"
+#include "app/named_openers.h"
 #include "platform/message_box_prompt.h"
-#include "shell/mdi_main.h"
-#include "shell/named_openers.h"
 #include "shell/program_state.h"
 
 #include <QApplication>

@@ -2,15 +2,15 @@
 
 #include "link/link_messages.h"
 #include "link/port_error_box.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zepha {
 
-CommWindow::CommWindow(const QString& name, FormHost& host, MDImain& main,
+CommWindow::CommWindow(const QString& name, FormHost& host, ProgramFrame& main,
                        link::LinkProfile profile)
     : Form(name, host), ProgressBar1(new ProgressBar("ProgressBar1", this)),
       Label_tr_count(new Label("Label_tr_count", this)),

@@ -10,7 +10,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // What the whole-radio read and write windows share: the progress bar and label, Cancel and
 // Help, the serial line and the engine, the failure report and the close guard.
@@ -30,7 +30,7 @@ public:
     CommandButton* Command_Help;
 
 protected:
-    CommWindow(const QString& name, FormHost& host, MDImain& main, link::LinkProfile profile);
+    CommWindow(const QString& name, FormHost& host, ProgramFrame& main, link::LinkProfile profile);
     ~CommWindow() override;
 
     // Places the window and sets the common captions; the caller adds its own.
@@ -44,7 +44,7 @@ protected:
     virtual void completed() = 0;
     virtual void setOwnLoadedFlag(Int16 flag) = 0;
 
-    MDImain& main_;
+    ProgramFrame& main_;
     QWidget* actionButtonSlot_;
 
 private:

@@ -2,17 +2,18 @@
 
 #include "link/file_dialog.h"
 #include "link/port_error_box.h"
+#include "link/program_frame.h"
 #include "platform/form.h"
+#include "platform/form_host.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/prompt.h"
 #include "platform/timer_control.h"
-#include "shell/mdi_main.h"
 
 namespace zepha {
 
-EditorLink::EditorLink(Form& window, MDImain& main, link::LinkProfile profile, ProgressBar& bar,
-                       Label& label, PortErrorText portError)
+EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
+                       ProgressBar& bar, Label& label, PortErrorText portError)
     : window_(window), main_(main), bar_(bar), label_(label), portError_(portError),
       line_(main.linkServices().makeLine()) {
     link::LinkEngine::Events events;

@@ -15,7 +15,7 @@ namespace zepha {
 
 class Form;
 class Label;
-class MDImain;
+class ProgramFrame;
 class ProgressBar;
 
 // The port error box of an editor window.
@@ -30,7 +30,7 @@ struct PortErrorText {
 // the window's buttons and its unload share. One per window, made with the window.
 class EditorLink {
 public:
-    EditorLink(Form& window, MDImain& main, link::LinkProfile profile, ProgressBar& bar,
+    EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile, ProgressBar& bar,
                Label& label, PortErrorText portError = {});
     ~EditorLink();
     EditorLink(const EditorLink&) = delete;
@@ -87,7 +87,7 @@ private:
     void showConnecting();
 
     Form& window_;
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgressBar& bar_;
     Label& label_;
     PortErrorText portError_;

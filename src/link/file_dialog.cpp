@@ -2,10 +2,11 @@
 
 #include "link/chann_file.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "platform/twips_layout.h"
-#include "shell/mdi_main.h"
 
 #include <QScreen>
 
@@ -252,7 +253,7 @@ void FileDialog::loadChannelData(const std::string& path) {
         return;
     }
     // The open editors show it behind the box already; then they load it afresh.
-    if (auto* main = qobject_cast<MDImain*>(host().mdiArea().window()))
+    if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
         main->showNewImage();
     warn(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"));
 

@@ -1,15 +1,16 @@
 #include "link/form_comm_read.h"
 
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "link/whole_radio.h"
+#include "platform/form_host.h"
 #include "platform/prompt.h"
-#include "shell/defaults.h"
-#include "shell/mdi_main.h"
 
 #include <QLayout>
 
 namespace zepha {
 
-Form_Comm_Read::Form_Comm_Read(FormHost& host, MDImain& main)
+Form_Comm_Read::Form_Comm_Read(FormHost& host, ProgramFrame& main)
     : CommWindow(forms::Form_Comm_Read, host, main, link::wholeReadProfile()),
       Command_read(new CommandButton("Command_read", actionButtonSlot_)) {
     actionButtonSlot_->layout()->addWidget(Command_read);
@@ -46,7 +47,7 @@ void Form_Comm_Read::completed() {
     host().Load(forms::frm_chann);
 }
 
-Form_Comm_Write::Form_Comm_Write(FormHost& host, MDImain& main)
+Form_Comm_Write::Form_Comm_Write(FormHost& host, ProgramFrame& main)
     : CommWindow(forms::Form_Comm_Write, host, main, link::wholeWriteProfile()),
       Command_Write(new CommandButton("Command_Write", actionButtonSlot_)) {
     actionButtonSlot_->layout()->addWidget(Command_Write);

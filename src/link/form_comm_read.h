@@ -9,7 +9,7 @@ class Form_Comm_Read : public CommWindow {
     Q_OBJECT
 
 public:
-    Form_Comm_Read(FormHost& host, MDImain& main);
+    Form_Comm_Read(FormHost& host, ProgramFrame& main);
 
     void Form_Load() override;
     void Command_read_Click();
@@ -26,7 +26,7 @@ class Form_Comm_Write : public CommWindow {
     Q_OBJECT
 
 public:
-    Form_Comm_Write(FormHost& host, MDImain& main);
+    Form_Comm_Write(FormHost& host, ProgramFrame& main);
 
     void Form_Load() override;
     void Command_Write_Click();

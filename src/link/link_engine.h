@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/link_profile.h"
-#include "link/link_timer.h"
-#include "link/serial_line.h"
+#include "platform/link_timer.h"
+#include "platform/serial_line.h"
 #include "shell/program_state.h"
 
 #include <functional>

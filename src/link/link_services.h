@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/link_timer.h"
-#include "link/serial_line.h"
+#include "platform/link_timer.h"
+#include "platform/serial_line.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/link_messages.h"
-#include "link/serial_line.h"
+#include "platform/serial_line.h"
 
 namespace zepha {
 

@@ -4,6 +4,52 @@
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 
+namespace zepha {
+
+void Fix_Cur_Chann(ProgramState& s) {
+    constexpr int Side_A_Col = 6;
+    constexpr int Side_B_Col = 7;
+    constexpr int Cleared_Col = 1;
+    const int row = memmap::Cur_Chann_Row;
+
+    int a = s.Mem_Image(row, Side_A_Col);
+    int b = s.Mem_Image(row, Side_B_Col);
+    s.Mem_Image(row, Cleared_Col) = 0;
+    if (a < 0 || a > 127)
+        a = 0;
+    if (b < 0 || b > 127)
+        b = 0;
+
+    // A channel is present when none of its receive frequency bytes is blank.
+    auto present = [&](int n) {
+        for (int c = 0; c < 4; ++c)
+            if (s.Mem_Image(n, c) == memmap::Blank_Byte)
+                return false;
+        return true;
+    };
+    int first = -1;
+    for (int n = memmap::Chann_Rows.first; n <= memmap::Chann_Rows.last && first < 0; ++n)
+        if (present(n))
+            first = n;
+
+    if (first < 0) {
+        const int mode = s.Opt_Offset_Work_Mode;
+        s.Mem_Image(memmap::Option_Rows.first + mode / memmap::Row_Bytes,
+                    mode % memmap::Row_Bytes) = 0; // frequency mode
+        a = 0;
+        b = 0;
+    } else {
+        if (!present(a))
+            a = first;
+        if (!present(b))
+            b = first;
+    }
+    s.Mem_Image(row, Side_A_Col) = static_cast<Int16>(a);
+    s.Mem_Image(row, Side_B_Col) = static_cast<Int16>(b);
+}
+
+} // namespace zepha
+
 namespace zepha::link {
 
 namespace {

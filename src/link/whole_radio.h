@@ -5,6 +5,14 @@
 
 #include <vector>
 
+namespace zepha {
+
+// Before a whole-radio write: points the current channel of both sides (row 231, bytes 6 and 7)
+// at channels present in the image, and switches to frequency mode when there is none.
+void Fix_Cur_Chann(ProgramState& s);
+
+} // namespace zepha
+
 namespace zepha::link {
 
 // The whole-radio read: radio 0x0000-0x17FF in 96 blocks into Mem_Image rows 0-383.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serial_line.h"
+#include "platform/serial_line.h"
 
 #include <QSerialPort>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/link_timer.h"
+#include "platform/link_timer.h"
 
 namespace zepha::platform {
 

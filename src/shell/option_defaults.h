@@ -14,9 +14,8 @@ void Option_Data_To_Image(ProgramState& s);
 // 128 (a whole-radio read or a file brought the image); any other byte leaves it as it was.
 void Chann_Total_From_Image(ProgramState& s);
 
-// Writes the factory option bytes (into Option_Data and the image) and the two default VFO
-// records. Option bytes without a named default keep their values, so bytes read from the radio
-// survive; so do VFO bytes 0..7 and 27.
-void Option_Default(ProgramState& s);
+// Writes the factory option bytes into Option_Data and the image. Option bytes without a named
+// default keep their values, so bytes read from the radio survive.
+void Option_Block_Default(ProgramState& s);
 
 } // namespace zepha

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/file_request_list.h"
+#include "shell/file_request_list.h"
 #include "shell/table.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "../shell_ui/main_window_fixture.h"
 
-#include "shell/named_openers.h"
+#include "app/named_openers.h"
 
 #include <QProcess>
 

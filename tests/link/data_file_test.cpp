@@ -1,5 +1,5 @@
+#include "app/startup.h"
 #include "link/chann_file.h"
-#include "shell/startup.h"
 #include "support/as_ordinary_user.h"
 #include "support/file_text.h"
 

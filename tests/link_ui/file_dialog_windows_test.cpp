@@ -2,11 +2,11 @@
 // a file chosen for a window is served by that window, or by none, never lost to a later choice.
 #include "../shell_ui/radio_window_fixture.h"
 
+#include "app/named_openers.h"
 #include "editors/options/frm_option.h"
 #include "link/file_dialog.h"
 #include "platform/command_button.h"
 #include "platform/timer_control.h"
-#include "shell/named_openers.h"
 #include "support/file_text.h"
 
 #include <QMdiSubWindow>

@@ -4,6 +4,7 @@
 // loaded.
 #include "../shell_ui/radio_window_fixture.h"
 
+#include "app/named_openers.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/options_alt/alt_option_form.h"
@@ -11,7 +12,6 @@
 #include "link/file_kind.h"
 #include "platform/command_button.h"
 #include "platform/timer_control.h"
-#include "shell/named_openers.h"
 #include "support/as_ordinary_user.h"
 #include "support/kind_files.h"
 

@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "emulator/radio_process.h"
 #include "link/link_engine.h"
 #include "link/port_error.h"
@@ -7,7 +8,6 @@
 #include "platform_serial/env_var.h"
 #include "platform_serial/qt_app.h"
 #include "shell/handshake.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The whole-radio read and write through a real pseudo-terminal: QSerialPort, QTimer and the
 // zepha-radio tool, end to end.
 
+#include "app/startup.h"
 #include "emulator/memory_file.h"
 #include "emulator/radio_process.h"
 #include "link/link_engine.h"
@@ -9,9 +10,7 @@
 #include "platform/qt_timer_source.h"
 #include "platform_serial/env_var.h"
 #include "platform_serial/qt_app.h"
-#include "shell/defaults.h"
 #include "shell/memory_map.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

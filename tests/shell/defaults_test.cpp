@@ -1,6 +1,9 @@
-#include "shell/defaults.h"
+#include "app/startup.h"
+#include "editors/calibration/adj_default.h"
+#include "editors/dtmf/dtmf_default.h"
+#include "editors/options/option_default.h"
+#include "link/whole_radio.h"
 #include "shell/option_defaults.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "app/startup.h"
 #include "shell/frequency.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

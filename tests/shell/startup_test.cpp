@@ -1,6 +1,6 @@
+#include "app/startup.h"
 #include "shell/handshake.h"
 #include "shell/memory_map.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "app/startup.h"
 #include "shell/five_tone.h"
 #include "shell/language_text.h"
-#include "shell/startup.h"
 #include "shell/tone_tables.h"
 
 #include <gtest/gtest.h>

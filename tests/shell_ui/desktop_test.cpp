@@ -3,6 +3,7 @@
 // emulated radio on every window's serial line under a virtual clock.
 #include "focus_window_fixture.h"
 
+#include "app/named_openers.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
@@ -17,7 +18,6 @@
 #include "platform/timer_control.h"
 #include "platform_serial/env_var.h"
 #include "shell/memory_map.h"
-#include "shell/named_openers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "main_window_fixture.h"
 
-#include "shell/form_setup.h"
-#include "shell/form_type.h"
-#include "shell/frm_about.h"
+#include "app/form_setup.h"
+#include "app/form_type.h"
+#include "app/frm_about.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/mdi_main.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
-#include "shell/mdi_main.h"
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/mdi_main.h"
 #include "platform/form_host.h"
-#include "shell/mdi_main.h"
 #include "support/prompt_recorder.h"
 #include "support/qt_test.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/mdi_main.h"
 #include "emulator/memory_file.h"
 #include "emulator/radio_process.h"
 #include "platform/qt_serial_line.h"
 #include "platform/qt_timer_source.h"
 #include "platform_serial/env_var.h"
-#include "shell/mdi_main.h"
 #include "support/prompt_recorder.h"
 
 #include <QFile>

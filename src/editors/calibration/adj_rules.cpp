@@ -1,6 +1,6 @@
 #include "editors/calibration/adj_rules.h"
 
-#include "shell/defaults.h"
+#include "editors/calibration/adj_default.h"
 #include "shell/text.h"
 #include "shell/val.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/adj_block.h"
+#include "editors/calibration/adj_block.h"
 #include "shell/program_state.h"
 
 #include <array>

@@ -2,8 +2,9 @@
 
 #include "editors/calibration/adj_link.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
 
 } // namespace
 
-frm_Adj_Txp::frm_Adj_Txp(FormHost& host, MDImain& main)
+frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_Adj_Txp, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();

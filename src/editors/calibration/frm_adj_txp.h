@@ -18,7 +18,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The RF calibration editor: the calibration block (Adj_Data) page by page, its own transfer
 // with the radio and its calibration file. Every accepted entry goes into Adj_Data at once, each
@@ -28,7 +28,7 @@ class frm_Adj_Txp : public Form {
     Q_OBJECT
 
 public:
-    frm_Adj_Txp(FormHost& host, MDImain& main);
+    frm_Adj_Txp(FormHost& host, ProgramFrame& main);
     ~frm_Adj_Txp() override;
 
     void Form_Load() override;
@@ -110,7 +110,7 @@ private:
     QString pick(const char* en, const char* cn) const;
     void tell(const char* en, const char* cn);
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     adj::Page page_ = adj::Page::High_Power;
     std::vector<AudioControl> audio_;

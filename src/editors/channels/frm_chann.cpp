@@ -5,10 +5,12 @@
 #include "link/file_dialog.h"
 #include "link/file_kind.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
 #include "link/link_messages.h"
 #include "link/port_error_box.h"
+#include "link/program_frame.h"
+#include "platform/form_host.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 #include "shell/tone_tables.h"
@@ -79,7 +81,7 @@ QString typedFreqText(const QString& typed) {
 
 } // namespace
 
-frm_chann::frm_chann(FormHost& host, MDImain& main)
+frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_chann, host), MSF_Chann(new Grid("MSF_Chann", this)),
       Text_Edit(new TextBox("Text_Edit", this)), Combo_edit(new ComboBox("Combo_edit", this)),
       Command_Clear(new CommandButton("Command_Clear", this)),

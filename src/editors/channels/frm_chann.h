@@ -14,7 +14,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The channel editor: one grid row per channel, decoded from the image and written back into
 // it cell by cell as the user edits.
@@ -22,7 +22,7 @@ class frm_chann : public Form {
     Q_OBJECT
 
 public:
-    frm_chann(FormHost& host, MDImain& main);
+    frm_chann(FormHost& host, ProgramFrame& main);
     ~frm_chann() override;
 
     void Form_Load() override;
@@ -102,7 +102,7 @@ private:
     void transferDone();
     void openFileDialog(const QString& name);
 
-    MDImain& main_;
+    ProgramFrame& main_;
 
     // The editing state: the cell being edited and its text when its editor opened (then
     // the list's text after each choice).

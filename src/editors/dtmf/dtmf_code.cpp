@@ -1,6 +1,6 @@
 #include "editors/dtmf/dtmf_code.h"
 
-#include "shell/dtmf_block.h"
+#include "editors/dtmf/dtmf_block.h"
 
 namespace zepha::dtmf {
 

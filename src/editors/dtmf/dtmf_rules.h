@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dtmf_block.h"
+#include "editors/dtmf/dtmf_block.h"
 #include "shell/program_state.h"
 
 #include <array>

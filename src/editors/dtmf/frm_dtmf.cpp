@@ -1,10 +1,11 @@
 #include "editors/dtmf/frm_dtmf.h"
 
 #include "editors/dtmf/dtmf_code.h"
+#include "editors/dtmf/dtmf_default.h"
 #include "editors/dtmf/dtmf_link.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
-#include "shell/defaults.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ constexpr const char* Code_Check_Title = "Operate Prompt\"";
 
 } // namespace
 
-frm_dtmf::frm_dtmf(FormHost& host, MDImain& main)
+frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_dtmf, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();

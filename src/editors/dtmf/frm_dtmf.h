@@ -16,7 +16,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The DTMF editor: the encode code groups, the tone times, the group-call code (shown only) and
 // the own ID with its sending on PTT, of the DTMF block of the image. The remote-control codes,
@@ -28,7 +28,7 @@ class frm_dtmf : public Form {
     Q_OBJECT
 
 public:
-    frm_dtmf(FormHost& host, MDImain& main);
+    frm_dtmf(FormHost& host, ProgramFrame& main);
     ~frm_dtmf() override;
 
     void Form_Load() override;
@@ -119,7 +119,7 @@ private:
     void warn(const char* en, const char* cn, const char* titleEn);
     QString pick(const char* en, const char* cn) const;
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     std::array<TextBox*, dtmf::Code_Box_Count> codeBoxes_{};
     std::array<CheckBox*, 4> flagBoxes_{}; // by dtmf::FlagBox

@@ -1,10 +1,11 @@
 #include "editors/five_tone/frm_5tone.h"
 
 #include "editors/tones/signal_window.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
 #include "shell/five_tone.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ void fill(ComboBox* c, const std::vector<std::string>& items) {
 
 } // namespace
 
-frm_5tone::frm_5tone(FormHost& host, MDImain& main)
+frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_5tone, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();

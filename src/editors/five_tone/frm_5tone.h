@@ -21,7 +21,7 @@ class QStackedLayout;
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The five-tone editor: the standards with their tone frequencies, the encode codes with their
 // delays, and the decode codes with their functions, actions and reset time, one page each. The
@@ -31,7 +31,7 @@ class frm_5tone : public Form {
     Q_OBJECT
 
 public:
-    frm_5tone(FormHost& host, MDImain& main);
+    frm_5tone(FormHost& host, ProgramFrame& main);
     ~frm_5tone() override;
 
     void Form_Load() override;
@@ -162,7 +162,7 @@ private:
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     QStackedLayout* pages_ = nullptr;
 

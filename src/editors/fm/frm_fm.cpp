@@ -4,10 +4,11 @@
 #include "editors/fm/fm_rules.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
 #include "link/link_messages.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
-#include "shell/mdi_main.h"
 #include "shell/text.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ QString qs(const std::string& t) {
 
 } // namespace
 
-frm_FM::frm_FM(FormHost& host, MDImain& main)
+frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()) {
     buildControls();
     layOut();

@@ -17,7 +17,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The FM radio editor: sixteen broadcast channels (frequency and station name) in a grid, and
 // the band limits the radio keeps beside them. The grid is the working copy; each committed
@@ -27,7 +27,7 @@ class frm_FM : public Form {
     Q_OBJECT
 
 public:
-    frm_FM(FormHost& host, MDImain& main);
+    frm_FM(FormHost& host, ProgramFrame& main);
     ~frm_FM() override;
 
     void Form_Load() override;
@@ -116,7 +116,7 @@ private:
     // Packs every row for a write or a file.
     void packAll();
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     fm::FmStage stage_;
     // The bytes the last read or file load gave (0 before either): every pack starts from them,

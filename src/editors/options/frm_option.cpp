@@ -5,8 +5,9 @@
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ ComboBox* frm_option::VfoSideControls::list(VfoList l) const {
     return band;
 }
 
-frm_option::frm_option(FormHost& host, MDImain& main)
+frm_option::frm_option(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_option, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();

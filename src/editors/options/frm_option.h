@@ -20,7 +20,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The optional features editor: the option block and the two VFO records of the image. Every
 // accepted edit of the user goes into the image at once, into its own field's bytes only; every
@@ -29,7 +29,7 @@ class frm_option : public Form {
     Q_OBJECT
 
 public:
-    frm_option(FormHost& host, MDImain& main);
+    frm_option(FormHost& host, ProgramFrame& main);
     ~frm_option() override;
 
     void Form_Load() override;
@@ -208,7 +208,7 @@ private:
     void writeCompleted();
     QString pick(const char* en, const char* cn) const;
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     std::array<std::pair<OptionList, ComboBox*>, 14> optionLists_{};
     std::array<std::pair<OptionCheck, CheckBox*>, 5> optionChecks_{};

@@ -1,5 +1,6 @@
 #include "editors/options/option_rules.h"
 
+#include "editors/options/option_default.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text.h"
 #include "shell/memory_map.h"

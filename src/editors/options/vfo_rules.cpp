@@ -2,10 +2,10 @@
 
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text.h"
+#include "editors/options/vfo_record.h"
 #include "shell/memory_map.h"
 #include "shell/tone_tables.h"
 #include "shell/val.h"
-#include "shell/vfo_record.h"
 
 #include <algorithm>
 #include <charconv>

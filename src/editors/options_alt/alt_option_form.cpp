@@ -3,9 +3,10 @@
 #include "editors/options_alt/alt_checks.h"
 #include "editors/options_alt/alt_link.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
 #include "link/link_messages.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
     return nullptr;
 }
 
-AltOptionForm::AltOptionForm(FormHost& host, MDImain& main, const QString& name)
+AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& name)
     : Form(name, host), main_(main), s_(main.state()) {
     // The user can neither resize nor maximise the window; its title bar has a close box only.
     setFixedBorder();

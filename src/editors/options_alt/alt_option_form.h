@@ -21,7 +21,7 @@
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The alternative option editor: the radio's option block and its two VFO records, with the
 // receive and transmit limits, side keys and backlight colours the options editor does not
@@ -36,7 +36,7 @@ class AltOptionForm : public Form {
     Q_OBJECT
 
 public:
-    AltOptionForm(FormHost& host, MDImain& main, const QString& name);
+    AltOptionForm(FormHost& host, ProgramFrame& main, const QString& name);
     ~AltOptionForm() override;
 
     void Form_Load() override;
@@ -251,7 +251,7 @@ private:
     void warn(const QString& text, const QString& title);
     void warn(const char* en, const char* cn, const char* enTitle);
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     // What the last read or file load gave, in the stored layout (0 before either); every pack
     // starts from it.

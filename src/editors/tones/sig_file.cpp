@@ -1,7 +1,5 @@
 #include "editors/tones/sig_file.h"
 
-#include "editors/five_tone/five_tone_block.h"
-#include "editors/two_tone/two_tone_block.h"
 #include "link/file_kind.h"
 
 #include <span>
@@ -11,8 +9,6 @@ namespace zepha::tones {
 namespace {
 
 constexpr int Row_Bytes = 16;
-static_assert(fileKindRows(FileKind::TwoTone) == two_tone::Stage_Rows);
-static_assert(fileKindRows(FileKind::FiveTone) == five_tone::Stage_Rows);
 static_assert(fileKindRows(FileKind::OldSignal) == Old_Sig_File_Rows);
 
 } // namespace
@@ -26,9 +22,12 @@ std::optional<DataFileError> saveSigFile(const std::string& path, const std::vec
 }
 
 SigFileRead loadSigFile(const std::string& path, int stageRows) {
-    KindedRead read = stageRows == two_tone::Stage_Rows
+    // The editor's own kind is the one laid out as its rows; the two-tone editor also takes the
+    // older file.
+    const std::optional<FileKind> own = fileKindOfRows(stageRows);
+    KindedRead read = own == FileKind::TwoTone
                           ? readFileOfKind(path, {FileKind::TwoTone, FileKind::OldSignal})
-                          : readFileOfKind(path, {FileKind::FiveTone});
+                          : readFileOfKind(path, {own.value_or(FileKind::FiveTone)});
     SigFileRead out;
     if (read.error) {
         out.error = std::move(read.error);

@@ -2,12 +2,13 @@
 
 #include "editors/tones/sig_file.h"
 #include "link/file_request.h"
+#include "link/form_names.h"
 #include "link/link_messages.h"
+#include "link/program_frame.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/prompt.h"
-#include "shell/mdi_main.h"
 
 namespace zepha::tones {
 
@@ -21,7 +22,7 @@ QString qs(const std::string& t) {
 
 namespace {
 
-link::LinkProfile profileOf(const SignalArea& area, MDImain& main) {
+link::LinkProfile profileOf(const SignalArea& area, ProgramFrame& main) {
     link::LinkProfile profile = signalLinkProfile(area);
     profile.identified = [&main](std::span<const Byte> ident, ProgramState& s) {
         const IdentTexts t = signalIdentified(ident, s);
@@ -36,7 +37,7 @@ link::LinkProfile profileOf(const SignalArea& area, MDImain& main) {
 
 } // namespace
 
-SignalEditor::SignalEditor(Form& window, MDImain& main, const SignalArea& area,
+SignalEditor::SignalEditor(Form& window, ProgramFrame& main, const SignalArea& area,
                            ProgressBar& progress, Label& label, Hooks hooks)
     : window_(window), main_(main), s_(main.state()), area_(area), progress_(progress),
       label_(label), hooks_(std::move(hooks)),

@@ -18,7 +18,7 @@ namespace zepha {
 
 class Form;
 class Label;
-class MDImain;
+class ProgramFrame;
 class ProgressBar;
 
 namespace tones {
@@ -40,7 +40,7 @@ public:
         std::function<void(const RxTable&)> unpackReplies;
     };
 
-    SignalEditor(Form& window, MDImain& main, const SignalArea& area, ProgressBar& progress,
+    SignalEditor(Form& window, ProgramFrame& main, const SignalArea& area, ProgressBar& progress,
                  Label& label, Hooks hooks);
     ~SignalEditor();
     SignalEditor(const SignalEditor&) = delete;
@@ -84,7 +84,7 @@ private:
     void failed();
 
     Form& window_;
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     SignalArea area_;
     ProgressBar& progress_;

@@ -1,5 +1,6 @@
 #include "editors/tones/signal_window.h"
 
+#include "link/program_frame.h"
 #include "platform/combo_box.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -7,7 +8,6 @@
 #include "platform/progress_bar.h"
 #include "platform/tab_strip.h"
 #include "platform/twips.h"
-#include "shell/mdi_main.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,7 +39,7 @@ void fitGrid(Grid* grid) {
     grid->setMinimumHeight(height);
 }
 
-void scrollWithinMain(Grid* grid, const MDImain& main) {
+void scrollWithinMain(Grid* grid, const ProgramFrame& main) {
     const int room = twipsToPixels(main.ScaleWidth()) - Window_Room;
     grid->setMinimumWidth(std::min(grid->minimumWidth(), room));
 }
@@ -65,7 +65,7 @@ void layOutPages(Form* window, TabStrip* tabs, QStackedLayout* pages, QLayout* b
     layout->addLayout(buttons);
 }
 
-void growAndCentre(Form& window, const MDImain& main) {
+void growAndCentre(Form& window, const ProgramFrame& main) {
     const QSize frame =
         QSize(twipsToPixels(window.Width()), twipsToPixels(window.Height())) - window.size();
     const QSize need = window.minimumSizeHint() + frame;

@@ -15,7 +15,7 @@ class ComboBox;
 class Form;
 class Grid;
 class Label;
-class MDImain;
+class ProgramFrame;
 class ProgressBar;
 class TabStrip;
 
@@ -27,7 +27,7 @@ namespace tones {
 void fitGrid(Grid* grid);
 
 // Where the main window is too narrow for all the grid's columns, the grid scrolls.
-void scrollWithinMain(Grid* grid, const MDImain& main);
+void scrollWithinMain(Grid* grid, const ProgramFrame& main);
 
 // The buttons in a row, then the progress bar and its label, which takes the room left: its
 // longest texts are longer than the bar needs to be.
@@ -39,7 +39,7 @@ void layOutPages(Form* window, TabStrip* tabs, QStackedLayout* pages, QLayout* b
 
 // Once shown: never smaller than the controls need (the design's sizes were made for a smaller
 // font), and then centred in the main window, its title bar in view.
-void growAndCentre(Form& window, const MDImain& main);
+void growAndCentre(Form& window, const ProgramFrame& main);
 
 // A drop-down picker whose text part cannot be typed into: typed keys are dropped, and any other
 // change of its text (a paste, Delete) puts back `saved`, the one text the window remembers for

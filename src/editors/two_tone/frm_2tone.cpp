@@ -1,9 +1,10 @@
 #include "editors/two_tone/frm_2tone.h"
 
 #include "editors/tones/signal_window.h"
+#include "link/form_names.h"
+#include "link/program_frame.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
-#include "shell/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ std::string ss(const QString& t) {
 
 } // namespace
 
-frm_2tone::frm_2tone(FormHost& host, MDImain& main)
+frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_2tone, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();

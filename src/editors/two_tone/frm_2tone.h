@@ -20,7 +20,7 @@ class QStackedLayout;
 
 namespace zepha {
 
-class MDImain;
+class ProgramFrame;
 
 // The two-tone editor: the encode codes and their times on one page, the decode codes, their
 // tones and the reset time on the other. The data lives in the controls and the decode tone
@@ -29,7 +29,7 @@ class frm_2tone : public Form {
     Q_OBJECT
 
 public:
-    frm_2tone(FormHost& host, MDImain& main);
+    frm_2tone(FormHost& host, ProgramFrame& main);
     ~frm_2tone() override;
 
     void Form_Load() override;
@@ -111,7 +111,7 @@ private:
     void show(const two_tone::TwoToneData& d);
     void unpacked(const two_tone::TwoToneData& d);
 
-    MDImain& main_;
+    ProgramFrame& main_;
     ProgramState& s_;
     std::array<TextBox*, 4> toneBoxes_{};
     QStackedLayout* pages_ = nullptr;

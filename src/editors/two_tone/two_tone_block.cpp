@@ -1,5 +1,6 @@
 #include "editors/two_tone/two_tone_block.h"
 
+#include "link/file_kind.h"
 #include "shell/five_tone.h"
 #include "shell/text.h"
 #include "shell/val.h"
@@ -8,6 +9,9 @@
 #include <cmath>
 
 namespace zepha::two_tone {
+
+// The signalling file holds exactly the staged rows.
+static_assert(fileKindRows(FileKind::TwoTone) == Stage_Rows);
 
 namespace {
 

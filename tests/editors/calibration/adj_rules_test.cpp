@@ -1,5 +1,5 @@
+#include "app/startup.h"
 #include "editors/calibration/adj_rules.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

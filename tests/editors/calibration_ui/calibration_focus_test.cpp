@@ -4,12 +4,12 @@
 // it came.
 #include "../../shell_ui/focus_window_fixture.h"
 
+#include "app/mdi_main.h"
+#include "app/named_openers.h"
 #include "editors/calibration/adj_link.h"
 #include "editors/calibration/frm_adj_txp.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
-#include "shell/named_openers.h"
 #include "support/close_box.h"
 #include "support/file_text.h"
 

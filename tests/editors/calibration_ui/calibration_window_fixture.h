@@ -2,8 +2,8 @@
 
 #include "../../shell_ui/radio_window_fixture.h"
 
+#include "app/named_openers.h"
 #include "editors/calibration/frm_adj_txp.h"
-#include "shell/named_openers.h"
 
 #include <QProgressBar>
 

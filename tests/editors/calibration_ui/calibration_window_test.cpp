@@ -1,7 +1,6 @@
 #include "calibration_window_fixture.h"
 
 #include "link/file_dialog.h"
-#include "shell/defaults.h"
 #include "support/text_fit.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "editors/channels/chann_link.h"
 
+#include "app/startup.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
 #include "link/link_engine.h"
 #include "shell/handshake.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

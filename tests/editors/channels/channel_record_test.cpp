@@ -1,8 +1,8 @@
+#include "app/startup.h"
 #include "editors/channels/channel_record.h"
 #include "editors/options/vfo_rules.h"
 #include "shell/frequency.h"
 #include "shell/memory_map.h"
-#include "shell/startup.h"
 #include "shell/val.h"
 
 #include <gtest/gtest.h>

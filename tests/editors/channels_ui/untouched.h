@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/mdi_main.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 
 #include <QApplication>
 #include <QTest>

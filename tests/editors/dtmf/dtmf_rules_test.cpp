@@ -1,7 +1,6 @@
 #include "editors/dtmf/dtmf_rules.h"
 
-#include "shell/defaults.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "../../shell_ui/focus_window_fixture.h"
 #include "../channels_ui/untouched.h"
 
+#include "app/mdi_main.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "emulator/sample_memory.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 #include "support/file_text.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // Focus moves are stood in for by running LostFocus; the window-system tests move the focus.
 #include "dtmf_window_fixture.h"
 
+#include "editors/dtmf/dtmf_default.h"
 #include "link/chann_file.h"
 #include "link/file_dialog.h"
-#include "shell/defaults.h"
 
 #include <QDir>
 #include <QPixmap>

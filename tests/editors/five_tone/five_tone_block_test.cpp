@@ -1,7 +1,7 @@
+#include "app/startup.h"
 #include "editors/five_tone/five_tone_block.h"
 #include "shell/five_tone.h"
 #include "shell/language_text.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

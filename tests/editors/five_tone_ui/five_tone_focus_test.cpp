@@ -4,10 +4,10 @@
 #include "../../shell_ui/focus_window_fixture.h"
 #include "support/grid_clicks.h"
 
+#include "app/mdi_main.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 
 #include <QDir>
 #include <QMdiArea>

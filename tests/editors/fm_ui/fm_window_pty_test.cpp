@@ -3,8 +3,8 @@
 #include "fm_window_fixture.h"
 
 #include "../../shell_ui/pty_radio.h"
+#include "app/named_openers.h"
 #include "emulator/sample_memory.h"
-#include "shell/named_openers.h"
 
 namespace zepha::test {
 namespace {

@@ -1,5 +1,5 @@
+#include "app/startup.h"
 #include "editors/options/option_lists.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "app/startup.h"
 #include "cell_values.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

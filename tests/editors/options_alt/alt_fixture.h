@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/startup.h"
 #include "editors/options_alt/alt_codec.h"
 #include "editors/options_alt/alt_layout.h"
 #include "editors/options_alt/alt_lists.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

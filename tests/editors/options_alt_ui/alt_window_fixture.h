@@ -3,9 +3,9 @@
 #include "../../shell_ui/radio_window_fixture.h"
 #include "support/file_requests.h"
 
+#include "app/named_openers.h"
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_request.h"
-#include "shell/named_openers.h"
 
 #include <QTemporaryDir>
 #include <QTest>

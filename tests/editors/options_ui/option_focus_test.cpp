@@ -3,10 +3,10 @@
 // done; only focus moves inside the window may run the checks of its boxes.
 #include "../../shell_ui/focus_window_fixture.h"
 
+#include "app/mdi_main.h"
 #include "editors/options/frm_option.h"
 #include "editors/options/option_rules.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,12 +3,12 @@
 // keys, clicks and message boxes. Only what the user changes is written, and only there.
 #include "../../shell_ui/focus_window_fixture.h"
 
+#include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/options/frm_option.h"
 #include "emulator/sample_memory.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 #include "support/list_clicks.h"
 
 #include <QAction>

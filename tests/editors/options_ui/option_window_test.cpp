@@ -1,5 +1,6 @@
 #include "option_window_fixture.h"
 
+#include "editors/options/option_default.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 

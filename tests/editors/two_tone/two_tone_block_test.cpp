@@ -1,6 +1,6 @@
+#include "app/startup.h"
 #include "editors/two_tone/two_tone_block.h"
 #include "shell/language_text.h"
-#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

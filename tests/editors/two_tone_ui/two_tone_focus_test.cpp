@@ -4,9 +4,9 @@
 #include "../../shell_ui/focus_window_fixture.h"
 #include "support/grid_clicks.h"
 
+#include "app/mdi_main.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/form_comm_read.h"
-#include "shell/mdi_main.h"
 
 #include <QHeaderView>
 #include <QMdiArea>

@@ -6,9 +6,9 @@
 #include "support/file_text.h"
 #include "support/grid_clicks.h"
 
+#include "app/mdi_main.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "editors/two_tone/frm_2tone.h"
-#include "shell/mdi_main.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

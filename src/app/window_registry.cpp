@@ -1,5 +1,9 @@
-#include "shell/window_registry.h"
+#include "app/window_registry.h"
 
+#include "app/form_setup.h"
+#include "app/form_type.h"
+#include "app/frm_about.h"
+#include "app/mdi_main.h"
 #include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
@@ -10,10 +14,6 @@
 #include "editors/two_tone/frm_2tone.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
-#include "shell/form_setup.h"
-#include "shell/form_type.h"
-#include "shell/frm_about.h"
-#include "shell/mdi_main.h"
 
 #include <memory>
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "link/form_names.h"
 #include "link/link_services.h"
+#include "link/program_frame.h"
 #include "platform/form_host.h"
 #include "shell/program_state.h"
 
@@ -20,35 +22,9 @@ namespace zepha {
 
 class PromptService;
 
-// Names under which the program's windows are registered with the form host.
-namespace forms {
-inline const QString Form_setup = QStringLiteral("Form_setup");
-inline const QString Form_type = QStringLiteral("Form_type");
-inline const QString frmAbout = QStringLiteral("frmAbout");
-inline const QString frm_chann = QStringLiteral("frm_chann");
-inline const QString frm_option = QStringLiteral("frm_option");
-inline const QString frm_dtmf = QStringLiteral("frm_dtmf");
-inline const QString frm_Adj_Txp = QStringLiteral("frm_Adj_Txp");
-inline const QString frm_FM = QStringLiteral("frm_FM");
-inline const QString frm_2tone = QStringLiteral("frm_2tone");
-inline const QString frm_5tone = QStringLiteral("frm_5tone");
-inline const QString frm_Adj_Mod = QStringLiteral("frm_Adj_Mod");
-inline const QString frm_Adj_Tune = QStringLiteral("frm_Adj_Tune");
-inline const QString Form_Comm_Read = QStringLiteral("Form_Comm_Read");
-inline const QString Form_Comm_Write = QStringLiteral("Form_Comm_Write");
-inline const QString Form_open_chann = QStringLiteral("Form_open_chann");
-inline const QString Form_save_chann = QStringLiteral("Form_save_chann");
-inline const QString Form_open_menu = QStringLiteral("Form_open_menu");
-inline const QString Form_save_menu = QStringLiteral("Form_save_menu");
-inline const QString Form_open_sig = QStringLiteral("Form_open_sig");
-inline const QString Form_save_sig = QStringLiteral("Form_save_sig");
-inline const QString Form_open_adj = QStringLiteral("Form_open_adj");
-inline const QString Form_save_adj = QStringLiteral("Form_save_adj");
-} // namespace forms
-
 // The main window: menus, toolbar, status bar and the MDI area in which the editors open.
 // It opens every other window through its form host and switches the interface language.
-class MDImain : public QMainWindow {
+class MDImain : public QMainWindow, public ProgramFrame {
     Q_OBJECT
 
 public:
@@ -62,22 +38,22 @@ public:
     void startUp(QSize screenPixels);
     void startUp();
 
-    ProgramState& state() { return state_; }
+    ProgramState& state() override { return state_; }
     FormHost& host() { return *host_; }
     PromptService& prompt() { return prompt_; }
     // The serial line and timers of the windows that talk to the radio.
-    const link::LinkServices& linkServices() const { return linkServices_; }
+    const link::LinkServices& linkServices() const override { return linkServices_; }
     void setLinkServices(link::LinkServices services) { linkServices_ = std::move(services); }
 
     // Status bar panels, numbered from 1.
     QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
+    void setPanelText(int panel, const QString& text) override;
 
     // Outer size of the window and the size of its inside, in twips.
-    double Width() const;
-    double Height() const;
-    double ScaleWidth() const;
-    double ScaleHeight() const;
+    double Width() const override;
+    double Height() const override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
 
     // Menu handlers.
     void File_New_Click() {}
@@ -113,7 +89,7 @@ public:
 
     // The open editors that show Mem_Image show it afresh, as their activation would, without
     // waiting for the user to go to them: after a whole-radio read has changed it.
-    void showNewImage();
+    void showNewImage() override;
 
     // Exits the program unless a window with a running transfer refuses to close (before any
     // window closes); false then.

@@ -1,6 +1,8 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
-#include "shell/defaults.h"
+#include "editors/calibration/adj_default.h"
+#include "editors/dtmf/dtmf_default.h"
+#include "editors/options/option_default.h"
 #include "shell/five_tone.h"
 #include "shell/frequency.h"
 #include "shell/handshake.h"

@@ -1,12 +1,12 @@
-#include "shell/mdi_main.h"
+#include "app/mdi_main.h"
 
+#include "app/startup.h"
+#include "app/window_registry.h"
 #include "platform/prompt.h"
 #include "platform/qt_serial_line.h"
 #include "platform/qt_timer_source.h"
 #include "platform/twips.h"
 #include "shell/language_text.h"
-#include "shell/startup.h"
-#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "shell/named_openers.h"
+#include "app/named_openers.h"
 
-#include "shell/mdi_main.h"
+#include "app/mdi_main.h"
 
 namespace zepha {
 

@@ -1,8 +1,8 @@
-#include "shell/frm_about.h"
+#include "app/frm_about.h"
 
+#include "app/mdi_main.h"
 #include "platform/prompt.h"
 #include "shell/language_text.h"
-#include "shell/mdi_main.h"
 
 #include <QFrame>
 #include <QGridLayout>

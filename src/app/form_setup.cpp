@@ -1,6 +1,6 @@
-#include "shell/form_setup.h"
+#include "app/form_setup.h"
 
-#include "shell/mdi_main.h"
+#include "app/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,13 +6,6 @@
 
 namespace zepha {
 
-// Writes the factory DTMF block into image rows 176..207 (rows 204..207 blank).
-void Dtmf_Default(ProgramState& s);
-
-// Before a whole-radio write: points the current channel of both sides (row 231, bytes 6 and 7)
-// at channels present in the image, and switches to frequency mode when there is none.
-void Fix_Cur_Chann(ProgramState& s);
-
 // Builds the default calibration block in Adj_Def, rows 0..14 (row 15 is left alone).
 void Adj_Default(ProgramState& s);
 

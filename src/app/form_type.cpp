@@ -1,7 +1,7 @@
-#include "shell/form_type.h"
+#include "app/form_type.h"
 
-#include "shell/form_setup.h"
-#include "shell/mdi_main.h"
+#include "app/form_setup.h"
+#include "app/mdi_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "link/link_services.h"
+#include "shell/program_state.h"
+
+#include <QString>
+
+namespace zepha {
+
+// What the windows ask of the main window they open in: the program state, the services of the
+// link, the status bar, the main window's size, and a fresh look of the open editors at an image
+// that a read or a file has just replaced.
+class ProgramFrame {
+public:
+    virtual ProgramState& state() = 0;
+    // The serial line and timers of the windows that talk to the radio.
+    virtual const link::LinkServices& linkServices() const = 0;
+    // Status bar panels, numbered from 1.
+    virtual void setPanelText(int panel, const QString& text) = 0;
+    // Outer size of the main window and the size of its inside, in twips.
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+    // The open editors that show Mem_Image show it afresh.
+    virtual void showNewImage() = 0;
+
+protected:
+    ProgramFrame() = default;
+    ~ProgramFrame() = default;
+};
+
+} // namespace zepha
