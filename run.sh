@@ -23,10 +23,12 @@ done
 
 # Without a cable on COM1, the emulated radio stands in for it.
 radio_pid=""
+temporary=()
 cleanup() {
     [ -n "$radio_pid" ] && kill "$radio_pid" 2>/dev/null || true
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ "${#temporary[@]}" -eq 0 ] || rm -f "${temporary[@]}"
 }
 trap cleanup EXIT
 if [ -z "${ZEPHA_COM1:-}" ] && [ ! -e /dev/ttyUSB0 ] && [ -x "$build/emulator/zepha-radio" ]; then
@@ -49,12 +51,30 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exit "$status"
 fi
 
-# Headless: a virtual screen of 1280 x 1024, then a screenshot.
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Headless: a virtual screen of 1280 x 1024, then a screenshot. Xvfb picks a free display
+# number itself and writes it to the file once it takes connections.
+number="$(mktemp /tmp/zepha-display.XXXXXX)"
+xvfb_log="$(mktemp /tmp/zepha-xvfb.XXXXXX)"
+temporary+=("$number" "$xvfb_log")
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$xvfb_log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+display=""
+for _ in $(seq 100); do
+    display="$(head -n 1 "$number")"
+    [[ "$display" =~ ^[0-9]+$ ]] && break
+    display=""
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$display" ]; then
+    echo "No display, and the virtual screen (Xvfb) did not start: the program was not started." >&2
+    if [ -s "$xvfb_log" ]; then
+        echo "Xvfb said:" >&2
+        tail -n 5 "$xvfb_log" >&2
+    fi
+    exit 1
+fi
+export DISPLAY=":$display"
 # Title bars and frames, as on a desktop.
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!

@@ -160,6 +160,12 @@ void IdealLink::post(std::int64_t at, std::function<void()> run) {
     events_.push({at, order_++, std::move(run)});
 }
 
+void IdealLink::pass(double seconds) {
+    const auto until = now_ + static_cast<std::int64_t>(seconds * 1e6);
+    runUntil([] { return false; }, seconds);
+    now_ = std::max(now_, until);
+}
+
 bool IdealLink::runUntil(const std::function<bool()>& done, double limitSeconds) {
     const auto limit = now_ + static_cast<std::int64_t>(limitSeconds * 1e6);
     while (!done()) {

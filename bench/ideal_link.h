@@ -33,7 +33,11 @@ public:
     // `limitSeconds` of virtual time pass.
     bool runUntil(const std::function<bool()>& done, double limitSeconds = 600);
     double seconds() const { return static_cast<double>(now_) / 1e6; }
+    // Lets `seconds` of virtual time pass, running what falls in them.
+    void pass(double seconds);
     bool portClosed() const { return closed_; }
+    // Forgets a close of the port, before the next transfer starts.
+    void forgetClose() { closed_ = false; }
     // No timer of the link runs: a transfer that closed the port has ended, and is not in the
     // pause before a retry.
     bool timersIdle() const;

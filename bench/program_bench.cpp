@@ -63,17 +63,22 @@ constexpr double Memory_Goal_MB = 80;
 constexpr double Stall_Goal_Ms = 30;
 constexpr double Transfer_Goal_Ratio = 1.05;
 constexpr int Probe_Ms = 10;
+// How long a user takes between a transfer's report and the next press of a button.
+constexpr int User_Pause_Ms = 1000;
 
 // The transfers: the window (by its --open name), the button that starts it, and which
 // identification the radio answers the second entry code with. A read comes before the write of
-// its window, so that the write sends what the radio holds. (The channel editor's own Read and
-// Write send nothing by design and end in their failure report: its data moves through the
-// whole-radio windows.)
+// its window, so that the write sends what the radio holds. A window whose Write needs its own
+// read first (the FM editor sends no band limit it never read) gets that read, unmeasured, in
+// the window it writes from, as a user makes it. (The channel editor's own Read and Write send
+// nothing by design and end in their failure report: its data moves through the whole-radio
+// windows.)
 struct TransferRow {
     const char* label;
     const char* window;
     const char* button;
     emulator::AltIdent ident = emulator::AltIdent::Ident2;
+    const char* readFirst = nullptr; // the button of that read, if any
 };
 
 const std::vector<TransferRow>& transferRows() {
@@ -87,7 +92,7 @@ const std::vector<TransferRow>& transferRows() {
         {"DTMF editor read", "dtmf", "Command_read"},
         {"DTMF editor write", "dtmf", "Command_Write"},
         {"FM editor read", "fm", "Command_read"},
-        {"FM editor write", "fm", "Command_Write"},
+        {"FM editor write", "fm", "Command_Write", emulator::AltIdent::Ident2, "Command_read"},
         {"two-tone editor read", "two-tone", "Command_read", emulator::AltIdent::Ident50},
         {"two-tone editor write", "two-tone", "Command_Write", emulator::AltIdent::Ident50},
         {"five-tone editor read", "five-tone", "Command_read", emulator::AltIdent::Ident50},
@@ -378,9 +383,9 @@ void registerOpenings(Program& p, Figures& figures) {
 }
 
 // Opens the window of a transfer afresh, with the main window's lines and timers as they are
-// now, and finds the button that starts it.
-CommandButton* openForTransfer(MDImain& main, const TransferRow& row, const Figures& figures,
-                               QString& form) {
+// now.
+Form* openForTransfer(MDImain& main, const TransferRow& row, const Figures& figures,
+                      QString& form) {
     const NamedOpener* o = opener(row.window);
     const OpenFigure* known = nullptr;
     for (const auto& [name, f] : figures.opens)
@@ -392,8 +397,39 @@ CommandButton* openForTransfer(MDImain& main, const TransferRow& row, const Figu
     closeWindow(main, form);
     (main.*o->open)();
     QCoreApplication::processEvents();
-    Form* w = main.host().form(form);
-    return w != nullptr ? w->findChild<CommandButton*>(row.button) : nullptr;
+    return main.host().form(form);
+}
+
+CommandButton* findButton(Form* w, const char* name) {
+    return w != nullptr && name != nullptr ? w->findChild<CommandButton*>(name) : nullptr;
+}
+
+bool completed(const Program& p) {
+    return p.prompt.last.startsWith(QLatin1String("Complete"));
+}
+
+// A transfer on the ideal cable, from the press of its button to its report.
+bool runIdeal(Program& p, bench::IdealLink& ideal, CommandButton* button) {
+    ideal.forgetClose();
+    const int before = p.prompt.count;
+    button->click();
+    return ideal.runUntil([&] {
+        return ideal.portClosed() && ideal.timersIdle() && p.prompt.count > before;
+    }) && completed(p);
+}
+
+// A transfer against the paced radio that is not measured (the read a write needs first).
+bool runPaced(Program& p, CommandButton* button) {
+    p.meter.reset();
+    const int before = p.prompt.count;
+    button->click();
+    const QDeadlineTimer deadline(180000);
+    while (!(p.meter.portClosed() && p.prompt.count > before)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return !p.meter.timedOut() && completed(p);
 }
 
 // One transfer through its window: first on the ideal cable for its floor, then against the
@@ -407,28 +443,43 @@ TransferFigure runTransfer(Program& p, const TransferRow& row, const emulator::M
     {
         bench::IdealLink ideal(memory, row.ident);
         main.setLinkServices(ideal.services());
-        CommandButton* button = openForTransfer(main, row, figures, form);
-        if (button == nullptr) {
+        Form* w = openForTransfer(main, row, figures, form);
+        CommandButton* button = findButton(w, row.button);
+        CommandButton* first = findButton(w, row.readFirst);
+        if (button == nullptr || (row.readFirst != nullptr && first == nullptr)) {
             f.error = "no window or no button " + std::string(row.button);
-            return f;
+        } else if (first != nullptr && !runIdeal(p, ideal, first)) {
+            f.error = "its read failed on the ideal cable: " + p.prompt.last.toStdString();
+        } else {
+            if (first != nullptr)
+                ideal.pass(User_Pause_Ms / 1000.0);
+            const double start = ideal.seconds();
+            if (!runIdeal(p, ideal, button))
+                f.error = "failed on the ideal cable: " + p.prompt.last.toStdString();
+            f.floor = ideal.seconds() - start;
         }
-        const int before = p.prompt.count;
-        button->click();
-        const bool finished = ideal.runUntil(
-            [&] { return ideal.portClosed() && ideal.timersIdle() && p.prompt.count > before; });
-        if (!finished || !p.prompt.last.startsWith(QLatin1String("Complete")))
-            f.error = "failed on the ideal cable: " + p.prompt.last.toStdString();
-        f.floor = ideal.seconds();
         // The window goes before the cable it holds a line of.
         closeWindow(main, form);
     }
     main.setLinkServices(p.meter.services());
     if (!f.error.empty())
         return f;
-    CommandButton* button = openForTransfer(main, row, figures, form);
+    Form* w = openForTransfer(main, row, figures, form);
+    CommandButton* button = findButton(w, row.button);
     if (button == nullptr) {
         f.error = "no window or no button " + std::string(row.button);
         return f;
+    }
+    if (CommandButton* first = findButton(w, row.readFirst);
+        first != nullptr && !runPaced(p, first)) {
+        f.error = "its read failed: " + p.prompt.last.toStdString();
+        return f;
+    }
+    if (row.readFirst != nullptr) {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < User_Pause_Ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 
     // The probe: the longest time between two of its ticks is the longest the window could
@@ -473,7 +524,7 @@ TransferFigure runTransfer(Program& p, const TransferRow& row, const emulator::M
     f.received = p.meter.bytesReceived();
     if (!done)
         f.error = "did not finish";
-    else if (p.meter.timedOut() || !p.prompt.last.startsWith(QLatin1String("Complete")))
+    else if (p.meter.timedOut() || !completed(p))
         f.error = "failed: " + p.prompt.last.toStdString();
     else
         f.wall = *done;

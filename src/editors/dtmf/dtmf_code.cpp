@@ -79,12 +79,17 @@ CodeFault Check_Encode_Group(std::u32string_view text) {
     return CodeFault::None;
 }
 
+bool Types_Character(int key) {
+    constexpr int Del = 0x7F;
+    return key >= ' ' && key != Del;
+}
+
 CodeKey Code_Box_Key(std::u32string_view text, int key, bool ownId) {
     if (key == Key_Backspace)
         return {key, false};
     CodeKey r{key >= '0' && key <= '9' ? key : 0, false};
     if (Trim_Blanks(text).size() > static_cast<std::size_t>(Full_Box)) {
-        if (ownId)
+        if (ownId && Types_Character(key))
             r.clearText = true;
         else
             r.key = 0;
@@ -93,7 +98,7 @@ CodeKey Code_Box_Key(std::u32string_view text, int key, bool ownId) {
 }
 
 bool Encode_Box_Key_Clears(std::u32string_view text, int key) {
-    return key != Key_Backspace && text.size() > static_cast<std::size_t>(Full_Box);
+    return Types_Character(key) && text.size() > static_cast<std::size_t>(Full_Box);
 }
 
 std::vector<std::string> Dtmf_Time_Items() {

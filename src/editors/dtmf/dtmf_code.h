@@ -48,17 +48,23 @@ CodeFault Check_Encode_Group(std::u32string_view text);
 
 constexpr int Key_Backspace = 8;
 
+// Whether a key the KeyPress handler receives types a character. The control characters it also
+// receives (Backspace 8, Tab 9, Enter 13, Escape 27, the Ctrl+letter codes) type none.
+bool Types_Character(int key);
+
 // What a key typed into a code box does (the box's text before the key).
 struct CodeKey {
     int key = 0;            // the key as taken, 0 when refused
     bool clearText = false; // the box is emptied first (the own-ID box when full)
 };
 // Digits only; a full box (more than four characters, blanks trimmed) refuses every key but
-// Backspace, except the own-ID box, which empties itself so that a digit starts it afresh.
+// Backspace, except the own-ID box, which a key that types a character empties, so that a digit
+// starts it afresh. Enter, Escape and the like leave a full own-ID box as it is.
 CodeKey Code_Box_Key(std::u32string_view text, int key, bool ownId);
 
-// An encode box takes any key; a key other than Backspace typed into a text of five or more
-// characters (blanks counted) empties the box first.
+// An encode box takes any key; a key that types a character, typed into a text of five or more
+// characters (blanks counted), empties the box first. Backspace, Enter, Escape and the other
+// keys that type no character never empty it.
 bool Encode_Box_Key_Clears(std::u32string_view text, int key);
 
 // The tone on and off time lists: item i stands for 50 + 10 i ms, "50" .. "2000".

@@ -72,6 +72,7 @@ TEST(DtmfCode, EncodeGroupCheck) {
         EXPECT_EQ(Check_Encode_Group(c.text), c.fault) << std::string(c.text.begin(), c.text.end());
 }
 
+// Tab (9), Enter (13) and Escape (27) type no character: they never empty a full own-ID box.
 TEST(DtmfCode, CodeBoxKeys) {
     const struct {
         std::u32string text;
@@ -84,7 +85,8 @@ TEST(DtmfCode, CodeBoxKeys) {
         {U"12", '*', true, 0, false},        {U"12", 8, false, 8, false},
         {U"12345", '6', false, 0, false},    {U"12345", 8, false, 8, false},
         {U"12345", '6', true, '6', true},    {U"12345", 'A', true, 0, true},
-        {U"12345", 13, true, 0, true},       {U"12345", 8, true, 8, false},
+        {U"12345", 9, true, 0, false},       {U"12345", 13, true, 0, false},
+        {U"12345", 27, true, 0, false},      {U"12345", 8, true, 8, false},
         {U" 1234 ", '5', false, '5', false}, // blanks do not count towards a full box
     };
     for (const auto& c : cases) {
@@ -99,7 +101,9 @@ TEST(DtmfCode, EncodeBoxKeys) {
     EXPECT_FALSE(Encode_Box_Key_Clears(U"1234", 'x'));
     EXPECT_TRUE(Encode_Box_Key_Clears(U"12345", 'x'));
     EXPECT_TRUE(Encode_Box_Key_Clears(U"1234 ", '5')) << "blanks count";
-    EXPECT_FALSE(Encode_Box_Key_Clears(U"12345", 8));
+    // Backspace, Tab, Enter and Escape type no character.
+    for (int key : {8, 9, 13, 27})
+        EXPECT_FALSE(Encode_Box_Key_Clears(U"12345", key)) << key;
 }
 
 TEST(DtmfCode, TimeItemsRunFrom50To2000) {

@@ -195,6 +195,71 @@ TEST_F(DtmfWindowFocus, ActivationShowsTheBlockAsItIsNow) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Enter to confirm, Escape to back out and Tab to go on type no character: a full code stays as
+// it is, and the editor's next Write sends it byte for byte. A digit still starts it afresh.
+TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
+    const std::vector<int> group1 = {1,    2,    3,    4,    5,    0x12, 0x34, 0x56,
+                                     0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0,    7,    16};
+    std::copy(group1.begin(), group1.end(), radio.memory().begin() + 0x0B00);
+    put(radio.memory(), 0x0CAA, {9, 8, 7, 6, 5});
+    const auto radioBytes = [&](int address, int n) {
+        const auto& m = radio.memory();
+        return std::vector<int>(m.begin() + address, m.begin() + address + n);
+    };
+    const auto writeFromTheEditor = [&](frm_dtmf* w) {
+        boxes.shown.clear();
+        radio.memory()[0x0B00] = 0x0A; // the Write has to bring group 1 back
+        QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+        EXPECT_EQ(boxes.shown,
+                  std::vector<QString>{"Complete writing Signal parameters to the transceiver."});
+        ASSERT_TRUE(waitActive(*main));
+    };
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    ASSERT_TRUE(waitActive(*main));
+
+    const struct {
+        TextBox* box;
+        QString code;
+    } full[] = {{w->Text_tx_Encode[0], "12345"}, {w->Text_Ani, "98765"}};
+    for (const auto& f : full) {
+        SCOPED_TRACE(f.box->objectName().toStdString());
+        ASSERT_TRUE(focusInto(f.box));
+        ASSERT_EQ(f.box->Text(), f.code);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            press(key);
+            EXPECT_EQ(f.box->Text(), f.code) << QKeySequence(key).toString().toStdString();
+        }
+        EXPECT_TRUE(f.box->hasFocus());
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.box->hasFocus(); }));
+        EXPECT_EQ(f.box->Text(), f.code);
+    }
+    writeFromTheEditor(w);
+    EXPECT_EQ(radioBytes(0x0B00, 16), group1);
+    EXPECT_EQ(radioBytes(0x0CAA, 5), (std::vector<int>{9, 8, 7, 6, 5}));
+
+    // Group 1 gets a new code of one digit, the own ID one of three.
+    ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
+    type("7");
+    EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "7");
+    ASSERT_TRUE(focusInto(w->Text_Ani));
+    type("3");
+    EXPECT_EQ(w->Text_Ani->Text(), "3");
+    type("21");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->Text_Ani->Text(), "321");
+    writeFromTheEditor(w);
+    EXPECT_EQ(radioBytes(0x0B00, 16),
+              (std::vector<int>{7, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}));
+    EXPECT_EQ(radioBytes(0x0CAA, 5), (std::vector<int>{3, 2, 1, FF, FF}));
+}
+
 // What the user typed last goes with a write he starts from another window at once: leaving the
 // window leaves the box, as a tab would.
 TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {

@@ -159,7 +159,8 @@ TEST_F(DtmfWindow, OwnIdBoxTakesDigitsAndAFullBoxStartsAfresh) {
         {"x", "", {FF, FF, FF, FF, FF}}, // any other key into a full box leaves it empty
         {"9", "9", {9, FF, FF, FF, FF}},
         {"\b", "", {FF, FF, FF, FF, FF}},
-        {"12345\r", "", {FF, FF, FF, FF, FF}},
+        {"12345\r", "12345", {1, 2, 3, 4, 5}}, // Enter types nothing: the ID stays
+        {"6", "6", {6, FF, FF, FF, FF}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.keys);
