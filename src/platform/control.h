@@ -56,7 +56,6 @@ protected:
         edited_ = true;
         return true;
     }
-    bool filling() const { return filling_; }
 
 private:
     bool filling_ = false;

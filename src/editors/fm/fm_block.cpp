@@ -175,11 +175,6 @@ void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& ce
     }
 }
 
-void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits) {
-    const FmStage base = stage;
-    Save_FM_Row(stage, base, row, cells, RowEdits{}, limits, {true, true, true, true});
-}
-
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {
     int sum = 0;
     for (int i = 0; i < Freq_Digit_Count; ++i) {

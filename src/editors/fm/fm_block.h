@@ -97,9 +97,6 @@ StageRow packLimits(std::span<const Int16, Row_Bytes> base, const LimitTexts& li
 // from the same rows of `base`.
 void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& cells, RowEdits edits,
                  const LimitTexts& limits, const LimitEdits& limitEdits);
-// The same with every field changed, on the stage's own bytes: the row and the limits as the
-// cells and boxes give them, the radio's own limit bytes as they stand.
-void Save_FM_Row(FmStage& stage, int row, const FmCells& cells, const LimitTexts& limits);
 
 // The record of a channel as the grid shows it. Name bytes other than codes 33..127 drop out.
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record);

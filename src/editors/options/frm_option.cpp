@@ -19,8 +19,6 @@ namespace zepha {
 
 namespace {
 
-// The option file dialogs this window opens and closes with itself.
-
 void discardKey(int& key) {
     key = 0;
 }
@@ -750,15 +748,6 @@ void frm_option::Command_close_Click() {
         return;
     // No option file dialog stays open without its editor.
     link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu}, EditorLink::Dialogs::All);
-}
-
-bool frm_option::Limit_Field_Check(LimitField field, LimitTexts& texts) {
-    const LimitFault fault = Limit_Check(s_, field, texts);
-    if (fault == LimitFault::None)
-        return true;
-    prompt().MsgBox(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
-                    pick("Operate Prompt", "操作提示"));
-    return false;
 }
 
 // ---- Own transfer ----

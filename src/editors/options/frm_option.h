@@ -54,7 +54,6 @@ public:
 
     // The checks of the receive limit fields, which the window does not have: shows the
     // fault's message; true when the limit passed.
-    bool Limit_Field_Check(LimitField field, LimitTexts& texts);
 
     bool busy() const { return link_->busy(); }
 

@@ -87,25 +87,6 @@ bool countInRange(double v) {
 
 // --- Limits ---
 
-double limitValue(const std::string& t) {
-    return std::floor(Val(t));
-}
-std::string limitText(double v) {
-    return std::to_string(static_cast<long long>(v));
-}
-
-// A whole MHz limit as hundreds digit, then tens * 16 + units.
-void storeLimit(ProgramState& s, Int16 S::*hi, Int16 S::*lo, double v) {
-    const int mhz = static_cast<int>(std::clamp(v, 0.0, 999.0));
-    store(s, hi, mhz / 100);
-    store(s, lo, mhz / 10 % 10 * 16 + mhz % 10);
-}
-
-void storeRxLimits(ProgramState& s, const LimitTexts& t) {
-    storeLimit(s, &S::Opt_Offset_Rx_Lo_H, &S::Opt_Offset_Rx_Lo_L, limitValue(t.rxLow));
-    storeLimit(s, &S::Opt_Offset_Rx_Hi_H, &S::Opt_Offset_Rx_Hi_L, limitValue(t.rxHigh));
-}
-
 struct LimitMessage {
     LimitFault fault;
     const char* zh;
@@ -245,76 +226,6 @@ bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
         store(s, offset, digit);
     }
     return true;
-}
-
-bool Limit_Key_Accepted(std::string_view text, int key) {
-    if (key == Key_Backspace)
-        return true;
-    return isDigitKey(key) && charCount(text) < 3;
-}
-
-LimitFault Limit_Check(ProgramState& s, LimitField field, LimitTexts& t) {
-    const double rxLow = limitValue(t.rxLow);
-    const double rxHigh = limitValue(t.rxHigh);
-    const double txLow = limitValue(t.txLow);
-    const double txHigh = limitValue(t.txHigh);
-
-    LimitFault fault = LimitFault::None;
-    switch (field) {
-    case LimitField::Rx_Low:
-        if (rxLow < s.Freq_Low)
-            fault = LimitFault::Rx_Low_Below_Min;
-        else if (rxLow > rxHigh)
-            fault = LimitFault::Rx_Low_Above_Rx_High;
-        break;
-    case LimitField::Rx_High:
-        if (rxHigh > s.Freq_High - 1)
-            fault = LimitFault::Rx_High_Above_Max;
-        else if (rxHigh < rxLow)
-            fault = LimitFault::Rx_High_Below_Rx_Low;
-        break;
-    case LimitField::Tx_Low:
-        if (txLow > txHigh)
-            fault = LimitFault::Tx_Low_Above_Tx_High;
-        else if (txLow < rxLow)
-            fault = LimitFault::Tx_Low_Below_Rx_Low;
-        break;
-    case LimitField::Tx_High:
-        if (txHigh > rxHigh)
-            fault = LimitFault::Tx_High_Above_Rx_High;
-        else if (txHigh < txLow)
-            fault = LimitFault::Tx_High_Below_Tx_Low;
-        break;
-    }
-
-    const bool rxField = field == LimitField::Rx_Low || field == LimitField::Rx_High;
-    if (fault != LimitFault::None) {
-        if (rxField) {
-            t.rxLow = limitText(s.Freq_Low);
-            t.rxHigh = limitText(s.Freq_High - 1);
-        }
-        return fault;
-    }
-
-    if (field == LimitField::Rx_Low) {
-        double lo = txLow;
-        if (lo < rxLow) {
-            lo = rxLow;
-            t.txLow = limitText(lo);
-        }
-        if (txHigh < lo)
-            t.txHigh = limitText(lo);
-    } else if (field == LimitField::Rx_High) {
-        double hi = txHigh;
-        if (hi > rxHigh)
-            hi = rxHigh;
-        if (hi < txLow)
-            hi = txLow;
-        if (hi != txHigh)
-            t.txHigh = limitText(hi);
-    }
-    storeRxLimits(s, t);
-    return LimitFault::None;
 }
 
 const char* Limit_Fault_Text(LimitFault f, bool chinese) {

@@ -104,13 +104,6 @@ struct LimitTexts {
     std::string txHigh;
 };
 
-// Digits and backspace only, and only backspace once the field holds three characters.
-bool Limit_Key_Accepted(std::string_view text, int key);
-
-// Checks one field against Freq_Low, Freq_High - 1 and the other fields. A failed receive check
-// resets both receive texts to Freq_Low and Freq_High - 1. A passed check may pull the transmit
-// texts inside the receive range, then stores the receive limits in bytes 53..56.
-LimitFault Limit_Check(ProgramState& s, LimitField field, LimitTexts& texts);
 // The message of a fault; empty for None.
 const char* Limit_Fault_Text(LimitFault f, bool chinese);
 

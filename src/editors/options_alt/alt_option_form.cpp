@@ -707,13 +707,6 @@ ComboBox* AltOptionForm::optionList(AltList l) const {
     return nullptr;
 }
 
-CheckBox* AltOptionForm::optionCheck(AltCheck c) const {
-    for (const auto& [which, box] : optionChecks_)
-        if (which == c)
-            return box;
-    return nullptr;
-}
-
 void AltOptionForm::setDefaultList(ComboBox* combo, AltList l) {
     combo->Clear();
     QStringList items;

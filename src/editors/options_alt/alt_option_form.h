@@ -227,7 +227,6 @@ private:
     void placeWindow();
 
     ComboBox* optionList(alt::AltList l) const;
-    CheckBox* optionCheck(alt::AltCheck c) const;
     void setDefaultList(ComboBox* combo, alt::AltList l);
     void setDefaultSide(const VfoControls& v);
 

@@ -1,4 +1,5 @@
 #include "editors/fm/fm_block.h"
+#include "save_every_field.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.freq) + " / " + c.name);
         FmStage stage = emptyStage();
-        Save_FM_Row(stage, 3, {c.freq, c.name}, Limits_136_173_400_479);
+        saveEveryField(stage, 3, {c.freq, c.name}, Limits_136_173_400_479);
         EXPECT_EQ(rowOf(stage, 2), c.bytes);
         EXPECT_EQ(decodeRecord(record(c.bytes)), c.shown);
         // Only the row and the limits are written.
@@ -229,7 +230,7 @@ TEST(FmRecord, EveryTenthOfABroadcastMegahertzRoundTrips) {
     for (int tenths = 875; tenths <= 1080; ++tenths) {
         const std::string t = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
         FmStage stage = emptyStage();
-        Save_FM_Row(stage, 1, {t, "X"}, Limits_136_173_400_479);
+        saveEveryField(stage, 1, {t, "X"}, Limits_136_173_400_479);
         const FmCells back = decodeRecord(record(rowOf(stage, 0)));
         ASSERT_EQ(back.freq, t + "0000") << t;
         ASSERT_EQ(back.name, "X");
@@ -253,7 +254,7 @@ TEST(FmLimits, EncodeAndDecodeWholeMegahertz) {
     };
     for (const auto& c : cases) {
         FmStage stage = emptyStage();
-        Save_FM_Row(stage, 16, {"", ""}, c.boxes);
+        saveEveryField(stage, 16, {"", ""}, c.boxes);
         std::array<Int16, 12> got{};
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(stage(16, i), c.bytes[static_cast<std::size_t>(i)]) << "byte " << i;
@@ -270,7 +271,7 @@ TEST(FmLimits, EncodeAndDecodeWholeMegahertz) {
 
 TEST(FmLimits, StageRowTextShowsEachValueAfterABlank) {
     FmStage stage = emptyStage();
-    Save_FM_Row(stage, 2, {"88.90000", "CCTV1"}, Limits_136_173_400_479);
+    saveEveryField(stage, 2, {"88.90000", "CCTV1"}, Limits_136_173_400_479);
     EXPECT_EQ(stageRowText(stage, 1), " 0 8 8 9 0 0 0 0 255 67 67 84 86 49 255 255");
 }
 

@@ -1,4 +1,5 @@
 #include "editors/fm/fm_link.h"
+#include "save_every_field.h"
 
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
@@ -256,10 +257,10 @@ protected:
         std::filesystem::create_directories(dir);
         path = (dir / "fm.adj").string();
         stage = emptyStage();
-        Save_FM_Row(stage, 1, {"88.90000", "CCTV1"},
-                    {"136.00000", "173.00000", "400.00000", "479.00000"});
-        Save_FM_Row(stage, 16, {"105.90000", "CCTV9"},
-                    {"136.00000", "173.00000", "400.00000", "479.00000"});
+        saveEveryField(stage, 1, {"88.90000", "CCTV1"},
+                       {"136.00000", "173.00000", "400.00000", "479.00000"});
+        saveEveryField(stage, 16, {"105.90000", "CCTV9"},
+                       {"136.00000", "173.00000", "400.00000", "479.00000"});
         stage(16, 12) = 0x5A;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

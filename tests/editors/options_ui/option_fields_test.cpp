@@ -234,20 +234,5 @@ TEST_F(OptionFields, OptionEditsWriteTheirOwnByteOnly) {
     EXPECT_EQ(opt(42), 0x8F);
 }
 
-TEST_F(OptionFields, LimitChecksReportTheirFault) {
-    LimitTexts t{"390", "470", "400", "470"};
-    EXPECT_FALSE(w->Limit_Field_Check(LimitField::Rx_Low, t));
-    EXPECT_EQ(prompts.shown(),
-              (std::vector<Prompt>{{"Receive frequency of lower limit can't less than the lowest "
-                                    "of work frequency. ",
-                                    "Operate Prompt", PromptIcon::Warning}}));
-    prompts.clear();
-    t = {"410", "460", "400", "470"};
-    EXPECT_TRUE(w->Limit_Field_Check(LimitField::Rx_Low, t));
-    EXPECT_EQ(prompts.shown(), std::vector<Prompt>{});
-    EXPECT_EQ((std::vector<int>{opt(53), opt(54), opt(55), opt(56)}),
-              (std::vector<int>{4, 0x10, 4, 0x60}));
-}
-
 } // namespace
 } // namespace zepha::test
