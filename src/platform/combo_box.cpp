@@ -124,8 +124,8 @@ void ComboBox::userPicked(int index) {
     if (index == listIndex_) {
         // Picking the item a list shows for data makes it the user's: it stands no longer for
         // bytes it could only stand in for (an item beyond the list shows as its last). A list
-        // that holds the user's choice already has nothing new to run.
-        if (index < 0 || edited())
+        // that shows no data has nothing new to run.
+        if (index < 0 || !holdsData())
             return;
         markUserChange();
         if (Click)

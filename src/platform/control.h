@@ -23,43 +23,57 @@ protected:
     ~FocusEvents() = default;
 };
 
-// Whether what a control shows is still what data gave it. A window fills its controls from a
-// read, a file or the image with the control's fill(): that runs none of the control's handlers
-// and leaves the control unedited. Any other change of its value, by the user or by code acting
-// on the user's change, makes it edited until it is filled again; so is a control never filled
-// (what it shows is the window's own, not data). A window stores only what was edited, so that
-// showing a value never changes the bytes it came from; and the form runs no LostFocus of an
-// unedited control (nothing to check or keep).
+// What a control shows: nothing from data yet (what the window put there of its own: a default,
+// a placeholder, or nothing), a value from data (a read, a file, the image), or the user's own
+// change. A window fills its controls from data with the control's fill(): that runs none of the
+// control's handlers and leaves the control holding data. Any other change of its value, by the
+// user or by code acting on the user's change, makes it the user's until it is filled again; so
+// do a deliberate pick of the item a list shows and what Default and Clear set
+// (markUserChange). A window stores only what does not hold data, so that showing a value never
+// changes the bytes it came from; and the form runs no LostFocus of a control that holds data
+// (nothing to check or keep).
+enum class Shows { NoData, Data, UsersChange };
+
 class FillState {
 public:
-    bool edited() const { return edited_; }
+    Shows shows() const { return shows_; }
+    // The user changed it since it was last filled.
+    bool edited() const { return shows_ == Shows::UsersChange; }
+    // It shows what data gave it.
+    bool holdsData() const { return shows_ == Shows::Data; }
+    // Nothing was filled into it since the window opened.
+    bool holdsNoData() const { return shows_ == Shows::NoData; }
     // The value shown is the user's own choice from now on, also when it was shown already: a
     // deliberate pick of the item a list shows, or what Default and Clear set. Runs no handler.
-    void markUserChange() { edited_ = true; }
+    void markUserChange() { shows_ = Shows::UsersChange; }
 
 protected:
     FillState() = default;
     ~FillState() = default;
 
-    // Runs set as a fill: the control's handlers stay silent and it ends unedited.
-    template <class Set> void asFill(Set&& set) {
-        const bool was = filling_;
-        filling_ = true;
-        set();
-        filling_ = was;
-        edited_ = false;
-    }
-    // For every change of the value: true when it is an edit and the handlers are to run.
+    // Runs set as a fill: the control's handlers stay silent and it ends holding data.
+    template <class Set> void asFill(Set&& set) { quietly(set, Shows::Data); }
+    // Runs set as a show of the window's own that is no data: silent, and it holds no data.
+    template <class Set> void asNoData(Set&& set) { quietly(set, Shows::NoData); }
+    // For every change of the value: true when it is the user's and the handlers are to run.
     bool noteChange() {
         if (filling_)
             return false;
-        edited_ = true;
+        shows_ = Shows::UsersChange;
         return true;
     }
 
 private:
+    template <class Set> void quietly(Set& set, Shows after) {
+        const bool was = filling_;
+        filling_ = true;
+        set();
+        filling_ = was;
+        shows_ = after;
+    }
+
     bool filling_ = false;
-    bool edited_ = true;
+    Shows shows_ = Shows::NoData;
 };
 
 // A Qt widget that carries its program name as its object name (so tests and code find it by

@@ -28,7 +28,7 @@ void runFocusHandler(QWidget* control, std::function<void()> FocusEvents::*which
     // Leaving a control that still shows what data gave it checks and stores nothing.
     if (which == &FocusEvents::LostFocus) {
         if (const auto* shown = dynamic_cast<const FillState*>(control);
-            shown != nullptr && !shown->edited())
+            shown != nullptr && shown->holdsData())
             return;
     }
     // A copy, so that a handler may replace itself.

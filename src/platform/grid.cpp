@@ -275,7 +275,33 @@ QString Grid::TextMatrix(int row, int col) const {
     return item != nullptr ? item->text() : QString();
 }
 
+namespace {
+// Where a cell keeps what it shows (see Shows).
+constexpr int Shows_Role = Qt::UserRole + 1;
+} // namespace
+
+Shows Grid::cellShows(int row, int col) const {
+    if (!validCell(row, col) || row < fixedRows_ || col < fixedCols_)
+        return Shows::NoData;
+    const QTableWidgetItem* cell = item(row - fixedRows_, col - fixedCols_);
+    return cell != nullptr ? static_cast<Shows>(cell->data(Shows_Role).toInt()) : Shows::NoData;
+}
+
+void Grid::setCellShows(int row, int col, Shows shows) {
+    if (!validCell(row, col) || row < fixedRows_ || col < fixedCols_)
+        return;
+    if (item(row - fixedRows_, col - fixedCols_) == nullptr)
+        setItem(row - fixedRows_, col - fixedCols_, makeItem(col, QString()));
+    item(row - fixedRows_, col - fixedCols_)->setData(Shows_Role, static_cast<int>(shows));
+}
+
+void Grid::fillTextMatrix(int row, int col, const QString& text) {
+    setTextMatrix(row, col, text);
+    setCellShows(row, col, Shows::Data);
+}
+
 void Grid::setTextMatrix(int row, int col, const QString& text) {
+    setCellShows(row, col, Shows::UsersChange);
     if (!validCell(row, col))
         return;
     if (row < fixedRows_ && col < fixedCols_) {

@@ -65,7 +65,14 @@ public:
     void setText(const QString& text) { setTextMatrix(row_, col_, text); }
     // Any cell's text, fixed cells included; empty outside the grid.
     QString TextMatrix(int row, int col) const;
+    // A cell's text set by code acting on the user's change: the cell is the user's (see Shows).
     void setTextMatrix(int row, int col, const QString& text);
+    // A cell's text from data: the cell holds data until code sets it again. A cell never filled
+    // holds no data. Title cells hold none either way.
+    void fillTextMatrix(int row, int col, const QString& text);
+    Shows cellShows(int row, int col) const;
+    // What a cell shows, its text left as it is: the user's mark of Default and Clear, say.
+    void setCellShows(int row, int col, Shows shows);
 
     // Sizes and places in twips. The cell values are the current cell's, measured from the
     // grid's top left corner.

@@ -23,7 +23,7 @@ namespace {
 // One kind of control, driven the same way for every case.
 struct Driven {
     std::unique_ptr<QWidget> holder;
-    const FillState* state = nullptr;
+    FillState* state = nullptr;
     std::function<void()> fillOne;  // fills the value "1" (or its kind's equivalent)
     std::function<void()> fillTwo;  // fills another value
     std::function<void()> userEdit; // the user changes the value
@@ -99,25 +99,31 @@ class FillStateTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(FillStateTest, AFillRunsNoHandlerAndOnlyAChangeAfterItIsAnEdit) {
     const std::unique_ptr<Driven> d = GetParam().make();
-    // What it shows before any fill is the window's own.
-    EXPECT_TRUE(d->state->edited());
+    // What it shows before any fill is the window's own: no data, and not the user's.
+    EXPECT_EQ(d->state->shows(), Shows::NoData);
 
     d->fillOne();
     EXPECT_EQ(d->handlerRuns, 0);
-    EXPECT_FALSE(d->state->edited());
+    EXPECT_EQ(d->state->shows(), Shows::Data);
 
     d->userEdit();
     EXPECT_GE(d->handlerRuns, 1);
-    EXPECT_TRUE(d->state->edited());
+    EXPECT_EQ(d->state->shows(), Shows::UsersChange);
 
     // Filled again, also with the value it shows already: the data's again.
     const int runs = d->handlerRuns;
     d->fillTwo();
     d->fillTwo();
     EXPECT_EQ(d->handlerRuns, runs);
-    EXPECT_FALSE(d->state->edited());
+    EXPECT_EQ(d->state->shows(), Shows::Data);
 
     d->codeSet();
+    EXPECT_EQ(d->handlerRuns, runs + 1);
+    EXPECT_EQ(d->state->shows(), Shows::UsersChange);
+
+    // The user's mark, on a value shown as data: his, and nothing runs.
+    d->fillTwo();
+    d->state->markUserChange();
     EXPECT_EQ(d->handlerRuns, runs + 1);
     EXPECT_TRUE(d->state->edited());
 }

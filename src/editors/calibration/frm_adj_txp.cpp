@@ -475,7 +475,7 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
     }
     // This box alone reaches the block, and only with a limit its check accepts: the fallback of
     // a refused entry too.
-    if (box->edited() && check() == LimitFault::None)
+    if (!box->holdsData() && check() == LimitFault::None)
         Store_Limit(s_.Adj_Data, band, upper, box->Text().toStdString());
 }
 

@@ -825,16 +825,16 @@ FiveToneData frm_5tone::data() const {
         d.encTimes[i] = delays[i]->ListIndex();
     d.edited = cellsEdited_;
     for (std::size_t i = 0; i < delays.size(); ++i)
-        d.edited.encTimes[i] = delays[i]->edited();
+        d.edited.encTimes[i] = !delays[i]->holdsData();
     d.Dec_Action_Table = Dec_Action_Table_;
     d.resetTime = Combo_Dec_Res_Time->ListIndex();
     d.backTime = Combo_Dec_Back_Time->ListIndex();
     d.back = Check_Dec_back->Value();
     d.bcl = Check_Dec_Bcl->Value();
-    d.edited.resetTime = Combo_Dec_Res_Time->edited();
-    d.edited.backTime = Combo_Dec_Back_Time->edited();
-    d.edited.back = Check_Dec_back->edited();
-    d.edited.bcl = Check_Dec_Bcl->edited();
+    d.edited.resetTime = !Combo_Dec_Res_Time->holdsData();
+    d.edited.backTime = !Combo_Dec_Back_Time->holdsData();
+    d.edited.back = !Check_Dec_back->holdsData();
+    d.edited.bcl = !Check_Dec_Bcl->holdsData();
     return d;
 }
 

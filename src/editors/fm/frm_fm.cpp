@@ -416,7 +416,7 @@ fm::LimitTexts frm_FM::limitTexts() const {
 fm::LimitEdits frm_FM::limitEdits() const {
     fm::LimitEdits e{};
     for (LimitBox box : All_Boxes)
-        e[static_cast<std::size_t>(box)] = limitBox(box)->edited();
+        e[static_cast<std::size_t>(box)] = !limitBox(box)->holdsData();
     return e;
 }
 

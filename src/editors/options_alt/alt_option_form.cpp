@@ -844,39 +844,39 @@ alt::OptionValues AltOptionForm::optionValues() const {
     alt::OptionEdits& e = o.edits;
     for (const auto& [l, c] : optionLists_) {
         o.list(l) = c->ListIndex();
-        e.list(l) = c->edited();
+        e.list(l) = !c->holdsData();
     }
     for (const auto& [c, box] : optionChecks_) {
         o.check(c) = box->Value();
-        e.check(c) = box->edited();
+        e.check(c) = !box->holdsData();
     }
     o.freqMode = Option_freq->Value();
     o.channMode = Option_chann->Value();
-    e.workMode = Option_freq->edited() || Option_chann->edited();
+    e.workMode = !Option_freq->holdsData() || !Option_chann->holdsData();
     o.bandA = Option_band_a->Value();
     o.bandB = Option_band_b->Value();
-    e.band = Option_band_a->edited() || Option_band_b->edited();
+    e.band = !Option_band_a->holdsData() || !Option_band_b->holdsData();
     o.channTotal = Text_chann_total->Text().toStdString();
-    e.channTotal = Text_chann_total->edited();
+    e.channTotal = !Text_chann_total->holdsData();
     o.pwd = Text_menu_pwd->Text().toStdString();
-    e.pwd = Text_menu_pwd->edited();
+    e.pwd = !Text_menu_pwd->holdsData();
     const LimitTexts t = limitTexts();
     o.rxLow = t.rxLow;
     o.rxHigh = t.rxHigh;
     o.txLow = t.txLow;
     o.txHigh = t.txHigh;
-    e.limits = {Text_pvfo_d0->edited(), Text_pvfo_d1->edited(), Text_pvfo_t0->edited(),
-                Text_pvfo_t1->edited()};
+    e.limits = {!Text_pvfo_d0->holdsData(), !Text_pvfo_d1->holdsData(), !Text_pvfo_t0->holdsData(),
+                !Text_pvfo_t1->holdsData()};
     return o;
 }
 
 alt::VfoValues AltOptionForm::sideValues(const VfoControls& v) const {
     alt::VfoValues values;
     values.freq = v.freq->Text().toStdString();
-    values.edits.freq = v.freq->edited();
+    values.edits.freq = !v.freq->holdsData();
     for (const auto& [l, c] : v.lists) {
         values.list(l) = c->ListIndex();
-        values.edits.list(l) = c->edited();
+        values.edits.list(l) = !c->holdsData();
     }
     values.offsetText = v.list(AltList::Offset)->Text().toStdString();
     values.rxToneText = v.list(AltList::Rx_Tone)->Text().toStdString();
@@ -916,7 +916,7 @@ void AltOptionForm::Form_Activate() {
     // sends. A count from a read or a file stays shown as it came, since that is what a write
     // sends back: the box never shows one count while a write sends another.
     const QString count = QString::number(s_.Chann_Total);
-    if (Text_chann_total->edited() && Text_chann_total->Text() != count)
+    if (!Text_chann_total->holdsData() && Text_chann_total->Text() != count)
         Text_chann_total->setText(count);
 }
 

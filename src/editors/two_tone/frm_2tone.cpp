@@ -453,11 +453,11 @@ TwoToneData frm_2tone::data() const {
     d.edited = cellsEdited_;
     for (std::size_t i = 0; i < times.size(); ++i) {
         d.encTimes[i] = times[i]->ListIndex();
-        d.edited.encTimes[i] = times[i]->edited();
+        d.edited.encTimes[i] = !times[i]->holdsData();
     }
     d.Dec_Tone_Table = Dec_Tone_Table_;
     d.resetTime = Combo_Dec_Res_Time->ListIndex();
-    d.edited.resetTime = Combo_Dec_Res_Time->edited();
+    d.edited.resetTime = !Combo_Dec_Res_Time->holdsData();
     return d;
 }
 

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/grid.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zepha {
+
+// What a list shows: an item, or with no item (-1) a text of its own (a tone the list lacks).
+struct ListShows {
+    int item = -1;
+    QString text;
+
+    bool operator==(const ListShows&) const = default;
+};
+
+// What a pack does with a control that holds no data (nothing was read or loaded since the
+// window opened, so it shows the window's own value): store what it shows, so that a write with
+// nothing read writes what the window shows; or leave its field as the pack found it.
+enum class NoDataRule { StoreShown, KeepField };
+
+// A window's controls, each bound once to the field it shows, in one table. The table drives the
+// show (every control filled from data: no handler runs, nothing is stored), the store of one
+// control (its value into its field), and the pack (every control the user changed stored into
+// fields that hold the bytes last read or loaded; a control that holds no data as the rule
+// says). What a control shows stays with the control (see Shows); the table keeps no second
+// record of it. Source is what a show reads, Sink what a store writes.
+template <class Source, class Sink = Source> class Bindings {
+public:
+    template <class V> using Show = std::function<V(const Source&)>;
+    template <class V> using Store = std::function<void(Sink&, const V&)>;
+
+    void bind(ComboBox* list, Show<ListShows> show, Store<ListShows> store) {
+        add(
+            list, [list, show](const Source& from) { fillList(list, show(from)); },
+            [list, store](Sink& into) {
+                store(into, {list->ListIndex(), list->Text()});
+            },
+            [list] { return list->shows(); });
+    }
+    // A list that shows an item only.
+    void bindItem(ComboBox* list, Show<int> show, Store<int> store) {
+        add(
+            list, [list, show](const Source& from) { list->fill(show(from)); },
+            [list, store](Sink& into) { store(into, list->ListIndex()); },
+            [list] { return list->shows(); });
+    }
+    void bind(TextBox* box, Show<QString> show, Store<QString> store) {
+        add(
+            box, [box, show](const Source& from) { box->fill(show(from)); },
+            [box, store](Sink& into) { store(into, box->Text()); }, [box] { return box->shows(); });
+    }
+    void bind(CheckBox* box, Show<int> show, Store<int> store) {
+        add(
+            box, [box, show](const Source& from) { box->fill(show(from)); },
+            [box, store](Sink& into) { store(into, box->Value()); },
+            [box] { return box->shows(); });
+    }
+    // One button of a group: it shows whether the field holds its value, and stores its value
+    // when it is the one selected.
+    void bind(OptionButton* button, Show<bool> show, Store<bool> store) {
+        add(
+            button,
+            [button, show](const Source& from) {
+                if (show(from))
+                    button->fill(true);
+            },
+            [button, store](Sink& into) { store(into, button->Value()); },
+            [button] { return button->shows(); });
+    }
+    // Cells rows x cols of a grid, each a field of its own: show(from, r, c) gives a cell's text,
+    // store(into, r, c, text) stores it.
+    void bindCells(Grid* grid, std::pair<int, int> rows, std::pair<int, int> cols,
+                   std::function<QString(const Source&, int, int)> show,
+                   std::function<void(Sink&, int, int, const QString&)> store) {
+        for (int r = rows.first; r <= rows.second; ++r)
+            for (int c = cols.first; c <= cols.second; ++c)
+                add(
+                    grid,
+                    [grid, show, r, c](const Source& from) {
+                        grid->fillTextMatrix(r, c, show(from, r, c));
+                    },
+                    [grid, store, r, c](Sink& into) { store(into, r, c, grid->TextMatrix(r, c)); },
+                    [grid, r, c] { return grid->cellShows(r, c); });
+    }
+
+    // Every bound control filled from `from`, in the order bound.
+    void show(const Source& from) const {
+        for (const Row& row : rows_)
+            row.show(from);
+    }
+    // The value of the control (every cell of a grid) into its field.
+    void store(const QWidget* control, Sink& into) const {
+        for (const Row& row : rows_)
+            if (row.control == control)
+                row.store(into);
+    }
+    // Every control the user changed into its field, and each that holds no data as the rule
+    // says; the other fields stay as `into` holds them.
+    void pack(Sink& into, NoDataRule noData) const {
+        for (const Row& row : rows_) {
+            const Shows shows = row.shows();
+            if (shows == Shows::UsersChange ||
+                (shows == Shows::NoData && noData == NoDataRule::StoreShown))
+                row.store(into);
+        }
+    }
+
+    bool isBound(const QWidget* control) const {
+        return std::any_of(rows_.begin(), rows_.end(),
+                           [control](const Row& row) { return row.control == control; });
+    }
+    // The bound controls, each once, in the order bound.
+    std::vector<QWidget*> controls() const {
+        std::vector<QWidget*> out;
+        for (const Row& row : rows_)
+            if (std::find(out.begin(), out.end(), row.control) == out.end())
+                out.push_back(row.control);
+        return out;
+    }
+
+private:
+    struct Row {
+        QWidget* control;
+        std::function<void(const Source&)> show;
+        std::function<void(Sink&)> store;
+        std::function<Shows()> shows;
+    };
+
+    static void fillList(ComboBox* list, const ListShows& shown) {
+        if (shown.item >= 0)
+            list->fill(shown.item);
+        else
+            list->fillText(shown.text);
+    }
+
+    void add(QWidget* control, std::function<void(const Source&)> show,
+             std::function<void(Sink&)> store, std::function<Shows()> shows) {
+        rows_.push_back({control, std::move(show), std::move(store), std::move(shows)});
+    }
+
+    std::vector<Row> rows_;
+};
+
+} // namespace zepha

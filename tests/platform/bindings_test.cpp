@@ -1,0 +1,144 @@
+// A window's table of controls bound to their fields: a show fills them all and stores nothing,
+// a pack stores what the user changed (and what holds no data, as the window's rule says), and
+// nothing else.
+#include "platform/bindings.h"
+#include "platform/frame.h"
+
+#include "support/qt_test.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace zepha {
+namespace {
+
+// The fields of a small record, as a codec would give and take them.
+struct Record {
+    int channel = 0;   // a list item
+    std::string name;  // a text
+    int beep = 0;      // a check box
+    bool wide = false; // the pair Option_wide / Option_narrow
+    std::array<std::array<std::string, 2>, 2> cells{};
+};
+
+class BindingsTest : public ::testing::Test {
+protected:
+    BindingsTest() {
+        list.AddItems({"1", "2", "3"});
+        grid.setRows(3);
+        grid.setCols(3);
+        b.bindItem(
+            &list, [](const Record& r) { return r.channel; },
+            [](Record& r, const int& v) { r.channel = v; });
+        b.bind(
+            &box, [](const Record& r) { return QString::fromStdString(r.name); },
+            [](Record& r, const QString& v) { r.name = v.toStdString(); });
+        b.bind(
+            &check, [](const Record& r) { return r.beep; },
+            [](Record& r, const int& v) { r.beep = v; });
+        b.bind(
+            &wide, [](const Record& r) { return r.wide; },
+            [](Record& r, const bool& on) {
+                if (on)
+                    r.wide = true;
+            });
+        b.bind(
+            &narrow, [](const Record& r) { return !r.wide; },
+            [](Record& r, const bool& on) {
+                if (on)
+                    r.wide = false;
+            });
+        b.bindCells(
+            &grid, {1, 2}, {1, 2},
+            [](const Record& r, int row, int col) {
+                return QString::fromStdString(r.cells[std::size_t(row - 1)][std::size_t(col - 1)]);
+            },
+            [](Record& r, int row, int col, const QString& v) {
+                r.cells[std::size_t(row - 1)][std::size_t(col - 1)] = v.toStdString();
+            });
+    }
+
+    ComboBox list{"Combo_chann", nullptr, ComboStyle::DropdownList};
+    TextBox box{"Text_name"};
+    CheckBox check{"Check_Beep"};
+    Frame frame{"Frame_wn"};
+    OptionButton wide{"Option_wide", &frame};
+    OptionButton narrow{"Option_narrow", &frame};
+    Grid grid{"MSF_Cells"};
+    Bindings<Record> b;
+};
+
+const Record Read = {2, "HOME", 1, false, {{{"a", "b"}, {"c", "d"}}}};
+
+TEST_F(BindingsTest, AShowFillsEveryControlAndAPackOfNothingChangedKeepsEveryField) {
+    b.show(Read);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(box.Text(), "HOME");
+    EXPECT_EQ(check.Value(), 1);
+    EXPECT_TRUE(narrow.Value());
+    EXPECT_EQ(grid.TextMatrix(2, 1), "c");
+    for (QWidget* w : b.controls())
+        EXPECT_TRUE(b.isBound(w));
+    EXPECT_FALSE(list.edited() || box.edited() || check.edited() || wide.edited());
+    EXPECT_EQ(grid.cellShows(1, 1), Shows::Data);
+
+    // The base a pack starts from may hold other bytes: they stay, as every field does.
+    Record base = {7, "BASE", 0, true, {{{"w", "x"}, {"y", "z"}}}};
+    const Record before = base;
+    for (NoDataRule rule : {NoDataRule::StoreShown, NoDataRule::KeepField}) {
+        b.pack(base, rule);
+        EXPECT_EQ(base.channel, before.channel);
+        EXPECT_EQ(base.name, before.name);
+        EXPECT_EQ(base.cells, before.cells);
+    }
+}
+
+TEST_F(BindingsTest, APackStoresWhatTheUserChangedAndNothingElse) {
+    b.show(Read);
+    box.setText("WORK");
+    wide.setValue(true);
+    grid.setTextMatrix(1, 2, "B");
+
+    Record packed = Read;
+    packed.channel = 9; // a byte the list stood in for: not changed by the user, so it stays
+    b.pack(packed, NoDataRule::KeepField);
+    EXPECT_EQ(packed.channel, 9);
+    EXPECT_EQ(packed.name, "WORK");
+    EXPECT_TRUE(packed.wide);
+    EXPECT_EQ(packed.cells[0][1], "B");
+    EXPECT_EQ(packed.cells[0][0], "a");
+
+    // One control alone into its field.
+    Record one = Read;
+    b.store(&box, one);
+    EXPECT_EQ(one.name, "WORK");
+    EXPECT_EQ(one.channel, Read.channel);
+}
+
+// A window with nothing read: what its controls show is its own. The window's rule says whether
+// a pack writes it.
+TEST_F(BindingsTest, ControlsThatHoldNoDataFollowTheWindowsRule) {
+    list.setListIndex(1);
+    list.fill(1); // data ...
+    box.setText("OWN");
+    box.fill(QString());
+    // ... but the check box, the buttons and the cells were never filled.
+    Record kept = Read;
+    b.pack(kept, NoDataRule::KeepField);
+    EXPECT_EQ(kept.beep, Read.beep);
+    EXPECT_EQ(kept.cells, Read.cells);
+
+    Record shown = Read;
+    b.pack(shown, NoDataRule::StoreShown);
+    EXPECT_EQ(shown.beep, 0);
+    EXPECT_EQ(shown.cells[1][1], "");
+    EXPECT_EQ(shown.channel, Read.channel) << "the list holds data";
+    EXPECT_EQ(shown.name, Read.name) << "the box holds data";
+}
+
+} // namespace
+} // namespace zepha
