@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,13 @@ public:
     void show(const Source& from) const {
         for (const Row& row : rows_)
             row.show(from);
+    }
+    // The controls named filled from `from`, the others left as they are: a part of the window
+    // that shows another record (the current code's, say).
+    void showOnly(const Source& from, std::initializer_list<const QWidget*> controls) const {
+        for (const Row& row : rows_)
+            if (std::find(controls.begin(), controls.end(), row.control) != controls.end())
+                row.show(from);
     }
     // The value of the control (every cell of a grid) into its field.
     void store(const QWidget* control, Sink& into) const {

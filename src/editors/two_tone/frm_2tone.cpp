@@ -49,6 +49,8 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
     layOut();
     wireHandlers();
 
+    bindFields();
+
     tones::SignalEditor::Hooks hooks;
     // Every edit of this window is taken or dropped when its cell is left: the pack always runs.
     hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
@@ -56,30 +58,29 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
         return tones::stageValues(Tone2_Stage);
     };
     hooks.unpackStage = [this](const std::vector<Int16>& values) {
-        tones::setStage(base_, values);
-        tones::setStage(Tone2_Stage, values);
         const int rows = static_cast<int>(values.size()) / Tone2Stage::cols;
         if (rows < Stage_Rows) {
             // An older file gives the first encode codes only: they show, and everything else
-            // stays as the window shows it. An edit open over one of them would come back over it.
+            // stays as the window holds it, which the pack from now on starts from. An edit open
+            // over one of them would come back over it.
             if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= rows)
                 MSF_Encode->discardOverlay();
-            TwoToneData d = data();
-            Unpack_Stage(s_, base_, d, rows);
-            show(d);
+            base_ = packed();
+            tones::setStage(base_, values);
+            Tone2_Stage = base_;
+            showFields();
             return;
         }
-        TwoToneData d;
-        Unpack_Stage(s_, base_, d);
-        unpacked(d);
+        tones::setStage(base_, values);
+        Tone2_Stage = base_;
+        unpacked();
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
         // The rows read are the base of every later pack: what the window does not show, or
         // cannot show as it is, goes back with a Write as it came.
-        TwoToneData d;
-        Unpack_Rx(s_, replies, base_, d);
+        base_ = Rows_From_Replies(s_, replies);
         Tone2_Stage = base_;
-        unpacked(d);
+        unpacked();
     };
     link_ = std::make_unique<tones::SignalEditor>(
         *this, main_, tones::SignalArea{Base_Address, Read_Blocks, Base_Address, Stage_Rows},
@@ -135,6 +136,7 @@ void frm_2tone::buildControls() {
     Timer4 = new TimerControl("Timer4", this);
 
     toneBoxes_ = {Text_A, Text_B, Text_C, Text_D};
+    encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
     Text_Encode->hide();
     Combo_Decode->hide();
 
@@ -329,8 +331,6 @@ void frm_2tone::commitEncode(int row, int col) {
         const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
         if (e.result == ToneEntry::Result::Store) {
             MSF_Encode->setTextMatrix(row, col, qs(e.text));
-            cellsEdited_.enc[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] =
-                true;
         } else if (e.result == ToneEntry::Result::Range_Fault) {
             rangeMessage();
         }
@@ -344,7 +344,6 @@ void frm_2tone::MSF_Encode_DblClick() {
         return;
     MSF_Encode->setTextMatrix(r, 1, QString());
     MSF_Encode->setTextMatrix(r, 2, QString());
-    cellsEdited_.enc[static_cast<std::size_t>(r - 1)].fill(true);
 }
 
 void frm_2tone::Edit_Dec_Cell() {
@@ -375,9 +374,7 @@ void frm_2tone::Edit_Dec_Cell() {
 void frm_2tone::commitDecode(int row, int col) {
     if (!Combo_Decode->edited() || Combo_Decode->ListIndex() < 0)
         return;
-    auto& edited = cellsEdited_.dec[static_cast<std::size_t>(row - 1)];
     MSF_Decode->setTextMatrix(row, col, Combo_Decode->Text());
-    edited[static_cast<std::size_t>(col - 1)] = true;
     // A response or an alert needs the entry's tone pair.
     if (decField(col) != DecField::Pair &&
         MSF_Decode->TextMatrix(row, pairColumn(col)).trimmed().isEmpty())
@@ -390,7 +387,6 @@ void frm_2tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c <= Dec_Cols; ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
-    cellsEdited_.dec[static_cast<std::size_t>(r - 1)].fill(true);
     for (int c = 0; c < 16; ++c)
         Dec_Tone_Table_(r - 1, c) = 0;
     Show_Dec_Tones(r - 1);
@@ -407,13 +403,14 @@ void frm_2tone::toneBoxLeft(int i) {
         box->setFocus();
     }
     // The box's own tone and period; the other boxes keep theirs as they are.
-    two_tone::Store_Dec_Tone(Dec_Tone_Table_, Cur_Dec_Code_, i, ss(box->Text()), s_.Tone2_Ratio);
+    Tone2Stage scratch = base_;
+    Sink into{scratch, Dec_Tone_Table_, Cur_Dec_Code_, s_.Tone2_Ratio};
+    fields_.store(box, into);
 }
 
 void frm_2tone::Show_Dec_Tones(int code) {
-    const std::array<std::string, 4> boxes = two_tone::Show_Dec_Tones(Dec_Tone_Table_, code);
-    for (std::size_t i = 0; i < 4; ++i)
-        toneBoxes_[i]->fill(qs(boxes[i]));
+    Cur_Dec_Code_ = code;
+    fields_.showOnly(view(), {Text_A, Text_B, Text_C, Text_D});
 }
 
 void frm_2tone::Command_def_Click() {
@@ -429,9 +426,22 @@ void frm_2tone::Default_2tone() {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    TwoToneData d = data();
-    two_tone::Default_2tone(s_, d);
-    show(d);
+    // The defaults are the user's change of every field they set; codes without one keep theirs.
+    const TwoToneDefaults d = two_tone::Default_2tone(s_);
+    for (const auto& [code, cells] : d.enc)
+        for (int t = 0; t < 2; ++t)
+            MSF_Encode->setTextMatrix(code + 1, t + 1, qs(cells[static_cast<std::size_t>(t)]));
+    for (const auto& [code, cells] : d.dec)
+        for (int c = 1; c <= Dec_Cols; ++c)
+            MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
+    auto choose = [](ComboBox* list, int index) {
+        list->setListIndex(index);
+        list->markUserChange();
+    };
+    for (std::size_t i = 0; i < encTimes_.size(); ++i)
+        choose(encTimes_[i], d.encTimes[i]);
+    Dec_Tone_Table_ = d.tones;
+    choose(Combo_Dec_Res_Time, d.resetTime);
     // The boxes show the current code's tones, so that leaving one stores what it shows.
     Show_Dec_Tones(Cur_Dec_Code_);
     ProgressBar1->hide();
@@ -439,68 +449,70 @@ void frm_2tone::Default_2tone() {
 
 // ---- Data ----
 
-TwoToneData frm_2tone::data() const {
-    TwoToneData d;
-    for (int n = 0; n < Codes; ++n) {
-        for (int c = 0; c < 2; ++c)
-            d.enc[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] =
-                ss(MSF_Encode->TextMatrix(n + 1, c + 1));
-        for (int c = 0; c < Dec_Cols; ++c)
-            d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] =
-                ss(MSF_Decode->TextMatrix(n + 1, c + 1));
-    }
-    const std::array<ComboBox*, 3> times = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
-    d.edited = cellsEdited_;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        d.encTimes[i] = times[i]->ListIndex();
-        d.edited.encTimes[i] = !times[i]->holdsData();
-    }
-    d.Dec_Tone_Table = Dec_Tone_Table_;
-    d.resetTime = Combo_Dec_Res_Time->ListIndex();
-    d.edited.resetTime = !Combo_Dec_Res_Time->holdsData();
-    return d;
+void frm_2tone::bindFields() {
+    fields_.bindCells(
+        MSF_Encode, {1, Codes}, {1, 2},
+        [](const View& v, int r, int c) { return qs(Enc_Cell(v.rows, r - 1, c - 1)); },
+        [](Sink& p, int r, int c, const QString& t) {
+            Store_Enc_Cell(p.rows, r - 1, c - 1, ss(t));
+        });
+    for (int i = 0; i < 3; ++i)
+        fields_.bindItem(
+            encTimes_[static_cast<std::size_t>(i)],
+            [i](const View& v) { return Enc_Time_Item(v.rows, i); },
+            [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
+    fields_.bindCells(
+        MSF_Decode, {1, Codes}, {1, Dec_Cols},
+        [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
+        [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
+    // The tone boxes show the current decode code's tones, from the decode tone table.
+    for (int i = 0; i < 4; ++i)
+        fields_.bind(
+            toneBoxes_[static_cast<std::size_t>(i)],
+            [i](const View& v) {
+                return qs(two_tone::Show_Dec_Tones(v.tones, v.code)[static_cast<std::size_t>(i)]);
+            },
+            [i](Sink& p, const QString& t) {
+                Store_Dec_Tone(p.tones, p.code, i, ss(t), p.tickMs);
+                for (int c = 0; c < 16; ++c)
+                    p.rows(Dec_Tones_Row_First + p.code, c) = p.tones(p.code, c);
+            });
+    fields_.bindItem(
+        Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },
+        [](Sink& p, const int& item) { Store_Reset(p.rows, item); });
 }
 
-void frm_2tone::show(const TwoToneData& d) {
-    for (int n = 0; n < Codes; ++n) {
-        for (int c = 0; c < 2; ++c)
-            MSF_Encode->setTextMatrix(
-                n + 1, c + 1, qs(d.enc[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]));
-        for (int c = 0; c < Dec_Cols; ++c)
-            MSF_Decode->setTextMatrix(
-                n + 1, c + 1, qs(d.dec[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]));
-    }
-    cellsEdited_ = d.edited;
-    // A list shows data by a fill; one the defaults set is the user's choice.
-    auto select = [](ComboBox* list, int index, bool edited) {
-        if (!edited) {
-            list->fill(index);
-            return;
-        }
-        list->setListIndex(index);
-        list->markUserChange();
-    };
-    const std::array<ComboBox*, 3> times = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
-    for (std::size_t i = 0; i < times.size(); ++i)
-        select(times[i], d.encTimes[i], d.edited.encTimes[i]);
-    Dec_Tone_Table_ = d.Dec_Tone_Table;
-    select(Combo_Dec_Res_Time, d.resetTime, d.edited.resetTime);
+frm_2tone::View frm_2tone::view() const {
+    return {s_, base_, Dec_Tone_Table_, Cur_Dec_Code_};
 }
 
-void frm_2tone::unpacked(const TwoToneData& d) {
+void frm_2tone::showFields() {
+    Dec_Tone_Table_ = Dec_Tone_Records(base_);
+    fields_.show(view());
+}
+
+void frm_2tone::unpacked() {
     // Edits still open would belong to the data just replaced.
     MSF_Encode->discardOverlay();
     MSF_Decode->discardOverlay();
-    show(d);
+    showFields();
     showCode(0);
+}
+
+Tone2Stage frm_2tone::packed() {
+    Tone2Stage rows = base_;
+    Store_Dec_Tone_Records(rows, Dec_Tone_Table_);
+    // A window with nothing read or loaded writes what it shows.
+    Sink into{rows, Dec_Tone_Table_, Cur_Dec_Code_, s_.Tone2_Ratio};
+    fields_.pack(into, NoDataRule::StoreShown);
+    return rows;
 }
 
 const Tone2Stage& frm_2tone::Pack_2tone() {
     // What the user sees in an open cell editor goes with the data.
     MSF_Encode->commitOverlay();
     MSF_Decode->commitOverlay();
-    Tone2_Stage = base_;
-    two_tone::Pack_2tone(data(), Tone2_Stage);
+    Tone2_Stage = packed();
     return Tone2_Stage;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/tones/signal_editor.h"
 #include "editors/two_tone/two_tone_block.h"
+#include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -53,6 +54,8 @@ public:
     // The staged rows as the last pack, read or file load left them.
     const two_tone::Tone2Stage& Stage() const { return Tone2_Stage; }
     tones::SignalEditor& signal() { return *link_; }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     TabStrip* TabStrip1;
     Frame* Frame_encode;
@@ -107,9 +110,25 @@ private:
     void showCode(int code);
     void readOnlyList(ComboBox* list, bool takeFocusBack);
 
-    two_tone::TwoToneData data() const;
-    void show(const two_tone::TwoToneData& d);
-    void unpacked(const two_tone::TwoToneData& d);
+    // What the fields show from: the rows last read or loaded, the decode tone table and the
+    // decode code the tone boxes show. What they store into: the rows of a pack, the table.
+    struct View {
+        const ProgramState& s;
+        const two_tone::Tone2Stage& rows;
+        const ByteTable16& tones;
+        int code;
+    };
+    struct Sink {
+        two_tone::Tone2Stage& rows;
+        ByteTable16& tones;
+        int code;
+        double tickMs;
+    };
+    void bindFields();
+    View view() const;
+    void showFields();
+    void unpacked();
+    two_tone::Tone2Stage packed();
 
     ProgramFrame& main_;
     ProgramState& s_;
@@ -120,9 +139,9 @@ private:
     two_tone::Tone2Stage base_;
     two_tone::Tone2Stage Tone2_Stage;
     ByteTable16 Dec_Tone_Table_;
-    // The grid cells the user changed since data last filled them; the lists and boxes know
-    // that of themselves.
-    two_tone::TwoToneEdits cellsEdited_;
+    std::array<ComboBox*, 3> encTimes_{};
+    // Every control and grid cell that shows a field, bound to it once.
+    Bindings<View, Sink> fields_;
     int Cur_Dec_Code_ = 0;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;

@@ -66,27 +66,7 @@ struct TonesDefault {
     std::array<std::string, 4> boxes;
 };
 
-template <class Grid> void setAll(Grid& flags, bool value) {
-    for (auto& row : flags)
-        row.fill(value);
-}
-
 } // namespace
-
-TwoToneEdits::TwoToneEdits() {
-    setAll(enc, true);
-    encTimes.fill(true);
-    setAll(dec, true);
-}
-
-TwoToneEdits TwoToneEdits::none() {
-    TwoToneEdits e;
-    setAll(e.enc, false);
-    e.encTimes.fill(false);
-    setAll(e.dec, false);
-    e.resetTime = false;
-    return e;
-}
 
 DecField decField(int col) {
     switch ((col - 1) % 3) {
@@ -255,18 +235,92 @@ std::string Dec_Frame_Caption(int code, bool chinese) {
     return std::to_string(code + 1) + (chinese ? " 解码信息两音频率" : " Decode 2 Tone Frequency");
 }
 
-void Default_2tone(const ProgramState& s, TwoToneData& d) {
-    d.Dec_Tone_Table.fill(0);
-    d.encTimes = Enc_Times_Default;
-    d.edited.encTimes.fill(true);
-    for (const EncDefault& e : Enc_Default) {
-        const auto n = static_cast<std::size_t>(e.code - 1);
-        d.enc[n] = {e.first, e.second};
-        d.edited.enc[n].fill(true);
+std::string Enc_Cell(const Tone2Stage& rows, int code, int tone) {
+    const int r = Enc_Row_First + code;
+    const int at = tone == 0 ? Enc_First_Tone : Enc_Second_Tone;
+    return Enc_Tone_Text(word(rows(r, at), rows(r, at + 1)));
+}
+
+void Store_Enc_Cell(Tone2Stage& rows, int code, int tone, const std::string& cell) {
+    // An empty cell is no tone.
+    putWord(rows, Enc_Row_First + code, tone == 0 ? Enc_First_Tone : Enc_Second_Tone,
+            trimBlanks(cell).empty() ? 0 : cellHz(cell));
+}
+
+std::string Dec_Cell(const ProgramState& s, const Tone2Stage& rows, int code, int col) {
+    const int v = rows(Dec_Row_First + code, col - 1) & 0xFF;
+    switch (decField(col)) {
+    case DecField::Pair:
+        return Pair_No2Name(v);
+    case DecField::Response:
+        return Resp_No2Text(s, v);
+    case DecField::Alert:
+        break;
     }
+    return Alert_No2Text(v);
+}
+
+void Store_Dec_Cell(Tone2Stage& rows, int code, int col, const std::string& cell) {
+    int v = None;
+    switch (decField(col)) {
+    case DecField::Pair:
+        v = Pair_Name2No(cell);
+        break;
+    case DecField::Response:
+        v = Resp_Text2No(cell);
+        break;
+    case DecField::Alert:
+        v = Alert_Text2No(cell);
+        break;
+    }
+    rows(Dec_Row_First + code, col - 1) = static_cast<Int16>(v);
+}
+
+namespace {
+// A position beyond its list shows the last item.
+int item(Int16 v, int count) {
+    return std::clamp<int>(v & 0xFF, 0, count - 1);
+}
+} // namespace
+
+int Enc_Time_Item(const Tone2Stage& rows, int i) {
+    return item(rows(Enc_Times_Row, i), Duration_Items);
+}
+
+void Store_Enc_Time(Tone2Stage& rows, int i, int index) {
+    rows(Enc_Times_Row, i) = position(index, Duration_Items);
+}
+
+int Reset_Item(const Tone2Stage& rows) {
+    return item(rows(Reset_Row, 0), Reset_Items);
+}
+
+void Store_Reset(Tone2Stage& rows, int index) {
+    rows(Reset_Row, 0) = position(index, Reset_Items);
+}
+
+ByteTable16 Dec_Tone_Records(const Tone2Stage& rows) {
+    ByteTable16 table;
+    for (int k = 0; k < 16; ++k)
+        for (int c = 0; c < 16; ++c)
+            table(k, c) = rows(Dec_Tones_Row_First + k, c);
+    return table;
+}
+
+void Store_Dec_Tone_Records(Tone2Stage& rows, const ByteTable16& table) {
+    for (int k = 0; k < Codes; ++k)
+        for (int c = 0; c < 16; ++c)
+            rows(Dec_Tones_Row_First + k, c) = table(k, c);
+}
+
+TwoToneDefaults Default_2tone(const ProgramState& s) {
+    TwoToneDefaults d;
+    d.encTimes = Enc_Times_Default;
+    for (const EncDefault& e : Enc_Default)
+        d.enc.push_back({e.code - 1, {e.first, e.second}});
 
     auto entries = [&](int code, bool reversed) {
-        auto& row = d.dec[static_cast<std::size_t>(code - 1)];
+        std::array<std::string, Dec_Cols> row;
         for (int j = 0; j < Entries; ++j) {
             const DecEntry& e =
                 Dec_Default[static_cast<std::size_t>(reversed ? Entries - 1 - j : j)];
@@ -274,7 +328,7 @@ void Default_2tone(const ProgramState& s, TwoToneData& d) {
             row[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, e.response);
             row[static_cast<std::size_t>(3 * j + 2)] = e.alert;
         }
-        d.edited.dec[static_cast<std::size_t>(code - 1)].fill(true);
+        d.dec.push_back({code - 1, row});
     };
     for (int code : {1, 2, 14})
         entries(code, false);
@@ -287,98 +341,13 @@ void Default_2tone(const ProgramState& s, TwoToneData& d) {
         {14, {"1400.0", "1530.0", "1670.0", "1830.0"}},
     }};
     for (const TonesDefault& t : tones)
-        Store_Dec_Tones(d.Dec_Tone_Table, t.code, t.boxes, s.Tone2_Ratio);
+        Store_Dec_Tones(d.tones, t.code, t.boxes, s.Tone2_Ratio);
     d.resetTime = Reset_Default;
-    d.edited.resetTime = true;
+    return d;
 }
 
-void Pack_2tone(const TwoToneData& d, Tone2Stage& rows) {
-    for (int n = 0; n < Codes; ++n) {
-        const auto& cells = d.enc[static_cast<std::size_t>(n)];
-        const std::array<int, 2> at = {Enc_First_Tone, Enc_Second_Tone};
-        // An empty cell is no tone.
-        for (std::size_t t = 0; t < 2; ++t)
-            if (d.edited.enc[static_cast<std::size_t>(n)][t])
-                putWord(rows, Enc_Row_First + n, at[t],
-                        trimBlanks(cells[t]).empty() ? 0 : cellHz(cells[t]));
-    }
-    for (std::size_t i = 0; i < 3; ++i)
-        if (d.edited.encTimes[i])
-            rows(Enc_Times_Row, static_cast<int>(i)) = position(d.encTimes[i], Duration_Items);
-
-    for (int n = 0; n < Codes; ++n) {
-        const auto& cells = d.dec[static_cast<std::size_t>(n)];
-        const auto& edited = d.edited.dec[static_cast<std::size_t>(n)];
-        for (int c = 0; c < Dec_Cols; ++c) {
-            const auto k = static_cast<std::size_t>(c);
-            if (!edited[k])
-                continue;
-            int v = None;
-            switch (decField(c + 1)) {
-            case DecField::Pair:
-                v = Pair_Name2No(cells[k]);
-                break;
-            case DecField::Response:
-                v = Resp_Text2No(cells[k]);
-                break;
-            case DecField::Alert:
-                v = Alert_Text2No(cells[k]);
-                break;
-            }
-            rows(Dec_Row_First + n, c) = static_cast<Int16>(v);
-        }
-    }
-    for (int n = 0; n < Codes; ++n)
-        for (int c = 0; c < 16; ++c)
-            rows(Dec_Tones_Row_First + n, c) = d.Dec_Tone_Table(n, c);
-    if (d.edited.resetTime)
-        rows(Reset_Row, 0) = position(d.resetTime, Reset_Items);
-}
-
-Tone2Stage Pack_2tone(const TwoToneData& d) {
+Tone2Stage Rows_From_Replies(ProgramState& s, const RxTable& replies) {
     Tone2Stage rows;
-    Pack_2tone(d, rows);
-    return rows;
-}
-
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d, int rowCount) {
-    auto at = [&](int r, int c) { return word(rows(r, c), rows(r, c + 1)); };
-    // A position beyond its list shows the last item.
-    auto item = [](Int16 v, int count) { return std::clamp<int>(v & 0xFF, 0, count - 1); };
-    auto given = [rowCount](int r) { return r < rowCount; };
-
-    for (int n = 0; n < Codes && given(Enc_Row_First + n); ++n) {
-        d.enc[static_cast<std::size_t>(n)] = {
-            Enc_Tone_Text(at(Enc_Row_First + n, Enc_First_Tone)),
-            Enc_Tone_Text(at(Enc_Row_First + n, Enc_Second_Tone))};
-        d.edited.enc[static_cast<std::size_t>(n)].fill(false);
-    }
-    if (given(Enc_Times_Row))
-        for (std::size_t i = 0; i < 3; ++i) {
-            d.encTimes[i] = item(rows(Enc_Times_Row, static_cast<int>(i)), Duration_Items);
-            d.edited.encTimes[i] = false;
-        }
-
-    for (int n = 0; n < Codes && given(Dec_Row_First + n); ++n) {
-        auto& cells = d.dec[static_cast<std::size_t>(n)];
-        for (int j = 0; j < Entries; ++j) {
-            const int r = Dec_Row_First + n;
-            cells[static_cast<std::size_t>(3 * j)] = Pair_No2Name(rows(r, 3 * j) & 0xFF);
-            cells[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, rows(r, 3 * j + 1) & 0xFF);
-            cells[static_cast<std::size_t>(3 * j + 2)] = Alert_No2Text(rows(r, 3 * j + 2) & 0xFF);
-        }
-        d.edited.dec[static_cast<std::size_t>(n)].fill(false);
-    }
-    for (int k = 0; k < 16 && given(Dec_Tones_Row_First + k); ++k)
-        for (int c = 0; c < 16; ++c)
-            d.Dec_Tone_Table(k, c) = rows(Dec_Tones_Row_First + k, c);
-    if (given(Reset_Row)) {
-        d.resetTime = item(d.Dec_Tone_Table(15, 0), Reset_Items);
-        d.edited.resetTime = false;
-    }
-}
-
-void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d) {
     // Three sections of four replies each: encode, decode codes, decode tones.
     for (int section = 0; section < 3; ++section) {
         int block = 2 + 4 * section;
@@ -387,7 +356,7 @@ void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoTon
             for (int c = 0; c < 16; ++c)
                 rows(16 * section + r, c) = s.Tone_Rows(r, c);
     }
-    Unpack_Stage(s, rows, d);
+    return rows;
 }
 
 } // namespace zepha::two_tone

@@ -17,11 +17,12 @@
 //   rows 32-46  decode code n: tones A-D in Hz at bytes 0-7, their periods at bytes 8-15 (LE)
 //   row   47    byte 0 = reset time (100 + index x 100 ms)
 //
-// The window keeps the block in its grids, lists and decode tone table; the routines here turn
-// those into the staged rows and back, so that the window only moves texts and positions. A pack
-// starts from the rows the last read or file load gave and writes a field only when the user
-// changed what shows it: a value the window cannot show as it is (a tone outside 300-3000 Hz, an
-// index beyond its list) goes back as it came, and so do the bytes no field holds.
+// The window keeps the block in its grids, lists and decode tone table; the routines here give
+// each field's text or list position from the staged rows and store it back, so that the window
+// only moves texts and positions. A pack starts from the rows the last read or file load gave
+// and stores a field only when the user changed what shows it: a value the window cannot show as
+// it is (a tone outside 300-3000 Hz, an index beyond its list) goes back as it came, and so do
+// the bytes no field holds.
 
 namespace zepha::two_tone {
 
@@ -59,36 +60,6 @@ constexpr std::array<int, 3> Enc_Times_Default = {60, 60, 30};
 constexpr int Reset_Default = 59;
 
 using Tone2Stage = Table<Int16, Stage_Rows, 16>;
-
-// Which fields the user changed since the last read or file load: a pack writes only those.
-// Everything counts as changed until data fills it (a window with nothing read writes what it
-// shows).
-struct TwoToneEdits {
-    std::array<std::array<bool, 2>, Codes> enc;
-    std::array<bool, 3> encTimes;
-    std::array<std::array<bool, Dec_Cols>, Codes> dec;
-    bool resetTime = true;
-
-    TwoToneEdits();
-    // Every field as filled from data, none changed.
-    static TwoToneEdits none();
-};
-
-// The two-tone data as the window holds it.
-struct TwoToneData {
-    // MSF_Encode rows 1..15, columns 1 and 2.
-    std::array<std::array<std::string, 2>, Codes> enc;
-    // List positions of Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3.
-    std::array<int, 3> encTimes{};
-    // MSF_Decode rows 1..15, columns 1..12.
-    std::array<std::array<std::string, Dec_Cols>, Codes> dec;
-    // Row k: the tones record of decode code k + 1, as read and then as the tone boxes stored
-    // into it; row 15: the reset row as last read.
-    ByteTable16 Dec_Tone_Table;
-    // List position of Combo_Dec_Res_Time.
-    int resetTime = 0;
-    TwoToneEdits edited;
-};
 
 // What a decode grid column holds (columns 1..12).
 enum class DecField { Pair, Response, Alert };
@@ -133,21 +104,41 @@ std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code);
 // The caption of the decode tones frame for decode code index `code` (0..14).
 std::string Dec_Frame_Caption(int code, bool chinese);
 
-// The defaults on top of the data, as changes of the user: codes that have none keep their
-// cells; every decode tone not defaulted is cleared.
-void Default_2tone(const ProgramState& s, TwoToneData& d);
+// ---- Fields of the staged rows ----
 
-// The fields the user changed into the staged rows, which hold what the last read or file load
-// gave; the decode tone records go in as the table holds them.
-void Pack_2tone(const TwoToneData& d, Tone2Stage& rows);
-// The same over rows of 0.
-Tone2Stage Pack_2tone(const TwoToneData& d);
-// Staged rows (a read or a file) into the window's data, replacing all of it, every field
-// unchanged; with a rowCount, only what the first rowCount rows hold (the older files have nine).
-void Unpack_Stage(const ProgramState& s, const Tone2Stage& rows, TwoToneData& d,
-                  int rowCount = Stage_Rows);
-// The twelve replies of a read (rows 2..13) into rows, the area as the radio holds it, and into
-// the window's data.
-void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone2Stage& rows, TwoToneData& d);
+// Encode code `code` (0..14), tone `tone` (0 first, 1 second): the cell's text, empty for a
+// tone outside 300..3000 Hz. A text stored: empty is no tone (0), anything else its whole hertz
+// rounded half up.
+std::string Enc_Cell(const Tone2Stage& rows, int code, int tone);
+void Store_Enc_Cell(Tone2Stage& rows, int code, int tone, const std::string& cell);
+// Decode code `code` (0..14), grid column `col` (1..12): the cell's text, and stored back (a
+// text the column does not know is 255, none).
+std::string Dec_Cell(const ProgramState& s, const Tone2Stage& rows, int code, int col);
+void Store_Dec_Cell(Tone2Stage& rows, int code, int col, const std::string& cell);
+// Encode time i (0..2) and the reset time as list positions: a byte beyond its list shows the
+// last item; a list with nothing selected stores its first.
+int Enc_Time_Item(const Tone2Stage& rows, int i);
+void Store_Enc_Time(Tone2Stage& rows, int i, int item);
+int Reset_Item(const Tone2Stage& rows);
+void Store_Reset(Tone2Stage& rows, int item);
+// The decode tone records (rows 32..47, the reset row last) as a table, row k for decode code
+// k + 1; and the fifteen codes' records of the table back into rows 32..46.
+ByteTable16 Dec_Tone_Records(const Tone2Stage& rows);
+void Store_Dec_Tone_Records(Tone2Stage& rows, const ByteTable16& table);
+
+// What Default sets, as changes of the user: the encode and decode codes that have defaults and
+// their cells (the others keep theirs), the three encode times, the whole decode tone table (the
+// tones of the codes that have defaults, every other tone cleared) and the reset time.
+struct TwoToneDefaults {
+    std::vector<std::pair<int, std::array<std::string, 2>>> enc; // code 0..14, its two cells
+    std::array<int, 3> encTimes{};
+    std::vector<std::pair<int, std::array<std::string, Dec_Cols>>> dec;
+    ByteTable16 tones;
+    int resetTime = 0;
+};
+TwoToneDefaults Default_2tone(const ProgramState& s);
+
+// The twelve replies of a read (rows 2..13) as the staged rows, the area as the radio holds it.
+Tone2Stage Rows_From_Replies(ProgramState& s, const RxTable& replies);
 
 } // namespace zepha::two_tone

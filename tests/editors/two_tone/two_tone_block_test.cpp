@@ -34,6 +34,36 @@ protected:
         return t;
     }
 
+    // Every field stored as `shown` shows it, as a pack of a window whose every control the
+    // user changed.
+    void storeEvery(Tone2Stage& into, const Tone2Stage& shown) const {
+        for (int code = 0; code < Codes; ++code) {
+            for (int t = 0; t < 2; ++t)
+                Store_Enc_Cell(into, code, t, Enc_Cell(shown, code, t));
+            for (int col = 1; col <= Dec_Cols; ++col)
+                Store_Dec_Cell(into, code, col, Dec_Cell(s, shown, code, col));
+        }
+        for (int i = 0; i < 3; ++i)
+            Store_Enc_Time(into, i, Enc_Time_Item(shown, i));
+        Store_Dec_Tone_Records(into, Dec_Tone_Records(shown));
+        Store_Reset(into, Reset_Item(shown));
+    }
+    // What Default sets, stored over `rows`.
+    Tone2Stage defaultsOver(Tone2Stage rows) const {
+        const TwoToneDefaults d = Default_2tone(s);
+        for (const auto& [code, cells] : d.enc)
+            for (int t = 0; t < 2; ++t)
+                Store_Enc_Cell(rows, code, t, cells[static_cast<std::size_t>(t)]);
+        for (int i = 0; i < 3; ++i)
+            Store_Enc_Time(rows, i, d.encTimes[static_cast<std::size_t>(i)]);
+        for (const auto& [code, cells] : d.dec)
+            for (int col = 1; col <= Dec_Cols; ++col)
+                Store_Dec_Cell(rows, code, col, cells[static_cast<std::size_t>(col - 1)]);
+        Store_Dec_Tone_Records(rows, d.tones);
+        Store_Reset(rows, d.resetTime);
+        return rows;
+    }
+
     ProgramState s;
 };
 
@@ -58,9 +88,8 @@ TEST_F(TwoToneBlock, StoredToneAndItsPeriod) {
 }
 
 TEST_F(TwoToneBlock, DefaultTonesOfCodeOneAndTheirPeriods) {
-    TwoToneData d;
-    Default_2tone(s, d);
-    auto word = [&](int c) { return d.Dec_Tone_Table(0, c + 1) * 256 + d.Dec_Tone_Table(0, c); };
+    const ByteTable16 tones = Default_2tone(s).tones;
+    auto word = [&](int c) { return tones(0, c + 1) * 256 + tones(0, c); };
     EXPECT_EQ(std::vector<int>({word(0), word(2), word(4), word(6)}),
               std::vector<int>({1981, 1124, 1197, 1275}));
     EXPECT_EQ(std::vector<int>({word(8), word(10), word(12), word(14)}),
@@ -120,24 +149,27 @@ TEST_F(TwoToneBlock, TypedTones) {
     }
 }
 
-TEST_F(TwoToneBlock, PackedEncodeCellsAndEmptyDecodeRow) {
-    TwoToneData d;
-    d.enc[0] = {" 1500.0", ""};
-    d.enc[14] = {"", "3000.0"};
-    const Tone2Stage t = Pack_2tone(d);
+TEST_F(TwoToneBlock, StoredEncodeCellsAndEmptyDecodeCells) {
+    Tone2Stage t;
+    Store_Enc_Cell(t, 0, 0, " 1500.0");
+    Store_Enc_Cell(t, 14, 1, "3000.0");
+    for (int col = 1; col <= Dec_Cols; ++col)
+        Store_Dec_Cell(t, 0, col, "");
     EXPECT_EQ(row(t, 0), std::vector<int>({0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(row(t, 14), std::vector<int>({0, 0, 0, 0, 0, 0, 0, 0, 0xB8, 0x0B, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(row(t, 16), std::vector<int>({255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                             255, 0, 0, 0, 0}));
-    EXPECT_EQ(row(t, 31), std::vector<int>(16, 0));
+    // An empty encode cell is no tone, whatever the bytes held.
+    t(4, 0) = 0x12;
+    t(4, 1) = 0x34;
+    Store_Enc_Cell(t, 4, 0, "");
+    EXPECT_EQ(std::vector<int>({t(4, 0), t(4, 1)}), std::vector<int>({0, 0}));
 }
 
-TEST_F(TwoToneBlock, PackingKeepsTheBytesNoFieldHolds) {
+TEST_F(TwoToneBlock, StoringEveryFieldKeepsTheBytesNoFieldHolds) {
     Tone2Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
     const Tone2Stage before = t;
-    TwoToneData d;
-    Default_2tone(s, d);
-    Pack_2tone(d, t);
+    storeEvery(t, defaultsOver(Tone2Stage{}));
     const struct {
         int firstRow, lastRow, firstCol, lastCol;
     } kept[] = {
@@ -150,15 +182,10 @@ TEST_F(TwoToneBlock, PackingKeepsTheBytesNoFieldHolds) {
         for (int r = k.firstRow; r <= k.lastRow; ++r)
             for (int c = k.firstCol; c <= k.lastCol; ++c)
                 ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
-    // An encode code without tones packs as no tone, whatever the bytes held.
-    EXPECT_EQ(std::vector<int>({t(4, 0), t(4, 1), t(4, 8), t(4, 9)}),
-              std::vector<int>({0, 0, 0, 0}));
 }
 
-TEST_F(TwoToneBlock, DefaultsPackToTheirRows) {
-    TwoToneData d;
-    Default_2tone(s, d);
-    const Tone2Stage t = Pack_2tone(d);
+TEST_F(TwoToneBlock, DefaultsStoreToTheirRows) {
+    const Tone2Stage t = defaultsOver(Tone2Stage{});
     EXPECT_EQ(row(t, 15), std::vector<int>({60, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(row(t, 47), std::vector<int>({59, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Encode code 12: 2200 and 970 Hz.
@@ -173,30 +200,30 @@ TEST_F(TwoToneBlock, DefaultsPackToTheirRows) {
     EXPECT_NE(row(t, 45), std::vector<int>(16, 0));
 }
 
-TEST_F(TwoToneBlock, DefaultsKeepCellsThatHaveNoDefault) {
-    TwoToneData d;
-    d.enc[4] = {" 1234.0", " 2345.0"};
-    d.dec[4][0] = "B-A";
-    d.Dec_Tone_Table(4, 0) = 77;
-    d.encTimes = {1, 2, 3};
-    Default_2tone(s, d);
-    EXPECT_EQ(d.enc[4], (std::array<std::string, 2>{" 1234.0", " 2345.0"}));
-    EXPECT_EQ(d.dec[4][0], "B-A");
-    EXPECT_EQ(d.Dec_Tone_Table(4, 0), 0);
+TEST_F(TwoToneBlock, DefaultsSetOnlyTheCodesThatHaveThem) {
+    const TwoToneDefaults d = Default_2tone(s);
+    auto codes = [](const auto& list) {
+        std::vector<int> v;
+        for (const auto& [code, cells] : list)
+            v.push_back(code);
+        return v;
+    };
+    EXPECT_EQ(codes(d.enc), (std::vector<int>{0, 1, 2, 11, 12, 13, 14}));
+    EXPECT_EQ(codes(d.dec), (std::vector<int>{0, 1, 13, 14}));
+    EXPECT_EQ(d.tones(4, 0), 0) << "every other decode tone is cleared";
     EXPECT_EQ(d.encTimes, (std::array<int, 3>{60, 60, 30}));
-    EXPECT_EQ(d.dec[0][1], "1.Alert");
+    EXPECT_EQ(d.dec[0].second[1], "1.Alert");
 }
 
 TEST_F(TwoToneBlock, ResponsesFollowTheLanguage) {
     s.Lang_Chn = -1;
     Set_Language_Text(s);
-    TwoToneData d;
-    Default_2tone(s, d);
-    EXPECT_EQ(d.dec[0][1], "1.提醒");
-    EXPECT_EQ(Resp_Text2No(d.dec[0][1]), 1);
+    const TwoToneDefaults d = Default_2tone(s);
+    EXPECT_EQ(d.dec[0].second[1], "1.提醒");
+    EXPECT_EQ(Resp_Text2No(d.dec[0].second[1]), 1);
 }
 
-TEST_F(TwoToneBlock, UnpackedCellsDegradeToEmptyOrFirstItem) {
+TEST_F(TwoToneBlock, ShownFieldsDegradeToEmptyOrFirstItem) {
     const struct {
         int lo, hi;
         const char* text;
@@ -210,9 +237,7 @@ TEST_F(TwoToneBlock, UnpackedCellsDegradeToEmptyOrFirstItem) {
         Tone2Stage t;
         t(3, 8) = static_cast<Int16>(c.lo);
         t(3, 9) = static_cast<Int16>(c.hi);
-        TwoToneData d;
-        Unpack_Stage(s, t, d);
-        EXPECT_EQ(d.enc[3][1], c.text) << c.lo << " " << c.hi;
+        EXPECT_EQ(Enc_Cell(t, 3, 1), c.text) << c.lo << " " << c.hi;
     }
 
     Tone2Stage t;
@@ -224,28 +249,25 @@ TEST_F(TwoToneBlock, UnpackedCellsDegradeToEmptyOrFirstItem) {
     t(Enc_Times_Row, 1) = 100;
     t(Enc_Times_Row, 2) = 255;
     t(Reset_Row, 0) = 200;
-    TwoToneData d;
-    Unpack_Stage(s, t, d);
-    EXPECT_EQ(d.dec[2],
-              (std::array<std::string, 12>{"D-C", "0.None", "0", "", "", "", "",
-                                           "3.Alert+Transpond", "16", "A-B", "0.None", ""}));
-    EXPECT_EQ(d.encTimes, (std::array<int, 3>{100, 100, 100}));
-    EXPECT_EQ(d.resetTime, 79);
+    std::vector<std::string> cells;
+    for (int col = 1; col <= Dec_Cols; ++col)
+        cells.push_back(Dec_Cell(s, t, 2, col));
+    EXPECT_EQ(cells, (std::vector<std::string>{"D-C", "0.None", "0", "", "", "", "",
+                                               "3.Alert+Transpond", "16", "A-B", "0.None", ""}));
+    EXPECT_EQ((std::array<int, 3>{Enc_Time_Item(t, 0), Enc_Time_Item(t, 1), Enc_Time_Item(t, 2)}),
+              (std::array<int, 3>{100, 100, 100}));
+    EXPECT_EQ(Reset_Item(t), 79);
 
-    // Packed over the rows they came from with nothing changed: as they came.
-    Tone2Stage back = t;
-    Pack_2tone(d, back);
-    EXPECT_EQ(back, t);
     // Every cell stored as it shows: "0" stays 0, an empty alert becomes 255.
-    d.edited = TwoToneEdits();
-    Pack_2tone(d, back);
+    Tone2Stage back = t;
+    storeEvery(back, t);
     EXPECT_EQ(row(back, Dec_Row_First + 2),
               std::vector<int>({11, 0, 0, 255, 255, 255, 255, 3, 16, 0, 0, 255, 0, 0, 0, 0}));
 }
 
-// A field the user changed writes its own bytes and nothing else; every other byte stays as the
-// rows held it, also where the window cannot show it as it is.
-TEST_F(TwoToneBlock, APackWritesOnlyTheChangedField) {
+// A field stored writes its own bytes and nothing else; every other byte stays as the rows held
+// it, also where the window cannot show it as it is.
+TEST_F(TwoToneBlock, AStoreWritesOnlyItsField) {
     // Tones out of range (0xFFFF, 299, 3001), indices beyond their lists, pairs, responses and
     // alerts beyond theirs, and bytes no field holds.
     const Tone2Stage read = stageOf([](int r, int c) {
@@ -259,112 +281,74 @@ TEST_F(TwoToneBlock, APackWritesOnlyTheChangedField) {
             return c < 8 ? (c % 2 == 0 ? 0xB9 : 0x0B) : 0x11; // 3001 Hz, periods 0x1111
         return c == 0 ? 200 : 0xC0;
     });
-    TwoToneData shown;
-    Unpack_Stage(s, read, shown);
-    ASSERT_EQ(shown.enc[0], (std::array<std::string, 2>{"", ""}));
-    ASSERT_EQ(shown.dec[0][0], "");
-    ASSERT_EQ(shown.resetTime, 79);
+    ASSERT_EQ(Enc_Cell(read, 0, 0), "");
+    ASSERT_EQ(Dec_Cell(s, read, 0, 1), "");
+    ASSERT_EQ(Reset_Item(read), 79);
 
     const struct {
         const char* what;
-        std::function<void(TwoToneData&)> change;
+        std::function<void(Tone2Stage&)> store;
         std::vector<std::tuple<int, int, int>> bytes; // row, byte, value
     } cases[] = {
         {"encode code 3, second tone 1500 Hz",
-         [](TwoToneData& d) {
-             d.enc[2][1] = " 1500.0";
-             d.edited.enc[2][1] = true;
-         },
+         [](Tone2Stage& t) { Store_Enc_Cell(t, 2, 1, " 1500.0"); },
          {{2, 8, 0xDC}, {2, 9, 0x05}}},
         {"encode code 1, first tone emptied",
-         [](TwoToneData& d) { d.edited.enc[0][0] = true; },
+         [](Tone2Stage& t) { Store_Enc_Cell(t, 0, 0, ""); },
          {{0, 0, 0}, {0, 1, 0}}},
-        {"gap 70 ms",
-         [](TwoToneData& d) {
-             d.encTimes[2] = 7;
-             d.edited.encTimes[2] = true;
-         },
-         {{15, 2, 7}}},
+        {"gap 70 ms", [](Tone2Stage& t) { Store_Enc_Time(t, 2, 7); }, {{15, 2, 7}}},
         {"decode code 2, entry 3 response 2",
-         [&](TwoToneData& d) {
-             d.dec[1][7] = s.Resp_Name[2];
-             d.edited.dec[1][7] = true;
-         },
+         [&](Tone2Stage& t) { Store_Dec_Cell(t, 1, 8, s.Resp_Name[2]); },
          {{17, 7, 2}}},
         {"decode code 15, entry 4 alert emptied",
-         [](TwoToneData& d) { d.edited.dec[14][11] = true; },
+         [](Tone2Stage& t) { Store_Dec_Cell(t, 14, 12, ""); },
          {{30, 11, 255}}},
-        {"reset 300 ms",
-         [](TwoToneData& d) {
-             d.resetTime = 2;
-             d.edited.resetTime = true;
-         },
-         {{47, 0, 2}}},
+        {"reset 300 ms", [](Tone2Stage& t) { Store_Reset(t, 2); }, {{47, 0, 2}}},
         {"decode code 4, tone C 1000 Hz (period 2304)",
-         [&](TwoToneData& d) { Store_Dec_Tone(d.Dec_Tone_Table, 3, 2, "1000.0", s.Tone2_Ratio); },
+         [&](Tone2Stage& t) {
+             ByteTable16 table = Dec_Tone_Records(t);
+             Store_Dec_Tone(table, 3, 2, "1000.0", s.Tone2_Ratio);
+             Store_Dec_Tone_Records(t, table);
+         },
          {{35, 4, 0xE8}, {35, 5, 0x03}, {35, 12, 0x00}, {35, 13, 0x09}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TwoToneData d = shown;
-        c.change(d);
         Tone2Stage want = read;
         for (const auto& [r, b, v] : c.bytes)
             want(r, b) = static_cast<Int16>(v);
         Tone2Stage got = read;
-        Pack_2tone(d, got);
+        c.store(got);
         for (int r = 0; r < Stage_Rows; ++r)
             EXPECT_EQ(row(got, r), row(want, r)) << "row " << r;
     }
 }
 
-TEST_F(TwoToneBlock, PackUnpackPackIsStable) {
-    // From the defaults, and from every byte value the stage can hold: untouched, the rows pack
-    // back as they came; every field stored as it shows packs the same a second time.
-    TwoToneData defaults;
-    Default_2tone(s, defaults);
-    const Tone2Stage a = Pack_2tone(defaults);
+TEST_F(TwoToneBlock, StoringWhatIsShownIsStable) {
+    // From the defaults, and from every byte value the stage can hold: every field stored as it
+    // shows stores the same a second time.
+    const Tone2Stage a = defaultsOver(Tone2Stage{});
     for (const Tone2Stage& first :
          {a, stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
-        TwoToneData d;
-        Unpack_Stage(s, first, d);
-        Tone2Stage untouched = first;
-        Pack_2tone(d, untouched);
-        EXPECT_EQ(untouched, first);
-        d.edited = TwoToneEdits();
         Tone2Stage once = first;
-        Pack_2tone(d, once);
-        TwoToneData d2;
-        Unpack_Stage(s, once, d2);
-        d2.edited = TwoToneEdits();
+        storeEvery(once, first);
         Tone2Stage twice = once;
-        Pack_2tone(d2, twice);
+        storeEvery(twice, once);
         EXPECT_EQ(twice, once);
     }
     // The defaults as shown from their rows store those rows again.
-    TwoToneData d;
-    Unpack_Stage(s, a, d);
-    d.edited = TwoToneEdits();
-    EXPECT_EQ(Pack_2tone(d), a);
+    Tone2Stage again = a;
+    storeEvery(again, a);
+    EXPECT_EQ(again, a);
 }
 
-TEST_F(TwoToneBlock, ReadRepliesUnpackLikeTheirRows) {
+TEST_F(TwoToneBlock, ReadRepliesGiveTheirRows) {
     const Tone2Stage want = stageOf([](int r, int c) { return (r * 5 + c * 3 + 1) % 256; });
     RxTable rx;
     for (int k = 0; k < Read_Blocks; ++k)
         for (int i = 0; i < 64; ++i)
             rx(2 + k, 5 + i) = want(4 * k + i / 16, i % 16);
-    TwoToneData fromReplies;
-    Tone2Stage read;
-    Unpack_Rx(s, rx, read, fromReplies);
-    EXPECT_EQ(read, want);
-    TwoToneData fromRows;
-    Unpack_Stage(s, want, fromRows);
-    EXPECT_EQ(fromReplies.enc, fromRows.enc);
-    EXPECT_EQ(fromReplies.dec, fromRows.dec);
-    EXPECT_EQ(fromReplies.encTimes, fromRows.encTimes);
-    EXPECT_EQ(fromReplies.Dec_Tone_Table, fromRows.Dec_Tone_Table);
-    EXPECT_EQ(fromReplies.Dec_Tone_Table(15, 0), want(47, 0));
+    EXPECT_EQ(Rows_From_Replies(s, rx), want);
     // The last section is left in the shared work rows.
     EXPECT_EQ(s.Tone_Rows(3, 4), want(35, 4));
 }

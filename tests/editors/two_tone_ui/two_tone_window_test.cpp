@@ -3,6 +3,8 @@
 // the focus for real.
 #include "two_tone_window_fixture.h"
 
+#include "support/bound_controls.h"
+
 #include <QDir>
 
 namespace zepha::test {
@@ -280,6 +282,70 @@ TEST_F(TwoToneWindow, GrabInBothLanguages) {
             EXPECT_TRUE(shot.save(dir + QStringLiteral("/two-tone-%1-%2.png")
                                             .arg(chinese ? "zh" : "en")
                                             .arg(tab == 1 ? "encode" : "decode")));
+        }
+    }
+}
+
+// Every control that shows a field is bound once: a read fills it (and every grid cell), and a
+// change of it alone as the user makes it goes into the pack.
+TEST_F(TwoToneWindow, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
+    const std::vector<QWidget*> bound = w->boundControls();
+    EXPECT_TRUE(everyControlBound(*w, bound, {"Text_Encode", "Combo_Decode"}));
+    auto read = [&] {
+        w->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
+    };
+    read();
+    EXPECT_TRUE(allHoldData(bound));
+    const two_tone::Tone2Stage base = w->Stage();
+
+    // Another value of each, as the user gives it.
+    auto other = [](const QString& shown, const QString& a, const QString& b) {
+        return shown == a ? b : a;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"Combo_Enc_ys1",
+         [&] { w->Combo_Enc_ys1->setListIndex((w->Combo_Enc_ys1->ListIndex() + 1) % 101); }},
+        {"Combo_Enc_ys2",
+         [&] { w->Combo_Enc_ys2->setListIndex((w->Combo_Enc_ys2->ListIndex() + 1) % 101); }},
+        {"Combo_enc_ys3",
+         [&] { w->Combo_enc_ys3->setListIndex((w->Combo_enc_ys3->ListIndex() + 1) % 101); }},
+        {"Combo_Dec_Res_Time",
+         [&] {
+             w->Combo_Dec_Res_Time->setListIndex((w->Combo_Dec_Res_Time->ListIndex() + 1) % 80);
+         }},
+        {"Text_A", [&] { w->Text_A->setText(other(w->Text_A->Text(), "1000.0", "1001.0")); }},
+        {"Text_B", [&] { w->Text_B->setText(other(w->Text_B->Text(), "1000.0", "1001.0")); }},
+        {"Text_C", [&] { w->Text_C->setText(other(w->Text_C->Text(), "1000.0", "1001.0")); }},
+        {"Text_D", [&] { w->Text_D->setText(other(w->Text_D->Text(), "1000.0", "1001.0")); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        read();
+        c.change();
+        EXPECT_NE(w->Pack_2tone(), base);
+    }
+    const QString decoded[] = {"A-B", "1.Alert", "1"};
+    const QString otherDecoded[] = {"B-A", "2.Transpond", "2"};
+    for (int r : {1, two_tone::Codes}) {
+        for (int c = 1; c <= 2; ++c) {
+            SCOPED_TRACE(testing::Message() << "encode cell " << r << "," << c);
+            read();
+            w->MSF_Encode->setTextMatrix(
+                r, c, other(w->MSF_Encode->TextMatrix(r, c), " 1500.0", " 1600.0"));
+            EXPECT_NE(w->Pack_2tone(), base);
+        }
+        for (int c = 1; c <= two_tone::Dec_Cols; ++c) {
+            SCOPED_TRACE(testing::Message() << "decode cell " << r << "," << c);
+            read();
+            const auto k = static_cast<std::size_t>((c - 1) % 3);
+            w->MSF_Decode->setTextMatrix(
+                r, c, other(w->MSF_Decode->TextMatrix(r, c), decoded[k], otherDecoded[k]));
+            EXPECT_NE(w->Pack_2tone(), base);
         }
     }
 }
