@@ -403,7 +403,7 @@ void MDImain::showNewImage() {
     // The options first: the channel editor's rows follow the channel count.
     for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})
         if (Form* editor = host_->form(name))
-            editor->Form_Activate();
+            editor->showData();
     state_.Mem_Image = image;
     state_.Option_Data = options;
 }

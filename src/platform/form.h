@@ -45,6 +45,9 @@ public:
     // Runs when the user goes from this window to another window of the program, a dialog
     // window included.
     virtual void Form_Deactivate() {}
+    // Shows the program's data afresh, as a fill, because a read or a file has just replaced
+    // it: stores nothing and checks nothing. A window that shows no shared data does nothing.
+    virtual void showData() {}
 
     FormHost& host() const { return host_; }
     PromptService& prompt() const;

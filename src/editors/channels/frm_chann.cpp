@@ -170,6 +170,10 @@ void frm_chann::Form_Activate() {
     decodeAll();
 }
 
+void frm_chann::showData() {
+    Form_Activate();
+}
+
 void frm_chann::Form_Deactivate() {
     // Save and Write, opened from elsewhere, must carry what the user sees in the editor.
     MSF_Chann->commitOverlay();

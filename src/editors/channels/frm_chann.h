@@ -27,6 +27,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void showData() override;
     void Form_Deactivate() override;
     void Form_Unload(bool& cancel) override;
 

@@ -443,6 +443,10 @@ void frm_dtmf::Form_Activate() {
     Disp_Dtmf();
 }
 
+void frm_dtmf::showData() {
+    Disp_Dtmf();
+}
+
 void frm_dtmf::Form_Unload(bool& cancel) {
     link_->unload(cancel);
     if (!cancel)

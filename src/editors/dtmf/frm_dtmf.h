@@ -33,6 +33,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void showData() override;
     void Form_Unload(bool& cancel) override;
 
     // Shows the whole block; changes none of it.

@@ -729,6 +729,10 @@ void frm_option::Form_Activate() {
     Disp_Option();
 }
 
+void frm_option::showData() {
+    Disp_Option();
+}
+
 void frm_option::Form_Unload(bool& cancel) {
     link_->unload(cancel);
     if (!cancel)

@@ -34,6 +34,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void showData() override;
     void Form_Unload(bool& cancel) override;
 
     // Shows the image in every field. Showing stores nothing and runs no check: the bytes stay
