@@ -227,16 +227,6 @@ std::optional<DataFileError> readWholeFile(const std::string& path, std::string&
     return std::nullopt;
 }
 
-DataFileRead readDataFile(const std::string& path, std::size_t count) {
-    std::string text;
-    if (auto error = readWholeFile(path, text)) {
-        DataFileRead out;
-        out.error = std::move(error);
-        return out;
-    }
-    return readDataText(text, count, path);
-}
-
 namespace {
 
 // The file a save must change: the path itself, or the end of its chain of symbolic links

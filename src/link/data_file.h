@@ -59,7 +59,7 @@ constexpr std::size_t Most_Data_File_Bytes = 1'000'000;
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
 
-// Reads the first `count` numbers of a data file. Blanks, tabs, line ends and commas separate
+// Reads the first `count` numbers of a data text. Blanks, tabs, line ends and commas separate
 // numbers, and line structure does not matter: a comma at the start or the end of a line (the
 // first line too) only separates. Two commas on one line with only blanks between them hold an
 // empty field, which is not a number. Numbers after the first `count` are not read. Every number
@@ -71,8 +71,7 @@ struct DataFileRead {
     std::optional<DataFileError> error;
     bool more = false; // more text follows the numbers read
 };
-DataFileRead readDataFile(const std::string& path, std::size_t count);
-// The same for a text already in memory; `path` only names it in an error.
+// `path` only names the file in an error.
 DataFileRead readDataText(std::string_view text, std::size_t count, const std::string& path);
 
 // The whole text of a file, without a UTF-8 byte-order mark at its start. Anything but a plain
