@@ -12,6 +12,21 @@ namespace zepha {
 
 enum class FileKind : int; // file_kind.h
 
+// How the lines of a file are filled: lines in a row that hold the same number of values.
+struct LineRun {
+    int lines = 0;
+    std::size_t values = 0;
+    bool operator==(const LineRun&) const = default;
+};
+
+// A value where a file of a kind holds another: its line and its place in the line, from 1.
+struct OddValue {
+    int line = 0;
+    int place = 0;
+    Int16 value = 0;
+    bool operator==(const OddValue&) const = default;
+};
+
 // Why a data file could not be read or written.
 struct DataFileError {
     enum class Kind {
@@ -27,6 +42,7 @@ struct DataFileError {
         OutOfRange,    // a number outside 0..255
         WriteFailed,   // cannot be created or written (`save` says why)
         WrongKind,     // holds the values of another kind of file, or of none (file_kind.h)
+        OtherLayout,   // not laid out in the lines of the kind wanted (file_kind.h)
     };
     // Why a save failed.
     enum class SaveFault {
@@ -48,6 +64,10 @@ struct DataFileError {
     // window opens (none: the message names none).
     std::optional<FileKind> found{};
     std::vector<FileKind> wanted{};
+    // OtherLayout: how the lines of the file are filled (none: it holds no values), or the value
+    // that stands where the kind holds another.
+    std::vector<LineRun> lines{};
+    std::optional<OddValue> odd{};
     SaveFault save = SaveFault::System;
     int system = 0; // the system's error number, where one says why
 };

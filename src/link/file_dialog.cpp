@@ -1,6 +1,7 @@
 #include "link/file_dialog.h"
 
 #include "link/chann_file.h"
+#include "link/file_kind.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
@@ -210,8 +211,10 @@ void FileDialog::Command_enter_Click() {
     if (v.open && !std::filesystem::exists(path, ec)) {
         DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
         // The kinds the channel open dialog reads itself; the others' windows are not known here.
-        if (v.work == FileWork::LoadChannels)
-            missing.wanted.assign(Chann_File_Kinds.begin(), Chann_File_Kinds.end());
+        if (v.work == FileWork::LoadChannels) {
+            const FileKinds kinds = kindsOpenedIn(v.name);
+            missing.wanted.assign(kinds.begin(), kinds.end());
+        }
         warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
         return;
     }
