@@ -210,11 +210,11 @@ void FileDialog::Command_enter_Click() {
     std::error_code ec;
     if (v.open && !std::filesystem::exists(path, ec)) {
         DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
-        // The kinds the channel open dialog reads itself; the others' windows are not known here.
-        if (v.work == FileWork::LoadChannels) {
-            const FileKinds kinds = kindsOpenedIn(v.name);
-            missing.wanted.assign(kinds.begin(), kinds.end());
-        }
+        // What the window that reads the file opens: the dialog itself reads File > Open's.
+        const std::string reader =
+            v.work == FileWork::Request ? openerName_.toStdString() : std::string(v.name);
+        const FileKinds kinds = kindsOpenedIn(reader);
+        missing.wanted.assign(kinds.begin(), kinds.end());
         warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
         return;
     }
