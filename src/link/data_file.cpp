@@ -49,8 +49,12 @@ bool isDigit(char c) {
 constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
 
 // The values a read makes room for at first: a whole file of the largest kind.
-constexpr auto Values_Reserved =
-    static_cast<std::size_t>(memmap::Menu_File_Rows * memmap::Row_Bytes);
+constexpr std::size_t Values_Reserved = [] {
+    std::size_t most = 0;
+    for (const FileKindRow& k : File_Kinds)
+        most = std::max(most, k.layout.values(true));
+    return most;
+}();
 
 // How many characters of a bad field a message quotes.
 constexpr int Quoted_Characters = 8;
@@ -225,16 +229,6 @@ std::optional<DataFileError> readWholeFile(const std::string& path, std::string&
         read.erase(0, Byte_Order_Mark.size());
     text = std::move(read);
     return std::nullopt;
-}
-
-DataFileRead readDataFile(const std::string& path, std::size_t count) {
-    std::string text;
-    if (auto error = readWholeFile(path, text)) {
-        DataFileRead out;
-        out.error = std::move(error);
-        return out;
-    }
-    return readDataText(text, count, path);
 }
 
 namespace {
@@ -445,6 +439,7 @@ std::string readFaultText(const DataFileError& e, bool chinese) {
                        : "Value " + n + " of the file is outside 0-255 (" + e.field + ").";
     case K::WriteFailed:
     case K::WrongKind:
+    case K::OtherLayout:
         break;
     }
     return {};
@@ -483,6 +478,8 @@ std::string dataFileErrorText(const DataFileError& e, bool chinese) {
     switch (e.kind) {
     case DataFileError::Kind::WrongKind:
         return wrongKindText(e, chinese);
+    case DataFileError::Kind::OtherLayout:
+        return otherLayoutText(e, chinese);
     case DataFileError::Kind::WriteFailed:
         // The path, then on a line of its own why the system refused it.
         return (chinese ? "无法写入文件，参数未保存：" + e.path

@@ -12,6 +12,21 @@ namespace zepha {
 
 enum class FileKind : int; // file_kind.h
 
+// How the lines of a file are filled: lines in a row that hold the same number of values.
+struct LineRun {
+    int lines = 0;
+    std::size_t values = 0;
+    bool operator==(const LineRun&) const = default;
+};
+
+// A value where a file of a kind holds another: its line and its place in the line, from 1.
+struct OddValue {
+    int line = 0;
+    int place = 0;
+    Int16 value = 0;
+    bool operator==(const OddValue&) const = default;
+};
+
 // Why a data file could not be read or written.
 struct DataFileError {
     enum class Kind {
@@ -27,6 +42,7 @@ struct DataFileError {
         OutOfRange,    // a number outside 0..255
         WriteFailed,   // cannot be created or written (`save` says why)
         WrongKind,     // holds the values of another kind of file, or of none (file_kind.h)
+        OtherLayout,   // not laid out in the lines of the kind wanted (file_kind.h)
     };
     // Why a save failed.
     enum class SaveFault {
@@ -48,6 +64,10 @@ struct DataFileError {
     // window opens (none: the message names none).
     std::optional<FileKind> found{};
     std::vector<FileKind> wanted{};
+    // OtherLayout: how the lines of the file are filled (none: it holds no values), or the value
+    // that stands where the kind holds another.
+    std::vector<LineRun> lines{};
+    std::optional<OddValue> odd{};
     SaveFault save = SaveFault::System;
     int system = 0; // the system's error number, where one says why
 };
@@ -59,7 +79,7 @@ constexpr std::size_t Most_Data_File_Bytes = 1'000'000;
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
 
-// Reads the first `count` numbers of a data file. Blanks, tabs, line ends and commas separate
+// Reads the first `count` numbers of a data text. Blanks, tabs, line ends and commas separate
 // numbers, and line structure does not matter: a comma at the start or the end of a line (the
 // first line too) only separates. Two commas on one line with only blanks between them hold an
 // empty field, which is not a number. Numbers after the first `count` are not read. Every number
@@ -71,8 +91,7 @@ struct DataFileRead {
     std::optional<DataFileError> error;
     bool more = false; // more text follows the numbers read
 };
-DataFileRead readDataFile(const std::string& path, std::size_t count);
-// The same for a text already in memory; `path` only names it in an error.
+// `path` only names the file in an error.
 DataFileRead readDataText(std::string_view text, std::size_t count, const std::string& path);
 
 // The whole text of a file, without a UTF-8 byte-order mark at its start. Anything but a plain

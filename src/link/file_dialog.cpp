@@ -1,6 +1,7 @@
 #include "link/file_dialog.h"
 
 #include "link/chann_file.h"
+#include "link/file_kind.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
@@ -209,9 +210,11 @@ void FileDialog::Command_enter_Click() {
     std::error_code ec;
     if (v.open && !std::filesystem::exists(path, ec)) {
         DataFileError missing{DataFileError::Kind::Missing, path, 0, {}};
-        // The kinds the channel open dialog reads itself; the others' windows are not known here.
-        if (v.work == FileWork::LoadChannels)
-            missing.wanted.assign(Chann_File_Kinds.begin(), Chann_File_Kinds.end());
+        // What the window that reads the file opens: the dialog itself reads File > Open's.
+        const std::string reader =
+            v.work == FileWork::Request ? openerName_.toStdString() : std::string(v.name);
+        const FileKinds kinds = kindsOpenedIn(reader);
+        missing.wanted.assign(kinds.begin(), kinds.end());
         warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
         return;
     }

@@ -17,9 +17,10 @@ struct FileDialogVariant;
 
 // The file dialogs: one window design for the channel, option, signalling and calibration files,
 // in an open and a save variant each. OK checks the typed name and builds File_Name from the
-// folder shown and the name. The channel-file pair then reads or writes the whole-image file
-// itself; the other six hand the path on as a file request for the window that opened them
-// (see link/file_request.h) and close.
+// folder shown and the name; an open dialog refuses a file that is not there, naming the kinds
+// of file the window that reads it opens (file_kind.h). The channel-file pair then reads or
+// writes the whole-image file itself; the other six hand the path on as a file request for the
+// window that opened them (see link/file_request.h) and close.
 class FileDialog : public Form {
     Q_OBJECT
 

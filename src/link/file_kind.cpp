@@ -1,5 +1,7 @@
 #include "link/file_kind.h"
 
+#include "shell/memory_map.h"
+
 #include <algorithm>
 
 namespace zepha {
@@ -8,34 +10,67 @@ namespace {
 
 constexpr std::size_t Row_Values = 16;
 
-struct KindText {
-    FileKind kind;
-    const char* en;
-    const char* cn;
-};
-constexpr KindText Kind_Texts[] = {
-    {FileKind::Channel, "a channel data file", "信道数据文件"},
-    {FileKind::Option, "an option data file", "可选功能数据文件"},
-    {FileKind::Calibration, "a calibration file", "校准文件"},
-    {FileKind::AltOption, "an option file of the alternative option editors", "另一种可选参数文件"},
-    {FileKind::TwoTone, "a two-tone signalling file", "两音信令文件"},
-    {FileKind::FiveTone, "a five-tone signalling file", "五音信令文件"},
-    {FileKind::OldSignal, "a signalling file of the old kind", "旧信令文件"},
-    {FileKind::Fm, "an FM radio channel file", "FM 收音机频道文件"},
-};
-constexpr FileKind All_Kinds[] = {FileKind::Channel,   FileKind::Option,  FileKind::Calibration,
-                                  FileKind::AltOption, FileKind::TwoTone, FileKind::FiveTone,
-                                  FileKind::OldSignal, FileKind::Fm};
+// --- What ties the table together ---
 
-// How a file of the kind is laid out, for the message that names what was wanted.
-std::string layoutText(FileKind kind, bool chinese) {
-    if (kind == FileKind::Fm)
-        return chinese ? "第一行为 16，其后 16 行、每行 22 个数值，可再有一行频段范围"
-                       : "a line with 16, then 16 lines of 22 values and maybe a line of band "
-                         "limits";
-    const std::string rows = std::to_string(fileKindRows(kind));
-    return chinese ? rows + " 行，每行 16 个数值" : rows + " rows of 16 values";
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < std::size(File_Kinds); ++i)
+        if (File_Kinds[i].kind != static_cast<FileKind>(i))
+            return false;
+    return true;
 }
+static_assert(inKindOrder(), "fileKindRow finds a kind by its place");
+
+// Every kind is told apart by its number of values, with or without the lines that may follow.
+constexpr bool countsDiffer() {
+    for (const FileKindRow& a : File_Kinds)
+        for (const FileKindRow& b : File_Kinds)
+            if (a.kind != b.kind && (b.layout.holdsValues(a.layout.values(false)) ||
+                                     b.layout.holdsValues(a.layout.values(true))))
+                return false;
+    return true;
+}
+static_assert(countsDiffer(), "two kinds of file hold the same number of values");
+
+// Whether `text` is the number `n` followed by `tail`.
+constexpr bool numberThen(std::string_view text, int n, std::string_view tail) {
+    if (!text.ends_with(tail))
+        return false;
+    const std::string_view digits = text.substr(0, text.size() - tail.size());
+    int v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    return !digits.empty() && digits[0] != '0' && v == n;
+}
+// A file of rows tells its number of rows.
+constexpr bool rowTextsTellRows() {
+    for (const FileKindRow& k : File_Kinds)
+        if (!k.layout.byLines() &&
+            !(numberThen(k.layoutText.en, k.layout.lines, " rows of 16 values") &&
+              numberThen(k.layoutText.cn, k.layout.lines, " 行，每行 16 个数值")))
+            return false;
+    return true;
+}
+static_assert(rowTextsTellRows());
+
+// A kind read line by line is read alone: its reader does not count values.
+constexpr bool lineKindsAlone() {
+    for (const WindowFiles& w : Window_Files)
+        for (FileKind k : w.kinds)
+            if (fileLayout(k).byLines() && w.kinds.size() != 1)
+                return false;
+    return true;
+}
+static_assert(lineKindsAlone());
+
+// The image files hold the image's rows from row 0.
+static_assert(fileKindRows(FileKind::Channel) == memmap::Chann_File_Rows);
+static_assert(fileKindRows(FileKind::Option) == memmap::Menu_File_Rows);
+static_assert(fileKindRows(FileKind::Calibration) == memmap::Adj_Rows);
+
+// --- Messages ---
 
 // A Chinese name as it follows Chinese text: with a blank before a Latin start ("FM").
 std::string afterChinese(const std::string& name) {
@@ -48,55 +83,160 @@ std::string wantedText(const std::vector<FileKind>& wanted, bool chinese) {
         if (i > 0)
             t += chinese ? "或" : " or ";
         t += fileKindName(wanted[i], chinese) + (chinese ? "（" : " (") +
-             layoutText(wanted[i], chinese) + (chinese ? "）" : ")");
+             fileKindRow(wanted[i]).layoutText.in(chinese) + (chinese ? "）" : ")");
     }
     return t;
+}
+
+// How the lines of a file are filled: "16 lines of 16 values, as a calibration file does".
+std::string linesText(const std::vector<LineRun>& runs, bool chinese) {
+    constexpr std::size_t Runs_Told = 4;
+    std::string t;
+    for (std::size_t i = 0; i < runs.size() && i < Runs_Told; ++i) {
+        const LineRun& r = runs[i];
+        const std::string n = std::to_string(r.lines);
+        const std::string v = std::to_string(r.values);
+        if (chinese)
+            t += (i > 0 ? "，其后 " : "") + n + " 行、每行 " + v + " 个数值";
+        else
+            t += (i > 0 ? ", then " : "") + n + (r.lines == 1 ? " line of " : " lines of ") + v +
+                 (r.values == 1 ? " value" : " values");
+    }
+    if (runs.size() > Runs_Told)
+        t += chinese ? "，其后还有更多行" : ", and more lines";
+    if (runs.size() == 1 && runs[0].values == Row_Values)
+        if (const auto kind = fileKindOfRows(runs[0].lines))
+            t += chinese ? "（" + fileKindName(*kind, true) + "）"
+                         : ", as " + fileKindName(*kind, false) + " does";
+    return t;
+}
+
+// --- Reading ---
+
+// More values than a text can hold (each but the last needs a separator after it), so that a
+// read of that many takes them all.
+std::size_t mostValues(std::string_view text) {
+    return (text.size() + 1) / 2 + 1;
+}
+
+// The values of each line of a text; lines after the last that holds a value are dropped. Only
+// for a text whose every value is known to be a byte.
+std::vector<std::vector<Int16>> lineValues(std::string_view text, const std::string& path) {
+    std::vector<std::vector<Int16>> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        lines.push_back(readDataText(line, mostValues(line), path).values);
+        at = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+std::vector<LineRun> runsOf(const std::vector<std::vector<Int16>>& lines) {
+    std::vector<LineRun> runs;
+    for (const auto& l : lines) {
+        if (runs.empty() || runs.back().values != l.size())
+            runs.push_back({0, l.size()});
+        ++runs.back().lines;
+    }
+    return runs;
+}
+
+// The first value where a file laid out as `layout` holds another: its first line holds the
+// first value, a longer line 0 after its row.
+std::optional<OddValue> oddValue(const std::vector<std::vector<Int16>>& lines,
+                                 const FileLayout& layout) {
+    std::size_t i = 0;
+    if (layout.firstValue) {
+        if (lines[0][0] != *layout.firstValue)
+            return OddValue{1, 1, lines[0][0]};
+        i = 1;
+    }
+    for (; i < lines.size(); ++i)
+        for (std::size_t c = Row_Values; c < lines[i].size(); ++c)
+            if (lines[i][c] != 0)
+                return OddValue{static_cast<int>(i + 1), static_cast<int>(c + 1), lines[i][c]};
+    return std::nullopt;
+}
+
+// A text whose every value is a byte, as a file of a kind read line by line: its lines must be
+// those of the layout, and hold what it holds.
+KindedRead readLines(std::string_view text, const std::string& path, FileKind kind) {
+    const FileLayout& layout = fileLayout(kind);
+    const std::vector<std::vector<Int16>> lines = lineValues(text, path);
+    const std::size_t first = layout.firstValue ? 1 : 0;
+    const auto least = first + static_cast<std::size_t>(layout.lines);
+    const auto most = least + static_cast<std::size_t>(layout.moreLines);
+    bool laidOut =
+        lines.size() >= least && lines.size() <= most && (first == 0 || lines[0].size() == 1);
+    for (std::size_t i = first; i < lines.size() && laidOut; ++i)
+        laidOut = lines[i].size() == static_cast<std::size_t>(layout.lineValues);
+
+    KindedRead out;
+    const std::optional<OddValue> odd = laidOut ? oddValue(lines, layout) : std::nullopt;
+    if (!laidOut || odd) {
+        DataFileError e{DataFileError::Kind::OtherLayout, path, 0, {}};
+        e.odd = odd;
+        if (!laidOut)
+            e.lines = runsOf(lines);
+        out.error = std::move(e);
+        return out;
+    }
+    for (std::size_t i = first; i < lines.size(); ++i)
+        out.values.insert(out.values.end(), lines[i].begin(),
+                          lines[i].begin() + static_cast<std::ptrdiff_t>(Row_Values));
+    out.kind = kind;
+    return out;
 }
 
 } // namespace
 
 std::optional<FileKind> fileKindOf(const std::vector<Int16>& values) {
-    const std::size_t n = values.size();
-    if ((n == Fm_File_Values || n == Fm_File_Values_With_Limits) &&
-        values.front() == Fm_File_First_Value)
-        return FileKind::Fm;
-    if (n % Row_Values != 0)
-        return std::nullopt;
-    return fileKindOfRows(static_cast<int>(n / Row_Values));
+    for (const FileKindRow& k : File_Kinds) {
+        const FileLayout& l = k.layout;
+        if (l.holdsValues(values.size()) && (!l.firstValue || values.front() == *l.firstValue))
+            return k.kind;
+    }
+    return std::nullopt;
 }
 
 std::optional<FileKind> fileKindOfRows(int rows) {
-    for (FileKind kind : All_Kinds)
-        if (kind != FileKind::Fm && fileKindRows(kind) == rows)
-            return kind;
+    for (const FileKindRow& k : File_Kinds)
+        if (!k.layout.byLines() && k.layout.lines == rows)
+            return k.kind;
     return std::nullopt;
 }
 
 std::string fileKindName(FileKind kind, bool chinese) {
-    for (const KindText& k : Kind_Texts)
-        if (k.kind == kind)
-            return chinese ? k.cn : k.en;
-    return {};
+    return fileKindRow(kind).name.in(chinese);
 }
 
-KindedRead readFileOfKind(const std::string& path, std::initializer_list<FileKind> wanted) {
-    KindedRead out;
+KindedRead readFileOfKind(const std::string& path, FileKinds wanted) {
     auto refuse = [&](DataFileError e) {
         e.wanted.assign(wanted.begin(), wanted.end());
-        out.values.clear();
+        KindedRead out;
         out.error = std::move(e);
         return out;
     };
     std::string text;
     if (auto error = readWholeFile(path, text))
         return refuse(std::move(*error));
-    // Every number of the file: a number takes a character and a separator, so there are no
-    // more than that.
-    DataFileRead read = readDataText(text, text.size() / 2 + 1, path);
+    // Every number of the file, each a byte wherever it stands.
+    DataFileRead read = readDataText(text, mostValues(text), path);
     if (read.error && read.error->kind != DataFileError::Kind::TooFewNumbers)
         return refuse(std::move(*read.error));
+    if (wanted.size() == 1 && fileLayout(wanted.front()).byLines()) {
+        KindedRead lines = readLines(text, path, wanted.front());
+        return lines.error ? refuse(std::move(*lines.error)) : lines;
+    }
     const std::optional<FileKind> found = fileKindOf(read.values);
-    if (found && std::find(wanted.begin(), wanted.end(), *found) != wanted.end()) {
+    if (found && wanted.contains(*found)) {
+        KindedRead out;
         out.values = std::move(read.values);
         out.kind = *found;
         return out;
@@ -127,7 +267,7 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
     } else {
         holds = chinese ? "该文件有 " + n + " 个数值"
                         : "This file holds " + n + (e.index == 1 ? " value" : " values");
-        if (e.index % Row_Values == 0 && e.found != FileKind::Fm) {
+        if (e.index % Row_Values == 0 && !(e.found && fileLayout(*e.found).byLines())) {
             const std::string rows = std::to_string(e.index / Row_Values);
             holds += chinese ? "（" + rows + " 行，每行 16 个）" : " (" + rows + " rows of 16)";
         }
@@ -138,6 +278,7 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
             holds += chinese ? "。" : ".";
     }
     // An old signalling file holds only the rows that are the five-tone editor's own tables.
+    static_assert(fileKindRows(FileKind::OldSignal) == 9, "the text below says nine rows");
     const bool fiveToneTables = e.found == FileKind::OldSignal && e.wanted.size() == 1 &&
                                 e.wanted.front() == FileKind::FiveTone;
     std::string why;
@@ -146,6 +287,29 @@ std::string wrongKindText(const DataFileError& e, bool chinese) {
                       : " Its nine rows hold only the five-tone editor's own tone tables: "
                         "nothing in it can be loaded.";
     return holds + why + refusalEnd(e, chinese);
+}
+
+std::string otherLayoutText(const DataFileError& e, bool chinese) {
+    std::string holds;
+    if (e.odd) {
+        const OddValue& o = *e.odd;
+        const std::string v = std::to_string(o.value);
+        if (o.line == 1)
+            holds = chinese ? "此文件第一行为 " + v : "its first line holds " + v;
+        else
+            holds = chinese ? "此文件第 " + std::to_string(o.line) + " 行第 " +
+                                  std::to_string(o.place) + " 个数值为 " + v
+                            : "line " + std::to_string(o.line) + " holds " + v + " as its value " +
+                                  std::to_string(o.place);
+    } else if (e.lines.empty()) {
+        holds = chinese ? "此文件没有数值" : "it holds no values";
+    } else {
+        holds = (chinese ? "此文件有 " : "it holds ") + linesText(e.lines, chinese);
+    }
+    const std::string name = e.wanted.empty() ? "" : fileKindName(e.wanted.front(), chinese);
+    return (chinese ? "不是" + afterChinese(name) + "：" + holds + "。"
+                    : "This is not " + name + ": " + holds + ".") +
+           refusalEnd(e, chinese);
 }
 
 } // namespace zepha

@@ -247,6 +247,45 @@ TEST_F(FileDialogWindows, ADialogTakenOverByAnotherWindowStaysWhenTheFirstCloses
     EXPECT_TRUE(std::filesystem::exists(path("five.dat")));
 }
 
+// The two signalling editors share their Open dialog too: a name that is not there is refused
+// naming what the window the dialog now serves opens.
+TEST_F(FileDialogWindows, AMissingFileIsRefusedWithTheKindsOfTheWindowTheDialogServes) {
+    Form* two = openEditor(Editors[2]);
+    Form* five = openEditor(Editors[3]);
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(five, nullptr);
+    const std::string file = path("none.dat");
+    const struct {
+        Form* window;
+        bool chinese;
+        std::string only;
+    } cases[] = {
+        {two, false,
+         " Only a two-tone signalling file (48 rows of 16 values) or a signalling file of the old "
+         "kind (9 rows of 16 values) can be opened here. Nothing was loaded: "},
+        {five, false,
+         " Only a five-tone signalling file (144 rows of 16 values) can be opened here. Nothing "
+         "was loaded: "},
+        {two, true,
+         "此处只能打开两音信令文件（48 行，每行 16 个数值）或旧信令文件（9 行，每行 16 "
+         "个数值）。未调入任何数据："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        state->Lang_Chn = c.chinese ? -1 : 0;
+        QTest::mouseClick(c.window->findChild<CommandButton*>("Command_open"), Qt::LeftButton);
+        FileDialog* d = dialog(forms::Form_open_sig);
+        ASSERT_NE(d, nullptr);
+        prompts.clear();
+        choose(d, file);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.shown()[0].text.toStdString(),
+                  (c.chinese ? "文件不存在。" : "The file does not exist.") + c.only + file);
+        EXPECT_EQ(dialog(forms::Form_open_sig), d) << "stays open for another choice";
+    }
+    EXPECT_EQ(state->File_Open_Req, 0);
+}
+
 // A save confirmed while the calibration editor reads from the radio waits for the read; a
 // channel file saved meanwhile from the main window takes nothing from it.
 TEST_F(FileDialogWindows, ASaveWaitingForItsWindowSurvivesAnotherChoice) {

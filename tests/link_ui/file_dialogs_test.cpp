@@ -303,7 +303,7 @@ TEST_P(EachFileDialog, NamesAreChecked) {
                                    "can be opened here. Nothing was loaded: ") +
                         path(c.text)),
                     chinese);
-            else
+            else // opened for a window that opens no file: there is nothing to name
                 expected = warning(QString::fromStdString(
                                        (chinese ? "文件不存在。未调入任何数据："
                                                 : "The file does not exist. Nothing was loaded: ") +

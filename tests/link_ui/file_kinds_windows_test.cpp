@@ -207,11 +207,12 @@ INSTANTIATE_TEST_SUITE_P(, FileKindsInWindows, ::testing::ValuesIn(Readers),
 
 class BadFilesInWindows : public FileKindsInWindows {};
 
-// Files that are no data file at all, through the window's real Open dialog: a dump of 0xFF
-// bytes and a run of one digit (answered at the first field, a few characters quoted), a file
-// far too large, a folder and a pipe (never waited on), a file the user may not read, a read
-// error. Each refusal says what is wrong and what the window opens, and changes nothing; the
-// window's own file with a byte-order mark at its start loads.
+// Files that are no data file at all, through the window's real Open dialog: a name that is not
+// there (the dialog itself refuses it), a dump of 0xFF bytes and a run of one digit (answered at
+// the first field, a few characters quoted), a file far too large, a folder and a pipe (never
+// waited on), a file the user may not read, a read error. Each refusal says what is wrong and what
+// the window opens, and changes nothing; the window's own file with a byte-order mark at its start
+// loads.
 TEST_P(BadFilesInWindows, AreRefusedSayingWhatIsWrongAndWhatTheWindowOpens) {
     namespace fs = std::filesystem;
     const Reader& r = GetParam();
@@ -224,6 +225,7 @@ TEST_P(BadFilesInWindows, AreRefusedSayingWhatIsWrongAndWhatTheWindowOpens) {
         bool asOrdinaryUser;
         std::string what; // is wrong; empty: the file loads
     } cases[] = {
+        {"missing", [](const std::string&) {}, false, "The file does not exist."},
         {"dump",
          [](const std::string& f) {
              std::ofstream(f, std::ios::binary) << std::string(1'000'000, '\xFF');

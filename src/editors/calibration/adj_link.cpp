@@ -15,6 +15,9 @@ constexpr int Block_Rows = 16;
 constexpr int Row_Bytes = 16;
 constexpr int Reply_Data_Column = 5; // after the radio's 0x06, 'X', address and length
 
+// The calibration file holds the block.
+static_assert(fileKindRows(kindsOpenedIn("frm_Adj_Txp").front()) == Block_Rows);
+
 } // namespace
 
 std::array<Byte, 16> Adj_Prelude() {
@@ -84,8 +87,7 @@ std::optional<DataFileError> saveAdjFile(const ProgramState& s, const std::strin
 }
 
 std::optional<DataFileError> loadAdjFile(ProgramState& s, const std::string& path) {
-    static_assert(fileKindRows(FileKind::Calibration) == Block_Rows);
-    const KindedRead read = readFileOfKind(path, {FileKind::Calibration});
+    const KindedRead read = readFileOfKind(path, kindsOpenedIn("frm_Adj_Txp"));
     if (read.error)
         return read.error;
     for (int i = 0; i < Block_Rows * Row_Bytes; ++i)

@@ -51,6 +51,7 @@ constexpr int Key_Enter = 13;
 // The own file: the option data file layout; a load takes its first 495 rows.
 constexpr int Own_File_Load_Last = memmap::Menu_File_Rows - 2;
 constexpr int Own_File_Save_Last = memmap::Menu_File_Rows - 1;
+static_assert(fileKindRows(kindsOpenedIn("frm_chann").front()) == Own_File_Save_Last + 1);
 
 // Blanks only, as the cells and lists hold them.
 QString strip(const QString& t) {
@@ -771,7 +772,7 @@ void frm_chann::Poll_File_Req() {
 void frm_chann::Load_From_File() {
     ProgramState& s = state();
     // The option data file: every row but the last goes into the image.
-    const KindedRead read = readFileOfKind(s.File_Name, {FileKind::Option});
+    const KindedRead read = readFileOfKind(s.File_Name, kindsOpenedIn("frm_chann"));
     if (read.error) {
         prompt().MsgBox(QString::fromStdString(dataFileErrorText(*read.error, s.chinese())),
                         PromptIcon::Warning, pick("Operate prompt", "操作提示"));

@@ -10,8 +10,8 @@
 
 namespace zepha::five_tone {
 
-// The signalling file holds exactly the staged rows.
-static_assert(fileKindRows(FileKind::FiveTone) == Stage_Rows);
+// The editor's own signalling file holds exactly the staged rows.
+static_assert(fileKindRows(kindsOpenedIn("frm_5tone").front()) == Stage_Rows);
 
 namespace {
 

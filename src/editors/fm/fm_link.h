@@ -44,34 +44,16 @@ FmRead fmUnpack(const RxTable& replies);
 std::string fmFileText(const FmStage& stage);
 std::optional<DataFileError> saveFmFile(const FmStage& stage, const std::string& path);
 
-// How the lines of a file are filled: lines in a row that hold the same number of values.
-struct LineRun {
-    int lines = 0;
-    std::size_t values = 0;
-    bool operator==(const LineRun&) const = default;
-};
-
-// A value where an FM file holds another: its line and its place in the line, from 1.
-struct OddValue {
-    int line = 0;
-    int place = 0;
-    Int16 value = 0;
-    bool operator==(const OddValue&) const = default;
-};
-
+// Reads the file as the FM editor's window opens it (file_kind.h): laid out in lines as an FM
+// file, with 16 on its first line and six 0 after each row. A file laid out otherwise, or with
+// another value there, is refused, saying how it is laid out or which value stands where
+// (OtherLayout); dataFileErrorText words every refusal.
 struct FmFileRead {
     FmStage stage; // the channel rows, and the limit row where the file has one
     bool withLimits = false;
-    std::optional<DataFileError> error; // cannot be read, or a value that is not a byte
-    // Laid out otherwise: as `layout` says; or laid out as an FM file, with `odd` where it
-    // holds another value (a first value other than 16, a line's padding other than 0).
-    bool notFmFile = false;
-    std::vector<LineRun> layout;
-    std::optional<OddValue> odd;
-    bool ok() const { return !error && !notFmFile; }
+    std::optional<DataFileError> error;
+    bool ok() const { return !error; }
 };
 FmFileRead loadFmFile(const std::string& path);
-// Why a load failed, for the user: what the file holds and what an FM file holds.
-std::string fmFileErrorText(const FmFileRead& read, const std::string& path, bool chinese);
 
 } // namespace zepha::fm

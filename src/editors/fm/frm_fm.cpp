@@ -570,8 +570,8 @@ void frm_FM::Save_To_File() {
 void frm_FM::Load_From_File() {
     // The file is read whole first: a bad one changes nothing.
     const fm::FmFileRead read = fm::loadFmFile(s_.File_Name);
-    if (!read.ok()) {
-        warn(qs(fm::fmFileErrorText(read, s_.File_Name, s_.chinese())));
+    if (read.error) {
+        warn(qs(dataFileErrorText(*read.error, s_.chinese())));
         return;
     }
     MSF_Chann->discardOverlay();

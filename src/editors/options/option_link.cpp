@@ -16,6 +16,9 @@ using namespace link;
 // row.
 constexpr ImageArea Area{0x0E00, 5, 244};
 
+// The options editor's file holds the image's rows from row 0.
+static_assert(fileKindRows(kindsOpenedIn("frm_option").front()) == memmap::Menu_File_Rows);
+
 // A band limit in the identification frame: hundreds digit, then tens * 16 + units.
 int bcdLimit(Byte hundreds, Byte tensUnits) {
     return hundreds * 100 + tensUnits / 16 * 10 + tensUnits % 16;
@@ -53,7 +56,7 @@ std::optional<DataFileError> saveMenuFile(const ProgramState& s, const std::stri
 }
 
 std::optional<DataFileError> loadMenuFile(ProgramState& s, const std::string& path) {
-    KindedRead read = readFileOfKind(path, {FileKind::Option});
+    KindedRead read = readFileOfKind(path, kindsOpenedIn("frm_option"));
     if (read.error)
         return read.error;
     putImageRows(s, 0, memmap::Menu_File_Rows - 1, read.values);

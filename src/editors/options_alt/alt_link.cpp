@@ -24,6 +24,10 @@ constexpr std::uint16_t Write_Addresses[] = {0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0
 constexpr int Write_Frames = static_cast<int>(std::size(Write_Addresses));
 constexpr int Zero_Frames[] = {4, 5};
 
+// Both editors read their file here, the rows of the file layout.
+static_assert(kindsOpenedIn("frm_Adj_Mod") == kindsOpenedIn("frm_Adj_Tune"));
+static_assert(fileKindRows(kindsOpenedIn("frm_Adj_Mod").front()) == File_Rows);
+
 } // namespace
 
 LinkProfile altLinkProfile(std::function<void(const std::string& bands)> bands) {
@@ -91,8 +95,7 @@ std::optional<DataFileError> saveAltFile(const AltStage& stage, const std::strin
 }
 
 AltFileRead loadAltFile(const std::string& path) {
-    static_assert(fileKindRows(FileKind::AltOption) == File_Rows);
-    KindedRead read = readFileOfKind(path, {FileKind::AltOption});
+    KindedRead read = readFileOfKind(path, kindsOpenedIn("frm_Adj_Mod"));
     if (read.error)
         return {{}, read.error};
     return {std::move(read.values), std::nullopt};

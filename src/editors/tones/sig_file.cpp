@@ -11,6 +11,9 @@ namespace {
 constexpr int Row_Bytes = 16;
 static_assert(fileKindRows(FileKind::OldSignal) == Old_Sig_File_Rows);
 
+// The signalling editors, each known by its own kind, the first it opens.
+constexpr std::string_view Editors[] = {"frm_2tone", "frm_5tone"};
+
 } // namespace
 
 std::optional<DataFileError> saveSigFile(const std::string& path, const std::vector<Int16>& stage) {
@@ -22,12 +25,12 @@ std::optional<DataFileError> saveSigFile(const std::string& path, const std::vec
 }
 
 SigFileRead loadSigFile(const std::string& path, int stageRows) {
-    // The editor's own kind is the one laid out as its rows; the two-tone editor also takes the
-    // older file.
-    const std::optional<FileKind> own = fileKindOfRows(stageRows);
-    KindedRead read = own == FileKind::TwoTone
-                          ? readFileOfKind(path, {FileKind::TwoTone, FileKind::OldSignal})
-                          : readFileOfKind(path, {own.value_or(FileKind::FiveTone)});
+    // The kinds of the editor whose own kind is laid out as its rows.
+    FileKinds kinds;
+    for (std::string_view editor : Editors)
+        if (fileKindRows(kindsOpenedIn(editor).front()) == stageRows)
+            kinds = kindsOpenedIn(editor);
+    KindedRead read = readFileOfKind(path, kinds);
     SigFileRead out;
     if (read.error) {
         out.error = std::move(read.error);

@@ -10,8 +10,8 @@
 
 namespace zepha::two_tone {
 
-// The signalling file holds exactly the staged rows.
-static_assert(fileKindRows(FileKind::TwoTone) == Stage_Rows);
+// The editor's own signalling file holds exactly the staged rows.
+static_assert(fileKindRows(kindsOpenedIn("frm_2tone").front()) == Stage_Rows);
 
 namespace {
 

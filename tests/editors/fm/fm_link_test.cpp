@@ -301,7 +301,7 @@ TEST_F(FmFile, AFileOfTheChannelsAloneLoadsWithoutLimits) {
                 "\r\n";
     write(text);
     const FmFileRead r = loadFmFile(path);
-    ASSERT_TRUE(r.ok()) << fmFileErrorText(r, path, false);
+    ASSERT_TRUE(r.ok()) << dataFileErrorText(*r.error, false);
     EXPECT_FALSE(r.withLimits);
     EXPECT_EQ(decodeRecord(stageRow(r.stage, 0)), (FmCells{"88.90000", "CCTV1"}));
     EXPECT_EQ(decodeRecord(stageRow(r.stage, 1)), FmCells{});
@@ -339,7 +339,7 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         {"a channel data file", lines(481, 16), "481 lines of 16 values, as a channel data file"},
         {"a five-tone file", lines(144, 16),
          "144 lines of 16 values, as a five-tone signalling file"},
-        {"first value not 16", " 17 " + good.substr(4), "its first line holds 17;"},
+        {"first value not 16", " 17 " + good.substr(4), "its first line holds 17."},
         {"the values on one line",
          good.substr(0, 6) +
              [&] {
@@ -349,7 +349,7 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
              }(),
          "1 line of 1 value, then 1 line of 374 values"},
         {"a pad value not 0", good.substr(0, good.size() - 5) + "1 \r\n",
-         "line 18 holds 1 as its value 22;"},
+         "line 18 holds 1 as its value 22."},
         {"a line more", good + lines(1, 22), "then 18 lines of 22 values"},
         {"a blank line between", channels + "\r\n" + limitLine,
          "then 16 lines of 22 values, then 1 line of 0 values, then 1 line of 22"},
@@ -361,17 +361,17 @@ TEST_F(FmFile, ABadFileIsRefusedSayingWhatItHolds) {
         if (!c.text.empty())
             write(c.text);
         const FmFileRead r = loadFmFile(path);
-        EXPECT_FALSE(r.ok());
-        const std::string said = fmFileErrorText(r, path, false);
+        ASSERT_FALSE(r.ok());
+        const std::string said = dataFileErrorText(*r.error, false);
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
-        if (r.notFmFile) {
-            EXPECT_NE(said.find("; an FM radio channel file holds a line with 16, then 16 lines "
-                                "of 22 values (a channel's 16 and six 0), and may end with a "
-                                "line of 22 values for the band limits. Nothing was loaded: " +
+        if (r.error->kind == DataFileError::Kind::OtherLayout) {
+            EXPECT_NE(said.find(". Only an FM radio channel file (a line with 16, then 16 lines "
+                                "of 22 values and maybe a line of band limits) can be opened "
+                                "here. Nothing was loaded: " +
                                 path),
                       std::string::npos);
-            EXPECT_NE(fmFileErrorText(r, path, true).find("不是 FM 收音机频道文件"),
+            EXPECT_NE(dataFileErrorText(*r.error, true).find("不是 FM 收音机频道文件"),
                       std::string::npos);
         }
     }
@@ -397,28 +397,23 @@ TEST_F(FmFile, ARefusalSaysWhatIsWrongWhatAnFmFileHoldsAndThatNothingWasLoaded) 
         }
         at = next;
     }
-    const std::string en =
-        "; an FM radio channel file holds a line with 16, then 16 lines of 22 values (a "
-        "channel's 16 and six 0), and may end with a line of 22 values for the band limits. "
-        "Nothing was loaded: ";
-    const std::string zh =
-        "；FM 收音机频道文件第一行为 16，其后是 16 行、每行 22 个数值（信道的 "
-        "16 个数值和 6 个 0），最后可再有一行 22 个数值的频段范围。未调入任何数据：";
     const std::string only =
         " Only an FM radio channel file (a line with 16, then 16 lines of 22 values and maybe a "
         "line of band limits) can be opened here. Nothing was loaded: ";
     const std::string onlyZh = "此处只能打开 FM 收音机频道文件（第一行为 16，其后 16 行、每行 22 "
                                "个数值，可再有一行频段范围）。未调入任何数据：";
+    const std::string en = "." + only;
+    const std::string zh = "。" + onlyZh;
     const struct {
         const char* name;
         std::string text;
         std::string en, zh;
     } cases[] = {
         {"first value 15", " 15 " + good.substr(4),
-         "This is not a file of FM radio channels: its first line holds 15" + en,
+         "This is not an FM radio channel file: its first line holds 15" + en,
          "不是 FM 收音机频道文件：此文件第一行为 15" + zh},
         {"a stray 5 in a line's padding", stray,
-         "This is not a file of FM radio channels: line 5 holds 5 as its value 18" + en,
+         "This is not an FM radio channel file: line 5 holds 5 as its value 18" + en,
          "不是 FM 收音机频道文件：此文件第 5 行第 18 个数值为 5" + zh},
         {"lines of one value",
          [] {
@@ -427,9 +422,9 @@ TEST_F(FmFile, ARefusalSaysWhatIsWrongWhatAnFmFileHoldsAndThatNothingWasLoaded) 
                  t += " 1 \r\n";
              return t;
          }(),
-         "This is not a file of FM radio channels: it holds 16 lines of 1 value" + en,
+         "This is not an FM radio channel file: it holds 16 lines of 1 value" + en,
          "不是 FM 收音机频道文件：此文件有 16 行、每行 1 个数值" + zh},
-        {"empty", "\r\n", "This is not a file of FM radio channels: it holds no values" + en,
+        {"empty", "\r\n", "This is not an FM radio channel file: it holds no values" + en,
          "不是 FM 收音机频道文件：此文件没有数值" + zh},
         {"a bad value", " 16 x" + good.substr(4), "Value 2 of the file is not a number (x)." + only,
          "文件第 2 个数值不是数字（x）。" + onlyZh},
@@ -438,10 +433,10 @@ TEST_F(FmFile, ARefusalSaysWhatIsWrongWhatAnFmFileHoldsAndThatNothingWasLoaded) 
         SCOPED_TRACE(c.name);
         write(c.text);
         const FmFileRead r = loadFmFile(path);
-        EXPECT_FALSE(r.ok());
+        ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.stage, emptyStage());
-        EXPECT_EQ(fmFileErrorText(r, path, false), c.en + path);
-        EXPECT_EQ(fmFileErrorText(r, path, true), c.zh + path);
+        EXPECT_EQ(dataFileErrorText(*r.error, false), c.en + path);
+        EXPECT_EQ(dataFileErrorText(*r.error, true), c.zh + path);
     }
 }
 
@@ -449,7 +444,7 @@ TEST_F(FmFile, ARefusalSaysWhatIsWrongWhatAnFmFileHoldsAndThatNothingWasLoaded) 
 TEST_F(FmFile, AByteOrderMarkAtTheStartIsSkipped) {
     write("\xEF\xBB\xBF" + fmFileText(stage));
     const FmFileRead r = loadFmFile(path);
-    ASSERT_TRUE(r.ok()) << fmFileErrorText(r, path, false);
+    ASSERT_TRUE(r.ok()) << dataFileErrorText(*r.error, false);
     EXPECT_EQ(r.stage, stage);
 }
 

@@ -571,11 +571,11 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
     } cases[] = {
         {"missing", "", "does not exist"},
         {"a calibration file", adjText,
-         "This is not a file of FM radio channels: it holds 16 lines of 16 values, as a "
-         "calibration file does; "},
+         "This is not an FM radio channel file: it holds 16 lines of 16 values, as a "
+         "calibration file does. "},
         {"not a number", " 16 x" + adjText, "not a number"},
         {"a count other than 16", fmText(15, 0),
-         "This is not a file of FM radio channels: its first line holds 15; "},
+         "This is not an FM radio channel file: its first line holds 15. "},
     };
     state->File_Name = path;
     for (const auto& c : cases) {
