@@ -67,7 +67,7 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
     });
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
                                          *Label_tr_count,
-                                         PortErrorText{link::Msg_Port_Error, "Operate prompt"});
+                                         PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
     // A transfer that gave up is no longer connecting: the window says nothing of it.
