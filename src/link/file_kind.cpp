@@ -1,5 +1,7 @@
 #include "link/file_kind.h"
 
+#include "shell/bilingual.h"
+
 #include <algorithm>
 
 namespace zepha {
@@ -10,18 +12,18 @@ constexpr std::size_t Row_Values = 16;
 
 struct KindText {
     FileKind kind;
-    const char* en;
-    const char* cn;
+    Bilingual name;
 };
 constexpr KindText Kind_Texts[] = {
-    {FileKind::Channel, "a channel data file", "信道数据文件"},
-    {FileKind::Option, "an option data file", "可选功能数据文件"},
-    {FileKind::Calibration, "a calibration file", "校准文件"},
-    {FileKind::AltOption, "an option file of the alternative option editors", "另一种可选参数文件"},
-    {FileKind::TwoTone, "a two-tone signalling file", "两音信令文件"},
-    {FileKind::FiveTone, "a five-tone signalling file", "五音信令文件"},
-    {FileKind::OldSignal, "a signalling file of the old kind", "旧信令文件"},
-    {FileKind::Fm, "an FM radio channel file", "FM 收音机频道文件"},
+    {FileKind::Channel, {.en = "a channel data file", .cn = "信道数据文件"}},
+    {FileKind::Option, {.en = "an option data file", .cn = "可选功能数据文件"}},
+    {FileKind::Calibration, {.en = "a calibration file", .cn = "校准文件"}},
+    {FileKind::AltOption,
+     {.en = "an option file of the alternative option editors", .cn = "另一种可选参数文件"}},
+    {FileKind::TwoTone, {.en = "a two-tone signalling file", .cn = "两音信令文件"}},
+    {FileKind::FiveTone, {.en = "a five-tone signalling file", .cn = "五音信令文件"}},
+    {FileKind::OldSignal, {.en = "a signalling file of the old kind", .cn = "旧信令文件"}},
+    {FileKind::Fm, {.en = "an FM radio channel file", .cn = "FM 收音机频道文件"}},
 };
 constexpr FileKind All_Kinds[] = {FileKind::Channel,   FileKind::Option,  FileKind::Calibration,
                                   FileKind::AltOption, FileKind::TwoTone, FileKind::FiveTone,
@@ -75,7 +77,7 @@ std::optional<FileKind> fileKindOfRows(int rows) {
 std::string fileKindName(FileKind kind, bool chinese) {
     for (const KindText& k : Kind_Texts)
         if (k.kind == kind)
-            return chinese ? k.cn : k.en;
+            return k.name.in(chinese);
     return {};
 }
 
