@@ -35,16 +35,17 @@ constexpr Bilingual Title = {.en = "VOLTARK  QEX-1 ZEPHA  Series Program Softwar
 
 // Panel texts after a language switch, panels 1 and 4 to 11 (2 and 3 are left alone).
 struct PanelTexts {
-    const char* state;
-    const char* version;
-    const char* band;
+    Bilingual state;
+    Bilingual version;
+    Bilingual band;
     const char* vhf;
     const char* uhf;
 };
-constexpr PanelTexts Switched_Chinese = {"状态", "版本", "工作频段", "VHF:136-174MHZ",
-                                         "UHF:400-479MHZ"};
-constexpr PanelTexts Switched_English = {"State", "Version", "Band", "VHF:136-174MHZ",
-                                         "UHF:400-479MHZ"};
+constexpr PanelTexts Switched = {.state = {.en = "State", .cn = "状态"},
+                                 .version = {.en = "Version", .cn = "版本"},
+                                 .band = {.en = "Band", .cn = "工作频段"},
+                                 .vhf = "VHF:136-174MHZ",
+                                 .uhf = "UHF:400-479MHZ"};
 
 } // namespace
 
@@ -306,13 +307,12 @@ void MDImain::switchLanguage(bool chinese) {
         Set_Language_Text(state_);
     }
     setCaptions(chinese);
-    const PanelTexts& t = chinese ? Switched_Chinese : Switched_English;
-    setPanelText(1, QString::fromUtf8(t.state));
-    setPanelText(4, QString::fromUtf8(t.version));
+    setPanelText(1, textIn(Switched.state, chinese));
+    setPanelText(4, textIn(Switched.version, chinese));
     setPanelText(5, QString::fromStdString(state_.Soft_Ver));
-    setPanelText(6, QString::fromUtf8(t.band));
-    setPanelText(7, QString::fromUtf8(t.vhf));
-    setPanelText(8, QString::fromUtf8(t.uhf));
+    setPanelText(6, textIn(Switched.band, chinese));
+    setPanelText(7, QString::fromUtf8(Switched.vhf));
+    setPanelText(8, QString::fromUtf8(Switched.uhf));
     for (int p : {9, 10, 11})
         setPanelText(p, QString());
 }
