@@ -1,6 +1,7 @@
 #include "app/form_setup.h"
 
 #include "app/mdi_main.h"
+#include "platform/bilingual_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,10 +41,10 @@ Form_setup::Form_setup(FormHost& host, MDImain& main)
 
 void Form_setup::Form_Load() {
     const bool zh = main_.state().chinese();
-    setCaption(zh ? QStringLiteral("通讯端口设置") : QStringLiteral("Communication Port Setup"));
-    Frame1->setCaption(zh ? QStringLiteral("端口设置") : QStringLiteral("Port Setup"));
-    Command_ok->setCaption(zh ? QStringLiteral("确 定") : QStringLiteral("Confirm"));
-    Command1->setCaption(zh ? QStringLiteral("取 消") : QStringLiteral("Cancel"));
+    setCaption(textIn({.en = "Communication Port Setup", .cn = "通讯端口设置"}, zh));
+    Frame1->setCaption(textIn({.en = "Port Setup", .cn = "端口设置"}, zh));
+    Command_ok->setCaption(textIn({.en = "Confirm", .cn = "确 定"}, zh));
+    Command1->setCaption(textIn({.en = "Cancel", .cn = "取 消"}, zh));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
 
     for (OptionButton* option : Option)

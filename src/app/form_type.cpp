@@ -2,6 +2,7 @@
 
 #include "app/form_setup.h"
 #include "app/mdi_main.h"
+#include "platform/bilingual_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,11 +53,11 @@ void Form_type::setLimits(int variant) {
 
 void Form_type::Form_Load() {
     const bool zh = main_.state().chinese();
-    setCaption(zh ? QStringLiteral("机型选择") : QStringLiteral("Model Select"));
-    Command_enter->setCaption(zh ? QStringLiteral("确 定") : QStringLiteral("Confirm"));
-    Command_Cancel->setCaption(zh ? QStringLiteral("取 消") : QStringLiteral("Cancel"));
-    Label1->setCaption(zh ? QStringLiteral("机  型") : QStringLiteral("Model"));
-    Label2->setCaption(zh ? QStringLiteral("频  段") : QStringLiteral("Band"));
+    setCaption(textIn({.en = "Model Select", .cn = "机型选择"}, zh));
+    Command_enter->setCaption(textIn({.en = "Confirm", .cn = "确 定"}, zh));
+    Command_Cancel->setCaption(textIn({.en = "Cancel", .cn = "取 消"}, zh));
+    Label1->setCaption(textIn({.en = "Model", .cn = "机  型"}, zh));
+    Label2->setCaption(textIn({.en = "Band", .cn = "频  段"}, zh));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
     Show();
 

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/window_registry.h"
+#include "platform/bilingual_text.h"
 #include "platform/prompt.h"
 #include "platform/qt_serial_line.h"
 #include "platform/qt_timer_source.h"
@@ -29,21 +30,22 @@ constexpr int Panel_Percent[MDImain::Panel_Count] = {5, 15, 5, 6, 8, 6, 10, 11, 
 constexpr double Min_Screen_Width_Twips = 15300;
 constexpr double Min_Screen_Height_Twips = 11500;
 
-const QString Title_English = QStringLiteral("VOLTARK  QEX-1 ZEPHA  Series Program Software. ");
-const QString Title_Chinese = QStringLiteral("VOLTARK  QEX-1 ZEPHA  系列编程软件 ");
+constexpr Bilingual Title = {.en = "VOLTARK  QEX-1 ZEPHA  Series Program Software. ",
+                             .cn = "VOLTARK  QEX-1 ZEPHA  系列编程软件 "};
 
 // Panel texts after a language switch, panels 1 and 4 to 11 (2 and 3 are left alone).
 struct PanelTexts {
-    const char* state;
-    const char* version;
-    const char* band;
+    Bilingual state;
+    Bilingual version;
+    Bilingual band;
     const char* vhf;
     const char* uhf;
 };
-constexpr PanelTexts Switched_Chinese = {"状态", "版本", "工作频段", "VHF:136-174MHZ",
-                                         "UHF:400-479MHZ"};
-constexpr PanelTexts Switched_English = {"State", "Version", "Band", "VHF:136-174MHZ",
-                                         "UHF:400-479MHZ"};
+constexpr PanelTexts Switched = {.state = {.en = "State", .cn = "状态"},
+                                 .version = {.en = "Version", .cn = "版本"},
+                                 .band = {.en = "Band", .cn = "工作频段"},
+                                 .vhf = "VHF:136-174MHZ",
+                                 .uhf = "UHF:400-479MHZ"};
 
 } // namespace
 
@@ -269,27 +271,25 @@ bool MDImain::event(QEvent* event) {
 void MDImain::setCaptions(bool chinese) {
     Language_chn->setChecked(chinese);
     Language_eng->setChecked(!chinese);
-    auto pick = [chinese](const char* zh, const char* en) {
-        return chinese ? QString::fromUtf8(zh) : QString::fromUtf8(en);
-    };
-    about->setText(pick("关于", "About"));
-    Menu_Exit->setText(pick("退出", "Exit"));
-    Language_Setup->setTitle(pick("语言", "Language"));
-    proc_setup->setText(pick("端口", "Communication"));
-    Edit->setTitle(pick("编辑", "Edit"));
-    Channel_edit->setText(pick("信道信息", "Channel Information "));
-    Optional_edit->setText(pick("可选功能", "Optional Features"));
-    Dtmf_edit->setText(pick("DTMF(双音多频)", "DTMF"));
-    Program->setTitle(pick("编程", "Program"));
-    Prog_read->setText(pick("从对讲机读取数据", "Read from radio"));
-    Prog_write->setText(pick("向对讲机写入数据", "Write to radio"));
-    File->setTitle(pick("文件", "File"));
-    File_New->setText(pick("新建", "New"));
-    File_Open->setText(pick("打开", "Open"));
-    File_save->setText(pick("保存", "Save"));
-    File_saveas->setText(pick("另存为", "Save As"));
-    File_exit->setText(pick("退出", "Exit"));
-    setWindowTitle(chinese ? Title_Chinese : Title_English);
+    auto pick = [chinese](const Bilingual& text) { return textIn(text, chinese); };
+    about->setText(pick({.en = "About", .cn = "关于"}));
+    Menu_Exit->setText(pick({.en = "Exit", .cn = "退出"}));
+    Language_Setup->setTitle(pick({.en = "Language", .cn = "语言"}));
+    proc_setup->setText(pick({.en = "Communication", .cn = "端口"}));
+    Edit->setTitle(pick({.en = "Edit", .cn = "编辑"}));
+    Channel_edit->setText(pick({.en = "Channel Information ", .cn = "信道信息"}));
+    Optional_edit->setText(pick({.en = "Optional Features", .cn = "可选功能"}));
+    Dtmf_edit->setText(pick({.en = "DTMF", .cn = "DTMF(双音多频)"}));
+    Program->setTitle(pick({.en = "Program", .cn = "编程"}));
+    Prog_read->setText(pick({.en = "Read from radio", .cn = "从对讲机读取数据"}));
+    Prog_write->setText(pick({.en = "Write to radio", .cn = "向对讲机写入数据"}));
+    File->setTitle(pick({.en = "File", .cn = "文件"}));
+    File_New->setText(pick({.en = "New", .cn = "新建"}));
+    File_Open->setText(pick({.en = "Open", .cn = "打开"}));
+    File_save->setText(pick({.en = "Save", .cn = "保存"}));
+    File_saveas->setText(pick({.en = "Save As", .cn = "另存为"}));
+    File_exit->setText(pick({.en = "Exit", .cn = "退出"}));
+    setWindowTitle(pick(Title));
 }
 
 void MDImain::Language_chn_Click() {
@@ -307,13 +307,12 @@ void MDImain::switchLanguage(bool chinese) {
         Set_Language_Text(state_);
     }
     setCaptions(chinese);
-    const PanelTexts& t = chinese ? Switched_Chinese : Switched_English;
-    setPanelText(1, QString::fromUtf8(t.state));
-    setPanelText(4, QString::fromUtf8(t.version));
+    setPanelText(1, textIn(Switched.state, chinese));
+    setPanelText(4, textIn(Switched.version, chinese));
     setPanelText(5, QString::fromStdString(state_.Soft_Ver));
-    setPanelText(6, QString::fromUtf8(t.band));
-    setPanelText(7, QString::fromUtf8(t.vhf));
-    setPanelText(8, QString::fromUtf8(t.uhf));
+    setPanelText(6, textIn(Switched.band, chinese));
+    setPanelText(7, QString::fromUtf8(Switched.vhf));
+    setPanelText(8, QString::fromUtf8(Switched.uhf));
     for (int p : {9, 10, 11})
         setPanelText(p, QString());
 }

@@ -56,8 +56,8 @@ CommWindow::~CommWindow() {
     line_->close();
 }
 
-QString CommWindow::pick(const char* en, const char* cn) const {
-    return main_.state().chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString CommWindow::pick(const Bilingual& text) const {
+    return textIn(text, main_.state().chinese());
 }
 
 void CommWindow::loadCommon() {
@@ -66,28 +66,28 @@ void CommWindow::loadCommon() {
     setHeight(main_.Height() / 4);
     setLeft((main_.Width() - Width()) / 2);
     setTop((main_.Height() - Height()) / 1.45);
-    Command_Cancel->setCaption(pick("Cancel", "取消"));
-    Command_Help->setCaption(pick("Help", "帮助"));
+    Command_Cancel->setCaption(pick({.en = "Cancel", .cn = "取消"}));
+    Command_Help->setCaption(pick({.en = "Help", .cn = "帮助"}));
 }
 
 bool CommWindow::refuseWhileBusy() {
     if (!busy())
         return false;
-    prompt().MsgBox(pick(link::Msg_Busy.en, link::Msg_Busy.cn), PromptIcon::Warning,
-                    pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(pick(link::Msg_Busy), PromptIcon::Warning, pick(Title_Operate_prompt));
     return true;
 }
 
 void CommWindow::showConnecting() {
     main_.state().Blk_Toggle = False_Flag;
     ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    Label_tr_count->setCaption(
+        pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
 }
 
 void CommWindow::Command_Cancel_Click() {
     if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        prompt().MsgBox(pick(link::Msg_Cancel_Refused), PromptIcon::Warning,
+                        pick(Title_Operate_prompt));
         return;
     }
     line_->close();
@@ -97,8 +97,8 @@ void CommWindow::Command_Cancel_Click() {
 void CommWindow::Form_Unload(bool& cancel) {
     // A running transfer is never cut off half-way: the radio would be left half-written.
     if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        prompt().MsgBox(pick(link::Msg_Close_Refused), PromptIcon::Warning,
+                        pick(Title_Operate_prompt));
         cancel = true;
         return;
     }
@@ -109,10 +109,9 @@ void CommWindow::failed() {
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(false);
     Label_tr_count->setCaption(QString());
-    prompt().MsgBox(pick(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn), PromptIcon::Warning,
-                    pick("Operate prompt", "操作提示"));
-    Label_tr_count->setCaption(pick("Communication fault.", "与对讲机通讯故障 ！"));
-    main_.setPanelText(2, pick(link::Link_Fault_En, link::Link_Fault_Cn));
+    prompt().MsgBox(pick(link::Msg_Fail_Connect), PromptIcon::Warning, pick(Title_Operate_prompt));
+    Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
+    main_.setPanelText(2, pick(link::Link_Fault));
 }
 
 } // namespace zepha

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link_engine.h"
+#include "platform/bilingual_text.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -39,7 +40,7 @@ protected:
     bool refuseWhileBusy();
     // After a successful start: the label says it is connecting.
     void showConnecting();
-    QString pick(const char* en, const char* cn) const;
+    QString pick(const Bilingual& text) const;
     // The window's completion: called after the engine closed the port.
     virtual void completed() = 0;
     virtual void setOwnLoadedFlag(Int16 flag) = 0;

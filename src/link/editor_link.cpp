@@ -32,14 +32,14 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
     };
     events.failed = [this](link::FailReport report) {
         if (report == link::FailReport::A)
-            warn(link::Msg_Fail_Connect, "Operate prompt");
+            warn(link::Msg_Fail_Connect, Title_Operate_prompt);
         if (failed)
             failed();
     };
     // The device and the system's reason on a second line.
     events.portError = [this] {
         showPortError(window_.prompt(), portError_.text, line_->openFault(),
-                      main_.state().chinese(), portError_.titleEn);
+                      main_.state().chinese(), portError_.title);
     };
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
@@ -54,26 +54,25 @@ EditorLink::~EditorLink() {
     line_->close();
 }
 
-QString EditorLink::pick(const char* en, const char* cn) const {
-    return main_.state().chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString EditorLink::pick(const Bilingual& text) const {
+    return textIn(text, main_.state().chinese());
 }
 
-void EditorLink::warn(const link::LinkMessage& message, const char* titleEn) {
-    window_.prompt().MsgBox(pick(message.en, message.cn), PromptIcon::Warning,
-                            pick(titleEn, "操作提示"));
+void EditorLink::warn(const Bilingual& message, const Bilingual& title) {
+    window_.prompt().MsgBox(pick(message), PromptIcon::Warning, pick(title));
 }
 
 bool EditorLink::refuseWhileBusy() {
     if (!busy())
         return false;
-    warn(link::Msg_Busy, "Operate prompt");
+    warn(link::Msg_Busy, Title_Operate_prompt);
     return true;
 }
 
 bool EditorLink::refuseUnload() {
     if (!busy())
         return false;
-    warn(link::Msg_Close_Refused, "Operate prompt");
+    warn(link::Msg_Close_Refused, Title_Operate_prompt);
     return true;
 }
 
@@ -100,7 +99,7 @@ bool EditorLink::write(std::vector<link::WriteFrame> plan) {
 void EditorLink::showConnecting() {
     bar_.setVisible(true);
     bar_.setValue(0);
-    label_.setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    label_.setCaption(pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
 }
 
 void EditorLink::closePort() {

@@ -3,6 +3,7 @@
 #include "link/file_request.h"
 #include "link/link_engine.h"
 #include "link/link_messages.h"
+#include "platform/bilingual_text.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ class ProgressBar;
 
 // The port error box of an editor window.
 struct PortErrorText {
-    link::LinkMessage text = link::Msg_Port_Error_Options;
-    const char* titleEn = "Operate Prompt";
+    Bilingual text = link::Msg_Port_Error_Options;
+    Bilingual title = Title_Operate_Prompt;
 };
 
 // The link of an editor window that talks to the radio by itself: its serial line and its engine
@@ -82,8 +83,8 @@ public:
     std::function<void()> failed;
 
 private:
-    QString pick(const char* en, const char* cn) const;
-    void warn(const link::LinkMessage& message, const char* titleEn);
+    QString pick(const Bilingual& text) const;
+    void warn(const Bilingual& message, const Bilingual& title);
     void showConnecting();
 
     Form& window_;

@@ -28,52 +28,93 @@ struct FileDialogVariant {
     bool open;
     const char* suffix; // accepted as it stands and in capitals
     const char* nameLabel;
-    const char* captionZh;
-    const char* captionEn;
-    const char* invalidZh;
-    const char* invalidEn;
-    const char* suffixZh;
-    const char* suffixEn;
+    Bilingual caption;
+    Bilingual invalid;       // the typed name holds a character no file name may hold
+    Bilingual suffixWarning; // the typed name does not end in the suffix
     FileWork work;
     FileRequest request; // raised by FileWork::Request
 };
 
 namespace {
 
-constexpr const char* Open_Suffix_Zh = "无效的文件后缀名！";
-constexpr const char* Save_Suffix_Zh = "建议不要修改系统默认的文件后缀名！";
-constexpr const char* Open_Invalid_Zh = "打开文件名无效 ";
-constexpr const char* Save_Invalid_Zh = "保存文件所需要的文件名无效 ";
+constexpr const char* Open_Suffix_Cn = "无效的文件后缀名！";
+constexpr const char* Save_Suffix_Cn = "建议不要修改系统默认的文件后缀名！";
+constexpr const char* Open_Invalid_Cn = "打开文件名无效 ";
+constexpr const char* Save_Invalid_Cn = "保存文件所需要的文件名无效 ";
 
 const FileDialogVariant Variants[] = {
-    {"Form_open_chann", true, ".dat", "Label_Name", "打开文件", "Open File", Open_Invalid_Zh,
-     "Open the file name is nullity ", Open_Suffix_Zh, "Nullity file suffix name.",
-     FileWork::LoadChannels, FileRequest::AdjOpen},
-    {"Form_save_chann", false, ".dat", "Label_name", "保存文件", "Save File", Save_Invalid_Zh,
-     "Store the file name is nullity. ", Save_Suffix_Zh,
-     "Advice don't modify file suffix name of system default ！", FileWork::SaveChannels,
+    {"Form_open_chann",
+     true,
+     ".dat",
+     "Label_Name",
+     {.en = "Open File", .cn = "打开文件"},
+     {.en = "Open the file name is nullity ", .cn = Open_Invalid_Cn},
+     {.en = "Nullity file suffix name.", .cn = Open_Suffix_Cn},
+     FileWork::LoadChannels,
+     FileRequest::AdjOpen},
+    {"Form_save_chann",
+     false,
+     ".dat",
+     "Label_name",
+     {.en = "Save File", .cn = "保存文件"},
+     {.en = "Store the file name is nullity. ", .cn = Save_Invalid_Cn},
+     {.en = "Advice don't modify file suffix name of system default ！", .cn = Save_Suffix_Cn},
+     FileWork::SaveChannels,
      FileRequest::AdjSave},
-    {"Form_open_menu", true, ".dat", "Label_name", "打开文件", "Open Optional File",
-     Open_Invalid_Zh, "Open the file name is nullity. ", Open_Suffix_Zh,
-     "Nullity file suffix name.", FileWork::Request, FileRequest::Open},
-    {"Form_save_menu", false, ".dat", "Label_name", "保存文件", "Save File ", Save_Invalid_Zh,
-     "Store the file name is nullity.", Save_Suffix_Zh,
-     "Advice don't modify file suffix name of system default.", FileWork::Request,
+    {"Form_open_menu",
+     true,
+     ".dat",
+     "Label_name",
+     {.en = "Open Optional File", .cn = "打开文件"},
+     {.en = "Open the file name is nullity. ", .cn = Open_Invalid_Cn},
+     {.en = "Nullity file suffix name.", .cn = Open_Suffix_Cn},
+     FileWork::Request,
+     FileRequest::Open},
+    {"Form_save_menu",
+     false,
+     ".dat",
+     "Label_name",
+     {.en = "Save File ", .cn = "保存文件"},
+     {.en = "Store the file name is nullity.", .cn = Save_Invalid_Cn},
+     {.en = "Advice don't modify file suffix name of system default.", .cn = Save_Suffix_Cn},
+     FileWork::Request,
      FileRequest::Save},
-    {"Form_open_sig", true, ".dat", "Label_name", "打开文件", "Open Signal File", Open_Invalid_Zh,
-     "Open the file name is nullity. ", Open_Suffix_Zh, "Nullity file suffix name !",
-     FileWork::Request, FileRequest::Open},
-    {"Form_save_sig", false, ".dat", "Label_name", "保存文件", "Save File ", Save_Invalid_Zh,
-     "Store the file name is nullity.", Save_Suffix_Zh,
-     "Advice don't modify file suffix name of system default.", FileWork::Request,
+    {"Form_open_sig",
+     true,
+     ".dat",
+     "Label_name",
+     {.en = "Open Signal File", .cn = "打开文件"},
+     {.en = "Open the file name is nullity. ", .cn = Open_Invalid_Cn},
+     {.en = "Nullity file suffix name !", .cn = Open_Suffix_Cn},
+     FileWork::Request,
+     FileRequest::Open},
+    {"Form_save_sig",
+     false,
+     ".dat",
+     "Label_name",
+     {.en = "Save File ", .cn = "保存文件"},
+     {.en = "Store the file name is nullity.", .cn = Save_Invalid_Cn},
+     {.en = "Advice don't modify file suffix name of system default.", .cn = Save_Suffix_Cn},
+     FileWork::Request,
      FileRequest::Save},
-    {"Form_open_adj", true, ".adj", "Label_Name", "打开调整参数文件", "Open Adjust File",
-     "打开信道参数文件名无效 ", "Open the file name of channel parameter is nullity ",
-     "无效的调整参数文件后缀名！", "Nullity file suffix name of adjust parameter.",
-     FileWork::Request, FileRequest::AdjOpen},
-    {"Form_save_adj", false, ".adj", "Label_name", "保存调整参数文件", "Save Adjust File",
-     "保存调整参数所需要的文件名无效 ", "Store the file name of adjust parameter need is nullity. ",
-     Save_Suffix_Zh, "Advice don't modify file suffix name of system default ！", FileWork::Request,
+    {"Form_open_adj",
+     true,
+     ".adj",
+     "Label_Name",
+     {.en = "Open Adjust File", .cn = "打开调整参数文件"},
+     {.en = "Open the file name of channel parameter is nullity ", .cn = "打开信道参数文件名无效 "},
+     {.en = "Nullity file suffix name of adjust parameter.", .cn = "无效的调整参数文件后缀名！"},
+     FileWork::Request,
+     FileRequest::AdjOpen},
+    {"Form_save_adj",
+     false,
+     ".adj",
+     "Label_name",
+     {.en = "Save Adjust File", .cn = "保存调整参数文件"},
+     {.en = "Store the file name of adjust parameter need is nullity. ",
+      .cn = "保存调整参数所需要的文件名无效 "},
+     {.en = "Advice don't modify file suffix name of system default ！", .cn = Save_Suffix_Cn},
+     FileWork::Request,
      FileRequest::AdjSave},
 };
 
@@ -140,22 +181,22 @@ FileDialog::FileDialog(FormHost& host, ProgramState& state, const FileDialogVari
 
 FileDialog::~FileDialog() = default;
 
-QString FileDialog::pick(const char* en, const char* zh) const {
-    return state_.chinese() ? QString::fromUtf8(zh) : QString::fromUtf8(en);
+QString FileDialog::pick(const Bilingual& text) const {
+    return textIn(text, state_.chinese());
 }
 
 void FileDialog::warn(const QString& text) {
-    prompt().MsgBox(text, PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(text, PromptIcon::Warning, pick(Title_Operate_prompt));
 }
 
 void FileDialog::Form_Load() {
     const FileDialogVariant& v = variant_;
-    setCaption(pick(v.captionEn, v.captionZh));
-    Label_drive->setCaption(pick("Drive:", "驱动器："));
-    Label_Name->setCaption(v.open ? pick("Open File:", "打开文件名：")
-                                  : pick("Save File:", "保存文件名："));
-    Command_enter->setCaption(pick("Confirm", "确  定"));
-    Command_close->setCaption(pick("Cancel", "取  消"));
+    setCaption(pick(v.caption));
+    Label_drive->setCaption(pick({.en = "Drive:", .cn = "驱动器："}));
+    Label_Name->setCaption(v.open ? pick({.en = "Open File:", .cn = "打开文件名："})
+                                  : pick({.en = "Save File:", .cn = "保存文件名："}));
+    Command_enter->setCaption(pick({.en = "Confirm", .cn = "确  定"}));
+    Command_close->setCaption(pick({.en = "Cancel", .cn = "取  消"}));
 
     // A fixed window of its own with a close box only, centred on the screen.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -194,14 +235,14 @@ void FileDialog::Command_enter_Click() {
     const QString name = trimBlanks(Text1->Text());
     for (QChar c : name) {
         if (Refused_Characters.contains(c)) {
-            warn(pick(v.invalidEn, v.invalidZh));
+            warn(pick(v.invalid));
             return;
         }
     }
     const QString suffix = QString::fromLatin1(v.suffix);
     const QString tail = name.right(suffix.size());
     if (tail != suffix && tail != suffix.toUpper()) {
-        warn(pick(v.suffixEn, v.suffixZh));
+        warn(pick(v.suffixWarning));
         return;
     }
     const std::string path = (Dir1->Path() + QLatin1Char('/') + name).toStdString();
@@ -244,7 +285,7 @@ void FileDialog::saveChannelData(const std::string& path) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
     }
-    warn(pick("Complete storing  parameter.", "参数保存完毕 ！"));
+    warn(pick({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"}));
     Unload();
 }
 
@@ -258,7 +299,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     // The open editors show it behind the box already; then they load it afresh.
     if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
         main->showNewImage();
-    warn(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"));
+    warn(pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}));
 
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
         {&ProgramState::Chann_Loaded, &forms::frm_chann},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bilingual_text.h"
 #include "platform/command_button.h"
 #include "platform/file_lists.h"
 #include "platform/form.h"
@@ -51,7 +52,7 @@ public:
     CommandButton* Command_close;
 
 private:
-    QString pick(const char* en, const char* zh) const;
+    QString pick(const Bilingual& text) const;
     void warn(const QString& text);
     void loadChannelData(const std::string& path);
     void saveChannelData(const std::string& path);

@@ -23,8 +23,8 @@ void Form_Comm_Read::setOwnLoadedFlag(Int16 flag) {
 
 void Form_Comm_Read::Form_Load() {
     loadCommon();
-    setCaption(pick("Read Data From Radio", "从对讲机读取数据"));
-    Command_read->setCaption(pick("Read", "读取"));
+    setCaption(pick({.en = "Read Data From Radio", .cn = "从对讲机读取数据"}));
+    Command_read->setCaption(pick({.en = "Read", .cn = "读取"}));
 }
 
 void Form_Comm_Read::Command_read_Click() {
@@ -38,12 +38,13 @@ void Form_Comm_Read::completed() {
     // The engine has put the blocks into the image and blanked the prelude row.
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(pick("Read Signal parameters in gear. ", "对讲机数据读出正常 ！"));
+    Label_tr_count->setCaption(
+        pick({.en = "Read Signal parameters in gear. ", .cn = "对讲机数据读出正常 ！"}));
     // The editors open behind show what was read now, not when the user next goes to them.
     main_.showNewImage();
-    prompt().MsgBox(
-        pick("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"),
-        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    prompt().MsgBox(pick({.en = "Complete reading the data from transceiver.",
+                          .cn = "从对讲机中读取数据完毕 ！"}),
+                    PromptIcon::Warning, pick(Title_Operate_Prompt));
     host().Load(forms::frm_chann);
 }
 
@@ -60,8 +61,8 @@ void Form_Comm_Write::setOwnLoadedFlag(Int16 flag) {
 
 void Form_Comm_Write::Form_Load() {
     loadCommon();
-    setCaption(pick("Write Data to Radio", "写数据到对讲机"));
-    Command_Write->setCaption(pick("Write", "写入"));
+    setCaption(pick({.en = "Write Data to Radio", .cn = "写数据到对讲机"}));
+    Command_Write->setCaption(pick({.en = "Write", .cn = "写入"}));
 }
 
 void Form_Comm_Write::Command_Write_Click() {
@@ -74,10 +75,11 @@ void Form_Comm_Write::Command_Write_Click() {
 }
 
 void Form_Comm_Write::completed() {
-    prompt().MsgBox(
-        pick("Complete writing parameters to the transceiver.", "向对讲机写入参数完毕 ！"),
-        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
-    Label_tr_count->setCaption(pick("Complete writing parameters ", "参数写入完毕 ！"));
+    prompt().MsgBox(pick({.en = "Complete writing parameters to the transceiver.",
+                          .cn = "向对讲机写入参数完毕 ！"}),
+                    PromptIcon::Warning, pick(Title_Operate_Prompt));
+    Label_tr_count->setCaption(
+        pick({.en = "Complete writing parameters ", .cn = "参数写入完毕 ！"}));
 }
 
 } // namespace zepha

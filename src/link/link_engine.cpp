@@ -223,7 +223,7 @@ void LinkEngine::linked() {
     watch_->stop();
     retry_->stop();
     if (profile_.linkUpText && ev_.status)
-        ev_.status(pick(Link_Up_En, Link_Up_Cn));
+        ev_.status(pick(Link_Up));
     block_ = 0;
     if (writing_) {
         phase_ = Phase::Writing;
@@ -338,7 +338,7 @@ void LinkEngine::onRetryTimer() {
     if (ev_.failed)
         ev_.failed(r);
     if ((r == FailReport::A || r == FailReport::B) && ev_.status)
-        ev_.status(pick(Link_Fault_En, Link_Fault_Cn));
+        ev_.status(pick(Link_Fault));
 }
 
 void LinkEngine::finish() {
@@ -366,8 +366,8 @@ void LinkEngine::clearInput() {
         line_.discardInput();
 }
 
-std::string LinkEngine::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? cn : en;
+std::string LinkEngine::pick(const Bilingual& text) const {
+    return text.in(s_.chinese());
 }
 
 } // namespace zepha::link

@@ -3,6 +3,7 @@
 #include "link/link_profile.h"
 #include "platform/link_timer.h"
 #include "platform/serial_line.h"
+#include "shell/bilingual.h"
 #include "shell/program_state.h"
 
 #include <functional>
@@ -13,10 +14,9 @@
 namespace zepha::link {
 
 // Status panel 2 texts of the link.
-inline constexpr const char* Link_Up_En = "Connect well with radio.";
-inline constexpr const char* Link_Up_Cn = "与对讲机数据通讯正常";
-inline constexpr const char* Link_Fault_En = "Communication fault.";
-inline constexpr const char* Link_Fault_Cn = "联机故障 ！";
+inline constexpr Bilingual Link_Up = {.en = "Connect well with radio.",
+                                      .cn = "与对讲机数据通讯正常"};
+inline constexpr Bilingual Link_Fault = {.en = "Communication fault.", .cn = "联机故障 ！"};
 
 // The exchange with the radio: entry code, identification, then blocks read or rows written,
 // driven by the serial line's receive events and three timers (sender, reply watch, retry).
@@ -74,7 +74,7 @@ private:
     void finish();
     void stopTimers();
     void clearInput();
-    std::string pick(const char* en, const char* cn) const;
+    std::string pick(const Bilingual& text) const;
 
     ProgramState& s_;
     SerialLine& line_;

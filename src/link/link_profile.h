@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/bilingual.h"
 #include "shell/program_state.h"
 
 #include <array>
@@ -40,19 +41,22 @@ enum class Pacing {
 // How a window reports a transfer that failed for good.
 enum class FailReport { A, B, C, D };
 
-// Progress label: prefix, the number, suffix; English and Chinese.
+// Progress label: prefix, the number, suffix.
 struct ProgressLabel {
-    std::string en_prefix, en_suffix, cn_prefix, cn_suffix;
+    Bilingual prefix{.en = "", .cn = ""};
+    Bilingual suffix{.en = "", .cn = ""};
     std::string text(bool chinese, int n) const {
-        return chinese ? cn_prefix + std::to_string(n) + cn_suffix
-                       : en_prefix + std::to_string(n) + en_suffix;
+        return prefix.in(chinese) + std::to_string(n) + suffix.in(chinese);
     }
 };
 
 // The labels of every transfer by blocks and rows but the channel editor's write.
-inline const ProgressLabel Block_Read_Label = {"Reading ", " Data Block", "正在读取 ", " 数据块"};
-inline const ProgressLabel Block_Write_Label = {"Writing  ", "  Data Block", "正在写入  ",
-                                                "  数据块"};
+inline constexpr ProgressLabel Block_Read_Label = {
+    .prefix = {.en = "Reading ", .cn = "正在读取 "},
+    .suffix = {.en = " Data Block", .cn = " 数据块"}};
+inline constexpr ProgressLabel Block_Write_Label = {
+    .prefix = {.en = "Writing  ", .cn = "正在写入  "},
+    .suffix = {.en = "  Data Block", .cn = "  数据块"}};
 
 // One frame of a write, built when Write is pressed so that the transfer (and any retry) sends
 // the rows as they were then.

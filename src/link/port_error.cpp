@@ -11,7 +11,7 @@ std::string reasonLine(const OpenFault& f, bool chinese) {
     case Reason::None:
         return {};
     case Reason::NoDevice:
-        return device + (chinese ? "没有这个设备。" : "no such device.");
+        return device + Bilingual{.en = "no such device.", .cn = "没有这个设备。"}.in(chinese);
     case Reason::NoPermission:
         // Serial devices belong to a group whose members may use them.
         if (chinese)
@@ -24,8 +24,9 @@ std::string reasonLine(const OpenFault& f, bool chinese) {
                                                      : "(\"" + f.group + "\")") +
                "; log in again after adding it.";
     case Reason::InUse:
-        return device +
-               (chinese ? "正被其他窗口或程序使用。" : "in use by another window or program.");
+        return device + Bilingual{.en = "in use by another window or program.",
+                                  .cn = "正被其他窗口或程序使用。"}
+                            .in(chinese);
     case Reason::Other:
         return device + f.detail + (chinese ? "。" : ".");
     }
@@ -34,8 +35,8 @@ std::string reasonLine(const OpenFault& f, bool chinese) {
 
 } // namespace
 
-std::string portErrorText(const LinkMessage& message, const OpenFault& fault, bool chinese) {
-    std::string text = chinese ? message.cn : message.en;
+std::string portErrorText(const Bilingual& message, const OpenFault& fault, bool chinese) {
+    std::string text = message.in(chinese);
     const std::string reason = reasonLine(fault, chinese);
     if (!reason.empty())
         text += "\n" + reason;

@@ -9,6 +9,6 @@ namespace zepha::link {
 
 // The port error box's text: the window's own message and, on a second line, the device the
 // program tried and why the system refused it (none when the line cannot tell).
-std::string portErrorText(const LinkMessage& message, const OpenFault& fault, bool chinese);
+std::string portErrorText(const Bilingual& message, const OpenFault& fault, bool chinese);
 
 } // namespace zepha::link

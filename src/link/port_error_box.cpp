@@ -5,11 +5,10 @@
 
 namespace zepha {
 
-void showPortError(PromptService& prompt, const link::LinkMessage& message,
-                   const link::OpenFault& fault, bool chinese, const char* titleEn) {
+void showPortError(PromptService& prompt, const Bilingual& message, const link::OpenFault& fault,
+                   bool chinese, const Bilingual& title) {
     prompt.MsgBox(QString::fromStdString(link::portErrorText(message, fault, chinese)),
-                  PromptIcon::Warning,
-                  chinese ? QStringLiteral("操作提示") : QString::fromUtf8(titleEn));
+                  PromptIcon::Warning, textIn(title, chinese));
 }
 
 } // namespace zepha

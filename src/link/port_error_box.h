@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/link_messages.h"
+#include "platform/bilingual_text.h"
 #include "platform/serial_line.h"
 
 namespace zepha {
@@ -8,10 +8,9 @@ namespace zepha {
 class PromptService;
 
 // The box a window shows when its serial port cannot be opened: the window's own message, and
-// on a second line the device and the system's reason; titled "Operate prompt" (or the window's
-// own English title) / "操作提示".
-void showPortError(PromptService& prompt, const link::LinkMessage& message,
-                   const link::OpenFault& fault, bool chinese,
-                   const char* titleEn = "Operate prompt");
+// on a second line the device and the system's reason; titled "Operate prompt" / "操作提示" unless
+// the window has a title of its own.
+void showPortError(PromptService& prompt, const Bilingual& message, const link::OpenFault& fault,
+                   bool chinese, const Bilingual& title = Title_Operate_prompt);
 
 } // namespace zepha

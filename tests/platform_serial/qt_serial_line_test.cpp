@@ -177,7 +177,7 @@ using Reason = link::OpenFault::Reason;
 
 // The second line of the port error box, from each reason a line can give, as the user reads it.
 TEST(PortErrorText, NamesTheDeviceAndTheReasonInBothLanguages) {
-    const link::LinkMessage first = link::Msg_Port_Error;
+    const Bilingual first = link::Msg_Port_Error;
     const std::string en = first.en;
     const std::string cn = first.cn;
     const struct {

@@ -323,23 +323,23 @@ protected:
         switch (GetParam().window->report) {
         case FailReport::A:
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{failBox});
-            EXPECT_EQ(panel(2), link::Link_Fault_En);
+            EXPECT_EQ(panel(2), link::Link_Fault.en);
             break;
         case FailReport::B:
             EXPECT_TRUE(prompts.shown().empty());
-            EXPECT_EQ(panel(2), link::Link_Fault_En);
+            EXPECT_EQ(panel(2), link::Link_Fault.en);
             break;
         case FailReport::C:
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{failBox});
             EXPECT_EQ(progress(w), 0);
             EXPECT_EQ(label(w), "Communication fault.");
-            EXPECT_NE(panel(2), link::Link_Fault_En);
+            EXPECT_NE(panel(2), link::Link_Fault.en);
             break;
         case FailReport::D:
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{failBox});
             EXPECT_FALSE(w.findChild<ProgressBar*>("ProgressBar1")->Visible());
             EXPECT_EQ(label(w), "Communication fault.");
-            EXPECT_EQ(panel(2), link::Link_Fault_En);
+            EXPECT_EQ(panel(2), link::Link_Fault.en);
             break;
         }
     }
@@ -495,7 +495,7 @@ TEST_F(ChannelEditorTransfer, EndsInItsFailureReportHavingSentNothing) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
         EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{link::Msg_Fail_Connect.en,
                                                          "Operate prompt", PromptIcon::Warning}}));
-        EXPECT_EQ(panel(2), link::Link_Fault_En);
+        EXPECT_EQ(panel(2), link::Link_Fault.en);
         EXPECT_EQ(state->Mem_Image, imageBefore);
     }
     emulator::Memory radioMemory{};

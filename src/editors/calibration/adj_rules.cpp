@@ -1,6 +1,7 @@
 #include "editors/calibration/adj_rules.h"
 
 #include "editors/calibration/adj_default.h"
+#include "shell/bilingual.h"
 #include "shell/text.h"
 #include "shell/val.h"
 
@@ -268,31 +269,43 @@ std::string Limit_Stored_Text(std::string_view text) {
     return Band_Lim_Text(bytes[0], bytes[1]);
 }
 
-std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
+namespace {
+
+// Both order faults have the same English.
+constexpr const char* Order_Fault_En =
+    "Receive frequency of lower limit can't more than receive frequency of upper limit.";
+
+// The message of a fault other than None.
+Bilingual limitFaultText(LimitFault fault) {
     switch (fault) {
     case LimitFault::None:
-        return "";
+        break;
     case LimitFault::Low_Below_Min:
-        return chinese ? "下限频率不可小于该频段最低工作频率"
-                       : "Receive frequency of lower limit can't less than the lowest of work "
-                         "frequency. ";
+        return {.en = "Receive frequency of lower limit can't less than the lowest of work "
+                      "frequency. ",
+                .cn = "下限频率不可小于该频段最低工作频率"};
     case LimitFault::Low_Above_High:
+        return {.en = Order_Fault_En, .cn = "下限频率不可大于该频段上限频率"};
     case LimitFault::High_Below_Low:
-        if (chinese)
-            return fault == LimitFault::Low_Above_High ? "下限频率不可大于该频段上限频率"
-                                                       : "上限频率不可小于该频段下限频率";
-        return "Receive frequency of lower limit can't more than receive frequency of upper "
-               "limit.";
+        return {.en = Order_Fault_En, .cn = "上限频率不可小于该频段下限频率"};
     case LimitFault::Low_Above_Max:
-        return chinese ? "下限频率不可大于该频段最大工作频率"
-                       : "Receive frequency of lower limit can't more than the highest of work "
-                         "frequency. ";
+        return {.en = "Receive frequency of lower limit can't more than the highest of work "
+                      "frequency. ",
+                .cn = "下限频率不可大于该频段最大工作频率"};
     case LimitFault::High_Above_Max:
         break;
     }
-    return chinese ? "上限频率不可大于该频段最大工作频率"
-                   : "Receive frequency of upper limit can't more than the highest of work "
-                     "frequency. ";
+    return {.en = "Receive frequency of upper limit can't more than the highest of work "
+                  "frequency. ",
+            .cn = "上限频率不可大于该频段最大工作频率"};
+}
+
+} // namespace
+
+std::string Limit_Fault_Text(LimitFault fault, bool chinese) {
+    if (fault == LimitFault::None)
+        return "";
+    return limitFaultText(fault).in(chinese);
 }
 
 std::string Limit_Fallback(int band, bool upper) {

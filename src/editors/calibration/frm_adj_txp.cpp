@@ -81,12 +81,12 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
 
 frm_Adj_Txp::~frm_Adj_Txp() = default;
 
-QString frm_Adj_Txp::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? u8(cn) : u8(en);
+QString frm_Adj_Txp::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
-void frm_Adj_Txp::tell(const char* en, const char* cn) {
-    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+void frm_Adj_Txp::tell(const Bilingual& text) {
+    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(Title_Operate_Prompt));
 }
 
 // ---- Controls ----
@@ -457,7 +457,7 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
     };
     if (const LimitFault fault = check(); fault != LimitFault::None) {
         prompt().MsgBox(qs(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
-                        pick("Operate Prompt", "操作提示"));
+                        pick(Title_Operate_Prompt));
         box->setText(qs(Limit_Fallback(band, upper)));
         if (check() != LimitFault::None) {
             // The other box shows a limit from the radio that not even the band's bound suits:
@@ -703,14 +703,17 @@ void frm_Adj_Txp::readCompleted() {
     Adj_Show();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "调整参数读出正常 ！"));
-    tell("Complete reading the data from transceiver.", "从对讲机中读取调整数据完毕 ！");
+    Label_tr_count->setCaption(
+        pick({.en = "Read optional parameters in gear. ", .cn = "调整参数读出正常 ！"}));
+    tell({.en = "Complete reading the data from transceiver.",
+          .cn = "从对讲机中读取调整数据完毕 ！"});
 }
 
 void frm_Adj_Txp::writeCompleted() {
-    tell("Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！");
+    tell({.en = "Complete writing optional parameters to the transceiver.",
+          .cn = "调整参数写入完毕 ！"});
     Label_tr_count->setCaption(
-        pick("Complete writing optional parameters ", "调整参数写入完毕 ！"));
+        pick({.en = "Complete writing optional parameters ", .cn = "调整参数写入完毕 ！"}));
 }
 
 // ---- Calibration file ----
@@ -732,21 +735,22 @@ void frm_Adj_Txp::Timer4_Timer() {
 void frm_Adj_Txp::Load_From_File() {
     if (const auto error = loadAdjFile(s_, s_.File_Name)) {
         prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
-                        pick("Operate Prompt", "操作提示"));
+                        pick(Title_Operate_Prompt));
         return;
     }
     Adj_Show();
-    tell("Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！");
+    tell({.en = "Succeed fold the optional parameters from file.",
+          .cn = "调整参数从文件调入成功 ！"});
     link_->resetProgress();
 }
 
 void frm_Adj_Txp::Save_To_File() {
     if (const auto error = saveAdjFile(s_, s_.File_Name)) {
         prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
-                        pick("Operate Prompt", "操作提示"));
+                        pick(Title_Operate_Prompt));
         return;
     }
-    tell("Complete storing optional parameters.", "调整参数保存完毕 ！");
+    tell({.en = "Complete storing optional parameters.", .cn = "调整参数保存完毕 ！"});
 }
 
 } // namespace zepha

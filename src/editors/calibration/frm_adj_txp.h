@@ -2,6 +2,7 @@
 
 #include "editors/calibration/adj_rules.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -107,8 +108,8 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const char* en, const char* cn) const;
-    void tell(const char* en, const char* cn);
+    QString pick(const Bilingual& text) const;
+    void tell(const Bilingual& text);
 
     ProgramFrame& main_;
     ProgramState& s_;

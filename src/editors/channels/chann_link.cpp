@@ -66,7 +66,8 @@ link::LinkProfile linkProfile(int channTotal) {
         p.readBlocks.push_back(static_cast<std::uint16_t>(Name_Address + i * link::Block_Bytes));
     }
     p.readLabel = link::Block_Read_Label;
-    p.writeLabel = {"Writeing  ", "  Channel", "正在写入  ", "  信道"};
+    p.writeLabel = {.prefix = {.en = "Writeing  ", .cn = "正在写入  "},
+                    .suffix = {.en = "  Channel", .cn = "  信道"}};
     p.identified = [](std::span<const Byte>, ProgramState& s) {
         // The frame's own limit bytes are not read.
         s.Freq_Low = s.Band_A_Low;

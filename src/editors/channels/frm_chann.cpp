@@ -29,12 +29,11 @@ using namespace chann;
 
 namespace {
 
-constexpr const char* Format_En =
-    "^Channel|^ Band |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power|^ W/N "
-    "|^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name";
-constexpr const char* Format_Cn =
-    "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
-    "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称";
+constexpr Bilingual Format = {
+    .en = "^Channel|^ Band |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power"
+          "|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name",
+    .cn = "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
+          "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称"};
 
 // Typed frequencies are checked against the limits of the row's band.
 constexpr double Vhf_Low = 130;
@@ -127,12 +126,12 @@ int frm_chann::channTotal() const {
     return std::clamp<int>(state().Chann_Total, 1, memmap::Chann_Count);
 }
 
-QString frm_chann::pick(const char* en, const char* cn) const {
-    return state().chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_chann::pick(const Bilingual& text) const {
+    return textIn(text, state().chinese());
 }
 
-void frm_chann::warn(const char* en, const char* cn, const char* enTitle) {
-    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(enTitle, "操作提示"));
+void frm_chann::warn(const Bilingual& text, const Bilingual& title) {
+    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
 }
 
 // --- Window ---
@@ -141,14 +140,14 @@ void frm_chann::Form_Load() {
     ProgramState& s = state();
     s.Chann_Loaded = True_Flag;
 
-    setCaption(pick("Channel Information", "信道参数编辑"));
-    Command_read->setCaption(pick("Read", "读 取"));
-    Command_Write->setCaption(pick("Write", "写 入"));
-    Command_Clear->setCaption(pick("Clear", "清 除"));
-    Command_close->setCaption(pick("Close", "关 闭"));
+    setCaption(pick({.en = "Channel Information", .cn = "信道参数编辑"}));
+    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
+    Command_Write->setCaption(pick({.en = "Write", .cn = "写 入"}));
+    Command_Clear->setCaption(pick({.en = "Clear", .cn = "清 除"}));
+    Command_close->setCaption(pick({.en = "Close", .cn = "关 闭"}));
     MSF_Chann->setFixedCols(0);
     MSF_Chann->setFixedRows(1);
-    MSF_Chann->setFormatString(pick(Format_En, Format_Cn));
+    MSF_Chann->setFormatString(pick(Format));
     fitColumns();
 
     setWidth(main_.Width() / 1.24);
@@ -182,7 +181,7 @@ void frm_chann::Form_Deactivate() {
 
 void frm_chann::Form_Unload(bool& cancel) {
     if (busy()) {
-        warn(link::Msg_Close_Refused.en, link::Msg_Close_Refused.cn);
+        warn(link::Msg_Close_Refused);
         cancel = true;
         return;
     }
@@ -193,8 +192,8 @@ void frm_chann::Form_Unload(bool& cancel) {
 
 void frm_chann::Command_Clear_Click() {
     if (busy()) {
-        warn("Read-write operating，don't clear operate .,",
-             "正在进行读写操作,请勿进行清除操作 ！,");
+        warn({.en = "Read-write operating，don't clear operate .,",
+              .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
         return;
     }
     // An open editor stays open: it commits into the cleared channel when its cell is left.
@@ -211,7 +210,7 @@ void frm_chann::Command_Clear_Click() {
 
 void frm_chann::Command_close_Click() {
     if (busy()) {
-        warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
+        warn(link::Msg_Cancel_Refused);
         return;
     }
     if (line_ && line_->isOpen())
@@ -488,13 +487,13 @@ void frm_chann::checkTxFreqOnEnter() {
     const QString t = Text_Edit->Text();
     const double f = Val(t.toStdString());
     if (strip(cell(Col_Rx_Freq)).isEmpty() && !strip(t).isEmpty()) {
-        warn("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+        warn({.en = "Please input the receive frequency in advance.", .cn = "请先输入接收频率 ！"});
         Text_Edit->setText(QString());
     } else if (inLimits(f)) {
         setCell(Col_Tx_Freq, typedFreqText(t));
     } else if (!strip(t).isEmpty()) {
         // The lower limit goes in; the transmit tone stays as stored.
-        warn("Over the range of transmit frequency .", "发射频率超出范围 ！");
+        warn({.en = "Over the range of transmit frequency .", .cn = "发射频率超出范围 ！"});
         setCell(Col_Tx_Freq, lowerLimitText());
     } else {
         setCell(Col_Tx_Freq, QString());
@@ -582,7 +581,7 @@ void frm_chann::leaveRxFreq(const QString& t) {
         cells[Col_Tx_Freq].clear();
         Chann_Clear(s, Edit_Row, cells);
     } else {
-        warn("Over the range of receive frequency .", "接收频率超出范围 ！");
+        warn({.en = "Over the range of receive frequency .", .cn = "接收频率超出范围 ！"});
         const QString low = lowerLimitText();
         cells[Col_Rx_Freq] = low.toStdString();
         Text_Edit->setText(low);
@@ -601,7 +600,7 @@ void frm_chann::leaveTxFreq(const QString& t) {
     ProgramState& s = state();
     ChannCells cells = rowCells(Edit_Row);
     if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty() && !strip(t).isEmpty()) {
-        warn("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+        warn({.en = "Please input the receive frequency in advance.", .cn = "请先输入接收频率 ！"});
         Text_Edit->setText(QString());
         return;
     }
@@ -615,7 +614,7 @@ void frm_chann::leaveTxFreq(const QString& t) {
         Chann_Encode_No_Tx_Freq(s, Edit_Row);
         Chann_Encode_Choice(s, Edit_Row, Col_Tx_Tone, 0);
     } else {
-        warn("Over the range of transmit frequency .", "发射频率超出范围 ！");
+        warn({.en = "Over the range of transmit frequency .", .cn = "发射频率超出范围 ！"});
         const QString low = lowerLimitText();
         cells[Col_Tx_Freq] = low.toStdString();
         Text_Edit->setText(low);
@@ -648,8 +647,9 @@ void frm_chann::leaveTone() {
 
 void frm_chann::leaveName(const QString& t) {
     if (Chann_Name_Too_Long(t.toStdString()))
-        warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",
-             "Operate Prompt");
+        warn({.en = "The letter of channel name max 6 bit . ",
+              .cn = "信道名称的字符个数最大为 6 位 ！"},
+             Title_Operate_Prompt);
     // A row without band gets no name.
     const std::string typed = strip(cell(Col_Band)).isEmpty() ? std::string() : t.toStdString();
     const std::string name = Chann_Name_Cell(typed);
@@ -686,14 +686,14 @@ void frm_chann::Command_Write_Click() {
 
 void frm_chann::startTransfer(bool write) {
     if (busy()) {
-        warn(link::Msg_Busy.en, link::Msg_Busy.cn);
+        warn(link::Msg_Busy);
         return;
     }
     ProgramState& s = state();
     const link::LinkServices& services = main_.linkServices();
     if (!services.makeLine || services.timers == nullptr) {
         s.Port_Err = True_Flag;
-        warn(link::Msg_Port_Error.en, link::Msg_Port_Error.cn);
+        warn(link::Msg_Port_Error);
         return;
     }
     // A fresh engine for each transfer: the blocks it reads follow the channel total now.
@@ -710,9 +710,7 @@ void frm_chann::startTransfer(bool write) {
         Label_tr_count->setCaption(QString::fromStdString(label));
     };
     events.completed = [this] { transferDone(); };
-    events.failed = [this](link::FailReport) {
-        warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn);
-    };
+    events.failed = [this](link::FailReport) { warn(link::Msg_Fail_Connect); };
     events.portError = [this] {
         showPortError(prompt(), link::Msg_Port_Error, line_->openFault(), state().chinese());
     };
@@ -726,20 +724,23 @@ void frm_chann::startTransfer(bool write) {
     s.Blk_Toggle = False_Flag;
     ProgressBar1->show();
     ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick("Connecting with transceiver. ", "正在与对讲机联络 ！"));
+    Label_tr_count->setCaption(
+        pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
 }
 
 void frm_chann::transferDone() {
     if (writing_) {
-        warn("Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！");
-        Label_tr_count->setCaption(pick("Channel Data Writed ！", "信道数据写入完毕 ！"));
+        warn({.en = "Complete writing the data to transceiver.", .cn = "向对讲机写入数据完毕 ！"});
+        Label_tr_count->setCaption(
+            pick({.en = "Channel Data Writed ！", .cn = "信道数据写入完毕 ！"}));
         return;
     }
     // The engine has put the blocks into the image.
     MSF_Chann->discardOverlay();
     decodeAll();
-    warn("Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！");
-    Label_tr_count->setCaption(pick("Read Channel Data is Ok ！", "信道数据读出正常 ！"));
+    warn({.en = "Complete reading data from the transceiver.", .cn = "从对讲机中读取数据完毕 ！"});
+    Label_tr_count->setCaption(
+        pick({.en = "Read Channel Data is Ok ！", .cn = "信道数据读出正常 ！"}));
 }
 
 // --- Own file requests ---
@@ -754,7 +755,7 @@ void frm_chann::Show_Save_Dialog() {
 
 void frm_chann::openFileDialog(const QString& name) {
     if (busy()) {
-        warn(link::Msg_Busy.en, link::Msg_Busy.cn);
+        warn(link::Msg_Busy);
         return;
     }
     showFileDialog(host(), name, objectName());
@@ -775,7 +776,7 @@ void frm_chann::Load_From_File() {
     const KindedRead read = readFileOfKind(s.File_Name, kindsOpenedIn("frm_chann"));
     if (read.error) {
         prompt().MsgBox(QString::fromStdString(dataFileErrorText(*read.error, s.chinese())),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+                        PromptIcon::Warning, pick(Title_Operate_prompt));
         return;
     }
     putImageRows(s, 0, Own_File_Load_Last, read.values);
@@ -783,21 +784,22 @@ void frm_chann::Load_From_File() {
     MSF_Chann->discardOverlay();
     shapeGrid();
     decodeAll();
-    warn("Succeed fold the parameter from file.", "参数从文件调入成功 ！");
+    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
     resetProgress();
 }
 
 void frm_chann::Save_To_File() {
     const ProgramState& s = state();
-    Label_tr_count->setCaption(pick("Storing parameter parameter...", "正在保存参数。。。"));
+    Label_tr_count->setCaption(
+        pick({.en = "Storing parameter parameter...", .cn = "正在保存参数。。。"}));
     if (const auto error = writeDataFile(s.File_Name, imageRowsText(s, 0, Own_File_Save_Last))) {
         prompt().MsgBox(QString::fromStdString(dataFileErrorText(*error, s.chinese())),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+                        PromptIcon::Warning, pick(Title_Operate_prompt));
         resetProgress();
         return;
     }
-    Label_tr_count->setCaption(pick("Store  parameter in gear.", "保存参数正常 ！"));
-    warn("Complete storing  parameter.", "参数保存完毕 ！");
+    Label_tr_count->setCaption(pick({.en = "Store  parameter in gear.", .cn = "保存参数正常 ！"}));
+    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"});
     resetProgress();
 }
 

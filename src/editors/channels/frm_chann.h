@@ -2,6 +2,7 @@
 
 #include "editors/channels/channel_record.h"
 #include "link/link_engine.h"
+#include "platform/bilingual_text.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -75,8 +76,8 @@ protected:
 private:
     ProgramState& state() const;
     int channTotal() const;
-    QString pick(const char* en, const char* cn) const;
-    void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
+    QString pick(const Bilingual& text) const;
+    void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
     void placeControls();
     void fitColumns();
 

@@ -35,7 +35,7 @@ void fitCode(TextBox* box) {
 }
 
 // Titles of the messages: the code checks' English title ends in a double quote.
-constexpr const char* Code_Check_Title = "Operate Prompt\"";
+constexpr Bilingual Code_Check_Title = {.en = "Operate Prompt\"", .cn = "操作提示"};
 
 } // namespace
 
@@ -52,12 +52,12 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
 
 frm_dtmf::~frm_dtmf() = default;
 
-QString frm_dtmf::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_dtmf::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
-void frm_dtmf::warn(const char* en, const char* cn, const char* titleEn) {
-    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(titleEn, "操作提示"));
+void frm_dtmf::warn(const Bilingual& text, const Bilingual& title) {
+    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
 }
 
 // ---- Controls ----
@@ -238,40 +238,40 @@ void frm_dtmf::layOut() {
 
 void frm_dtmf::setCaptions() {
     const bool zh = s_.chinese();
-    auto cap = [zh](auto* control, const char* cn, const char* en) {
-        control->setCaption(QString::fromUtf8(zh ? cn : en));
-    };
-    cap(this, "DTMF 编解码参数编辑", "DTMF Encode/Decode ");
-    cap(Frame_encode, "DTMF 编码", "DTMF Encode");
-    cap(Label_encode_xh, "编码码组", "Number");
-    cap(Label_tx_encode, "发送编码", " Code ");
-    cap(Label_dtmf_ontime, "发送DTMF码时码持续时间（MS）", "DTMF Speed (On Time)");
-    cap(Label_dtmf_offtime, "发送DTMF码时码间断时间（MS）", "DTMF Speed (Off Time)");
-    cap(Label_Group_code, "群呼码", "Group Code");
-    cap(Command_read, "读 取", "Read");
-    cap(Command_Write, "写  入", "Write");
-    cap(Command_def, "默 认", "Default");
-    cap(Command_close, "关  闭", "Close");
-    cap(Frame_ANI_Code, "本机 ID 码", "ANI Code");
-    cap(Check_Ptt_P, "PTT按下发送", "Press PTT to Send");
-    cap(Check_Ptt_S, "PTT松开发送", "Release PTT to Send");
-    cap(Frame_State, "本机状态", "State");
-    cap(Check_RX, "接收禁止", "RX Disable");
-    cap(Check_Tx, "发射禁止", "TX Disable");
-    cap(Frame_Decode, "DTMF 解码", "DTMF Decode");
-    cap(Label_xc, "巡 查 码", "Inspection");
-    cap(Label_jt, "监 听 码", "Monitor");
-    cap(Label_bj, "报 警 码", "Alarm");
-    cap(Label_yy, "遥 晕 码", "Stun");
-    cap(Label_yb, "遥 毙 码", "Kill");
-    cap(Label_kj, "开 机 码", "Revive");
-    cap(Frame_Ctrl, "控制ID码及控制权限", "Control ID code and control right");
-    cap(Label_xcjtyyybkj_2, "", "Inspection             Stun                 Revive ");
-    cap(Label_xcjtyyybkj_1, " 巡查      监听     遥晕     遥毙      开机 ",
-        "            Monitor                  Kill      ");
-    cap(Check_Ctrl_En, "接受主副ID控制", "Function Control by master and vice ID code");
-    cap(Label_PID, "主控ID码", "Master Control ID");
-    cap(Label_SID, "副控ID码", "Vice Control ID");
+    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(this, {.en = "DTMF Encode/Decode ", .cn = "DTMF 编解码参数编辑"});
+    cap(Frame_encode, {.en = "DTMF Encode", .cn = "DTMF 编码"});
+    cap(Label_encode_xh, {.en = "Number", .cn = "编码码组"});
+    cap(Label_tx_encode, {.en = " Code ", .cn = "发送编码"});
+    cap(Label_dtmf_ontime, {.en = "DTMF Speed (On Time)", .cn = "发送DTMF码时码持续时间（MS）"});
+    cap(Label_dtmf_offtime, {.en = "DTMF Speed (Off Time)", .cn = "发送DTMF码时码间断时间（MS）"});
+    cap(Label_Group_code, {.en = "Group Code", .cn = "群呼码"});
+    cap(Command_read, {.en = "Read", .cn = "读 取"});
+    cap(Command_Write, {.en = "Write", .cn = "写  入"});
+    cap(Command_def, {.en = "Default", .cn = "默 认"});
+    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Frame_ANI_Code, {.en = "ANI Code", .cn = "本机 ID 码"});
+    cap(Check_Ptt_P, {.en = "Press PTT to Send", .cn = "PTT按下发送"});
+    cap(Check_Ptt_S, {.en = "Release PTT to Send", .cn = "PTT松开发送"});
+    cap(Frame_State, {.en = "State", .cn = "本机状态"});
+    cap(Check_RX, {.en = "RX Disable", .cn = "接收禁止"});
+    cap(Check_Tx, {.en = "TX Disable", .cn = "发射禁止"});
+    cap(Frame_Decode, {.en = "DTMF Decode", .cn = "DTMF 解码"});
+    cap(Label_xc, {.en = "Inspection", .cn = "巡 查 码"});
+    cap(Label_jt, {.en = "Monitor", .cn = "监 听 码"});
+    cap(Label_bj, {.en = "Alarm", .cn = "报 警 码"});
+    cap(Label_yy, {.en = "Stun", .cn = "遥 晕 码"});
+    cap(Label_yb, {.en = "Kill", .cn = "遥 毙 码"});
+    cap(Label_kj, {.en = "Revive", .cn = "开 机 码"});
+    cap(Frame_Ctrl, {.en = "Control ID code and control right", .cn = "控制ID码及控制权限"});
+    cap(Label_xcjtyyybkj_2,
+        {.en = "Inspection             Stun                 Revive ", .cn = ""});
+    cap(Label_xcjtyyybkj_1, {.en = "            Monitor                  Kill      ",
+                             .cn = " 巡查      监听     遥晕     遥毙      开机 "});
+    cap(Check_Ctrl_En,
+        {.en = "Function Control by master and vice ID code", .cn = "接受主副ID控制"});
+    cap(Label_PID, {.en = "Master Control ID", .cn = "主控ID码"});
+    cap(Label_SID, {.en = "Vice Control ID", .cn = "副控ID码"});
     const Qt::Alignment idAlign = (zh ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
     Label_PID->setAlignment(idAlign);
     Label_SID->setAlignment(idAlign);
@@ -386,18 +386,20 @@ void frm_dtmf::codeBoxLostFocus(CodeBox box) {
     const std::u32string text = t->Text().toStdU32String();
     const CodeFault fault = Check_Dtmf_Code(text);
     if (fault == CodeFault::TooLong)
-        warn("Group Digits Max 5 Bits.", "码组位数最大为 5 位 ！", Code_Check_Title);
+        warn({.en = "Group Digits Max 5 Bits.", .cn = "码组位数最大为 5 位 ！"}, Code_Check_Title);
     else if (fault == CodeFault::BadChar)
-        warn("Groupdigits only by 0 to 9 and* # A B C D.",
-             "码组字符只能是 0 - 9 或 * # A B C D  ！", Code_Check_Title);
+        warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
+              .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
+             Code_Check_Title);
     if (text.empty() || fault != CodeFault::None) {
         t->setText(QString());
         t->setFocus();
         return;
     }
     if (Trim_Blanks(text).size() < 3) {
-        warn(" The Group Digits range is 3 - 5 Bits.", "该码组位数的有效范围为 3 - 5 位 ！",
-             "Operate Prompt");
+        warn({.en = " The Group Digits range is 3 - 5 Bits.",
+              .cn = "该码组位数的有效范围为 3 - 5 位 ！"},
+             Title_Operate_Prompt);
         t->setFocus();
     }
 }
@@ -415,8 +417,9 @@ void frm_dtmf::encodeLostFocus(int g) {
     const std::u32string text = t->Text().toStdU32String();
     // A group holds only what it shows: a text with other characters is not stored.
     if (Check_Encode_Group(text) != CodeFault::None) {
-        warn("Groupdigits only by 0 to 9 and* # A B C D.",
-             "码组字符只能是 0 - 9 或 * # A B C D  ！", Code_Check_Title);
+        warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
+              .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
+             Code_Check_Title);
         t->setFocus();
         return;
     }
@@ -482,15 +485,18 @@ void frm_dtmf::readCompleted() {
     Disp_Dtmf();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
-    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
-         "Operate Prompt");
+    Label_tr_count->setCaption(
+        pick({.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"}));
+    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 void frm_dtmf::writeCompleted() {
-    warn("Complete writing Signal parameters to the transceiver.", "向对讲机写入信令参数完毕 ！",
-         "Operate Prompt");
-    Label_tr_count->setCaption(pick("Complete writing Signal parameters ", "信令参数写入完毕 ！"));
+    warn({.en = "Complete writing Signal parameters to the transceiver.",
+          .cn = "向对讲机写入信令参数完毕 ！"},
+         Title_Operate_Prompt);
+    Label_tr_count->setCaption(
+        pick({.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"}));
 }
 
 } // namespace zepha

@@ -2,6 +2,7 @@
 
 #include "editors/dtmf/dtmf_rules.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -117,8 +118,8 @@ private:
     void enableIdControls(bool on);
     void readCompleted();
     void writeCompleted();
-    void warn(const char* en, const char* cn, const char* titleEn);
-    QString pick(const char* en, const char* cn) const;
+    void warn(const Bilingual& text, const Bilingual& title);
+    QString pick(const Bilingual& text) const;
 
     ProgramFrame& main_;
     ProgramState& s_;

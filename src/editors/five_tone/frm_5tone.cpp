@@ -20,25 +20,24 @@ using namespace five_tone;
 
 namespace {
 
-constexpr const char* Std_Format_En = "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone ";
-constexpr const char* Std_Format_Cn = "^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ";
-constexpr const char* Enc_Format_En =
-    "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Transpond |^ Standard ";
-constexpr const char* Enc_Format_Cn =
-    "^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^ 确 认 码 |^使用标准";
-constexpr const char* Dec_Format_En =
-    "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    |^Frame3|^    "
-    "Function   |^Transpond";
-constexpr const char* Dec_Format_Cn =
-    "^信息码|^使用标准|^ 第1帧解码 |^ 功    能 |^ 第2帧解码 |^ 功 "
-    "   能 |^ 第3帧解码 |^ 功    能 |^ 回复码 ";
+constexpr Bilingual Std_Format = {.en = "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone ",
+                                  .cn = "^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 "};
+constexpr Bilingual Enc_Format = {
+    .en = "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Transpond |^ Standard ",
+    .cn = "^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^ 确 认 码 |^使用标准"};
+constexpr Bilingual Dec_Format = {
+    .en = "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    "
+          "|^Frame3|^    Function   |^Transpond",
+    .cn = "^信息码|^使用标准|^ 第1帧解码 |^ 功    能 |^ 第2帧解码 |^ 功 "
+          "   能 |^ 第3帧解码 |^ 功    能 |^ 回复码 "};
 
 constexpr int Grid_Rows = Codes + 1;
 constexpr int Enc_Std_Col = 5;
 constexpr int Dec_Std_Col = 1;
 constexpr int Key_Col = 1; // a code row holds something only while this cell does
 
-constexpr const char* Title_En = "Operate Prompt\"";
+// The grid warnings' English title ends in a double quote.
+constexpr Bilingual Grid_Warning_Title = {.en = "Operate Prompt\"", .cn = "操作提示"};
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -100,8 +99,8 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
 
 frm_5tone::~frm_5tone() = default;
 
-QString frm_5tone::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_5tone::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
 // ---- Controls ----
@@ -287,39 +286,37 @@ void frm_5tone::layOut() {
 }
 
 void frm_5tone::setCaptions() {
-    const bool zh = s_.chinese();
-    auto cap = [zh](auto* control, const char* en, const char* cn) {
-        control->setCaption(QString::fromUtf8(zh ? cn : en));
-    };
-    cap(this, "5 Tone Encode/Decode ", "5音信令编解码参数编辑");
-    cap(Frame_std, "5 TONE Standard Frequency", "5 TONE 标准频率");
-    cap(Label_std_name, "Standard Name", "标准名称");
-    cap(Frame_encode, "5 Tone Encode", "5 TONE 编码");
-    cap(Label_enc_ys1, "Delay 1 (MS) ", "发送第1组码前的延迟时间（MS）");
-    cap(Label_enc_ys2, "Delay 2 (MS) ", "发送第2组码前的延迟时间（MS）");
-    cap(Label_enc_ys3, "Delay 3 (MS) ", "发送第3组码前的延迟时间（MS）");
-    cap(Label_enc_ys4, "First Digit Extend Length (MS)", "各组码第1个音的拓展时长（MS）");
-    cap(Frame_Decode, "5 Tone Decode", "5 TONE 解码");
-    cap(Frame_Dec_xx, "Execute after Code 1 Decode Succeeded   ",
-        " 1 信息码各组编码成功解码后执行操作  ");
-    cap(Label_F[0], "Frame 1", "帧 1");
-    cap(Label_F[1], "Frame 2", "帧 2");
-    cap(Label_F[2], "Frame 3", "帧 3");
-    cap(Label_Disp, "DISP", "屏幕显示");
-    cap(Label_led, "LED", "指示灯");
-    cap(Label_ctrl, "CTRL", "控制输出");
-    cap(Label_Tishi, "ALERT", "提示音");
-    cap(Label_Reset_time, "Reset Time(ms)", "复位时间（MS）");
-    cap(Command_read, "Read", "读 取");
-    cap(Command_Write, "Write", "写  入");
-    cap(Command_def, "Default", "默 认");
-    cap(Command_save, "Save", "保  存");
-    cap(Command_open, "Open", "打  开");
-    cap(Command_close, "Close", "关  闭");
+    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(this, {.en = "5 Tone Encode/Decode ", .cn = "5音信令编解码参数编辑"});
+    cap(Frame_std, {.en = "5 TONE Standard Frequency", .cn = "5 TONE 标准频率"});
+    cap(Label_std_name, {.en = "Standard Name", .cn = "标准名称"});
+    cap(Frame_encode, {.en = "5 Tone Encode", .cn = "5 TONE 编码"});
+    cap(Label_enc_ys1, {.en = "Delay 1 (MS) ", .cn = "发送第1组码前的延迟时间（MS）"});
+    cap(Label_enc_ys2, {.en = "Delay 2 (MS) ", .cn = "发送第2组码前的延迟时间（MS）"});
+    cap(Label_enc_ys3, {.en = "Delay 3 (MS) ", .cn = "发送第3组码前的延迟时间（MS）"});
+    cap(Label_enc_ys4,
+        {.en = "First Digit Extend Length (MS)", .cn = "各组码第1个音的拓展时长（MS）"});
+    cap(Frame_Decode, {.en = "5 Tone Decode", .cn = "5 TONE 解码"});
+    cap(Frame_Dec_xx, {.en = "Execute after Code 1 Decode Succeeded   ",
+                       .cn = " 1 信息码各组编码成功解码后执行操作  "});
+    cap(Label_F[0], {.en = "Frame 1", .cn = "帧 1"});
+    cap(Label_F[1], {.en = "Frame 2", .cn = "帧 2"});
+    cap(Label_F[2], {.en = "Frame 3", .cn = "帧 3"});
+    cap(Label_Disp, {.en = "DISP", .cn = "屏幕显示"});
+    cap(Label_led, {.en = "LED", .cn = "指示灯"});
+    cap(Label_ctrl, {.en = "CTRL", .cn = "控制输出"});
+    cap(Label_Tishi, {.en = "ALERT", .cn = "提示音"});
+    cap(Label_Reset_time, {.en = "Reset Time(ms)", .cn = "复位时间（MS）"});
+    cap(Command_read, {.en = "Read", .cn = "读 取"});
+    cap(Command_Write, {.en = "Write", .cn = "写  入"});
+    cap(Command_def, {.en = "Default", .cn = "默 认"});
+    cap(Command_save, {.en = "Save", .cn = "保  存"});
+    cap(Command_open, {.en = "Open", .cn = "打  开"});
+    cap(Command_close, {.en = "Close", .cn = "关  闭"});
     TabStrip1->Clear();
-    TabStrip1->Add(pick("Standard", "标准"));
-    TabStrip1->Add(pick("Encode", "编码"));
-    TabStrip1->Add(pick("Decode", "解码"));
+    TabStrip1->Add(pick({.en = "Standard", .cn = "标准"}));
+    TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
+    TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
 
     // The design's own texts, the same in both languages.
     Label9->setCaption(QStringLiteral("组呼位"));
@@ -332,9 +329,9 @@ void frm_5tone::setCaptions() {
     for (std::size_t i = 0; i < 16; ++i)
         Label_code[i]->setCaption(qs(digits[i]));
 
-    MSF_Chann->setFormatString(pick(Std_Format_En, Std_Format_Cn));
-    MSF_Encode->setFormatString(pick(Enc_Format_En, Enc_Format_Cn));
-    MSF_Decode->setFormatString(pick(Dec_Format_En, Dec_Format_Cn));
+    MSF_Chann->setFormatString(pick(Std_Format));
+    MSF_Encode->setFormatString(pick(Enc_Format));
+    MSF_Decode->setFormatString(pick(Dec_Format));
     sizeGrids();
 }
 
@@ -401,12 +398,12 @@ void frm_5tone::wireHandlers() {
     MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
 
     Text_Encode->Change = [this] {
-        codeChecked(Check_Enc_Text(ss(Text_Encode->Text())), "Encode Digit is 5 Bits.",
-                    "编码位数为 5 位 ！");
+        codeChecked(Check_Enc_Text(ss(Text_Encode->Text())),
+                    {.en = "Encode Digit is 5 Bits.", .cn = "编码位数为 5 位 ！"});
     };
     Text_Decode->Change = [this] {
-        codeChecked(Check_Dec_Text(ss(Text_Decode->Text())), "Decode Digit is 5 Bits.",
-                    "解码位数为 5 位 ！");
+        codeChecked(Check_Dec_Text(ss(Text_Decode->Text())),
+                    {.en = "Decode Digit is 5 Bits.", .cn = "解码位数为 5 位 ！"});
     };
 
     // Read-only pickers: only a choice from the list changes their text.
@@ -458,15 +455,16 @@ std::vector<CheckBox*> frm_5tone::groupBoxes(int frame) const {
     return boxes;
 }
 
-void frm_5tone::gridWarning(const char* en, const char* cn) {
-    prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(Title_En, "操作提示"));
+void frm_5tone::gridWarning(const Bilingual& text) {
+    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(Grid_Warning_Title));
 }
 
-void frm_5tone::codeChecked(const CodeCheck& check, const char* lengthEn, const char* lengthCn) {
+void frm_5tone::codeChecked(const CodeCheck& check, const Bilingual& lengthWarning) {
     if (check.tooLong)
-        gridWarning(lengthEn, lengthCn);
+        gridWarning(lengthWarning);
     for (int i = 0; i < check.badChars; ++i)
-        gridWarning("Group Digits only by 0 to 9 and A to F.", "码组字符只能是 0 - 9 或 A - F  ！");
+        gridWarning({.en = "Group Digits only by 0 to 9 and A to F.",
+                     .cn = "码组字符只能是 0 - 9 或 A - F  ！"});
 }
 
 void frm_5tone::TabStrip1_Click() {
@@ -598,8 +596,7 @@ void frm_5tone::Edit_5t_Enc_Cell() {
 }
 
 frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col,
-                                            bool& edited, const char* lengthEn,
-                                            const char* lengthCn) {
+                                            bool& edited, const Bilingual& lengthWarning) {
     // A box the user did not type into still shows the cell as it was.
     if (!box->edited())
         return CodeCommit::Unchanged;
@@ -619,7 +616,7 @@ frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, i
     // or a Save waits for it.
     grid->keepOverlay();
     if (!leaving_) {
-        gridWarning(lengthEn, lengthCn);
+        gridWarning(lengthWarning);
         box->setFocus();
     }
     return CodeCommit::Refused;
@@ -641,8 +638,8 @@ void frm_5tone::commitEncode(int row, int col) {
         if (commitPicker(MSF_Encode, Combo_Encode, row, col, edited))
             result = CodeCommit::Stored;
     } else {
-        result = commitCode(MSF_Encode, Text_Encode, row, col, edited, "Encode Digit is 5 Bits.",
-                            "编码位数为 5 位 ！");
+        result = commitCode(MSF_Encode, Text_Encode, row, col, edited,
+                            {.en = "Encode Digit is 5 Bits.", .cn = "编码位数为 5 位 ！"});
     }
     if (result == CodeCommit::Refused)
         return; // the box stays with what was typed
@@ -709,8 +706,8 @@ void frm_5tone::commitDecode(int row, int col) {
         if (commitPicker(MSF_Decode, Combo_Decode, row, col, edited))
             result = CodeCommit::Stored;
     } else {
-        result = commitCode(MSF_Decode, Text_Decode, row, col, edited, "Decode Digit is 5 Bits.",
-                            "解码位数为 5 位 ！");
+        result = commitCode(MSF_Decode, Text_Decode, row, col, edited,
+                            {.en = "Decode Digit is 5 Bits.", .cn = "解码位数为 5 位 ！"});
     }
     if (result == CodeCommit::Refused)
         return; // the box stays with what was typed

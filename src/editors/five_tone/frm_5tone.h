@@ -2,6 +2,7 @@
 
 #include "editors/five_tone/five_tone_block.h"
 #include "editors/tones/signal_editor.h"
+#include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -129,14 +130,14 @@ private:
     void fillLists();
     void sizeGrids();
 
-    QString pick(const char* en, const char* cn) const;
-    void gridWarning(const char* en, const char* cn);
-    void codeChecked(const five_tone::CodeCheck& check, const char* lengthEn, const char* lengthCn);
+    QString pick(const Bilingual& text) const;
+    void gridWarning(const Bilingual& text);
+    void codeChecked(const five_tone::CodeCheck& check, const Bilingual& lengthWarning);
     // The code typed into the box into its cell. Stored: a code the user typed and the cell took;
     // refused: a length fault that keeps the box open.
     enum class CodeCommit { Stored, Unchanged, Refused };
     CodeCommit commitCode(Grid* grid, TextBox* box, int row, int col, bool& edited,
-                          const char* lengthEn, const char* lengthCn);
+                          const Bilingual& lengthWarning);
     void openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items);
     void openCodeBox(Grid* grid, TextBox* box);
     void Edit_Std_Cell();

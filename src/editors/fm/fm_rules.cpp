@@ -1,5 +1,6 @@
 #include "editors/fm/fm_rules.h"
 
+#include "shell/bilingual.h"
 #include "shell/frequency.h"
 #include "shell/text.h"
 #include "shell/val.h"
@@ -163,31 +164,40 @@ std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const Li
     return std::nullopt;
 }
 
-std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese) {
+namespace {
+
+// The message of a fault other than None.
+Bilingual limitFaultText(LimitBox box, LimitFault fault) {
     if (fault == LimitFault::Order) {
         if (isLower(box))
-            return chinese ? "下限频率不可大于上限频率！"
-                           : "The lower limit frequency can not bigger than the upper limit .";
-        return chinese ? "上限频率不可小于下限频率！"
-                       : "The upper limit frequency can not smaller than the lower limit .";
+            return {.en = "The lower limit frequency can not bigger than the upper limit .",
+                    .cn = "下限频率不可大于上限频率！"};
+        return {.en = "The upper limit frequency can not smaller than the lower limit .",
+                .cn = "上限频率不可小于下限频率！"};
     }
-    if (fault == LimitFault::None)
-        return {};
     switch (box) {
     case LimitBox::A_Low:
-        return chinese ? " A 段下限频率超出范围 ！"
-                       : "Over the range of A band lower limit frequency .";
+        return {.en = "Over the range of A band lower limit frequency .",
+                .cn = " A 段下限频率超出范围 ！"};
     case LimitBox::A_High:
-        return chinese ? " A 段上限频率超出范围 ！"
-                       : "Over the range of A band upper limit frequency .";
+        return {.en = "Over the range of A band upper limit frequency .",
+                .cn = " A 段上限频率超出范围 ！"};
     case LimitBox::B_Low:
-        return chinese ? " B 段下限频率超出范围 ！"
-                       : "Over the range of B band lower limit frequency .";
+        return {.en = "Over the range of B band lower limit frequency .",
+                .cn = " B 段下限频率超出范围 ！"};
     case LimitBox::B_High:
         break;
     }
-    return chinese ? " B 段上限频率超出范围 ！"
-                   : "Over the range of B band upper limit frequency .";
+    return {.en = "Over the range of B band upper limit frequency .",
+            .cn = " B 段上限频率超出范围 ！"};
+}
+
+} // namespace
+
+std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese) {
+    if (fault == LimitFault::None)
+        return {};
+    return limitFaultText(box, fault).in(chinese);
 }
 
 std::string FM_Limit_Range_Text(const ProgramState& s, LimitBox box, bool chinese) {

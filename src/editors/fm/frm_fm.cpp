@@ -24,9 +24,9 @@ using fm::LimitBox;
 
 namespace {
 
-constexpr const char* Format_En = "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  ";
-constexpr const char* Format_Cn =
-    "^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    ";
+constexpr Bilingual Format = {
+    .en = "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  ",
+    .cn = "^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    "};
 
 constexpr int Col_Freq = 1;
 constexpr int Col_Name = 2;
@@ -67,7 +67,7 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
     });
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
                                          *Label_tr_count,
-                                         PortErrorText{link::Msg_Port_Error, "Operate prompt"});
+                                         PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
     // A transfer that gave up is no longer connecting: the window says nothing of it.
@@ -76,16 +76,16 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
 
 frm_FM::~frm_FM() = default;
 
-QString frm_FM::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_FM::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
-void frm_FM::warn(const QString& text, const char* enTitle) {
-    prompt().MsgBox(text, PromptIcon::Warning, pick(enTitle, "操作提示"));
+void frm_FM::warn(const QString& text, const Bilingual& title) {
+    prompt().MsgBox(text, PromptIcon::Warning, pick(title));
 }
 
-void frm_FM::warn(const char* en, const char* cn, const char* enTitle) {
-    warn(pick(en, cn), enTitle);
+void frm_FM::warn(const Bilingual& text, const Bilingual& title) {
+    warn(pick(text), title);
 }
 
 // ---- Controls ----
@@ -205,21 +205,21 @@ void frm_FM::layOut() {
 }
 
 void frm_FM::setCaptions() {
-    setCaption(pick("FM Radio Information", "FM 收音机频道编辑"));
-    Lb_range->setCaption(pick("the range of FM Frequency", " FM 收音频率范围"));
+    setCaption(pick({.en = "FM Radio Information", .cn = "FM 收音机频道编辑"}));
+    Lb_range->setCaption(pick({.en = "the range of FM Frequency", .cn = " FM 收音频率范围"}));
     for (Label* to : {Lb_TO_FM, LB_TO_A, LB_TO_B})
-        to->setCaption(pick("TO", "到"));
-    Label_A->setCaption(pick("the range of A band Frequency ", " A 段频率范围 "));
-    Label_B->setCaption(pick("the range of B band Frequency ", " B 段频率范围 "));
-    Command_read->setCaption(pick("Read", "读 取"));
-    Command_Write->setCaption(pick("Write", "写  入"));
-    Command_Clear->setCaption(pick("Clear", "清  除"));
-    Command_save->setCaption(pick("Save", "保  存"));
-    Command_open->setCaption(pick("Open", "打  开"));
-    Command_close->setCaption(pick("Close", "关  闭"));
+        to->setCaption(pick({.en = "TO", .cn = "到"}));
+    Label_A->setCaption(pick({.en = "the range of A band Frequency ", .cn = " A 段频率范围 "}));
+    Label_B->setCaption(pick({.en = "the range of B band Frequency ", .cn = " B 段频率范围 "}));
+    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
+    Command_Write->setCaption(pick({.en = "Write", .cn = "写  入"}));
+    Command_Clear->setCaption(pick({.en = "Clear", .cn = "清  除"}));
+    Command_save->setCaption(pick({.en = "Save", .cn = "保  存"}));
+    Command_open->setCaption(pick({.en = "Open", .cn = "打  开"}));
+    Command_close->setCaption(pick({.en = "Close", .cn = "关  闭"}));
     MSF_Chann->setFixedRows(1);
     MSF_Chann->setFixedCols(1);
-    MSF_Chann->setFormatString(pick(Format_En, Format_Cn));
+    MSF_Chann->setFormatString(pick(Format));
 
     // The whole width of the three columns is in view; the rows scroll.
     int width = 2 * MSF_Chann->frameWidth() + MSF_Chann->verticalScrollBar()->sizeHint().width();
@@ -352,7 +352,7 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
             break;
         case fm::FreqEntry::Kind::OutOfRange:
-            warn("Over the range of receive frequency .", "接收频率超出范围 ！");
+            warn({.en = "Over the range of receive frequency .", .cn = "接收频率超出范围 ！"});
             MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
             break;
         case fm::FreqEntry::Kind::Deleted:
@@ -366,8 +366,9 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
         if (haveFreq)
             edits.name = true;
         if (entry.tooLong)
-            warn("The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！",
-                 "Operate Prompt");
+            warn({.en = "The letter of channel name max 6 bit . ",
+                  .cn = "信道名称的字符个数最大为 6 位 ！"},
+                 Title_Operate_Prompt);
         MSF_Chann->setTextMatrix(row, Col_Name, qs(entry.cell));
     }
     Save_FM_Row(row);
@@ -461,8 +462,8 @@ void frm_FM::Limit_LostFocus(LimitBox box) {
 
 void frm_FM::Command_Clear_Click() {
     if (busy()) {
-        warn("Read-write operating，don't clear operate .,",
-             "正在进行读写操作,请勿进行清除操作 ！,");
+        warn({.en = "Read-write operating，don't clear operate .,",
+              .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
         return;
     }
     // The user's own change of every cell and box: each row goes out empty at its next encode,
@@ -481,7 +482,7 @@ void frm_FM::Command_Clear_Click() {
 
 void frm_FM::Command_close_Click() {
     if (busy()) {
-        warn(link::Msg_Cancel_Refused.en, link::Msg_Cancel_Refused.cn);
+        warn(link::Msg_Cancel_Refused);
         return;
     }
     // No file dialog stays open for an editor that is gone.
@@ -521,16 +522,17 @@ void frm_FM::readCompleted() {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(
-        pick("Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"));
-    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
-         "Operate Prompt");
+        pick({.en = "Read FM Radio parameters in gear. ", .cn = " FM 收音机参数读出正常 ！"}));
+    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 void frm_FM::writeCompleted() {
-    warn("Complete writing FM Radio parameters to the transceiver.",
-         "向对讲机写入 FM 收音机参数完毕 ！", "Operate Prompt");
+    warn({.en = "Complete writing FM Radio parameters to the transceiver.",
+          .cn = "向对讲机写入 FM 收音机参数完毕 ！"},
+         Title_Operate_Prompt);
     Label_tr_count->setCaption(
-        pick("Complete writing FM Radio parameters ", " FM 收音机参数写入完毕 ！"));
+        pick({.en = "Complete writing FM Radio parameters ", .cn = " FM 收音机参数写入完毕 ！"}));
 }
 
 // ---- File ----
@@ -555,15 +557,16 @@ void frm_FM::Timer4_Timer() {
 
 void frm_FM::Save_To_File() {
     Label_tr_count->setCaption(
-        pick("Storing channel parameter parameter...", "正在保存信道参数。。。"));
+        pick({.en = "Storing channel parameter parameter...", .cn = "正在保存信道参数。。。"}));
     packAll();
     if (const auto error = fm::saveFmFile(stage_, s_.File_Name)) {
         warn(qs(dataFileErrorText(*error, s_.chinese())));
         link_->resetProgress();
         return;
     }
-    Label_tr_count->setCaption(pick("Store channel parameter in gear.", "保存信道参数正常 ！"));
-    warn("Complete storing channel parameter.", "信道参数保存完毕 ！");
+    Label_tr_count->setCaption(
+        pick({.en = "Store channel parameter in gear.", .cn = "保存信道参数正常 ！"}));
+    warn({.en = "Complete storing channel parameter.", .cn = "信道参数保存完毕 ！"});
     link_->resetProgress();
 }
 
@@ -580,7 +583,8 @@ void frm_FM::Load_From_File() {
     // A file of the channels alone leaves the band limits as they are.
     if (read.withLimits)
         showLimits(fm::stageRow(read.stage, fm::Limit_Row), true);
-    warn("Succeed fold the channel parameter from file.", "信道参数从文件调入成功 ！");
+    warn(
+        {.en = "Succeed fold the channel parameter from file.", .cn = "信道参数从文件调入成功 ！"});
     link_->resetProgress();
 }
 

@@ -3,6 +3,7 @@
 #include "editors/fm/fm_block.h"
 #include "editors/fm/fm_rules.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -97,9 +98,9 @@ private:
     void layOut();
     void setCaptions();
     void numberRows();
-    QString pick(const char* en, const char* cn) const;
-    void warn(const QString& text, const char* enTitle = "Operate prompt");
-    void warn(const char* en, const char* cn, const char* enTitle = "Operate prompt");
+    QString pick(const Bilingual& text) const;
+    void warn(const QString& text, const Bilingual& title = Title_Operate_prompt);
+    void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;

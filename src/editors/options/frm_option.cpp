@@ -75,8 +75,8 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
 
 frm_option::~frm_option() = default;
 
-QString frm_option::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_option::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
 // ---- Controls ----
@@ -401,76 +401,73 @@ void frm_option::layOut() {
 }
 
 void frm_option::setCaptions() {
-    const bool zh = s_.chinese();
-    auto cap = [zh](auto* control, const char* cn, const char* en) {
-        control->setCaption(QString::fromUtf8(zh ? cn : en));
-    };
-    cap(this, "可选参数编辑", "Optional Features");
-    cap(Command_read, "读 取", "Read");
-    cap(Command_Write, "写  入", "Write");
-    cap(Command_def, "默 认", "Default");
-    cap(Command_close, "关  闭", "Close");
-    cap(Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]");
-    cap(Label_Sql, "静噪电平", "Squelch Level");
-    cap(Label_voice, "操作提示语音", "Voice Annunciation");
-    cap(Frame_Mode, "当前工作模式", "Work Mode");
-    cap(Option_freq, "频率", "Frequency ");
-    cap(Option_chann, "信道", "Channel");
-    cap(Label_Cht, "信道数", "CHT");
-    cap(Frame_band, "当前工作频段", "Work Band");
-    cap(Option_band_a, "A 频段", "A Band");
-    cap(Option_band_b, "B 频段", "B Bans");
-    cap(Check_tdr, "启动双守", "BDR");
-    cap(Frame_Chann, "信道模式下", "Channel Mode");
-    cap(Check_chann_menu, "菜单设置", "Menu");
-    cap(Check_chann_init, "复位操作", "Reset");
-    cap(Check_chann_syn, "同步显示", "Synchr");
-    cap(Label_MDF_A, "A 段信道显示方式", "A Channel Disp Way");
-    cap(Label_MDF_B, "B 段信道显示方式", "B Channel Disp Way");
-    cap(Label_Stdtmf, "DTMF侧音", "DTMF-ST");
-    cap(Label_Vox, "声控发射", "VOX");
-    cap(Label_Abr, "自动背光", "ABR");
-    cap(Label_Scan_rev, "扫描方式", "Scan_Rev");
-    cap(Label_ptt_id, "PTT_ID", "PTT_ID");
-    cap(Label_Ptt_Lt, "发ID延迟", "PTT_Delay");
-    cap(Check_Lock, "键盘锁", "K_Lock");
-    cap(Check_Autolk, "自动锁", "Auto Lock");
-    cap(Check_bcl, "遇忙禁发", "BCL");
-    cap(Check_Beep, "哔声", "Beep");
-    cap(Label_save, "省电模式", "Save");
-    cap(Check_radio, "FM 调频收音机允许使用", "FM Radio Enabled");
-    cap(Check_Alarm_Sound, "报警时本机是否发出报警声", "Alarm Sound");
-    cap(Label_TX_Band, "双守启动后发射选择", "TX Band Under BDR Star");
-    cap(Label_MODE_PASS, "模式切换密码", "Mode Change Password");
-    cap(Label_alarm_mode, "报警模式", "Alarm Mode");
-    cap(Frame_A, "Ａ段频率模式", "A Band Frequency Mode");
-    cap(Frame_B, "Ｂ段频率模式", "B Band Frequency Mode");
+    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(this, {.en = "Optional Features", .cn = "可选参数编辑"});
+    cap(Command_read, {.en = "Read", .cn = "读 取"});
+    cap(Command_Write, {.en = "Write", .cn = "写  入"});
+    cap(Command_def, {.en = "Default", .cn = "默 认"});
+    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Label_Tot, {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"});
+    cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
+    cap(Label_voice, {.en = "Voice Annunciation", .cn = "操作提示语音"});
+    cap(Frame_Mode, {.en = "Work Mode", .cn = "当前工作模式"});
+    cap(Option_freq, {.en = "Frequency ", .cn = "频率"});
+    cap(Option_chann, {.en = "Channel", .cn = "信道"});
+    cap(Label_Cht, {.en = "CHT", .cn = "信道数"});
+    cap(Frame_band, {.en = "Work Band", .cn = "当前工作频段"});
+    cap(Option_band_a, {.en = "A Band", .cn = "A 频段"});
+    cap(Option_band_b, {.en = "B Bans", .cn = "B 频段"});
+    cap(Check_tdr, {.en = "BDR", .cn = "启动双守"});
+    cap(Frame_Chann, {.en = "Channel Mode", .cn = "信道模式下"});
+    cap(Check_chann_menu, {.en = "Menu", .cn = "菜单设置"});
+    cap(Check_chann_init, {.en = "Reset", .cn = "复位操作"});
+    cap(Check_chann_syn, {.en = "Synchr", .cn = "同步显示"});
+    cap(Label_MDF_A, {.en = "A Channel Disp Way", .cn = "A 段信道显示方式"});
+    cap(Label_MDF_B, {.en = "B Channel Disp Way", .cn = "B 段信道显示方式"});
+    cap(Label_Stdtmf, {.en = "DTMF-ST", .cn = "DTMF侧音"});
+    cap(Label_Vox, {.en = "VOX", .cn = "声控发射"});
+    cap(Label_Abr, {.en = "ABR", .cn = "自动背光"});
+    cap(Label_Scan_rev, {.en = "Scan_Rev", .cn = "扫描方式"});
+    cap(Label_ptt_id, {.en = "PTT_ID", .cn = "PTT_ID"});
+    cap(Label_Ptt_Lt, {.en = "PTT_Delay", .cn = "发ID延迟"});
+    cap(Check_Lock, {.en = "K_Lock", .cn = "键盘锁"});
+    cap(Check_Autolk, {.en = "Auto Lock", .cn = "自动锁"});
+    cap(Check_bcl, {.en = "BCL", .cn = "遇忙禁发"});
+    cap(Check_Beep, {.en = "Beep", .cn = "哔声"});
+    cap(Label_save, {.en = "Save", .cn = "省电模式"});
+    cap(Check_radio, {.en = "FM Radio Enabled", .cn = "FM 调频收音机允许使用"});
+    cap(Check_Alarm_Sound, {.en = "Alarm Sound", .cn = "报警时本机是否发出报警声"});
+    cap(Label_TX_Band, {.en = "TX Band Under BDR Star", .cn = "双守启动后发射选择"});
+    cap(Label_MODE_PASS, {.en = "Mode Change Password", .cn = "模式切换密码"});
+    cap(Label_alarm_mode, {.en = "Alarm Mode", .cn = "报警模式"});
+    cap(Frame_A, {.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"});
+    cap(Frame_B, {.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"});
     for (Label* l : {Label_Freq_a, Label_Freq_b})
-        cap(l, "当前频率", "Frequency");
+        cap(l, {.en = "Frequency", .cn = "当前频率"});
     for (Label* l : {Label_Band_A, Label_Band_B})
-        cap(l, "频段", "Band");
+        cap(l, {.en = "Band", .cn = "频段"});
     for (Label* l : {Label_Range_A, Label_Range_B})
-        cap(l, "频率范围", "Freq Range");
+        cap(l, {.en = "Freq Range", .cn = "频率范围"});
     for (Label* l : {Label_Txp_a, Label_txp_b})
-        cap(l, "发射功率", "TX Power");
+        cap(l, {.en = "TX Power", .cn = "发射功率"});
     for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
-        cap(l, "接收哑音", "RX QT/DQT");
+        cap(l, {.en = "RX QT/DQT", .cn = "接收哑音"});
     for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
-        cap(l, "发射哑音", "TX QT/DQT");
+        cap(l, {.en = "TX QT/DQT", .cn = "发射哑音"});
     for (Label* l : {Label_wn_a, Label_wn_b})
-        cap(l, "信道带宽", "W/N");
+        cap(l, {.en = "W/N", .cn = "信道带宽"});
     for (Label* l : {Label_sft_d_a, Label_sft_d_b})
-        cap(l, "频差方向", "SFT_D");
+        cap(l, {.en = "SFT_D", .cn = "频差方向"});
     for (Label* l : {Label_step_a, Label_step_b})
-        cap(l, "步进频率", "Step Frequency");
+        cap(l, {.en = "Step Frequency", .cn = "步进频率"});
     for (Label* l : {Label_Offset_A, Label_Offset_B})
-        cap(l, "频差频率", "Offset");
+        cap(l, {.en = "Offset", .cn = "频差频率"});
     for (Label* l : {Label_Optsig_a, Label_OptSig_b})
-        cap(l, "可选信令", "Optional Signal");
+        cap(l, {.en = "Optional Signal", .cn = "可选信令"});
     for (Label* l : {Label_S_info_a, Label_S_info_b})
-        cap(l, "信令编码", "Signal Code");
+        cap(l, {.en = "Signal Code", .cn = "信令编码"});
     for (Label* l : {Label_Spmute_a, Label_Spmute_b})
-        cap(l, "信令关系", "Speak Mute");
+        cap(l, {.en = "Speak Mute", .cn = "信令关系"});
 }
 
 void frm_option::Init_Option_Lists() {
@@ -540,8 +537,9 @@ void frm_option::wireHandlers() {
     };
     Text_menu_pwd->LostFocus = [this] {
         if (!Menu_Pwd_Store(s_, Text_menu_pwd->Text().toStdString())) {
-            prompt().MsgBox(pick("Password length is 6 digit.", "效验码的有效长度为 6 位 ！"),
-                            PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+            prompt().MsgBox(
+                pick({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"}),
+                PromptIcon::Warning, pick(Title_Operate_Prompt));
             Text_menu_pwd->setFocus();
             return;
         }
@@ -569,8 +567,8 @@ void frm_option::wireSide(const VfoSideControls& v) {
     v.freq->Change = [this, side] {
         if (!Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
             return;
-        prompt().MsgBox(pick("Over the range of  frequency .", "频率超出范围 ！"),
-                        PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+        prompt().MsgBox(pick({.en = "Over the range of  frequency .", .cn = "频率超出范围 ！"}),
+                        PromptIcon::Warning, pick(Title_Operate_prompt));
         side->freq->setText(QString());
         side->freq->setFocus();
     };
@@ -598,8 +596,9 @@ void frm_option::wireSide(const VfoSideControls& v) {
 }
 
 void frm_option::channTotalRefused() {
-    prompt().MsgBox(pick("Channel select from 1 to 128 .", "信道数在 1 - 128 之间选择"),
-                    PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    prompt().MsgBox(
+        pick({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"}),
+        PromptIcon::Warning, pick(Title_Operate_Prompt));
     Text_chann_total->setFocus();
     Text_chann_total->setText(Chann_Total_Reset_Text);
 }
@@ -773,18 +772,19 @@ void frm_option::readCompleted() {
     Disp_Option();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "可选参数读出正常 ！"));
-    prompt().MsgBox(
-        pick("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"),
-        PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    Label_tr_count->setCaption(
+        pick({.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"}));
+    prompt().MsgBox(pick({.en = "Complete reading the data from transceiver.",
+                          .cn = "从对讲机中读取数据完毕 ！"}),
+                    PromptIcon::Warning, pick(Title_Operate_Prompt));
 }
 
 void frm_option::writeCompleted() {
-    prompt().MsgBox(pick("Complete writing optional parameters to the transceiver.",
-                         "向对讲机写入可选参数完毕 ！"),
-                    PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+    prompt().MsgBox(pick({.en = "Complete writing optional parameters to the transceiver.",
+                          .cn = "向对讲机写入可选参数完毕 ！"}),
+                    PromptIcon::Warning, pick(Title_Operate_Prompt));
     Label_tr_count->setCaption(
-        pick("Complete writing optional parameters ", "可选参数写入完毕 ！"));
+        pick({.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"}));
 }
 
 // ---- Option file ----
@@ -806,24 +806,25 @@ void frm_option::Timer4_Timer() {
 void frm_option::Load_From_File() {
     if (const auto error = loadMenuFile(s_, s_.File_Name)) {
         prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
-                        pick("Operate prompt", "操作提示"));
+                        pick(Title_Operate_prompt));
         return;
     }
     Disp_Option();
-    prompt().MsgBox(pick("Succeed fold the parameter from file.", "参数从文件调入成功 ！"),
-                    PromptIcon::Warning, pick("Operate prompt", "操作提示"));
+    prompt().MsgBox(
+        pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}),
+        PromptIcon::Warning, pick(Title_Operate_prompt));
     link_->resetProgress();
 }
 
 void frm_option::Save_To_File() {
     if (const auto error = saveMenuFile(s_, s_.File_Name)) {
         prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
-                        pick("Operate prompt", "操作提示"));
+                        pick(Title_Operate_prompt));
         return;
     }
-    Label_tr_count->setCaption(pick("Store  parameter in gear.", "保存参数正常 ！"));
-    prompt().MsgBox(pick("Complete storing  parameter.", "参数保存完毕 ！"), PromptIcon::Warning,
-                    pick("Operate prompt", "操作提示"));
+    Label_tr_count->setCaption(pick({.en = "Store  parameter in gear.", .cn = "保存参数正常 ！"}));
+    prompt().MsgBox(pick({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"}),
+                    PromptIcon::Warning, pick(Title_Operate_prompt));
 }
 
 } // namespace zepha

@@ -3,6 +3,7 @@
 #include "editors/options/option_block.h"
 #include "editors/options/option_rules.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -206,7 +207,7 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const char* en, const char* cn) const;
+    QString pick(const Bilingual& text) const;
 
     ProgramFrame& main_;
     ProgramState& s_;

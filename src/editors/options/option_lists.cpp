@@ -1,94 +1,79 @@
 #include "editors/options/option_lists.h"
 
+#include "shell/list_def.h"
 #include "shell/text.h"
 #include "shell/tone_tables.h"
 
 #include <cstdio>
-#include <span>
 
 namespace zepha {
 
 namespace {
 
-using Words = std::span<const char* const>;
-
-// A list is its words (Chinese and English) followed by a run of numbers.
-struct Numbers {
-    int first = 0;
-    int step = 1;
-    int count = 0;
-};
-
-struct ListDef {
-    Words zh;
-    Words en;
-    Numbers numbers;
-};
-
-constexpr const char* Off_Zh[] = {"关"};
+constexpr const char* Off_Cn[] = {"关"};
 constexpr const char* Off_En[] = {"OFF"};
 
-constexpr const char* Voice_Zh[] = {"关闭", "英语", "中文"};
+constexpr const char* Voice_Cn[] = {"关闭", "英语", "中文"};
 constexpr const char* Voice_En[] = {"OFF", "English", "Chinese"};
-constexpr const char* Dtmfst_Zh[] = {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"};
+constexpr const char* Dtmfst_Cn[] = {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"};
 constexpr const char* Dtmfst_En[] = {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
                                      "KB DTMFST + Send ANI DTMFST"};
-constexpr const char* Sc_Rev_Zh[] = {"时间", "载波", "搜索"};
+constexpr const char* Sc_Rev_Cn[] = {"时间", "载波", "搜索"};
 constexpr const char* Sc_Rev_En[] = {"TO", "CO", "SE"};
-constexpr const char* Ptt_Id_Zh[] = {"关", "按下发码", "松开发码", "两者均发"};
+constexpr const char* Ptt_Id_Cn[] = {"关", "按下发码", "松开发码", "两者均发"};
 constexpr const char* Ptt_Id_En[] = {"OFF", "BOT", "EOT", "BOTH"};
-constexpr const char* Mdf_Zh[] = {"信道号", "信道名称+信道号", "频率+信道号"};
+constexpr const char* Mdf_Cn[] = {"信道号", "信道名称+信道号", "频率+信道号"};
 constexpr const char* Mdf_En[] = {"Channel", "Channel+Name", "Channel+Frequency"};
-constexpr const char* Save_Zh[] = {"关", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
+constexpr const char* Save_Cn[] = {"关", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
 constexpr const char* Save_En[] = {"OFF", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
-constexpr const char* Tdr_Ab_Zh[] = {"关", "A 段", "B 段"};
+constexpr const char* Tdr_Ab_Cn[] = {"关", "A 段", "B 段"};
 constexpr const char* Tdr_Ab_En[] = {"OFF", "A Band", "B Band"};
-constexpr const char* Al_Mode_Zh[] = {"现场", "发射报警音", "发射报警码"};
+constexpr const char* Al_Mode_Cn[] = {"现场", "发射报警音", "发射报警码"};
 constexpr const char* Al_Mode_En[] = {"SITE", "TONE", "CODE"};
 
 constexpr const char* Band_Items[] = {"VHF", "UHF"};
 constexpr const char* Step_Items[] = {"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ",
                                       "25.00 KHZ"};
-constexpr const char* Sft_D_Zh[] = {"关", "加频", "减频"};
+constexpr const char* Sft_D_Cn[] = {"关", "加频", "减频"};
 constexpr const char* Sft_D_En[] = {"OFF", "+", "-"};
-constexpr const char* Spmute_Zh[] = {"哑音", "哑音与可选信令", "哑音或可选信令"};
+constexpr const char* Spmute_Cn[] = {"哑音", "哑音与可选信令", "哑音或可选信令"};
 constexpr const char* Spmute_En[] = {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"};
-constexpr const char* Optsig_Zh[] = {"关", "DTMF"};
+constexpr const char* Optsig_Cn[] = {"关", "DTMF"};
 constexpr const char* Optsig_En[] = {"OFF", "DTMF"};
-constexpr const char* Txp_Zh[] = {"高功率", "低功率"};
+constexpr const char* Txp_Cn[] = {"高功率", "低功率"};
 constexpr const char* Txp_En[] = {"HIGH", "LOW"};
-constexpr const char* Wn_Zh[] = {"宽带", "窄带"};
+constexpr const char* Wn_Cn[] = {"宽带", "窄带"};
 constexpr const char* Wn_En[] = {"WIDE", "NARROR"};
 
 ListDef optionDef(OptionList l) {
     switch (l) {
     case OptionList::Combo_tot:
-        return {{}, {}, {15, 15, 40}}; // seconds; no item for off
+        return {.numbers = {15, 15, 40}}; // seconds; no item for off
     case OptionList::Combo_sql:
-        return {{}, {}, {0, 1, 10}};
+        return {.numbers = {0, 1, 10}};
     case OptionList::Combo_vox:
-        return {Off_Zh, Off_En, {1, 1, 10}};
+        return {.en = Off_En, .cn = Off_Cn, .numbers = {1, 1, 10}};
     case OptionList::Combo_abr:
-        return {Off_Zh, Off_En, {1, 1, 5}};
+        return {.en = Off_En, .cn = Off_Cn, .numbers = {1, 1, 5}};
     case OptionList::Combo_voice:
-        return {Voice_Zh, Voice_En, {}};
+        return {.en = Voice_En, .cn = Voice_Cn};
     case OptionList::Combo_dtmfst:
-        return {Dtmfst_Zh, Dtmfst_En, {}};
+        return {.en = Dtmfst_En, .cn = Dtmfst_Cn};
     case OptionList::Combo_sc_rev:
-        return {Sc_Rev_Zh, Sc_Rev_En, {}};
+        return {.en = Sc_Rev_En, .cn = Sc_Rev_Cn};
     case OptionList::Combo_ptt_id:
-        return {Ptt_Id_Zh, Ptt_Id_En, {}};
+        return {.en = Ptt_Id_En, .cn = Ptt_Id_Cn};
     case OptionList::Combo_ptt_lt:
-        return {{}, {}, {0, 1, 31}};
+        return {.numbers = {0, 1, 31}};
     case OptionList::Combo_MDF_A:
     case OptionList::Combo_MDF_B:
-        return {Mdf_Zh, Mdf_En, {}};
+        return {.en = Mdf_En, .cn = Mdf_Cn};
     case OptionList::Combo_save:
-        return {Save_Zh, Save_En, {}};
+        return {.en = Save_En, .cn = Save_Cn};
     case OptionList::Combo_Tdr_ab:
-        return {Tdr_Ab_Zh, Tdr_Ab_En, {}};
+        return {.en = Tdr_Ab_En, .cn = Tdr_Ab_Cn};
     case OptionList::Combo_AL_Mode:
-        return {Al_Mode_Zh, Al_Mode_En, {}};
+        return {.en = Al_Mode_En, .cn = Al_Mode_Cn};
     }
     return {};
 }
@@ -97,21 +82,21 @@ ListDef optionDef(OptionList l) {
 ListDef vfoDef(VfoList l) {
     switch (l) {
     case VfoList::Band:
-        return {Band_Items, Band_Items, {}};
+        return {.en = Band_Items, .cn = Band_Items};
     case VfoList::Step:
-        return {Step_Items, Step_Items, {}};
+        return {.en = Step_Items, .cn = Step_Items};
     case VfoList::Sft_D:
-        return {Sft_D_Zh, Sft_D_En, {}};
+        return {.en = Sft_D_En, .cn = Sft_D_Cn};
     case VfoList::S_Info:
-        return {{}, {}, {1, 1, 15}}; // signal code value 0 reads "1"
+        return {.numbers = {1, 1, 15}}; // signal code value 0 reads "1"
     case VfoList::Spmute:
-        return {Spmute_Zh, Spmute_En, {}};
+        return {.en = Spmute_En, .cn = Spmute_Cn};
     case VfoList::Optsig:
-        return {Optsig_Zh, Optsig_En, {}};
+        return {.en = Optsig_En, .cn = Optsig_Cn};
     case VfoList::Txp:
-        return {Txp_Zh, Txp_En, {}};
+        return {.en = Txp_En, .cn = Txp_Cn};
     case VfoList::Wn:
-        return {Wn_Zh, Wn_En, {}};
+        return {.en = Wn_En, .cn = Wn_Cn};
     case VfoList::Rx_Tone:
     case VfoList::Tx_Tone:
     case VfoList::Offset:
@@ -120,27 +105,14 @@ ListDef vfoDef(VfoList l) {
     return {};
 }
 
-int count(const ListDef& d) {
-    return static_cast<int>(d.en.size()) + d.numbers.count;
-}
-
-std::vector<std::string> items(const ListDef& d, bool chinese) {
-    std::vector<std::string> out;
-    for (const char* w : chinese ? d.zh : d.en)
-        out.emplace_back(w);
-    for (int k = 0; k < d.numbers.count; ++k)
-        out.push_back(std::to_string(d.numbers.first + k * d.numbers.step));
-    return out;
-}
-
 } // namespace
 
 int Option_List_Count(OptionList l) {
-    return count(optionDef(l));
+    return optionDef(l).count();
 }
 
 std::vector<std::string> Option_List_Items(const ProgramState& s, OptionList l) {
-    return items(optionDef(l), s.chinese());
+    return optionDef(l).items(s.chinese());
 }
 
 Int16 ProgramState::*Option_List_Offset(OptionList l) {
@@ -186,7 +158,7 @@ int Vfo_List_Count(VfoList l) {
     case VfoList::Offset:
         return Offset_Item_Count;
     default:
-        return count(vfoDef(l));
+        return vfoDef(l).count();
     }
 }
 
@@ -195,7 +167,7 @@ std::vector<std::string> Vfo_List_Items(const ProgramState& s, VfoList l) {
     switch (l) {
     case VfoList::Rx_Tone:
     case VfoList::Tx_Tone:
-        out.emplace_back(s.chinese() ? Off_Zh[0] : Off_En[0]);
+        out.emplace_back(s.chinese() ? Off_Cn[0] : Off_En[0]);
         for (int i = 1; i <= Tone_List_Last; ++i)
             out.emplace_back(trimBlanks(s.Tone_List[static_cast<std::size_t>(i)]));
         return out;
@@ -204,7 +176,7 @@ std::vector<std::string> Vfo_List_Items(const ProgramState& s, VfoList l) {
             out.push_back(Offset_Item_Text(i));
         return out;
     default:
-        return items(vfoDef(l), s.chinese());
+        return vfoDef(l).items(s.chinese());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editors/options/option_default.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text.h"
+#include "shell/bilingual.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 #include "shell/val.h"
@@ -89,27 +90,34 @@ bool countInRange(double v) {
 
 struct LimitMessage {
     LimitFault fault;
-    const char* zh;
-    const char* en;
+    Bilingual text;
 };
 
 constexpr LimitMessage Limit_Messages[] = {
-    {LimitFault::Rx_Low_Below_Min, "下限接收频率不可小于本机最低工作频率",
-     "Receive frequency of lower limit can't less than the lowest of work frequency. "},
-    {LimitFault::Rx_Low_Above_Rx_High, "下限接收频率不可大于上限接收频率",
-     "Receive frequency of lower limit can't more than receive frequency of upper limit."},
-    {LimitFault::Rx_High_Above_Max, "上限接收频率不可大于本机最高工作频率",
-     "Receive frequency of upper limit can't more than the highest of work frequency. "},
-    {LimitFault::Rx_High_Below_Rx_Low, "上限接收频率不可小于下限接收频率",
-     "Receive frequency of upper limit can't less than receive frequency of lower limit."},
-    {LimitFault::Tx_Low_Above_Tx_High, "下限发射频率不可大于上限发射频率",
-     "Transmit frequency of lower limit can't more than transmit frequency of upper limit."},
-    {LimitFault::Tx_Low_Below_Rx_Low, "下限发射频率不可小于下限接收频率",
-     "Transmit frequency of lower limit can't less than receive frequency of lower limit's."},
-    {LimitFault::Tx_High_Above_Rx_High, "上限发射频率不可大于上限接收频率",
-     "Transmit frequency of upper limit can't more than receive frequency of upper limit."},
-    {LimitFault::Tx_High_Below_Tx_Low, "上限发射频率不可小于下限发射频率",
-     "Transmit frequency of upper limit can't less than transmit frequency of lower limit. "},
+    {LimitFault::Rx_Low_Below_Min,
+     {.en = "Receive frequency of lower limit can't less than the lowest of work frequency. ",
+      .cn = "下限接收频率不可小于本机最低工作频率"}},
+    {LimitFault::Rx_Low_Above_Rx_High,
+     {.en = "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+      .cn = "下限接收频率不可大于上限接收频率"}},
+    {LimitFault::Rx_High_Above_Max,
+     {.en = "Receive frequency of upper limit can't more than the highest of work frequency. ",
+      .cn = "上限接收频率不可大于本机最高工作频率"}},
+    {LimitFault::Rx_High_Below_Rx_Low,
+     {.en = "Receive frequency of upper limit can't less than receive frequency of lower limit.",
+      .cn = "上限接收频率不可小于下限接收频率"}},
+    {LimitFault::Tx_Low_Above_Tx_High,
+     {.en = "Transmit frequency of lower limit can't more than transmit frequency of upper limit.",
+      .cn = "下限发射频率不可大于上限发射频率"}},
+    {LimitFault::Tx_Low_Below_Rx_Low,
+     {.en = "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
+      .cn = "下限发射频率不可小于下限接收频率"}},
+    {LimitFault::Tx_High_Above_Rx_High,
+     {.en = "Transmit frequency of upper limit can't more than receive frequency of upper limit.",
+      .cn = "上限发射频率不可大于上限接收频率"}},
+    {LimitFault::Tx_High_Below_Tx_Low,
+     {.en = "Transmit frequency of upper limit can't less than transmit frequency of lower limit. ",
+      .cn = "上限发射频率不可小于下限发射频率"}},
 };
 
 } // namespace
@@ -231,7 +239,7 @@ bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
 const char* Limit_Fault_Text(LimitFault f, bool chinese) {
     for (const auto& m : Limit_Messages)
         if (m.fault == f)
-            return chinese ? m.zh : m.en;
+            return m.text.in(chinese);
     return "";
 }
 

@@ -1,5 +1,6 @@
 #include "editors/options_alt/alt_checks.h"
 
+#include "shell/bilingual.h"
 #include "shell/text.h"
 #include "shell/val.h"
 
@@ -104,8 +105,9 @@ PwdFault pwdLeave(std::string_view text) {
 }
 
 std::string pwdRangeText(bool chinese) {
-    return chinese ? " 效验码的有效数字为 000000 - 999999 "
-                   : "  Available Password from 000000 to 999999 ";
+    return Bilingual{.en = "  Available Password from 000000 to 999999 ",
+                     .cn = " 效验码的有效数字为 000000 - 999999 "}
+        .in(chinese);
 }
 
 std::string limitText(double mhz) {

@@ -70,16 +70,16 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
 
 AltOptionForm::~AltOptionForm() = default;
 
-QString AltOptionForm::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString AltOptionForm::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
 void AltOptionForm::warn(const QString& text, const QString& title) {
     prompt().MsgBox(text, PromptIcon::Warning, title);
 }
 
-void AltOptionForm::warn(const char* en, const char* cn, const char* enTitle) {
-    warn(pick(en, cn), pick(enTitle, "操作提示"));
+void AltOptionForm::warn(const Bilingual& text, const Bilingual& title) {
+    warn(pick(text), pick(title));
 }
 
 // ---- Controls ----
@@ -474,86 +474,84 @@ void AltOptionForm::layOut() {
 }
 
 void AltOptionForm::setCaptions() {
-    const bool zh = s_.chinese();
-    auto cap = [zh](auto* control, const char* cn, const char* en) {
-        control->setCaption(QString::fromUtf8(zh ? cn : en));
-    };
-    cap(this, "可选参数编辑", "Optional Features");
-    cap(Command_read, "读 取", "Read");
-    cap(Command_Write, "写  入", "Write");
-    cap(Command_def, "默 认", "Default");
-    cap(Command_save, "保  存", "Save");
-    cap(Command_open, "打  开", "Open");
-    cap(Command_close, "关  闭", "Close");
-    cap(Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]");
-    cap(Label_Sql, "静噪电平", "Squelch Level");
-    cap(Label_voice, "操作提示语音", "Voice Annunciation");
-    cap(Frame_Mode, "当前工作模式", "Work Mode");
-    cap(Option_freq, "频率", "Frequency ");
-    cap(Option_chann, "信道", "Channel");
-    cap(Label_Cht, "信道数", "CHT");
-    cap(Frame_band, "当前工作频段", "Work Band");
-    cap(Option_band_a, "A 频段", "A Band");
-    cap(Option_band_b, "B 频段", "B Bans");
-    cap(Check_tdr, "启动双守", "TDR");
-    cap(Frame_Chann, "信道模式下", "Channel Mode");
-    cap(Check_chann_menu, "菜单设置", "Menu");
-    cap(Check_chann_init, "复位操作", "Reset");
-    cap(Check_chann_syn, "同步显示", "Synchr");
-    cap(Label_MDF_A, "A 段信道显示方式", "A Channel Disp Way");
-    cap(Label_MDF_B, "B 段信道显示方式", "B Channel Disp Way");
-    cap(Label_Stdtmf, "DTMF侧音", "DTMF-ST");
-    cap(Label_Vox, "声控发射", "VOX");
-    cap(Check_Lock, "键盘锁", "K_Lock");
-    cap(Label_Abr, "自动背光", "ABR");
-    cap(Check_Autolk, "自动锁", "Auto Lock");
-    cap(Label_Ring, "振铃时间", "Ring_Time");
-    cap(Check_bcl, "遇忙禁发", "BCL");
-    cap(Label_Scan_rev, "扫描方式", "Scan_Rev");
-    cap(Check_Beep, "哔声", "Beep");
-    cap(Label_ptt_id, "PTT_ID", "PTT_ID");
-    cap(Check_comp, "压扩", "Comp");
-    cap(Label_Ptt_Lt, "发ID延迟", "PTT_Delay");
-    cap(Label_save, "省电模式", "Save");
-    cap(Label_TX_Band, "双守启动后发射选择", "TX Band Under TDR Star");
-    cap(Label_PF1, "侧键自定义", "PF1");
-    cap(Label_PF2, "顶键自定义", "PF2");
-    cap(Label_WT_LED, "守侯背光", "Wait Back Light");
-    cap(Label_RX_LED, "接收背光", "RX Back Light");
-    cap(Label_TX_LED, "发射背光", "TX Back Light");
-    cap(Label_MODE_PASS, "模式切换密码", "Mode Change Password");
-    cap(Check_ANI, "身份码开关", "ANI");
-    cap(Check_Alarm_Sound, "报警时本机是否发出报警声", "Alarm Sound");
-    cap(Check_radio, "FM 调频收音机允许使用", "FM Radio Enabled");
-    cap(Check_alarm_TQ7old, "报警时是否兼容TQ7系列旧版", "Alarm Compatible With TQ7XX");
-    cap(Label_rf, "接收从", "RX From");
-    cap(Label_rt, "到", "to");
-    cap(Label_tf, "发射从", "TX From");
-    cap(Label_tt, "到", "to");
-    cap(Frame_A, "Ａ段频率模式", "A Band Frequency Mode");
-    cap(Frame_B, "Ｂ段频率模式", "B Band Frequency Mode");
+    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(this, {.en = "Optional Features", .cn = "可选参数编辑"});
+    cap(Command_read, {.en = "Read", .cn = "读 取"});
+    cap(Command_Write, {.en = "Write", .cn = "写  入"});
+    cap(Command_def, {.en = "Default", .cn = "默 认"});
+    cap(Command_save, {.en = "Save", .cn = "保  存"});
+    cap(Command_open, {.en = "Open", .cn = "打  开"});
+    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Label_Tot, {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"});
+    cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
+    cap(Label_voice, {.en = "Voice Annunciation", .cn = "操作提示语音"});
+    cap(Frame_Mode, {.en = "Work Mode", .cn = "当前工作模式"});
+    cap(Option_freq, {.en = "Frequency ", .cn = "频率"});
+    cap(Option_chann, {.en = "Channel", .cn = "信道"});
+    cap(Label_Cht, {.en = "CHT", .cn = "信道数"});
+    cap(Frame_band, {.en = "Work Band", .cn = "当前工作频段"});
+    cap(Option_band_a, {.en = "A Band", .cn = "A 频段"});
+    cap(Option_band_b, {.en = "B Bans", .cn = "B 频段"});
+    cap(Check_tdr, {.en = "TDR", .cn = "启动双守"});
+    cap(Frame_Chann, {.en = "Channel Mode", .cn = "信道模式下"});
+    cap(Check_chann_menu, {.en = "Menu", .cn = "菜单设置"});
+    cap(Check_chann_init, {.en = "Reset", .cn = "复位操作"});
+    cap(Check_chann_syn, {.en = "Synchr", .cn = "同步显示"});
+    cap(Label_MDF_A, {.en = "A Channel Disp Way", .cn = "A 段信道显示方式"});
+    cap(Label_MDF_B, {.en = "B Channel Disp Way", .cn = "B 段信道显示方式"});
+    cap(Label_Stdtmf, {.en = "DTMF-ST", .cn = "DTMF侧音"});
+    cap(Label_Vox, {.en = "VOX", .cn = "声控发射"});
+    cap(Check_Lock, {.en = "K_Lock", .cn = "键盘锁"});
+    cap(Label_Abr, {.en = "ABR", .cn = "自动背光"});
+    cap(Check_Autolk, {.en = "Auto Lock", .cn = "自动锁"});
+    cap(Label_Ring, {.en = "Ring_Time", .cn = "振铃时间"});
+    cap(Check_bcl, {.en = "BCL", .cn = "遇忙禁发"});
+    cap(Label_Scan_rev, {.en = "Scan_Rev", .cn = "扫描方式"});
+    cap(Check_Beep, {.en = "Beep", .cn = "哔声"});
+    cap(Label_ptt_id, {.en = "PTT_ID", .cn = "PTT_ID"});
+    cap(Check_comp, {.en = "Comp", .cn = "压扩"});
+    cap(Label_Ptt_Lt, {.en = "PTT_Delay", .cn = "发ID延迟"});
+    cap(Label_save, {.en = "Save", .cn = "省电模式"});
+    cap(Label_TX_Band, {.en = "TX Band Under TDR Star", .cn = "双守启动后发射选择"});
+    cap(Label_PF1, {.en = "PF1", .cn = "侧键自定义"});
+    cap(Label_PF2, {.en = "PF2", .cn = "顶键自定义"});
+    cap(Label_WT_LED, {.en = "Wait Back Light", .cn = "守侯背光"});
+    cap(Label_RX_LED, {.en = "RX Back Light", .cn = "接收背光"});
+    cap(Label_TX_LED, {.en = "TX Back Light", .cn = "发射背光"});
+    cap(Label_MODE_PASS, {.en = "Mode Change Password", .cn = "模式切换密码"});
+    cap(Check_ANI, {.en = "ANI", .cn = "身份码开关"});
+    cap(Check_Alarm_Sound, {.en = "Alarm Sound", .cn = "报警时本机是否发出报警声"});
+    cap(Check_radio, {.en = "FM Radio Enabled", .cn = "FM 调频收音机允许使用"});
+    cap(Check_alarm_TQ7old,
+        {.en = "Alarm Compatible With TQ7XX", .cn = "报警时是否兼容TQ7系列旧版"});
+    cap(Label_rf, {.en = "RX From", .cn = "接收从"});
+    cap(Label_rt, {.en = "to", .cn = "到"});
+    cap(Label_tf, {.en = "TX From", .cn = "发射从"});
+    cap(Label_tt, {.en = "to", .cn = "到"});
+    cap(Frame_A, {.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"});
+    cap(Frame_B, {.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"});
     for (Label* l : {Label_Freq_a, Label_Freq_b})
-        cap(l, "当前频率", "Frequency");
+        cap(l, {.en = "Frequency", .cn = "当前频率"});
     for (Label* l : {Label_Txp_a, Label_txp_b})
-        cap(l, "发射功率", "TX Power");
+        cap(l, {.en = "TX Power", .cn = "发射功率"});
     for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
-        cap(l, "接收哑音", "RX QT/DQT");
+        cap(l, {.en = "RX QT/DQT", .cn = "接收哑音"});
     for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
-        cap(l, "发射哑音", "TX QT/DQT");
+        cap(l, {.en = "TX QT/DQT", .cn = "发射哑音"});
     for (Label* l : {Label_wn_a, Label_wn_b})
-        cap(l, "信道带宽", "W/N");
+        cap(l, {.en = "W/N", .cn = "信道带宽"});
     for (Label* l : {Label_step_a, Label_step_b})
-        cap(l, "步进频率", "Step Frequency");
+        cap(l, {.en = "Step Frequency", .cn = "步进频率"});
     for (Label* l : {Label_scr_a, Label_scr_b})
-        cap(l, "保密通话", "Scrambler");
+        cap(l, {.en = "Scrambler", .cn = "保密通话"});
     for (Label* l : {Label_sft_d_a, Label_sft_d_b})
-        cap(l, "频差方向", "SFT_D");
+        cap(l, {.en = "SFT_D", .cn = "频差方向"});
     for (Label* l : {Label_Optsig_a, Label_OptSig_b})
-        cap(l, "可选信令", "Optional Signal");
+        cap(l, {.en = "Optional Signal", .cn = "可选信令"});
     for (Label* l : {Label_Spmute_a, Label_Spmute_b})
-        cap(l, "信令关系", "Speak Mute");
+        cap(l, {.en = "Speak Mute", .cn = "信令关系"});
     for (Label* l : {Label_S_info_a, Label_S_info_b})
-        cap(l, "信令编码", "Signal Code");
+        cap(l, {.en = "Signal Code", .cn = "信令编码"});
 }
 
 // ---- Handlers ----
@@ -628,7 +626,8 @@ void AltOptionForm::wireHandlers() {
 }
 
 void AltOptionForm::channTotalRefused() {
-    warn("Channel select from 1 to 128 .", "信道数在 1 - 128 之间选择", "Operate Prompt");
+    warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
+         Title_Operate_Prompt);
     Text_chann_total->setFocus();
     Text_chann_total->setText(QString::fromLatin1(alt::Chann_Total_Reset));
 }
@@ -641,7 +640,8 @@ void AltOptionForm::freqLeave(const VfoControls& v) {
         if (v.side == VfoSide::A)
             warn(QStringLiteral("当前工作频率超出范围 ！"), QStringLiteral("操作提示"));
         else
-            warn("Over the range of Work frequency .", "当前工作频率超出范围 ！", "Operate prompt");
+            warn({.en = "Over the range of Work frequency .", .cn = "当前工作频率超出范围 ！"},
+                 Title_Operate_prompt);
         v.freq->setFocus();
     }
     v.freq->setText(qs(leave.text));
@@ -652,10 +652,11 @@ void AltOptionForm::pwdLeave() {
     case alt::PwdFault::None:
         return;
     case alt::PwdFault::Length:
-        warn("Password length is 6 digit.", "效验码的有效长度为 6 位 ！", "Operate Prompt");
+        warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
+             Title_Operate_Prompt);
         break;
     case alt::PwdFault::Range:
-        warn(qs(alt::pwdRangeText(s_.chinese())), pick("Operate Prompt", "操作提示"));
+        warn(qs(alt::pwdRangeText(s_.chinese())), pick(Title_Operate_Prompt));
         break;
     }
     Text_menu_pwd->setFocus();
@@ -691,8 +692,7 @@ void AltOptionForm::limitLeave(LimitField field) {
     LimitTexts t = limitTexts();
     const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
     if (fault != LimitFault::None)
-        warn(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())),
-             pick("Operate Prompt", "操作提示"));
+        warn(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())), pick(Title_Operate_Prompt));
     showLimits(t);
     if (fault != LimitFault::None)
         limitBox(field)->setFocus();
@@ -959,16 +959,18 @@ void AltOptionForm::readCompleted() {
     Image_To_Controls();
     ProgressBar1->show();
     ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(pick("Read optional parameters in gear. ", "可选参数读出正常 ！"));
-    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
-         "Operate Prompt");
+    Label_tr_count->setCaption(
+        pick({.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"}));
+    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 void AltOptionForm::writeCompleted() {
-    warn("Complete writing optional parameters to the transceiver.", "向对讲机写入可选参数完毕 ！",
-         "Operate Prompt");
+    warn({.en = "Complete writing optional parameters to the transceiver.",
+          .cn = "向对讲机写入可选参数完毕 ！"},
+         Title_Operate_Prompt);
     Label_tr_count->setCaption(
-        pick("Complete writing optional parameters ", "可选参数写入完毕 ！"));
+        pick({.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"}));
 }
 
 // ---- Option file ----
@@ -991,25 +993,27 @@ void AltOptionForm::Load_From_File() {
     // Read whole first: a bad file changes nothing.
     const alt::AltFileRead read = alt::loadAltFile(s_.File_Name);
     if (read.error) {
-        warn(qs(dataFileErrorText(*read.error, s_.chinese())), pick("Operate Prompt", "操作提示"));
+        warn(qs(dataFileErrorText(*read.error, s_.chinese())), pick(Title_Operate_Prompt));
         return;
     }
     alt::putFileRows(stage_, read.values);
     // The file keeps its records where the store puts them; they are shown from there, once.
     base_ = alt::baseFromFile(read.values);
     showBase(VfoFrom::File);
-    warn("Succeed fold the optional parameters from file.", "可选参数从文件调入成功 ！",
-         "Operate Prompt");
+    warn({.en = "Succeed fold the optional parameters from file.",
+          .cn = "可选参数从文件调入成功 ！"},
+         Title_Operate_Prompt);
     link_->resetProgress();
 }
 
 void AltOptionForm::Save_To_File() {
     Controls_To_Image();
     if (const auto error = alt::saveAltFile(stage_, s_.File_Name)) {
-        warn(qs(dataFileErrorText(*error, s_.chinese())), pick("Operate Prompt", "操作提示"));
+        warn(qs(dataFileErrorText(*error, s_.chinese())), pick(Title_Operate_Prompt));
         return;
     }
-    warn("Complete storing optional parameters.", "可选参数保存完毕 ！", "Operate Prompt");
+    warn({.en = "Complete storing optional parameters.", .cn = "可选参数保存完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 } // namespace zepha

@@ -4,6 +4,7 @@
 #include "editors/options_alt/alt_codec.h"
 #include "editors/options_alt/alt_layout.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -246,9 +247,9 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const char* en, const char* cn) const;
+    QString pick(const Bilingual& text) const;
     void warn(const QString& text, const QString& title);
-    void warn(const char* en, const char* cn, const char* enTitle);
+    void warn(const Bilingual& text, const Bilingual& title);
 
     ProgramFrame& main_;
     ProgramState& s_;

@@ -49,12 +49,12 @@ SignalEditor::SignalEditor(Form& window, ProgramFrame& main, const SignalArea& a
 
 SignalEditor::~SignalEditor() = default;
 
-QString SignalEditor::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString SignalEditor::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
-void SignalEditor::warn(const char* en, const char* cn, const char* enTitle) {
-    window_.prompt().MsgBox(pick(en, cn), PromptIcon::Warning, pick(enTitle, "操作提示"));
+void SignalEditor::warn(const Bilingual& text, const Bilingual& title) {
+    window_.prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
 }
 
 bool SignalEditor::refuseWhileBusy() {
@@ -85,22 +85,25 @@ void SignalEditor::readCompleted() {
     hooks_.unpackReplies(link_.engine().replies());
     progress_.setVisible(true);
     progress_.setValue(100);
-    label_.setCaption(pick("Read Signal parameters in gear. ", "信令参数读出正常 ！"));
-    warn("Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！",
-         "Operate Prompt");
+    label_.setCaption(
+        pick({.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"}));
+    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 void SignalEditor::writeCompleted() {
-    warn("Complete writing Signal parameters to the transceiver.", "向对讲机写入信令参数完毕 ！",
-         "Operate Prompt");
-    label_.setCaption(pick("Complete writing Signal parameters ", "信令参数写入完毕 ！"));
+    warn({.en = "Complete writing Signal parameters to the transceiver.",
+          .cn = "向对讲机写入信令参数完毕 ！"},
+         Title_Operate_Prompt);
+    label_.setCaption(
+        pick({.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"}));
 }
 
 void SignalEditor::failed() {
     // Reported in the window only; the status bar keeps what the identification put there.
-    warn(link::Msg_Fail_Connect.en, link::Msg_Fail_Connect.cn, "Operate prompt");
+    warn(link::Msg_Fail_Connect, Title_Operate_prompt);
     progress_.setValue(0);
-    label_.setCaption(pick("Communication fault.", "与对讲机通讯故障 ！"));
+    label_.setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
 }
 
 // ---- Window ----
@@ -142,30 +145,32 @@ void SignalEditor::Load_From_File() {
     const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
     if (read.error) {
         window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
-                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+                                PromptIcon::Warning, pick(Title_Operate_Prompt));
         return;
     }
     hooks_.unpackStage(read.values);
-    warn("Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！",
-         "Operate Prompt");
+    warn({.en = "Succeed fold the Signal parameters from file.", .cn = "信令参数从文件调入成功 ！"},
+         Title_Operate_Prompt);
     resetProgress();
 }
 
 void SignalEditor::Save_To_File() {
     const std::optional<std::vector<Int16>> stage = hooks_.pack();
     if (!stage) {
-        window_.prompt().MsgBox(pick("The edit being made was not taken; nothing was saved: ",
-                                     "正在编辑的内容未被接受，未保存任何数据：") +
-                                    qs(s_.File_Name),
-                                PromptIcon::Warning, pick("Operate Prompt", "操作提示"));
+        window_.prompt().MsgBox(
+            pick({.en = "The edit being made was not taken; nothing was saved: ",
+                  .cn = "正在编辑的内容未被接受，未保存任何数据："}) +
+                qs(s_.File_Name),
+            PromptIcon::Warning, pick(Title_Operate_Prompt));
         return;
     }
     if (const auto error = saveSigFile(s_.File_Name, *stage)) {
         window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
-                                pick("Operate Prompt", "操作提示"));
+                                pick(Title_Operate_Prompt));
         return;
     }
-    warn("Complete storing Signal parameters.", "信令参数保存完毕 ！", "Operate Prompt");
+    warn({.en = "Complete storing Signal parameters.", .cn = "信令参数保存完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 } // namespace zepha::tones

@@ -2,6 +2,7 @@
 
 #include "editors/tones/signal_link.h"
 #include "link/editor_link.h"
+#include "platform/bilingual_text.h"
 #include "platform/command_button.h"
 #include "platform/timer_control.h"
 #include "shell/program_state.h"
@@ -77,8 +78,8 @@ public:
     void resetProgress();
 
 private:
-    QString pick(const char* en, const char* cn) const;
-    void warn(const char* en, const char* cn, const char* enTitle);
+    QString pick(const Bilingual& text) const;
+    void warn(const Bilingual& text, const Bilingual& title);
     void readCompleted();
     void writeCompleted();
     void failed();

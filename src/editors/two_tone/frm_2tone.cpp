@@ -21,14 +21,13 @@ using namespace two_tone;
 
 namespace {
 
-constexpr const char* Enc_Format_En = "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)";
-constexpr const char* Enc_Format_Cn = "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) ";
-constexpr const char* Dec_Format_En =
-    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   "
-    "|^Alert|^Dec_4|^   Response   |^Alert";
-constexpr const char* Dec_Format_Cn =
-    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 "
-    "式  |^提示|^解码4|^   响 应 方 式  |^提示";
+constexpr Bilingual Enc_Format = {.en = "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)",
+                                  .cn = "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) "};
+constexpr Bilingual Dec_Format = {
+    .en = "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3"
+          "|^   Response   |^Alert|^Dec_4|^   Response   |^Alert",
+    .cn = "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示"
+          "|^解码3|^   响 应 方 式  |^提示|^解码4|^   响 应 方 式  |^提示"};
 
 constexpr int Grid_Rows = Codes + 1;
 constexpr int Cell_Padding = 12;
@@ -90,8 +89,8 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
 
 frm_2tone::~frm_2tone() = default;
 
-QString frm_2tone::pick(const char* en, const char* cn) const {
-    return s_.chinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+QString frm_2tone::pick(const Bilingual& text) const {
+    return textIn(text, s_.chinese());
 }
 
 // ---- Controls ----
@@ -203,33 +202,30 @@ void frm_2tone::layOut() {
 }
 
 void frm_2tone::setCaptions() {
-    const bool zh = s_.chinese();
-    auto cap = [zh](auto* control, const char* en, const char* cn) {
-        control->setCaption(QString::fromUtf8(zh ? cn : en));
-    };
-    cap(this, "2 TONE", "2 TONE 编解码参数编辑");
-    cap(Frame_encode, "2 TONE Encode", "2 TONE 编码");
-    cap(Label_1st, "1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）");
-    cap(Label_2nd, "2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）");
-    cap(Label_gap, "Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）");
-    cap(Frame_Decode, "2 TONE Decode", "2 TONE 解码");
-    cap(Label_A_tone, "A Tone( HZ )", "A 音（HZ）");
-    cap(Label_B_Tone, "B Tone( HZ )", "B 音（HZ）");
-    cap(Label_C_Tone, "C Tone( HZ )", "C 音（HZ）");
-    cap(Label_D_Tone, "D Tone( HZ )", "D 音（HZ）");
-    cap(Label_Reset, "Reset_Time (MS)", "复位时间（MS）");
-    cap(Frame_Dec_xx, " 1 Decode 2 Tone Frequency", " 1 解码信息两音频率");
-    cap(Command_read, "Read", "读 取");
-    cap(Command_Write, "Write", "写  入");
-    cap(Command_def, "Default", "默 认");
-    cap(Command_save, "Save", "保  存");
-    cap(Command_open, "Open", "打  开");
-    cap(Command_close, "Close", "关  闭");
+    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(this, {.en = "2 TONE", .cn = "2 TONE 编解码参数编辑"});
+    cap(Frame_encode, {.en = "2 TONE Encode", .cn = "2 TONE 编码"});
+    cap(Label_1st, {.en = "1st Tone Duration(MS)", .cn = "发送第 1 个频率时间长度（MS）"});
+    cap(Label_2nd, {.en = "2nd Tone Duration(MS)", .cn = "发送第 2 个频率时间长度（MS）"});
+    cap(Label_gap, {.en = "Gap of Tone (MS)", .cn = "前后两个频率的间隔时长 （MS）"});
+    cap(Frame_Decode, {.en = "2 TONE Decode", .cn = "2 TONE 解码"});
+    cap(Label_A_tone, {.en = "A Tone( HZ )", .cn = "A 音（HZ）"});
+    cap(Label_B_Tone, {.en = "B Tone( HZ )", .cn = "B 音（HZ）"});
+    cap(Label_C_Tone, {.en = "C Tone( HZ )", .cn = "C 音（HZ）"});
+    cap(Label_D_Tone, {.en = "D Tone( HZ )", .cn = "D 音（HZ）"});
+    cap(Label_Reset, {.en = "Reset_Time (MS)", .cn = "复位时间（MS）"});
+    cap(Frame_Dec_xx, {.en = " 1 Decode 2 Tone Frequency", .cn = " 1 解码信息两音频率"});
+    cap(Command_read, {.en = "Read", .cn = "读 取"});
+    cap(Command_Write, {.en = "Write", .cn = "写  入"});
+    cap(Command_def, {.en = "Default", .cn = "默 认"});
+    cap(Command_save, {.en = "Save", .cn = "保  存"});
+    cap(Command_open, {.en = "Open", .cn = "打  开"});
+    cap(Command_close, {.en = "Close", .cn = "关  闭"});
     TabStrip1->Clear();
-    TabStrip1->Add(pick("Encode", "编码"));
-    TabStrip1->Add(pick("Decode", "解码"));
-    MSF_Encode->setFormatString(pick(Enc_Format_En, Enc_Format_Cn));
-    MSF_Decode->setFormatString(pick(Dec_Format_En, Dec_Format_Cn));
+    TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
+    TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
+    MSF_Encode->setFormatString(pick(Enc_Format));
+    MSF_Decode->setFormatString(pick(Dec_Format));
     sizeGrids();
 }
 
@@ -288,9 +284,9 @@ void frm_2tone::readOnlyList(ComboBox* list, bool takeFocusBack) {
 }
 
 void frm_2tone::rangeMessage() {
-    prompt().MsgBox(
-        pick("Frequency range 300Hz to 3000Hz", "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"),
-        PromptIcon::Warning, pick("Operate Prompt\"", "操作提示"));
+    prompt().MsgBox(pick({.en = "Frequency range 300Hz to 3000Hz",
+                          .cn = "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"}),
+                    PromptIcon::Warning, pick({.en = "Operate Prompt\"", .cn = "操作提示"}));
 }
 
 void frm_2tone::TabStrip1_Click() {

@@ -2,6 +2,7 @@
 
 #include "editors/tones/signal_editor.h"
 #include "editors/two_tone/two_tone_block.h"
+#include "platform/bilingual_text.h"
 #include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -101,7 +102,7 @@ private:
     void fillLists();
     void sizeGrids();
 
-    QString pick(const char* en, const char* cn) const;
+    QString pick(const Bilingual& text) const;
     void rangeMessage();
     void commitEncode(int row, int col);
     void commitDecode(int row, int col);

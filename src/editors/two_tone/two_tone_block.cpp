@@ -1,6 +1,7 @@
 #include "editors/two_tone/two_tone_block.h"
 
 #include "link/file_kind.h"
+#include "shell/bilingual.h"
 #include "shell/five_tone.h"
 #include "shell/text.h"
 #include "shell/val.h"
@@ -232,7 +233,8 @@ std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code) {
 }
 
 std::string Dec_Frame_Caption(int code, bool chinese) {
-    return std::to_string(code + 1) + (chinese ? " 解码信息两音频率" : " Decode 2 Tone Frequency");
+    return std::to_string(code + 1) +
+           Bilingual{.en = " Decode 2 Tone Frequency", .cn = " 解码信息两音频率"}.in(chinese);
 }
 
 std::string Enc_Cell(const Tone2Stage& rows, int code, int tone) {
