@@ -76,6 +76,10 @@ void ComboBox::setListIndex(int index) {
 }
 
 void ComboBox::fill(int index) {
+    if (index < -1 || index >= count()) {
+        qWarning("ComboBox %s: filled with item %d of a list of %d; nothing changed",
+                 qPrintable(objectName()), index, count());
+    }
     asFill([&] { setListIndex(index); });
 }
 

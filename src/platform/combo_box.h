@@ -45,7 +45,12 @@ public:
     // In a drop-down list, selects the item with exactly this text, if there is one.
     void setText(const QString& text);
 
-    // As setListIndex and setText, for a value from data.
+    // As setListIndex and setText, for a value from data. A window maps what the data holds to
+    // what the list shows before it fills: a byte beyond the list to an item (its last, say) or,
+    // where the list lacks the value, to a text for fillText. So fill() takes an item of the list
+    // or -1 (no item), and an index outside the list is a fault of the window, not of the data:
+    // such a fill changes nothing and says so in a Qt warning, which fails the window test that
+    // causes it.
     void fill(int index);
     void fillText(const QString& text);
 

@@ -137,6 +137,71 @@ TEST_P(ComboBoxBothStyles, FillingInOnePassEqualsFillingItemByItem) {
     }
 }
 
+// The Qt warnings said while it lives, kept instead of failing the test.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(keep); }
+    ~QtWarnings() {
+        qInstallMessageHandler(previous_);
+        said_.clear();
+    }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+    const std::vector<QString>& said() const { return said_; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            said_.push_back(message);
+    }
+    static inline std::vector<QString> said_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A fill takes an item of the list or -1: the window maps what data holds to one first (or to a
+// text). Any other index is the window's fault: the list shows what it showed, runs nothing and
+// says which list was filled with what.
+TEST_P(ComboBoxBothStyles, AFillOutsideTheListChangesNothingAndIsReported) {
+    const struct {
+        const char* name;
+        bool withItems;
+        int selected; // before the fill
+        int index;
+        bool fault;
+    } cases[] = {
+        {"past the last item", true, 1, 3, true}, {"far past the last item", true, -1, 255, true},
+        {"below -1", true, 2, -2, true},          {"into an empty list", false, -1, 0, true},
+        {"the last item", true, 1, 2, false},     {"no item", true, 1, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox combo("Combo_Band_A", nullptr, GetParam());
+        if (c.withItems)
+            fill(combo);
+        combo.setListIndex(c.selected);
+        const QString textBefore = combo.Text();
+        Recorder recorder(combo);
+        QtWarnings warnings;
+
+        combo.fill(c.index);
+
+        EXPECT_TRUE(recorder.events.empty());
+        if (c.fault) {
+            EXPECT_EQ(combo.ListIndex(), c.selected);
+            EXPECT_EQ(combo.Text(), textBefore);
+            EXPECT_EQ(warnings.said(),
+                      (std::vector<QString>{
+                          QString("ComboBox Combo_Band_A: filled with item %1 of a list of %2; "
+                                  "nothing changed")
+                              .arg(c.index)
+                              .arg(combo.ListCount())}));
+        } else {
+            EXPECT_EQ(combo.ListIndex(), c.index);
+            EXPECT_TRUE(warnings.said().empty());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, ComboBoxBothStyles,
                          ::testing::Values(ComboStyle::DropdownCombo, ComboStyle::DropdownList),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
