@@ -1,3 +1,11 @@
+#include "editors/calibration/adj_link.h"
+#include "editors/five_tone/five_tone_block.h"
+#include "editors/fm/fm_link.h"
+#include "editors/options/option_link.h"
+#include "editors/options_alt/alt_link.h"
+#include "editors/tones/sig_file.h"
+#include "editors/two_tone/two_tone_block.h"
+#include "link/chann_file.h"
 #include "link/file_kind.h"
 #include "support/as_ordinary_user.h"
 #include "support/file_text.h"
@@ -8,8 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -38,37 +47,82 @@ protected:
     fs::path dir;
 };
 
-// Every reader takes exactly its own kinds and refuses every other file the program writes,
-// naming what it is.
+// What a reader made of a file: its refusal, or the value it took from the file's second row,
+// second column (value 17 of a file of rows; 2 in the FM file, its lines of 22 values counted
+// after the first line).
+struct Taken {
+    std::optional<DataFileError> error;
+    Int16 row1Col1 = -1;
+};
+
+// Every reader the program loads a file with: each takes exactly its own kinds and refuses
+// every other file the program writes, naming what it is (the FM reader, which reads by lines,
+// says how the file is laid out instead).
 TEST_F(FileKinds, EachReaderTakesItsOwnKindsOnly) {
-    const std::map<std::string, std::vector<FileKind>> readers = {
-        {"File > Open", {FileKind::Channel, FileKind::Option}},
-        {"options", {FileKind::Option}},
-        {"calibration", {FileKind::Calibration}},
-        {"alternative options", {FileKind::AltOption}},
-        {"two-tone", {FileKind::TwoTone, FileKind::OldSignal}},
-        {"five-tone", {FileKind::FiveTone}},
+    const struct {
+        const char* reader;
+        std::function<Taken(const std::string&)> read;
+        std::vector<FileKind> own;
+    } readers[] = {
+        {"File > Open",
+         [](const std::string& p) {
+             ProgramState s;
+             return Taken{loadChannFile(s, p), s.Mem_Image(1, 1)};
+         },
+         {FileKind::Channel, FileKind::Option}},
+        {"options",
+         [](const std::string& p) {
+             ProgramState s;
+             return Taken{loadMenuFile(s, p), s.Mem_Image(1, 1)};
+         },
+         {FileKind::Option}},
+        {"calibration",
+         [](const std::string& p) {
+             ProgramState s;
+             return Taken{adj::loadAdjFile(s, p), s.Adj_Data(1, 1)};
+         },
+         {FileKind::Calibration}},
+        {"alternative options",
+         [](const std::string& p) {
+             const alt::AltFileRead r = alt::loadAltFile(p);
+             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+         },
+         {FileKind::AltOption}},
+        {"two-tone",
+         [](const std::string& p) {
+             const tones::SigFileRead r = tones::loadSigFile(p, two_tone::Stage_Rows);
+             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+         },
+         {FileKind::TwoTone, FileKind::OldSignal}},
+        {"five-tone",
+         [](const std::string& p) {
+             const tones::SigFileRead r = tones::loadSigFile(p, five_tone::Stage_Rows);
+             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+         },
+         {FileKind::FiveTone}},
+        {"FM",
+         [](const std::string& p) {
+             const fm::FmFileRead r = fm::loadFmFile(p);
+             return Taken{r.error, r.error ? Int16{-1} : r.stage(1, 1)};
+         },
+         {FileKind::Fm}},
     };
     for (FileKind kind : All) {
         const std::string p = write(fileOfKind(kind));
-        for (const auto& [reader, wanted] : readers) {
+        for (const auto& [reader, read, own] : readers) {
             SCOPED_TRACE(fileKindName(kind, false) + " in " + reader);
-            KindedRead r;
-            if (wanted.size() == 1)
-                r = readFileOfKind(p, {wanted[0]});
-            else
-                r = readFileOfKind(p, {wanted[0], wanted[1]});
-            const bool own = std::find(wanted.begin(), wanted.end(), kind) != wanted.end();
-            if (own) {
-                ASSERT_FALSE(r.error);
-                EXPECT_EQ(r.kind, kind);
-                EXPECT_EQ(r.values.size(), static_cast<std::size_t>(fileKindRows(kind)) * 16);
-                EXPECT_EQ(r.values.at(17), 17);
+            const Taken r = read(p);
+            const bool isOwn = std::find(own.begin(), own.end(), kind) != own.end();
+            if (isOwn) {
+                ASSERT_FALSE(r.error) << dataFileErrorText(*r.error, false);
+                EXPECT_EQ(r.row1Col1, kind == FileKind::Fm ? 2 : 17);
+            } else if (own == std::vector{FileKind::Fm}) {
+                ASSERT_TRUE(r.error);
+                EXPECT_EQ(r.error->kind, DataFileError::Kind::OtherLayout);
             } else {
                 ASSERT_TRUE(r.error);
                 EXPECT_EQ(r.error->kind, DataFileError::Kind::WrongKind);
                 EXPECT_EQ(r.error->found, kind);
-                EXPECT_TRUE(r.values.empty());
                 const std::string text = dataFileErrorText(*r.error, false);
                 EXPECT_NE(text.find(fileKindName(kind, false)), std::string::npos) << text;
             }
