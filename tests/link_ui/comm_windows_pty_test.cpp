@@ -1,11 +1,11 @@
 // The whole-radio windows end to end: the main window's Read and Write windows, the real serial
 // port and timers, and the zepha-radio tool on a pseudo-terminal.
 
-#include "../shell_ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
-#include "../shell_ui/pty_radio.h"
 #include "link/form_comm_read.h"
 #include "shell/memory_map.h"
+#include "support/pty_radio.h"
 
 namespace zepha::test {
 namespace {

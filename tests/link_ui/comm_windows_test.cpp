@@ -1,4 +1,4 @@
-#include "../shell_ui/radio_window_fixture.h"
+#include "support/radio_window_fixture.h"
 
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"

@@ -1,6 +1,6 @@
 // The file dialogs on a desktop with a window manager (see zepha_add_xvfb_test WINDOW_MANAGER):
 // each is a small window of its own, framed, with its caption in its title bar.
-#include "../shell_ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include "link/file_dialog.h"
 

@@ -1,6 +1,6 @@
 // File dialogs and the editor windows they were opened for: a dialog goes with its window, and
 // a file chosen for a window is served by that window, or by none, never lost to a later choice.
-#include "../shell_ui/radio_window_fixture.h"
+#include "support/radio_window_fixture.h"
 
 #include "app/named_openers.h"
 #include "editors/options/frm_option.h"

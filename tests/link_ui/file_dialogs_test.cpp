@@ -1,4 +1,4 @@
-#include "../shell_ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include "link/file_dialog.h"
 #include "link/file_request.h"

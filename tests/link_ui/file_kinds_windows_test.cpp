@@ -2,7 +2,7 @@
 // kind, through its real Open dialog, saying what the file is and changing nothing; and refuses
 // a file that is no data file at all saying what is wrong, what it opens and that nothing was
 // loaded.
-#include "../shell_ui/radio_window_fixture.h"
+#include "support/radio_window_fixture.h"
 
 #include "app/named_openers.h"
 #include "editors/fm/frm_fm.h"

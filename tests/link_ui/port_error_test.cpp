@@ -1,13 +1,13 @@
 // The port error box of every window that talks to the radio, over the real serial port: the
 // window's own message, then the device it tried and why it could not be opened.
-#include "../shell_ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
-#include "../shell_ui/pty_radio.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/form_comm_read.h"
+#include "support/pty_radio.h"
 
 #include <QTemporaryDir>
 

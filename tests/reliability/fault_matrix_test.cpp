@@ -3,8 +3,8 @@
 // the window ends idle with its own failure report, reports nothing as done that was not, can be
 // closed, and its next transfer succeeds.
 
-#include "../shell_ui/main_window_fixture.h"
-#include "../shell_ui/pty_radio.h"
+#include "support/main_window_fixture.h"
+#include "support/pty_radio.h"
 
 #include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"

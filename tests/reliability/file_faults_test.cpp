@@ -2,7 +2,7 @@
 // writable file in it), a read-only file. Every window that saves a file says why, leaves the
 // old file as it was and leaves no temporary file behind.
 
-#include "../shell_ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include "editors/calibration/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"

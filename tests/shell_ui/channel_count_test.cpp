@@ -1,6 +1,6 @@
 // The channel editor's rows follow the channel count that a whole-radio read or a loaded file
 // brings, whatever set the count before.
-#include "focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
 #include "editors/channels/frm_chann.h"
 #include "link/file_dialog.h"

@@ -1,15 +1,15 @@
 // A value the user types and then closes its window on, however he closes it (the close box in
 // its title bar, its Close button, Ctrl+F4), goes with the next Write to the radio: real keys and
 // clicks on a desktop (Xvfb with a window manager).
-#include "focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
-#include "../editors/channels_ui/untouched.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
 #include "emulator/sample_memory.h"
 #include "support/close_box.h"
 #include "support/grid_clicks.h"
+#include "support/untouched.h"
 
 #include <QAction>
 

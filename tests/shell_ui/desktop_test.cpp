@@ -1,7 +1,7 @@
 // The program's windows as a user meets them on a desktop: Xvfb with a window manager (see
 // zepha_add_xvfb_test WINDOW_MANAGER), real keys and mouse clicks, real message boxes, and the
 // emulated radio on every window's serial line under a virtual clock.
-#include "focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
 #include "app/named_openers.h"
 #include "editors/channels/frm_chann.h"

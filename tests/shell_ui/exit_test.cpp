@@ -1,5 +1,5 @@
 // Exit while a window's transfer runs, by each of the ways the user has.
-#include "radio_window_fixture.h"
+#include "support/radio_window_fixture.h"
 
 #include "editors/fm/frm_fm.h"
 #include "editors/two_tone/frm_2tone.h"

@@ -2,12 +2,12 @@
 // read, every window looked at, and written back with no edit holds what it held; a hand-made
 // file opened, looked at and saved holds the same values. Only the repairs the program makes of
 // the radio's own state may differ.
-#include "focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
-#include "../editors/channels_ui/untouched.h"
 #include "emulator/sample_memory.h"
 #include "link/file_dialog.h"
 #include "support/file_text.h"
+#include "support/untouched.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

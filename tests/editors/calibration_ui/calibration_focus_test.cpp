@@ -2,7 +2,7 @@
 // zepha_add_xvfb_test). The band limits are checked and stored when their box is left; what the
 // window only shows, however the user moves about in it, goes back to the radio and the file as
 // it came.
-#include "../../shell_ui/focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
 #include "app/mdi_main.h"
 #include "app/named_openers.h"
@@ -86,16 +86,6 @@ protected:
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(3).center());
         ASSERT_TRUE(w->Frame_Other->isVisible());
-    }
-    // Clicks into a box, waits until it holds the focus and types over what it holds.
-    static bool typeInto(TextBox* box, const char* text) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        if (!QTest::qWaitFor([box] { return box->hasFocus(); }))
-            return false;
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        return true;
     }
     // Ctrl+V as the window system delivers it: with the control character 0x16 as its text.
     static void pressPaste(QWidget* box) {

@@ -2,9 +2,9 @@
 // timers to the zepha-radio tool on a pseudo-terminal, paced a byte every 10 ms.
 #include "calibration_window_fixture.h"
 
-#include "../../shell_ui/pty_radio.h"
 #include "editors/calibration/adj_link.h"
 #include "emulator/sample_memory.h"
+#include "support/pty_radio.h"
 
 #include <QTest>
 

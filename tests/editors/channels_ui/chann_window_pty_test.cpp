@@ -3,9 +3,9 @@
 // tool on a pseudo-terminal.
 #include "chann_window_fixture.h"
 
-#include "../../shell_ui/pty_radio.h"
 #include "emulator/sample_memory.h"
 #include "link/form_comm_read.h"
+#include "support/pty_radio.h"
 
 namespace zepha::test {
 namespace {

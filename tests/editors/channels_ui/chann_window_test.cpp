@@ -1,5 +1,5 @@
 #include "chann_window_fixture.h"
-#include "untouched.h"
+#include "support/untouched.h"
 
 #include "emulator/sample_memory.h"
 #include "link/file_dialog.h"
@@ -10,6 +10,7 @@
 #include "shell/handshake.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
+#include "support/temp_folder.h"
 #include "support/text_fit.h"
 
 #include <QDir>
@@ -752,7 +753,7 @@ private:
     ProgramState& s_;
 };
 
-class ChannFiles : public ChannWindowTest {
+class ChannFiles : public ChannWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         ChannWindowTest::SetUp();
@@ -763,7 +764,6 @@ protected:
             });
         prompts.clear();
     }
-    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
     StandInDialog* dialog(const QString& name) {
         return dynamic_cast<StandInDialog*>(main->host().form(name));
     }
@@ -778,8 +778,6 @@ protected:
         EXPECT_FALSE(writeDataFile(p, imageRowsText(other, 0, rows - 1)));
         return p;
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(ChannFiles, LoadServesOnlyTheRequestOfTheDialogThisWindowOpened) {

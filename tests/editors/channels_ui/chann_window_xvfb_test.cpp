@@ -2,7 +2,7 @@
 // editors, and activation comes from the windows themselves. There is no window manager, so
 // the tests activate windows where one would.
 #include "chann_window_fixture.h"
-#include "untouched.h"
+#include "support/untouched.h"
 
 #include "emulator/sample_memory.h"
 

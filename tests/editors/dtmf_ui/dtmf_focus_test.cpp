@@ -1,8 +1,8 @@
 // The DTMF editor with a real window system and real message boxes (run on Xvfb): the menu
 // opens it, the keyboard moves through it, and its boxes' leave rules run on real focus moves;
 // what the user only looks at goes back to the radio and the file as it came.
-#include "../../shell_ui/focus_window_fixture.h"
-#include "../channels_ui/untouched.h"
+#include "support/focus_window_fixture.h"
+#include "support/untouched.h"
 
 #include "app/mdi_main.h"
 #include "editors/dtmf/frm_dtmf.h"
@@ -55,17 +55,6 @@ protected:
     static bool focusIn(QWidget* w) {
         return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
     }
-    // Types where the keyboard focus is, as the user does.
-    static void type(const QString& keys) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClicks(focus, keys);
-    }
-    static void press(Qt::Key key) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key);
-    }
     std::vector<int> bytes(int r, int c, int n) const {
         std::vector<int> out;
         for (int i = 0; i < n; ++i)
@@ -79,7 +68,7 @@ protected:
         std::set<QWidget*> seen;
         do {
             seen.insert(QApplication::focusWidget());
-            press(Qt::Key_Tab);
+            keyHere(Qt::Key_Tab);
         } while (QApplication::focusWidget() != w->Text_tx_Encode[0] && seen.size() < 40);
         EXPECT_EQ(QApplication::focusWidget(), w->Text_tx_Encode[0]);
         for (QWidget* box : w->Text_tx_Encode)
@@ -123,23 +112,23 @@ TEST_F(DtmfWindowFocus, EncodeGroupsAlongTheKeyboard) {
     EXPECT_TRUE(focusIn(w->Text_tx_Encode[0])) << "the window opens in its first group";
 
     ASSERT_TRUE(focusInto(w->Text_tx_Encode[2]));
-    type("a5");
-    press(Qt::Key_Tab);
+    typeHere("a5");
+    keyHere(Qt::Key_Tab);
     ASSERT_TRUE(focusIn(w->Text_tx_Encode[3]));
     EXPECT_EQ(w->Text_tx_Encode[2]->Text(), "A5");
     EXPECT_EQ(bytes(178, 0, 6), (std::vector<int>{13, 5, FF, FF, FF, FF}));
 
     // A character that is no DTMF character keeps the focus in its box, and stores nothing.
-    type("1x3");
-    press(Qt::Key_Tab);
+    typeHere("1x3");
+    keyHere(Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     EXPECT_EQ(boxes.shown, std::vector<QString>{Chars_Message});
     ASSERT_TRUE(waitActive(*main));
     EXPECT_TRUE(focusIn(w->Text_tx_Encode[3]));
     EXPECT_EQ(bytes(179, 0, 5), std::vector<int>(5, FF));
     w->Text_tx_Encode[3]->selectAll();
-    type("1*3");
-    press(Qt::Key_Tab);
+    typeHere("1*3");
+    keyHere(Qt::Key_Tab);
     ASSERT_TRUE(focusIn(w->Text_tx_Encode[4]));
     EXPECT_EQ(bytes(179, 0, 5), (std::vector<int>{1, 11, 3, FF, FF}));
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -150,15 +139,15 @@ TEST_F(DtmfWindowFocus, OwnIdBoxIsLeftOnlyWithACode) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(focusInto(w->Text_Ani));
     w->Text_Ani->selectAll();
-    press(Qt::Key_Backspace);
-    press(Qt::Key_Tab);
+    keyHere(Qt::Key_Backspace);
+    keyHere(Qt::Key_Tab);
     QTest::qWait(50);
     EXPECT_TRUE(focusIn(w->Text_Ani)) << "an empty box keeps the focus";
     EXPECT_TRUE(boxes.shown.empty()) << "without a word";
     EXPECT_EQ(bytes(202, 10, 5), std::vector<int>(5, FF));
 
-    type("12");
-    press(Qt::Key_Tab);
+    typeHere("12");
+    keyHere(Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     EXPECT_EQ(boxes.shown, std::vector<QString>{Range_Message});
     ASSERT_TRUE(waitActive(*main));
@@ -166,12 +155,12 @@ TEST_F(DtmfWindowFocus, OwnIdBoxIsLeftOnlyWithACode) {
     EXPECT_EQ(w->Text_Ani->Text(), "12");
     EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, FF, FF, FF}));
 
-    type("3");
-    press(Qt::Key_Tab);
+    typeHere("3");
+    keyHere(Qt::Key_Tab);
     EXPECT_TRUE(focusIn(w->Check_Ptt_P));
     EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, 3, FF, FF}));
     EXPECT_EQ(boxes.shown.size(), 1u);
-    press(Qt::Key_Space);
+    keyHere(Qt::Key_Space);
     EXPECT_EQ(state.Mem_Image(202, 15), 3) << "the box ticked from the keyboard";
 }
 
@@ -232,11 +221,11 @@ TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
         ASSERT_TRUE(focusInto(f.box));
         ASSERT_EQ(f.box->Text(), f.code);
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            press(key);
+            keyHere(key);
             EXPECT_EQ(f.box->Text(), f.code) << QKeySequence(key).toString().toStdString();
         }
         EXPECT_TRUE(f.box->hasFocus());
-        press(Qt::Key_Tab);
+        keyHere(Qt::Key_Tab);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !f.box->hasFocus(); }));
         EXPECT_EQ(f.box->Text(), f.code);
     }
@@ -246,13 +235,13 @@ TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
 
     // Group 1 gets a new code of one digit, the own ID one of three.
     ASSERT_TRUE(focusInto(w->Text_tx_Encode[0]));
-    type("7");
+    typeHere("7");
     EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "7");
     ASSERT_TRUE(focusInto(w->Text_Ani));
-    type("3");
+    typeHere("3");
     EXPECT_EQ(w->Text_Ani->Text(), "3");
-    type("21");
-    press(Qt::Key_Return);
+    typeHere("21");
+    keyHere(Qt::Key_Return);
     EXPECT_EQ(w->Text_Ani->Text(), "321");
     writeFromTheEditor(w);
     EXPECT_EQ(radioBytes(0x0B00, 16),
@@ -267,7 +256,7 @@ TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {
     ASSERT_NE(w, nullptr);
     TextBox* box = w->Text_tx_Encode[4];
     ASSERT_TRUE(focusInto(box));
-    type("*0d");
+    typeHere("*0d");
 
     QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
     auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
@@ -306,7 +295,7 @@ TEST_F(DtmfWindowFocus, PastedGroupIsJudgedByTheFiveCharactersStored) {
         QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keySequence(box, QKeySequence::Paste);
         ASSERT_EQ(box->Text(), QString::fromUtf8(c.pasted));
-        press(Qt::Key_Tab);
+        keyHere(Qt::Key_Tab);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(focusIn(w->Text_tx_Encode[4]));
             EXPECT_TRUE(boxes.shown.empty());
@@ -328,7 +317,7 @@ TEST_F(DtmfWindowFocus, RefusedGroupIsReportedWhenTheWindowIsLeft) {
     TextBox* box = w->Text_tx_Encode[0];
     ASSERT_TRUE(focusInto(box));
     box->selectAll();
-    type("1x");
+    typeHere("1x");
 
     QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_R));
     auto* read = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
@@ -389,8 +378,8 @@ TEST_F(DtmfWindowFocus, ATypedGroupChangesItsRowOnly) {
     const MemImage read = state.Mem_Image;
 
     shortcutHere(QKeySequence::SelectAll);
-    type("*0d");
-    press(Qt::Key_Tab);
+    typeHere("*0d");
+    keyHere(Qt::Key_Tab);
     ASSERT_TRUE(focusIn(w->Text_tx_Encode[1]));
     EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "*0D");
     const std::vector<int> group1 = {11, 0, 16, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF};

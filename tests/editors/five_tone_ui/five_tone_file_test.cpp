@@ -8,8 +8,7 @@
 #include "link/file_request.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
-
-#include <QTemporaryDir>
+#include "support/temp_folder.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,13 +16,12 @@
 namespace zepha::test {
 namespace {
 
-class FiveToneFile : public FiveToneWindowTest {
+class FiveToneFile : public FiveToneWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         FiveToneWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
     }
-    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
         auto* d = main->host().form<FileDialog>(dialog);
@@ -49,8 +47,6 @@ protected:
         test::raiseFor(*state, FileRequest::Open, p, w);
         w->signal().Timer4_Timer();
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {

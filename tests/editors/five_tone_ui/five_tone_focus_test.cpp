@@ -1,7 +1,7 @@
 // The five-tone editor with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). A code of the wrong length keeps the focus in its box over its own cell;
 // an edit left open goes with whatever another window does next.
-#include "../../shell_ui/focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 #include "support/grid_clicks.h"
 
 #include "app/mdi_main.h"
@@ -35,11 +35,6 @@ protected:
     }
     static bool focused(QWidget* box) {
         return QTest::qWaitFor([box] { return box->hasFocus(); });
-    }
-    void backToEditor() {
-        auto* area = main->findChild<QMdiArea*>("MDIArea");
-        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
     }
 
     frm_5tone* w = nullptr;
@@ -115,7 +110,7 @@ TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     // Another window and back: no message, the box still open over its cell.
     QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
-    backToEditor();
+    backToEditor(w);
     EXPECT_EQ(boxes.shown.size(), 2u);
     w->Text_Encode->setFocus();
     onTheBox();
@@ -163,7 +158,7 @@ TEST_F(FiveToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
     EXPECT_FALSE(w->Text_Encode->isVisible());
 
     // A period chosen in the standards list, and the menu's next window.
-    backToEditor();
+    backToEditor(w);
     clickTab(w->TabStrip1, 1);
     clickCell(w->MSF_Chann, 4, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Combo_edit->isVisible(); }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tones/signal_rows.h"
+#include "editors/tones/signal_rows.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // and a write, over the real serial port and timers to the zepha-radio tool on a pseudo-terminal.
 #include "fm_window_fixture.h"
 
-#include "../../shell_ui/pty_radio.h"
 #include "app/named_openers.h"
 #include "emulator/sample_memory.h"
+#include "support/pty_radio.h"
 
 namespace zepha::test {
 namespace {

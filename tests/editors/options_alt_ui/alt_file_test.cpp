@@ -14,7 +14,6 @@ namespace {
 
 class AltFile : public AltWindowTest {
 public:
-    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name, const QString& opener = "frm_Adj_Mod") {
         auto* d = main->host().form<FileDialog>(dialog);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "../../shell_ui/radio_window_fixture.h"
 #include "support/file_requests.h"
+#include "support/radio_window_fixture.h"
+#include "support/temp_folder.h"
 
 #include "app/named_openers.h"
 #include "editors/options_alt/alt_option_form.h"
 #include "link/file_request.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <fstream>
@@ -18,7 +18,7 @@ namespace zepha::test {
 
 // The started main window with the alternative option editor opened as `zepha --open alt-mod`
 // opens it, the emulated radio on its serial port under a virtual clock.
-class AltWindowTest : public RadioWindowTest {
+class AltWindowTest : public RadioWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         RadioWindowTest::SetUp();
@@ -84,7 +84,6 @@ public:
     }
 
     AltOptionForm* w = nullptr;
-    QTemporaryDir dir;
 };
 
 } // namespace zepha::test

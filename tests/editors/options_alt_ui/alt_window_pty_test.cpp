@@ -3,8 +3,8 @@
 // pseudo-terminal.
 #include "alt_window_fixture.h"
 
-#include "../../shell_ui/pty_radio.h"
 #include "emulator/sample_memory.h"
+#include "support/pty_radio.h"
 
 namespace zepha::test {
 namespace {

@@ -1,7 +1,7 @@
 // The options window with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). Message boxes take the focus from the window while a display is half
 // done; only focus moves inside the window may run the checks of its boxes.
-#include "../../shell_ui/focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
 #include "app/mdi_main.h"
 #include "editors/options/frm_option.h"

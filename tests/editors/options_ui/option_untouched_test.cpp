@@ -1,7 +1,7 @@
 // Untouched means unchanged: what the radio or a file gave goes back exactly as it came, through
 // the real windows on a real window system (run on Xvfb: see zepha_add_xvfb_test), with real
 // keys, clicks and message boxes. Only what the user changes is written, and only there.
-#include "../../shell_ui/focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../shell_ui/radio_window_fixture.h"
+#include "support/radio_window_fixture.h"
 
 #include "editors/options/frm_option.h"
 #include "emulator/emulated_line.h"

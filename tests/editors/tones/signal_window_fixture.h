@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../shell_ui/radio_window_fixture.h"
 #include "support/grid_clicks.h"
+#include "support/radio_window_fixture.h"
 
 #include <QTest>
 

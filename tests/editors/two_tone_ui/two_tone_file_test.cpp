@@ -9,8 +9,7 @@
 #include "link/file_request.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
-
-#include <QTemporaryDir>
+#include "support/temp_folder.h"
 
 #include <fstream>
 #include <sstream>
@@ -18,13 +17,12 @@
 namespace zepha::test {
 namespace {
 
-class TwoToneFile : public TwoToneWindowTest {
+class TwoToneFile : public TwoToneWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         TwoToneWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
     }
-    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
     // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
         auto* d = main->host().form<FileDialog>(dialog);
@@ -46,8 +44,6 @@ protected:
                 rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
         return rows;
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {

@@ -1,7 +1,7 @@
 // The two-tone editor with a real window system and real message boxes: run on Xvfb (see
 // zepha_add_xvfb_test). The tone boxes store when the focus leaves them, into the decode code
 // that was current then; an edit left open goes with whatever another window does next.
-#include "../../shell_ui/focus_window_fixture.h"
+#include "support/focus_window_fixture.h"
 #include "support/grid_clicks.h"
 
 #include "app/mdi_main.h"
@@ -34,19 +34,13 @@ protected:
     int tone(int code, int i) const {
         return w->Dec_Tone_Table()(code, 2 * i) + 256 * w->Dec_Tone_Table()(code, 2 * i + 1);
     }
-    void typeInto(TextBox* box, const char* text) {
-        ASSERT_TRUE(focusInto(box));
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-    }
 
     frm_2tone* w = nullptr;
 };
 
 TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     clickTab(w->TabStrip1, 2);
-    typeInto(w->Text_A, "2500");
+    ASSERT_TRUE(typeInto(w->Text_A, "2500"));
     clickCode(w->MSF_Decode, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Cur_Dec_Code() == 2; }));
     EXPECT_EQ(tone(0, 0), 2500);
@@ -55,7 +49,7 @@ TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
 
     // Out of range: the message, the box emptied, the focus kept there, nothing stored.
-    typeInto(w->Text_B, "5000");
+    ASSERT_TRUE(typeInto(w->Text_B, "5000"));
     QTest::keyClick(w->Text_B, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     ASSERT_TRUE(waitActive(*main));
@@ -64,7 +58,7 @@ TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     EXPECT_EQ(w->Text_B->Text(), "");
     EXPECT_EQ(tone(2, 1), 0);
 
-    typeInto(w->Text_B, "1800.5");
+    ASSERT_TRUE(typeInto(w->Text_B, "1800.5"));
     QTest::keyClick(w->Text_B, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tone(2, 1) == 1800; }));
     EXPECT_EQ(w->Text_B->Text(), " 1800.0");
@@ -85,7 +79,7 @@ TEST_F(TwoToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
     clickTab(w->TabStrip1, 2);
-    typeInto(w->Text_D, "2222");
+    ASSERT_TRUE(typeInto(w->Text_D, "2222"));
     QTest::keySequence(w->Text_D, QKeySequence(Qt::CTRL | Qt::Key_W));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
     EXPECT_EQ(tone(0, 3), 2222);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tones/signal_rows.h"
+#include "editors/tones/signal_rows.h"
 
 // The two-tone area (48 rows from 0x2D00) of a newly opened two-tone window, worked out by hand
 // from its defaults. Tones are whole hertz, low byte first; a decode tone's period is

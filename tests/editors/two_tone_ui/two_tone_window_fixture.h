@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tones/signal_window_fixture.h"
+#include "editors/tones/signal_window_fixture.h"
 
 #include "editors/two_tone/frm_2tone.h"
 

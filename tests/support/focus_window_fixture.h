@@ -4,14 +4,18 @@
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
+#include "platform/text_box.h"
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace zepha::test {
@@ -54,6 +58,40 @@ protected:
     static bool focusInto(QWidget* box) {
         QTest::mouseClick(box, Qt::LeftButton);
         return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    // Clicks into a box, waits until it holds the focus and types over what it holds.
+    static bool typeInto(TextBox* box, const char* text) {
+        if (!focusInto(box))
+            return false;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        return true;
+    }
+
+    // Clicks into a box of the editor, waits until it holds the focus and leaves it with Tab.
+    static void focusAndLeave(QWidget* editor, QWidget* box) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isActiveWindow(); }));
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }))
+            << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    // A button that ends in a message box: the click, the transfer it starts run to its end, the
+    // box (answered), and the main window active again.
+    void press(QWidget* button) {
+        const std::size_t before = boxes.shown.size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }));
+        ASSERT_TRUE(waitActive(*main));
+    }
+    // Makes the editor the active window again, as the user does from another window.
+    void backToEditor(QWidget* editor) {
+        auto* area = main->findChild<QMdiArea*>("MDIArea");
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == editor; }));
     }
 
     ProgramState state;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"

@@ -1,10 +1,11 @@
 // What the two-tone editor read or loaded goes back as it came unless the user changed it: run on
 // Xvfb (see zepha_add_xvfb_test), with real focus moves, window switches and message boxes.
-#include "../../shell_ui/focus_window_fixture.h"
-#include "../tones/signal_rows.h"
+#include "editors/tones/signal_rows.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
+#include "support/focus_window_fixture.h"
 #include "support/grid_clicks.h"
+#include "support/temp_folder.h"
 
 #include "app/mdi_main.h"
 #include "editors/five_tone/frm_5tone.h"
@@ -12,7 +13,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ SignalRows oddRows() {
     return rows;
 }
 
-class TwoToneUnchanged : public FocusWindowTest {
+class TwoToneUntouched : public FocusWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         FocusWindowTest::SetUp();
@@ -67,26 +67,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
-    void press(QWidget* button) {
-        const std::size_t before = boxes.shown.size();
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }));
-        ASSERT_TRUE(waitActive(*main));
-    }
-    void focusAndLeave(QWidget* box) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }));
-        QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }))
-            << box->objectName().toStdString();
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-    void backToEditor() {
-        auto* area = main->findChild<QMdiArea*>("MDIArea");
-        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
-    }
-
     // What a user does who only looks: every page, the cells, boxes and lists, another window and
     // back.
     void lookEverywhere() {
@@ -95,23 +75,23 @@ protected:
             clickCell(w->MSF_Encode, r, c); // each opens its editor over the cell
         ASSERT_TRUE(w->Text_Encode->isVisible());
         for (QWidget* list : {w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_enc_ys3})
-            focusAndLeave(list);
+            focusAndLeave(w, list);
 
         clickTab(w->TabStrip1, 2);
         for (int code : {1, 2, 8}) {
             clickCode(w->MSF_Decode, code);
             for (TextBox* box : {w->Text_A, w->Text_B, w->Text_C, w->Text_D})
-                focusAndLeave(box);
+                focusAndLeave(w, box);
         }
         for (auto [r, c] : std::initializer_list<std::pair<int, int>>{
                  {1, 1}, {1, 2}, {1, 3}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}, {2, 2}, {4, 12}})
             clickCell(w->MSF_Decode, r, c); // each opens its list on the cell
         ASSERT_TRUE(w->Combo_Decode->isVisible());
-        focusAndLeave(w->Combo_Dec_Res_Time);
+        focusAndLeave(w, w->Combo_Dec_Res_Time);
 
         main->Open_5Tone_Editor();
         ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
-        backToEditor();
+        backToEditor(w);
         main->host().Unload(forms::frm_5tone);
         clickTab(w->TabStrip1, 1);
         clickTab(w->TabStrip1, 2);
@@ -120,13 +100,10 @@ protected:
         })) << "looking says nothing";
     }
 
-    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-
     frm_2tone* w = nullptr;
-    QTemporaryDir dir;
 };
 
-TEST_F(TwoToneUnchanged, ReadLookWriteGivesTheRadioEveryByteBack) {
+TEST_F(TwoToneUntouched, ReadLookWriteGivesTheRadioEveryByteBack) {
     const struct {
         const char* name;
         SignalRows rows;
@@ -153,7 +130,7 @@ TEST_F(TwoToneUnchanged, ReadLookWriteGivesTheRadioEveryByteBack) {
     }
 }
 
-TEST_F(TwoToneUnchanged, LoadLookSaveGivesTheFileEveryValueBack) {
+TEST_F(TwoToneUntouched, LoadLookSaveGivesTheFileEveryValueBack) {
     const SignalRows rows = oddRows();
     writeAll(path("in.dat"), fileText(rows));
     raiseFor(state, FileRequest::Open, path("in.dat"), w);
@@ -171,7 +148,7 @@ TEST_F(TwoToneUnchanged, LoadLookSaveGivesTheFileEveryValueBack) {
 
 // One tone box changed as the user changes it: its tone and its period, nothing else; the
 // other tones of the code keep the bytes they came with.
-TEST_F(TwoToneUnchanged, AToneTypedChangesOnlyItsToneAndPeriod) {
+TEST_F(TwoToneUntouched, AToneTypedChangesOnlyItsToneAndPeriod) {
     const SignalRows rows = oddRows();
     putRows(radio.memory(), Area, rows);
     press(w->Command_read);

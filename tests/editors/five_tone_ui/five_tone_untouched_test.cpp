@@ -1,11 +1,12 @@
 // What the five-tone editor read or loaded goes back as it came unless the user changed it, but
 // for the tone tables, which are the program's own: run on Xvfb (see zepha_add_xvfb_test), with
 // real focus moves, window switches and message boxes.
-#include "../../shell_ui/focus_window_fixture.h"
 #include "five_tone_rows.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
+#include "support/focus_window_fixture.h"
 #include "support/grid_clicks.h"
+#include "support/temp_folder.h"
 
 #include "app/mdi_main.h"
 #include "editors/five_tone/frm_5tone.h"
@@ -13,7 +14,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ SignalRows withToneTables(SignalRows rows) {
     return rows;
 }
 
-class FiveToneUnchanged : public FocusWindowTest {
+class FiveToneUntouched : public FocusWindowTest, protected TempFolder {
 protected:
     void SetUp() override {
         FocusWindowTest::SetUp();
@@ -78,25 +78,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
-    void press(QWidget* button) {
-        const std::size_t before = boxes.shown.size();
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }));
-        ASSERT_TRUE(waitActive(*main));
-    }
-    void focusAndLeave(QWidget* box) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }));
-        QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }))
-            << box->objectName().toStdString();
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-    void backToEditor() {
-        auto* area = main->findChild<QMdiArea*>("MDIArea");
-        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
-    }
     static void clickCells(Grid* g, std::initializer_list<std::pair<int, int>> cells) {
         for (auto [r, c] : cells)
             clickCell(g, r, c);
@@ -108,13 +89,13 @@ protected:
         clickTab(w->TabStrip1, 1);
         clickCells(w->MSF_Chann, {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {15, 1}});
         ASSERT_TRUE(w->Combo_edit->isVisible());
-        focusAndLeave(w->Combo_stxh);
+        focusAndLeave(w, w->Combo_stxh);
 
         clickTab(w->TabStrip1, 2);
         clickCells(w->MSF_Encode, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 5}, {3, 1}, {3, 4}});
         for (QWidget* list :
              {w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_enc_ys3, w->Combo_Enc_ys4})
-            focusAndLeave(list);
+            focusAndLeave(w, list);
 
         clickTab(w->TabStrip1, 3);
         clickCells(
@@ -122,11 +103,11 @@ protected:
             {{1, 1}, {1, 2}, {1, 3}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {2, 3}, {3, 1}, {3, 4}});
         for (int code : {1, 2, 9})
             clickCode(w->MSF_Decode, code);
-        focusAndLeave(w->Combo_Dec_Res_Time);
+        focusAndLeave(w, w->Combo_Dec_Res_Time);
 
         main->Open_2Tone_Editor();
         ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
-        backToEditor();
+        backToEditor(w);
         main->host().Unload(forms::frm_2tone);
         for (int tab : {2, 1, 3})
             clickTab(w->TabStrip1, tab);
@@ -135,13 +116,10 @@ protected:
         })) << "looking says nothing";
     }
 
-    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-
     frm_5tone* w = nullptr;
-    QTemporaryDir dir;
 };
 
-TEST_F(FiveToneUnchanged, ReadLookWriteGivesTheRadioEveryByteBack) {
+TEST_F(FiveToneUntouched, ReadLookWriteGivesTheRadioEveryByteBack) {
     const struct {
         const char* name;
         SignalRows rows;
@@ -171,7 +149,7 @@ TEST_F(FiveToneUnchanged, ReadLookWriteGivesTheRadioEveryByteBack) {
     }
 }
 
-TEST_F(FiveToneUnchanged, LoadLookSaveGivesTheFileEveryValueBack) {
+TEST_F(FiveToneUntouched, LoadLookSaveGivesTheFileEveryValueBack) {
     const SignalRows rows = oddRows();
     writeAll(path("in.dat"), fileText(rows));
     raiseFor(state, FileRequest::Open, path("in.dat"), w);
@@ -189,7 +167,7 @@ TEST_F(FiveToneUnchanged, LoadLookSaveGivesTheFileEveryValueBack) {
 
 // One action box clicked as the user clicks it: its own bit of its mask, nothing else; the bits
 // no box shows and those of the other boxes keep what they came with.
-TEST_F(FiveToneUnchanged, AnActionBoxClickedChangesOnlyItsBit) {
+TEST_F(FiveToneUntouched, AnActionBoxClickedChangesOnlyItsBit) {
     const SignalRows rows = oddRows();
     putRows(radio.memory(), Area, rows);
     press(w->Command_read);
