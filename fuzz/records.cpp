@@ -1093,7 +1093,7 @@ constexpr int Alt_Records[] = {alt::Store_Vfo_A_Row, alt::Store_Vfo_B_Row};
 AltShown altShown(const ProgramState& s, const alt::AltStage& rows, alt::VfoFrom from) {
     using namespace zepha::alt;
     AltShown out;
-    for (int l = 0; l < Option_List_Count; ++l)
+    for (int l = 0; l < alt::Option_List_Count; ++l)
         out.items.push_back(listItem(s, rows, static_cast<AltList>(l)));
     for (int c = 0; c < Check_Count; ++c)
         out.items.push_back(checkValue(s, rows, static_cast<AltCheck>(c)));
@@ -1106,7 +1106,7 @@ AltShown altShown(const ProgramState& s, const alt::AltStage& rows, alt::VfoFrom
     for (int first : Alt_Records) {
         const VfoSide side = first == Store_Vfo_A_Row ? VfoSide::A : VfoSide::B;
         out.texts.push_back(freqText(s, rows, first, side, from));
-        for (int l = Vfo_List_First; l < Vfo_List_First + Vfo_List_Count; ++l) {
+        for (int l = Vfo_List_First; l < Vfo_List_First + alt::Vfo_List_Count; ++l) {
             const VfoListShows shown = vfoList(s, rows, first, static_cast<AltList>(l));
             out.items.push_back(shown.item);
             out.texts.push_back(shown.text);
@@ -1119,7 +1119,7 @@ AltShown altShown(const ProgramState& s, const alt::AltStage& rows, alt::VfoFrom
 alt::AltStage storeAsShown(const ProgramState& s, const alt::AltStage& base, alt::VfoFrom from) {
     using namespace zepha::alt;
     alt::AltStage rows = base;
-    for (int l = 0; l < Option_List_Count; ++l) {
+    for (int l = 0; l < alt::Option_List_Count; ++l) {
         const auto list = static_cast<AltList>(l);
         storeListItem(s, rows, list, listItem(s, base, list));
     }
@@ -1136,7 +1136,7 @@ alt::AltStage storeAsShown(const ProgramState& s, const alt::AltStage& base, alt
     for (int first : Alt_Records) {
         const VfoSide side = first == Store_Vfo_A_Row ? VfoSide::A : VfoSide::B;
         storeFreq(rows, first, freqText(s, base, first, side, from));
-        for (int l = Vfo_List_First; l < Vfo_List_First + Vfo_List_Count; ++l) {
+        for (int l = Vfo_List_First; l < Vfo_List_First + alt::Vfo_List_Count; ++l) {
             const auto list = static_cast<AltList>(l);
             const VfoListShows shown = vfoList(s, base, first, list);
             storeVfoList(rows, first, list, shown.item, shown.text);
