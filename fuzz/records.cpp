@@ -3,6 +3,7 @@
 
 #include "fuzz_support.h"
 
+#include "editors/calibration/adj_block.h"
 #include "editors/calibration/adj_rules.h"
 #include "editors/channels/channel_record.h"
 #include "editors/dtmf/dtmf_rules.h"
@@ -15,7 +16,6 @@
 #include "editors/options_alt/alt_codec.h"
 #include "editors/options_alt/alt_layout.h"
 #include "editors/two_tone/two_tone_block.h"
-#include "editors/calibration/adj_block.h"
 #include "shell/memory_map.h"
 #include "shell/text.h"
 #include "shell/tone_tables.h"
@@ -251,8 +251,7 @@ struct OptionView {
     bool operator==(const OptionView&) const = default;
 };
 
-OptionView showOptions(ProgramState& s) {
-    Option_Data_From_Image(s);
+OptionView showOptions(const ProgramState& s) {
     OptionView v;
     for (OptionList l : Option_Lists)
         v.items.push_back(Option_Choice_Item(s, l));
@@ -280,7 +279,6 @@ void setOptionRows(ProgramState& s, const std::vector<int>& v) {
     for (int i = 0; i < memmap::Option_Bytes; ++i)
         s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
             static_cast<Int16>(v[static_cast<std::size_t>(i)]);
-    Option_Data_From_Image(s);
 }
 
 // One control's store of what it shows, and the bits of the block that are its own: the store

@@ -640,7 +640,6 @@ void frm_option::toneLookup(ComboBox* tone) {
 // band's limits and range) is done here for a shown value that differs from what the control
 // showed before, as the handler would have done for it.
 void frm_option::Disp_Option() {
-    Option_Data_From_Image(s_);
     auto list = [this](OptionList l) {
         for (const auto& [which, c] : optionLists_) {
             if (which != l)
