@@ -207,10 +207,15 @@ PwdKey Menu_Pwd_Key(std::string_view text, int key) {
     return {charCount(trimBlanks(text)) > Pwd_Digits - 1, isDigitKey(key)};
 }
 
-bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
+bool Menu_Pwd_Valid(std::string_view text) {
     const std::string_view t = trimBlanks(text);
-    if (!t.empty() && charCount(t) != Pwd_Digits)
+    return t.empty() || charCount(t) == Pwd_Digits;
+}
+
+bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
+    if (!Menu_Pwd_Valid(text))
         return false;
+    const std::string_view t = trimBlanks(text);
     // Six characters may still be more than six bytes; only an ASCII digit gives a value.
     std::size_t pos = 0;
     for (auto offset : Pwd_Offsets) {

@@ -73,6 +73,8 @@ struct PwdKey {
 // Backspace always passes; other keys pass only as digits, and any of them typed into a field
 // of more than five characters empties it first.
 PwdKey Menu_Pwd_Key(std::string_view text, int key);
+// The check on leaving the field: six characters (blanks round them skipped) or none.
+bool Menu_Pwd_Valid(std::string_view text);
 // On leaving the field: six characters store one digit value a byte (a non-digit as 0), an empty
 // field stores six zeros. Any other length is refused (returns false) and nothing is stored.
 bool Menu_Pwd_Store(ProgramState& s, std::string_view text);
