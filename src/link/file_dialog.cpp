@@ -5,6 +5,7 @@
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
+#include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "platform/twips_layout.h"
@@ -281,6 +282,8 @@ void FileDialog::Command_close_Click() {
 void FileDialog::saveChannelData(const std::string& path) {
     // Requests still waiting keep their own paths.
     state_.File_Name = path;
+    // What the channel editor shows as empty is saved empty.
+    Clear_Empty_Channs(state_);
     if (const auto error = saveChannFile(state_, path)) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
