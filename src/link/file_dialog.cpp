@@ -282,8 +282,6 @@ void FileDialog::Command_close_Click() {
 void FileDialog::saveChannelData(const std::string& path) {
     // Requests still waiting keep their own paths.
     state_.File_Name = path;
-    // What the channel editor shows as empty is saved empty.
-    Clear_Empty_Channs(state_);
     if (const auto error = saveChannFile(state_, path)) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
@@ -299,6 +297,8 @@ void FileDialog::loadChannelData(const std::string& path) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
     }
+    // What the channel editor shows as empty is empty from now on.
+    Clear_Empty_Channs(state_);
     // The open editors show it behind the box already; then they load it afresh.
     if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
         main->showNewImage();

@@ -42,9 +42,9 @@ TEST(WholeWritePlan, EmptyRowsGoShortOnlyAmongChannelsAndNames) {
     EXPECT_FALSE(wholeWritePlan(image)[5].empty);
 }
 
-// Before a write or a save, each channel the editor shows (0 .. Chann_Total - 1) whose first
-// record byte is 0xFF, or no byte value, is made empty: its record row n and name row 256 + n all
-// 0xFF. Nothing else changes.
+// After a file load and before a write, each channel the editor shows (0 .. Chann_Total - 1) whose
+// first record byte is 0xFF, or no byte value, is made empty: its record row n and name row 256 + n
+// all 0xFF. Nothing else changes.
 TEST(ClearEmptyChanns, EmptiesTheRecordAndNameOfEachEmptyChannelShown) {
     ProgramState s;
     initStartupState(s);

@@ -792,6 +792,7 @@ void frm_chann::Load_From_File() {
     }
     putImageRows(s, 0, Own_File_Load_Last, read.values);
     Chann_Total_From_Image(s);
+    Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
     MSF_Chann->discardOverlay();
     shapeGrid();
     showGrid();
@@ -800,8 +801,7 @@ void frm_chann::Load_From_File() {
 }
 
 void frm_chann::Save_To_File() {
-    ProgramState& s = state();
-    Clear_Empty_Channs(s); // what the grid shows as empty is saved empty
+    const ProgramState& s = state();
     Label_tr_count->setCaption(
         pick({.en = "Storing parameter parameter...", .cn = "正在保存参数。。。"}));
     if (const auto error = writeDataFile(s.File_Name, imageRowsText(s, 0, Own_File_Save_Last))) {

@@ -7,7 +7,6 @@
 #include "editors/options/vfo_rules.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
-#include "link/whole_radio.h"
 #include "platform/prompt.h"
 
 #include <QGridLayout>
@@ -818,8 +817,6 @@ void frm_option::Load_From_File() {
 }
 
 void frm_option::Save_To_File() {
-    // The file holds the channels too: what the channel editor shows as empty is saved empty.
-    Clear_Empty_Channs(s_);
     if (const auto error = saveMenuFile(s_, s_.File_Name)) {
         prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
                         pick(Title_Operate_prompt));

@@ -282,7 +282,7 @@ TEST_F(ChannelCodec, NoTransmitFrequencyEmptiesItsCells) {
 }
 
 // An empty record shows as an empty row, name included, whatever an old channel left behind
-// its 0xFF; showing it changes none of its bytes (they go out empty only when written or saved).
+// its 0xFF; showing it changes none of its bytes.
 TEST_F(ChannelCodec, EmptyRecordShowsEmptyAndStaysAsItIs) {
     int rec[16];
     std::copy(std::begin(Sample), std::end(Sample), rec);

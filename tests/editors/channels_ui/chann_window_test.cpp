@@ -56,8 +56,7 @@ TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
     putRecord(0, Vhf_Channel);
     putName(0, "CALL");
     putRecord(2, Uhf_Channel);
-    // An empty record with leftovers: shown empty, name too; its bytes stay until a write or a
-    // save.
+    // An empty record with leftovers: shown empty, name too; its bytes stay until a write.
     putRecord(5, with(Uhf_Channel, {{0, 0xFF}}));
     putName(5, "GHOST");
 
