@@ -3,6 +3,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# A fuzzer's artifact (crash-*, leak-*, timeout-*, oom-*, slow-unit-*) belongs in a bug report or,
+# reduced, in fuzz/corpus as a seed; committed anywhere else it is a mistake.
+artifacts=$(git ls-files -- ':(glob)**/crash-*' ':(glob)**/leak-*' ':(glob)**/timeout-*' \
+    ':(glob)**/oom-*' ':(glob)**/slow-unit-*' 2>/dev/null || true)
+if [ -n "$artifacts" ]; then
+    echo "test.sh: fuzzer artifacts are tracked by git; remove them (git rm) or turn them into seeds under fuzz/corpus/<target>/:" >&2
+    printf '    %s\n' $artifacts >&2
+    exit 1
+fi
+
 scripts/deps.sh
 
 # JOBS limits the parallel build and test jobs (default: all cores).
