@@ -130,12 +130,14 @@ private:
     void showFields(bool limits, bool fromFile);
     // The rows a Write or a Save sends: base_ with every field the user changed stored over it.
     fm::FmStage packed() const;
+
     ProgramFrame& main_;
     ProgramState& s_;
     fm::FmStage stage_;
     // The bytes the last read or file load gave (0 before either): every pack starts from them,
     // and only what the user changed is written over them.
     fm::FmStage base_{};
+    // Every grid cell and band-limit box that shows a field, bound to it once.
     Bindings<fm::FmStage> fields_;
 
     std::unique_ptr<EditorLink> link_;
