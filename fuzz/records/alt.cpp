@@ -8,22 +8,80 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace zepha;
 using namespace zepha::fuzz;
 
-bool sameOptions(const alt::OptionValues& a, const alt::OptionValues& b) {
-    return a.lists == b.lists && a.checks == b.checks && a.freqMode == b.freqMode &&
-           a.channMode == b.channMode && a.bandA == b.bandA && a.bandB == b.bandB &&
-           a.channTotal == b.channTotal && a.pwd == b.pwd && a.rxLow == b.rxLow &&
-           a.rxHigh == b.rxHigh && a.txLow == b.txLow && a.txHigh == b.txHigh;
+// What every control of an alternative option editor shows of the rows: the list items, check
+// values and buttons, then the texts.
+struct AltShown {
+    std::vector<int> items;
+    std::vector<std::string> texts;
+
+    bool operator==(const AltShown&) const = default;
+};
+
+constexpr LimitField Alt_Limits[] = {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low,
+                                     LimitField::Tx_High};
+constexpr int Alt_Records[] = {alt::Store_Vfo_A_Row, alt::Store_Vfo_B_Row};
+
+AltShown altShown(const ProgramState& s, const alt::AltStage& rows, alt::VfoFrom from) {
+    using namespace zepha::alt;
+    AltShown out;
+    for (int l = 0; l < alt::Option_List_Count; ++l)
+        out.items.push_back(listItem(s, rows, static_cast<AltList>(l)));
+    for (int c = 0; c < Check_Count; ++c)
+        out.items.push_back(checkValue(s, rows, static_cast<AltCheck>(c)));
+    out.items.push_back(channMode(s, rows) ? 1 : 0);
+    out.items.push_back(bandB(s, rows) ? 1 : 0);
+    out.texts.push_back(channTotalText(s, rows));
+    out.texts.push_back(pwdText(s, rows));
+    for (LimitField f : Alt_Limits)
+        out.texts.push_back(limitBoxText(s, rows, f));
+    for (int first : Alt_Records) {
+        const VfoSide side = first == Store_Vfo_A_Row ? VfoSide::A : VfoSide::B;
+        out.texts.push_back(freqText(s, rows, first, side, from));
+        for (int l = Vfo_List_First; l < Vfo_List_First + alt::Vfo_List_Count; ++l) {
+            const VfoListShows shown = vfoList(s, rows, first, static_cast<AltList>(l));
+            out.items.push_back(shown.item);
+            out.texts.push_back(shown.text);
+        }
+    }
+    return out;
 }
 
-bool sameVfo(const alt::VfoValues& a, const alt::VfoValues& b) {
-    return a.freq == b.freq && a.lists == b.lists && a.offsetText == b.offsetText &&
-           a.rxToneText == b.rxToneText && a.txToneText == b.txToneText;
+// Every field stored as it shows: as if the user had changed every control to what it shows.
+alt::AltStage storeAsShown(const ProgramState& s, const alt::AltStage& base, alt::VfoFrom from) {
+    using namespace zepha::alt;
+    alt::AltStage rows = base;
+    for (int l = 0; l < alt::Option_List_Count; ++l) {
+        const auto list = static_cast<AltList>(l);
+        storeListItem(s, rows, list, listItem(s, base, list));
+    }
+    for (int c = 0; c < Check_Count; ++c) {
+        const auto check = static_cast<AltCheck>(c);
+        storeCheck(s, rows, check, checkValue(s, base, check));
+    }
+    storeWorkMode(s, rows, channMode(s, base));
+    storeBand(s, rows, bandB(s, base));
+    storeChannTotal(s, rows, channTotalText(s, base));
+    storePwd(s, rows, pwdText(s, base));
+    for (LimitField f : Alt_Limits)
+        storeLimit(s, rows, f, limitBoxText(s, base, f));
+    for (int first : Alt_Records) {
+        const VfoSide side = first == Store_Vfo_A_Row ? VfoSide::A : VfoSide::B;
+        storeFreq(rows, first, freqText(s, base, first, side, from));
+        for (int l = Vfo_List_First; l < Vfo_List_First + alt::Vfo_List_Count; ++l) {
+            const auto list = static_cast<AltList>(l);
+            const VfoListShows shown = vfoList(s, base, first, list);
+            storeVfoList(rows, first, list, shown.item, shown.text);
+        }
+    }
+    return rows;
 }
 
 void altStage(const std::uint8_t* data, std::size_t size) {
@@ -32,20 +90,17 @@ void altStage(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     AltStage rows;
     in.fillRows(rows, 0, Stage_Rows - 1);
-    const auto shownAgain = [](const AltStage& base, VfoFrom from) {
-        return packStage(s, base, decodeOptions(s, base),
-                         decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, from),
-                         decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, from));
-    };
     if (in.wide()) {
-        // Any cell values: shown and packed without reading outside a table.
-        shownAgain(baseFromRead(s, rows), VfoFrom::Radio);
-        shownAgain(rows, VfoFrom::File);
+        // Any cell values: shown and stored without reading outside a table.
+        altShown(s, baseFromRead(s, rows), VfoFrom::Radio);
+        storeAsShown(s, baseFromRead(s, rows), VfoFrom::Radio);
+        altShown(s, rows, VfoFrom::File);
+        storeAsShown(s, rows, VfoFrom::File);
         return;
     }
 
-    // A read: what it gives, shown and packed again with no control changed, comes back as it
-    // came, but for a record frequency the window cannot show, which goes back as the one shown.
+    // A read: what it gives is the base of every pack, but for a record frequency the window
+    // cannot show, which goes back as the one shown.
     const AltStage base = baseFromRead(s, rows);
     for (int r = 0; r < Stage_Rows; ++r) {
         for (int c = 0; c < Row_Bytes; ++c) {
@@ -61,36 +116,24 @@ void altStage(const std::uint8_t* data, std::size_t size) {
                 require(base(r, c) == 0, "a read's base holds a row it did not read");
         }
     }
-    require(shownAgain(base, VfoFrom::Radio) == base,
-            "a read shown and packed with nothing changed comes back otherwise");
-    // A file: all twelve rows come back as they came.
+    // The frequencies a read shows are the base's: storing them changes nothing.
+    AltStage frequencies = base;
+    for (int first : Alt_Records) {
+        const VfoSide side = first == Store_Vfo_A_Row ? VfoSide::A : VfoSide::B;
+        storeFreq(frequencies, first, freqText(s, base, first, side, VfoFrom::Radio));
+    }
+    require(frequencies == base, "a read's record frequency goes back otherwise than shown");
+
+    // What the user sees of a file, changed to itself, is stored in the form that shows it
+    // again, and a second store keeps it.
     AltStage file = rows;
     for (int r = File_Rows; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
             file(r, c) = 0;
-    require(shownAgain(file, VfoFrom::File) == file,
-            "a file shown and saved with nothing changed comes back otherwise");
-
-    // What the user sees, changed to itself, is stored in the form that shows it again, and a
-    // second store keeps it.
-    const auto changedOnce = [](const AltStage& base) {
-        OptionValues o = decodeOptions(s, base);
-        VfoValues a = decodeVfo(s, base, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
-        VfoValues b = decodeVfo(s, base, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-        o.edits = OptionEdits{};
-        a.edits = b.edits = VfoEdits{};
-        return packStage(s, base, o, a, b);
-    };
-    const AltStage once = changedOnce(file);
-    const OptionValues options = decodeOptions(s, once);
-    const VfoValues a = decodeVfo(s, once, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
-    const VfoValues b = decodeVfo(s, once, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-    const AltStage twice = changedOnce(once);
-    require(sameOptions(decodeOptions(s, twice), options),
-            "an alternative option shows otherwise once stored again");
-    require(sameVfo(decodeVfo(s, twice, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File), a) &&
-                sameVfo(decodeVfo(s, twice, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File), b),
-            "an alternative VFO field shows otherwise once stored again");
+    const AltStage once = storeAsShown(s, file, VfoFrom::File);
+    const AltStage twice = storeAsShown(s, once, VfoFrom::File);
+    require(altShown(s, twice, VfoFrom::File) == altShown(s, once, VfoFrom::File),
+            "an alternative option editor field shows otherwise once stored again");
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
             require(once(r, c) >= 0 && once(r, c) <= 255, "a stored byte is no byte");

@@ -7,16 +7,58 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace zepha;
 using namespace zepha::fuzz;
 
-bool sameFiveTone(const five_tone::FiveToneData& a, const five_tone::FiveToneData& b) {
-    return a.std == b.std && a.enc == b.enc && a.encTimes == b.encTimes && a.dec == b.dec &&
-           a.Dec_Action_Table == b.Dec_Action_Table && a.resetTime == b.resetTime &&
-           a.backTime == b.backTime && a.back == b.back && a.bcl == b.bcl;
+// Every field of the five-tone block as the window shows it.
+std::vector<std::string> fiveToneShown(const ProgramState& s, const five_tone::Tone5Stage& rows) {
+    using namespace zepha::five_tone;
+    std::vector<std::string> v;
+    for (int st = 0; st < Standards; ++st)
+        for (int col = 1; col <= Std_Cols; ++col)
+            v.push_back(Std_Cell(rows, st, col));
+    for (int code = 0; code < Codes; ++code) {
+        for (int col = 1; col <= Enc_Cols; ++col)
+            v.push_back(Enc_Cell(rows, code, col));
+        for (int col = 1; col <= Dec_Cols; ++col)
+            v.push_back(Dec_Cell(s, rows, code, col));
+    }
+    for (int i = 0; i < 4; ++i)
+        v.push_back(std::to_string(Enc_Time_Item(rows, i)));
+    for (const auto& masks : Dec_Action_Records(rows))
+        for (Int16 m : masks)
+            v.push_back(std::to_string(m));
+    for (int item : {Reset_Item(rows), Back_Value(rows), Bcl_Value(rows), Back_Time_Item(rows)})
+        v.push_back(std::to_string(item));
+    return v;
+}
+
+// Every field stored as `shown` shows it, as a pack of a window whose every control the user
+// changed.
+void fiveToneStoreEvery(const ProgramState& s, five_tone::Tone5Stage& into,
+                        const five_tone::Tone5Stage& shown) {
+    using namespace zepha::five_tone;
+    for (int st = 0; st < Standards; ++st)
+        for (int col = 1; col <= Std_Cols; ++col)
+            Store_Std_Cell(into, st, col, Std_Cell(shown, st, col));
+    for (int code = 0; code < Codes; ++code) {
+        for (int col = 1; col <= Enc_Cols; ++col)
+            Store_Enc_Cell(into, code, col, Enc_Cell(shown, code, col));
+        for (int col = 1; col <= Dec_Cols; ++col)
+            Store_Dec_Cell(into, code, col, Dec_Cell(s, shown, code, col));
+    }
+    for (int i = 0; i < 4; ++i)
+        Store_Enc_Time(into, i, Enc_Time_Item(shown, i));
+    Store_Dec_Action_Records(into, Dec_Action_Records(shown));
+    Store_Reset(into, Reset_Item(shown));
+    Store_Back(into, Back_Value(shown));
+    Store_Bcl(into, Bcl_Value(shown));
+    Store_Back_Time(into, Back_Time_Item(shown));
 }
 
 void fiveToneBlock(const std::uint8_t* data, std::size_t size) {
@@ -25,29 +67,26 @@ void fiveToneBlock(const std::uint8_t* data, std::size_t size) {
     Cells in(data, size);
     Tone5Stage rows;
     in.fillRows(rows, 0, Stage_Rows - 1);
-    FiveToneData first;
-    Unpack_Stage(s, rows, first);
+    fiveToneShown(s, rows);
     if (in.wide())
         return;
-    // Shown and packed again with nothing changed: every byte as it came, but for the tone
-    // tables, which are the program's own.
+    // Packed with nothing changed: every byte as it came, but for the tone tables, which are the
+    // program's own.
     Tone5Stage again = rows;
-    Pack_5tone(s, first, again);
+    Store_Tone_Tables(s, again);
+    Store_Dec_Action_Records(again, Dec_Action_Records(rows));
     for (int r = Std_Row_First; r < Stage_Rows; ++r)
         for (int c = 0; c < 16; ++c)
             require(again(r, c) == rows(r, c), "the five-tone block changes when shown and packed");
     // Every field stored as it shows. A code whose first digits are missing moves up when stored
     // (its cell is trimmed); from then on, what the window shows stores rows that show the same.
-    first.edited = FiveToneEdits();
     Tone5Stage packed = rows;
-    Pack_5tone(s, first, packed);
-    FiveToneData second;
-    Unpack_Stage(s, packed, second);
-    second.edited = FiveToneEdits();
-    Pack_5tone(s, second, packed);
-    FiveToneData third;
-    Unpack_Stage(s, packed, third);
-    require(sameFiveTone(second, third), "the five-tone block shows otherwise once packed again");
+    fiveToneStoreEvery(s, packed, rows);
+    const std::vector<std::string> second = fiveToneShown(s, packed);
+    const Tone5Stage shown = packed;
+    fiveToneStoreEvery(s, packed, shown);
+    require(fiveToneShown(s, packed) == second,
+            "the five-tone block shows otherwise once packed again");
 }
 
 } // namespace

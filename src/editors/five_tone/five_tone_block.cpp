@@ -121,29 +121,7 @@ constexpr std::array<DecDefault, 2> Dec_Default = {{
 constexpr std::array<const char*, Standards> Std_Periods = {
     "100", "70", "70", "70", "70", "70", "70", "70", "70", "40", "30", "100", "70", "70", "40"};
 
-template <class Grid> void setAll(Grid& flags, bool value) {
-    for (auto& row : flags)
-        row.fill(value);
-}
-
 } // namespace
-
-FiveToneEdits::FiveToneEdits() {
-    setAll(std, true);
-    setAll(enc, true);
-    encTimes.fill(true);
-    setAll(dec, true);
-}
-
-FiveToneEdits FiveToneEdits::none() {
-    FiveToneEdits e;
-    setAll(e.std, false);
-    setAll(e.enc, false);
-    e.encTimes.fill(false);
-    setAll(e.dec, false);
-    e.resetTime = e.backTime = e.back = e.bcl = false;
-    return e;
-}
 
 DecField decField(int col) {
     if (col == 1)
@@ -280,40 +258,159 @@ std::string Dec_Frame_Caption(int code, bool chinese) {
                    : "Execute after Code " + n + " Decode Succeeded ";
 }
 
-void Default_Std(FiveToneData& d) {
-    for (int s = 0; s < Standards; ++s)
-        d.std[static_cast<std::size_t>(s)] = {Std_Periods[static_cast<std::size_t>(s)], "A", "E"};
-    setAll(d.edited.std, true);
-}
-
-void Default_5tone(const ProgramState& s, FiveToneData& d) {
-    Default_Std(d);
-    d.encTimes = Enc_Times_Default;
-    d.edited.encTimes.fill(true);
-    for (const EncDefault& e : Enc_Default) {
-        const auto n = static_cast<std::size_t>(e.code - 1);
-        for (std::size_t c = 0; c < e.cells.size(); ++c)
-            d.enc[n][c] = e.cells[c];
-        d.edited.enc[n].fill(true);
-    }
-    d.resetTime = Reset_Default;
-    d.backTime = Back_Default;
-    d.edited.resetTime = d.edited.backTime = true;
-    for (const DecDefault& e : Dec_Default) {
-        const auto n = static_cast<std::size_t>(e.code - 1);
-        auto& row = d.dec[n];
-        row[0] = e.standard;
-        for (std::size_t f = 0; f < Frames; ++f) {
-            row[1 + 2 * f] = e.frames[f];
-            row[2 + 2 * f] = Get_Call_Type_Name(s, e.functions[f]);
-        }
-        row[7] = e.transpond;
-        d.edited.dec[n].fill(true);
-        d.Dec_Action_Table[n][0] = e.actions;
+std::string Std_Cell(const Tone5Stage& rows, int st, int col) {
+    const int r = Std_Row_First + st;
+    switch (col) {
+    case 1:
+        return Period_Text(rows(r, Std_Period));
+    case 2:
+        return Digit_No2Char(rows(r, Std_Group));
+    default:
+        return Digit_No2Char(rows(r, Std_Repeat));
     }
 }
 
-void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) {
+void Store_Std_Cell(Tone5Stage& rows, int st, int col, const std::string& cell) {
+    const int r = Std_Row_First + st;
+    if (col == 1)
+        rows(r, Std_Period) = static_cast<Int16>(Period_Byte(cell));
+    else
+        rows(r, col == 2 ? Std_Group : Std_Repeat) =
+            static_cast<Int16>(Digit_Char2No(trim(chars(cell))));
+}
+
+std::string Enc_Cell(const Tone5Stage& rows, int code, int col) {
+    if (col <= Frames)
+        return codeAt(rows, Enc_Row_First + code, Code_Digits * (col - 1));
+    if (col == Frames + 1)
+        return codeAt(rows, Confirm_Row_First + code, 0);
+    return Get_5Tone_Std_Name(rows(Enc_Row_First + code, Code_Std) & 0xFF);
+}
+
+void Store_Enc_Cell(Tone5Stage& rows, int code, int col, const std::string& cell) {
+    // A transpond row carries bytes 5-15 of its encode row: frames 2 and 3 and the standard.
+    const int enc = Enc_Row_First + code;
+    const int confirm = Confirm_Row_First + code;
+    if (col <= Frames) {
+        const int at = Code_Digits * (col - 1);
+        putCode(rows, enc, at, cell);
+        if (col > 1)
+            copyBytes(rows, enc, confirm, at, at + Code_Digits - 1);
+    } else if (col == Frames + 1) {
+        putCode(rows, confirm, 0, cell);
+    } else {
+        rows(enc, Code_Std) = static_cast<Int16>(stdIndex(cell));
+        copyBytes(rows, enc, confirm, Code_Std, Code_Std);
+    }
+}
+
+std::string Dec_Cell(const ProgramState& s, const Tone5Stage& rows, int code, int col) {
+    const int dec = Dec_Row_First + code;
+    const int func = Func_Row_First + code;
+    if (col == 1)
+        return Get_5Tone_Std_Name(rows(dec, Code_Std) & 0xFF);
+    if (col == 8)
+        return codeAt(rows, func, 0);
+    const int f = (col - 2) / 2;
+    if (decField(col) == DecField::Code)
+        return codeAt(rows, dec, Code_Digits * f);
+    return Get_Call_Type_Name(s, rows(func, Func_Call_Type + f) & 0xFF);
+}
+
+void Store_Dec_Cell(Tone5Stage& rows, int code, int col, const std::string& cell) {
+    // A function row carries bytes 14-15 of its decode row: the last digit of frame 3 and the
+    // standard.
+    const int dec = Dec_Row_First + code;
+    const int func = Func_Row_First + code;
+    if (col == 1) {
+        rows(dec, Code_Std) = static_cast<Int16>(stdIndex(cell));
+        copyBytes(rows, dec, func, Code_Std, Code_Std);
+        return;
+    }
+    if (col == 8) {
+        putCode(rows, func, 0, cell);
+        return;
+    }
+    const int f = (col - 2) / 2;
+    if (decField(col) == DecField::Code) {
+        putCode(rows, dec, Code_Digits * f, cell);
+        if (f == Frames - 1)
+            copyBytes(rows, dec, func, Code_Std - 1, Code_Std - 1);
+        return;
+    }
+    rows(func, Func_Call_Type + f) = static_cast<Int16>(Call_Type_Text2No(cell));
+}
+
+int Enc_Time_Item(const Tone5Stage& rows, int i) {
+    return item(rows(Enc_Times_Row, i), Delay_Items);
+}
+
+void Store_Enc_Time(Tone5Stage& rows, int i, int index) {
+    // The decode section's last row carries the delays.
+    rows(Enc_Times_Row, i) = position(index, Delay_Items);
+    copyBytes(rows, Enc_Times_Row, Dec_Times_Row, i, i);
+}
+
+int Reset_Item(const Tone5Stage& rows) {
+    return item(rows(Dec_Settings_Row, Set_Reset), Reset_Items);
+}
+
+void Store_Reset(Tone5Stage& rows, int index) {
+    rows(Dec_Settings_Row, Set_Reset) = position(index, Reset_Items);
+}
+
+int Back_Time_Item(const Tone5Stage& rows) {
+    return item(rows(Dec_Settings_Row, Set_Back_Time), Back_Items);
+}
+
+void Store_Back_Time(Tone5Stage& rows, int index) {
+    rows(Dec_Settings_Row, Set_Back_Time) = position(index, Back_Items);
+}
+
+int Back_Value(const Tone5Stage& rows) {
+    return (rows(Dec_Settings_Row, Set_Back) & 0xFF) != 0 ? 1 : 0;
+}
+
+void Store_Back(Tone5Stage& rows, int value) {
+    rows(Dec_Settings_Row, Set_Back) = value != 0 ? 1 : 0;
+}
+
+int Bcl_Value(const Tone5Stage& rows) {
+    return (rows(Dec_Settings_Row, Set_Bcl) & 0xFF) != 0 ? 1 : 0;
+}
+
+void Store_Bcl(Tone5Stage& rows, int value) {
+    rows(Dec_Settings_Row, Set_Bcl) = value != 0 ? 2 : 0;
+}
+
+ActionTable Dec_Action_Records(const Tone5Stage& rows) {
+    ActionTable table{};
+    for (int n = 0; n < Codes; ++n)
+        for (int j = 0; j < Mask_Cols; ++j)
+            table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] =
+                static_cast<Int16>(rows(Func_Row_First + n, Func_Masks + j) & 0xFF);
+    return table;
+}
+
+void Store_Dec_Action_Records(Tone5Stage& rows, const ActionTable& table) {
+    for (int n = 0; n < Codes; ++n)
+        for (int j = 0; j < Mask_Cols; ++j)
+            rows(Func_Row_First + n, Func_Masks + j) = static_cast<Int16>(
+                table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] & 0xFF);
+}
+
+int Action_Box(const ActionTable& table, int code, int column, int bit) {
+    return (table[static_cast<std::size_t>(code)][static_cast<std::size_t>(column)] & bit) != 0 ? 1
+                                                                                                : 0;
+}
+
+void Store_Action_Box(ActionTable& table, int code, int column, int bit, int value) {
+    // The bits no box shows, and those of the other boxes, stay as they are.
+    Int16& mask = table[static_cast<std::size_t>(code)][static_cast<std::size_t>(column)];
+    mask = static_cast<Int16>(value != 0 ? mask | bit : mask & ~bit);
+}
+
+void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows) {
     for (int st = 0; st < 16; ++st)
         for (int digit = 0; digit < 16; ++digit) {
             rows(Hz_Lo_Row_First + st, digit) = s.Tone5_Hz_L(st, digit);
@@ -321,121 +418,36 @@ void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows) 
             rows(Period_Lo_Row_First + st, digit) = s.Tone5_Period_L(st, digit);
             rows(Period_Hi_Row_First + st, digit) = s.Tone5_Period_H(st, digit);
         }
-    for (int st = 0; st < Standards; ++st) {
-        const auto& cells = d.std[static_cast<std::size_t>(st)];
-        const auto& edited = d.edited.std[static_cast<std::size_t>(st)];
-        const int r = Std_Row_First + st;
-        if (edited[0])
-            rows(r, Std_Period) = static_cast<Int16>(Period_Byte(cells[0]));
-        if (edited[1])
-            rows(r, Std_Group) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[1]))));
-        if (edited[2])
-            rows(r, Std_Repeat) = static_cast<Int16>(Digit_Char2No(trim(chars(cells[2]))));
-    }
-
-    // The code rows are built one section over the other in one work table: a transpond row
-    // carries bytes 5-15 of its encode row, a function row bytes 14-15 of its decode row, and the
-    // decode section's last row the encode delays. Those copies follow their fields.
-    for (int n = 0; n < Codes; ++n) {
-        const auto& cells = d.enc[static_cast<std::size_t>(n)];
-        const auto& edited = d.edited.enc[static_cast<std::size_t>(n)];
-        const int enc = Enc_Row_First + n;
-        const int confirm = Confirm_Row_First + n;
-        for (int f = 0; f < Frames; ++f) {
-            if (!edited[static_cast<std::size_t>(f)])
-                continue;
-            putCode(rows, enc, Code_Digits * f, cells[static_cast<std::size_t>(f)]);
-            if (f > 0)
-                copyBytes(rows, enc, confirm, Code_Digits * f, Code_Digits * f + Code_Digits - 1);
-        }
-        if (edited[3])
-            putCode(rows, confirm, 0, cells[3]);
-        if (edited[4]) {
-            rows(enc, Code_Std) = static_cast<Int16>(stdIndex(cells[4]));
-            copyBytes(rows, enc, confirm, Code_Std, Code_Std);
-        }
-    }
-    for (int i = 0; i < 4; ++i)
-        if (d.edited.encTimes[static_cast<std::size_t>(i)]) {
-            rows(Enc_Times_Row, i) = position(d.encTimes[static_cast<std::size_t>(i)], Delay_Items);
-            copyBytes(rows, Enc_Times_Row, Dec_Times_Row, i, i);
-        }
-
-    for (int n = 0; n < Codes; ++n) {
-        const auto& cells = d.dec[static_cast<std::size_t>(n)];
-        const auto& edited = d.edited.dec[static_cast<std::size_t>(n)];
-        const int dec = Dec_Row_First + n;
-        const int func = Func_Row_First + n;
-        if (edited[0]) {
-            rows(dec, Code_Std) = static_cast<Int16>(stdIndex(cells[0]));
-            copyBytes(rows, dec, func, Code_Std, Code_Std);
-        }
-        for (int f = 0; f < Frames; ++f) {
-            const auto code = static_cast<std::size_t>(1 + 2 * f);
-            if (edited[code]) {
-                putCode(rows, dec, Code_Digits * f, cells[code]);
-                // The last digit of frame 3 lies under the function row's copy.
-                if (f == Frames - 1)
-                    copyBytes(rows, dec, func, Code_Std - 1, Code_Std - 1);
-            }
-            if (edited[code + 1])
-                rows(func, Func_Call_Type + f) =
-                    static_cast<Int16>(Call_Type_Text2No(cells[code + 1]));
-        }
-        if (edited[7])
-            putCode(rows, func, 0, cells[7]);
-        for (int j = 0; j < Mask_Cols; ++j)
-            rows(func, Func_Masks + j) = static_cast<Int16>(
-                d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] &
-                0xFF);
-    }
-    if (d.edited.resetTime)
-        rows(Dec_Settings_Row, Set_Reset) = position(d.resetTime, Reset_Items);
-    if (d.edited.back)
-        rows(Dec_Settings_Row, Set_Back) = d.back != 0 ? 1 : 0;
-    if (d.edited.bcl)
-        rows(Dec_Settings_Row, Set_Bcl) = d.bcl != 0 ? 2 : 0;
-    if (d.edited.backTime)
-        rows(Dec_Settings_Row, Set_Back_Time) = position(d.backTime, Back_Items);
 }
 
-void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d) {
-    for (int st = 0; st < Standards; ++st) {
-        const int r = Std_Row_First + st;
-        d.std[static_cast<std::size_t>(st)] = {Period_Text(rows(r, Std_Period)),
-                                               Digit_No2Char(rows(r, Std_Group)),
-                                               Digit_No2Char(rows(r, Std_Repeat))};
+FiveToneDefaults Default_5tone(const ProgramState& s) {
+    FiveToneDefaults d;
+    for (std::size_t st = 0; st < Standards; ++st)
+        d.std[st] = {Std_Periods[st], "A", "E"};
+    d.encTimes = Enc_Times_Default;
+    for (const EncDefault& e : Enc_Default) {
+        std::array<std::string, Enc_Cols> cells;
+        for (std::size_t c = 0; c < e.cells.size(); ++c)
+            cells[c] = e.cells[c];
+        d.enc.emplace_back(e.code - 1, cells);
     }
-    for (int n = 0; n < Codes; ++n) {
-        auto& enc = d.enc[static_cast<std::size_t>(n)];
-        for (int f = 0; f < Frames; ++f)
-            enc[static_cast<std::size_t>(f)] = codeAt(rows, Enc_Row_First + n, Code_Digits * f);
-        enc[3] = codeAt(rows, Confirm_Row_First + n, 0);
-        enc[4] = Get_5Tone_Std_Name(rows(Enc_Row_First + n, Code_Std) & 0xFF);
-
-        auto& dec = d.dec[static_cast<std::size_t>(n)];
-        dec[0] = Get_5Tone_Std_Name(rows(Dec_Row_First + n, Code_Std) & 0xFF);
-        for (int f = 0; f < Frames; ++f) {
-            dec[static_cast<std::size_t>(1 + 2 * f)] =
-                codeAt(rows, Dec_Row_First + n, Code_Digits * f);
-            dec[static_cast<std::size_t>(2 + 2 * f)] =
-                Get_Call_Type_Name(s, rows(Func_Row_First + n, Func_Call_Type + f) & 0xFF);
+    d.resetTime = Reset_Default;
+    d.backTime = Back_Default;
+    for (const DecDefault& e : Dec_Default) {
+        std::array<std::string, Dec_Cols> row;
+        row[0] = e.standard;
+        for (std::size_t f = 0; f < Frames; ++f) {
+            row[1 + 2 * f] = e.frames[f];
+            row[2 + 2 * f] = Get_Call_Type_Name(s, e.functions[f]);
         }
-        dec[7] = codeAt(rows, Func_Row_First + n, 0);
-        for (int j = 0; j < Mask_Cols; ++j)
-            d.Dec_Action_Table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] =
-                static_cast<Int16>(rows(Func_Row_First + n, Func_Masks + j) & 0xFF);
+        row[7] = e.transpond;
+        d.dec.emplace_back(e.code - 1, row);
+        d.actions.emplace_back(e.code - 1, e.actions);
     }
-    for (int i = 0; i < 4; ++i)
-        d.encTimes[static_cast<std::size_t>(i)] = item(rows(Enc_Times_Row, i), Delay_Items);
-    d.resetTime = item(rows(Dec_Settings_Row, Set_Reset), Reset_Items);
-    d.back = (rows(Dec_Settings_Row, Set_Back) & 0xFF) != 0 ? 1 : 0;
-    d.bcl = (rows(Dec_Settings_Row, Set_Bcl) & 0xFF) != 0 ? 1 : 0;
-    d.backTime = item(rows(Dec_Settings_Row, Set_Back_Time), Back_Items);
-    d.edited = FiveToneEdits::none();
+    return d;
 }
 
-void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveToneData& d) {
+void Rows_From_Replies(ProgramState& s, const RxTable& replies, Tone5Stage& rows) {
     // Five sections of four replies each, from 0x2400: standards, encode codes, transpond codes
     // and delays, decode codes, functions and settings.
     for (int section = 0; section < 5; ++section) {
@@ -445,7 +457,6 @@ void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveTo
             for (int c = 0; c < 16; ++c)
                 rows(Std_Row_First + Work_Rows * section + r, c) = s.Tone_Rows(r, c);
     }
-    Unpack_Stage(s, rows, d);
 }
 
 } // namespace zepha::five_tone

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The five-tone block, radio 0x2000-0x28FF, as the five-tone editor stages it (144 rows of 16
@@ -27,11 +28,13 @@
 //
 // Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one work table,
 // which is why some rows carry copies of others: a copy follows its field when the user changes
-// that field. A pack starts from the rows the last read or file load gave and writes a field only
-// when the user changed what shows it, so that a value the window cannot show as it is (a digit
-// above 15, a standard or call type beyond its list) goes back as it came, and so do the bytes
-// that are not the editor's. Only the tone tables are written whatever the rows held: they are
-// the program's own, and the radio is read from 0x2400 on, so they travel one way.
+// that field. The routines here give each field's text or list position from the staged rows and
+// store it back, so that the window only moves texts and positions. A pack starts from the rows the
+// last read or file load gave and writes a field only when the user changed what shows it, so that
+// a value the window cannot show as it is (a digit above 15, a standard or call type beyond its
+// list) goes back as it came, and so do the bytes that are not the editor's. Only the tone tables
+// are written whatever the rows held: they are the program's own, and the radio is read from 0x2400
+// on, so they travel one way.
 
 namespace zepha::five_tone {
 
@@ -43,6 +46,9 @@ constexpr int Standards = 15;
 constexpr int Codes = 15; // encode and decode codes 1..15
 constexpr int Code_Digits = 5;
 constexpr int Frames = 3;
+constexpr int Std_Cols = 3; // standards grid: period, group-call digit, repeat digit
+constexpr int Enc_Cols = 5; // encode grid: frames 1-3, transpond code, standard
+constexpr int Dec_Cols = 8; // decode grid: see DecField
 
 // Staged rows.
 constexpr int Hz_Lo_Row_First = 0;
@@ -97,46 +103,6 @@ using Tone5Stage = Table<Int16, Stage_Rows, 16>;
 // group-call mask of frame f.
 using ActionTable = std::array<std::array<Int16, Mask_Cols>, Codes>;
 
-// Which fields the user changed since the last read or file load: a pack writes only those.
-// Everything counts as changed until data fills it (a window with nothing read writes what it
-// shows).
-struct FiveToneEdits {
-    std::array<std::array<bool, 3>, Standards> std;
-    std::array<std::array<bool, 5>, Codes> enc;
-    std::array<bool, 4> encTimes;
-    std::array<std::array<bool, 8>, Codes> dec;
-    bool resetTime = true;
-    bool backTime = true;
-    bool back = true;
-    bool bcl = true;
-
-    FiveToneEdits();
-    // Every field as filled from data, none changed.
-    static FiveToneEdits none();
-};
-
-// The five-tone data as the window holds it: cell texts (UTF-8), list positions, masks, boxes.
-struct FiveToneData {
-    // MSF_Chann rows 1..15, columns 1..3: period (ms), group-call digit, repeat digit.
-    std::array<std::array<std::string, 3>, Standards> std;
-    // MSF_Encode rows 1..15, columns 1..5: frames 1-3, transpond code, standard.
-    std::array<std::array<std::string, 5>, Codes> enc;
-    // List positions of Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4.
-    std::array<int, 4> encTimes{};
-    // MSF_Decode rows 1..15, columns 1..8: standard, frame 1, function, frame 2, function,
-    // frame 3, function, transpond code.
-    std::array<std::array<std::string, 8>, Codes> dec;
-    // As read, and then as the action boxes stored into it.
-    ActionTable Dec_Action_Table{};
-    // List positions of Combo_Dec_Res_Time and Combo_Dec_Back_Time; values of Check_Dec_back
-    // and Check_Dec_Bcl.
-    int resetTime = 0;
-    int backTime = 0;
-    int back = 0;
-    int bcl = 0;
-    FiveToneEdits edited;
-};
-
 // What a decode grid column holds (columns 1..8).
 enum class DecField { Standard, Code, Function };
 DecField decField(int col);
@@ -182,22 +148,62 @@ std::vector<std::string> Dec_Picker_Items(const ProgramState& s, int col);
 // The caption of the decode actions frame for decode code index `code` (0..14).
 std::string Dec_Frame_Caption(int code, bool chinese);
 
-// The default standards table (periods and digits; the names are the standards' own).
-void Default_Std(FiveToneData& d);
-// The defaults on top of the data, as changes of the user: the standards, the delays, codes 1
-// and 15 of both grids and their masks, the decode lists. Codes 2-14, their masks and the reply
-// boxes keep theirs.
-void Default_5tone(const ProgramState& s, FiveToneData& d);
+// ---- Fields of the staged rows ----
+// Each field's text or list position as the rows hold it, and stored back. A store writes the
+// field's own bytes and the copies of them the other rows carry (see above), nothing else.
 
-// The tone tables and the fields the user changed into the staged rows, which hold what the last
-// read or file load gave; the masks go in as the action table holds them.
-void Pack_5tone(const ProgramState& s, const FiveToneData& d, Tone5Stage& rows);
-// Staged rows 64-143 (a read or a file) into the window's data, replacing all of it, every field
-// unchanged. Values beyond a field's range show as the field's last item, a blank digit or an
-// empty cell.
-void Unpack_Stage(const ProgramState& s, const Tone5Stage& rows, FiveToneData& d);
+// Standard `st` (0..14), grid column `col` (1 period in ms, 2 group-call digit, 3 repeat digit).
+// A digit above 15 shows as a blank; a text that is no digit stores 255, none.
+std::string Std_Cell(const Tone5Stage& rows, int st, int col);
+void Store_Std_Cell(Tone5Stage& rows, int st, int col, const std::string& cell);
+// Encode code `code` (0..14), grid column `col` (1..3 frames, 4 transpond code, 5 standard). A
+// standard beyond the list shows as an empty cell.
+std::string Enc_Cell(const Tone5Stage& rows, int code, int col);
+void Store_Enc_Cell(Tone5Stage& rows, int code, int col, const std::string& cell);
+// Decode code `code` (0..14), grid column `col` (1..8, see DecField; 8 the transpond code).
+std::string Dec_Cell(const ProgramState& s, const Tone5Stage& rows, int code, int col);
+void Store_Dec_Cell(Tone5Stage& rows, int code, int col, const std::string& cell);
+// Encode delay i (0..3), the reset time and the reply delay as list positions: a byte beyond
+// its list shows the last item; a list with nothing selected stores its first.
+int Enc_Time_Item(const Tone5Stage& rows, int i);
+void Store_Enc_Time(Tone5Stage& rows, int i, int item);
+int Reset_Item(const Tone5Stage& rows);
+void Store_Reset(Tone5Stage& rows, int item);
+int Back_Time_Item(const Tone5Stage& rows);
+void Store_Back_Time(Tone5Stage& rows, int item);
+// The reply boxes (reply after all frames, reply when free): 1 for any byte but 0; a box that
+// is set stores 1 and 2 respectively.
+int Back_Value(const Tone5Stage& rows);
+void Store_Back(Tone5Stage& rows, int value);
+int Bcl_Value(const Tone5Stage& rows);
+void Store_Bcl(Tone5Stage& rows, int value);
+// The masks of the fifteen decode codes as an action table (each byte as its low eight bits),
+// and the table back into the function rows.
+ActionTable Dec_Action_Records(const Tone5Stage& rows);
+void Store_Dec_Action_Records(Tone5Stage& rows, const ActionTable& table);
+// An action box: bit `bit` of column `column` (see ActionTable) of decode code `code`'s masks,
+// as 0 or 1; stored, only that bit changes.
+int Action_Box(const ActionTable& table, int code, int column, int bit);
+void Store_Action_Box(ActionTable& table, int code, int column, int bit, int value);
+// The program's tone tables (rows 0-63), whatever the rows held.
+void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows);
+
+// What Default sets, as changes of the user: the whole standards grid, the four delays, codes 1
+// and 15 of both grids and the action mask of their frame 1, the decode lists. Codes 2-14, the
+// other masks and the reply boxes keep theirs.
+struct FiveToneDefaults {
+    std::array<std::array<std::string, Std_Cols>, Standards> std;
+    std::vector<std::pair<int, std::array<std::string, Enc_Cols>>> enc; // code 0..14, its cells
+    std::array<int, 4> encTimes{};
+    std::vector<std::pair<int, std::array<std::string, Dec_Cols>>> dec;
+    std::vector<std::pair<int, Int16>> actions; // code 0..14, the action mask of frame 1
+    int resetTime = 0;
+    int backTime = 0;
+};
+FiveToneDefaults Default_5tone(const ProgramState& s);
+
 // The twenty replies of a read (rows 2..21, radio 0x2400 upward) into rows 64-143, the area as
-// the radio holds it, and into the window's data.
-void Unpack_Rx(ProgramState& s, const RxTable& replies, Tone5Stage& rows, FiveToneData& d);
+// the radio holds it; the tone tables stay as the rows held them.
+void Rows_From_Replies(ProgramState& s, const RxTable& replies, Tone5Stage& rows);
 
 } // namespace zepha::five_tone

@@ -68,6 +68,8 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
     layOut();
     wireHandlers();
 
+    bindFields();
+
     tones::SignalEditor::Hooks hooks;
     hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
         if (!commitEdits())
@@ -79,17 +81,14 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
         // The file's rows are the base of every later pack, as a read's are.
         tones::setStage(base_, values);
         Tone5_Stage = base_;
-        FiveToneData d;
-        Unpack_Stage(s_, base_, d);
-        unpacked(d);
+        unpacked();
     };
     hooks.unpackReplies = [this](const RxTable& replies) {
         // The rows read are the base of every later pack: what the window does not show, or
         // cannot show as it is, goes back with a Write as it came.
-        FiveToneData d;
-        Unpack_Rx(s_, replies, base_, d);
+        Rows_From_Replies(s_, replies, base_);
         Tone5_Stage = base_;
-        unpacked(d);
+        unpacked();
     };
     link_ = std::make_unique<tones::SignalEditor>(
         *this, main_, tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows},
@@ -177,6 +176,7 @@ void frm_5tone::buildControls() {
     Label_tr_count = new Label("Label_tr_count", this);
     Timer4 = new TimerControl("Timer4", this);
 
+    encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4};
     // The in-cell editors show only while a cell is edited; the reply settings never show, and
     // those that follow the reply box start disabled, as the box starts clear.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -386,9 +386,7 @@ void frm_5tone::wireHandlers() {
     TabStrip1->Click = [this] { TabStrip1_Click(); };
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) {
-        commitPicker(
-            MSF_Chann, Combo_edit, row, col,
-            cellsEdited_.std[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]);
+        commitPicker(MSF_Chann, Combo_edit, row, col);
     };
     MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
     MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
@@ -426,16 +424,10 @@ void frm_5tone::wireHandlers() {
         tones::guardPicker(list, Combo_Saved_Text, false);
 
     for (int f = 0; f < Frames; ++f) {
-        const std::vector<CheckBox*> acts = actionBoxes(f);
-        for (std::size_t j = 0; j < acts.size(); ++j)
-            acts[j]->Click = [this, f, j, box = acts[j]] {
-                Store_Dec_Action(Cur_Dec_Code_, 2 * f, 1 << j, box);
-            };
-        const std::vector<CheckBox*> group = groupBoxes(f);
-        for (std::size_t k = 0; k < group.size(); ++k)
-            group[k]->Click = [this, f, k, box = group[k]] {
-                Store_Dec_Action(Cur_Dec_Code_, 2 * f + 1, 1 << k, box);
-            };
+        for (CheckBox* box : actionBoxes(f))
+            box->Click = [this, box] { actionBoxClicked(box); };
+        for (CheckBox* box : groupBoxes(f))
+            box->Click = [this, box] { actionBoxClicked(box); };
     }
     Check_Dec_back->Click = [this] { Check_Dec_back_Click(); };
 
@@ -596,7 +588,7 @@ void frm_5tone::Edit_5t_Enc_Cell() {
 }
 
 frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, int col,
-                                            bool& edited, const Bilingual& lengthWarning) {
+                                            const Bilingual& lengthWarning) {
     // A box the user did not type into still shows the cell as it was.
     if (!box->edited())
         return CodeCommit::Unchanged;
@@ -604,7 +596,6 @@ frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, i
     switch (Code_Leave(ss(typed))) {
     case CodeLeave::Store:
         grid->setTextMatrix(row, col, typed);
-        edited = true;
         return CodeCommit::Stored;
     case CodeLeave::Keep:
         return CodeCommit::Unchanged;
@@ -622,23 +613,20 @@ frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, i
     return CodeCommit::Refused;
 }
 
-bool frm_5tone::commitPicker(Grid* grid, ComboBox* picker, int row, int col, bool& edited) {
+bool frm_5tone::commitPicker(Grid* grid, ComboBox* picker, int row, int col) {
     if (!picker->edited() || picker->ListIndex() < 0)
         return false;
     grid->setTextMatrix(row, col, picker->Text());
-    edited = true;
     return true;
 }
 
 void frm_5tone::commitEncode(int row, int col) {
-    bool& edited =
-        cellsEdited_.enc[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
     CodeCommit result = CodeCommit::Unchanged;
     if (col == Enc_Std_Col) {
-        if (commitPicker(MSF_Encode, Combo_Encode, row, col, edited))
+        if (commitPicker(MSF_Encode, Combo_Encode, row, col))
             result = CodeCommit::Stored;
     } else {
-        result = commitCode(MSF_Encode, Text_Encode, row, col, edited,
+        result = commitCode(MSF_Encode, Text_Encode, row, col,
                             {.en = "Encode Digit is 5 Bits.", .cn = "编码位数为 5 位 ！"});
     }
     if (result == CodeCommit::Refused)
@@ -657,7 +645,6 @@ void frm_5tone::encodeLeft(int row) {
 void frm_5tone::Clear_Enc_Row(int row) {
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(row, c, QString());
-    cellsEdited_.enc[static_cast<std::size_t>(row - 1)].fill(true);
     Text_Encode->fill(QString());
     Combo_Encode->Clear();
 }
@@ -668,7 +655,6 @@ void frm_5tone::MSF_Encode_DblClick() {
         return;
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(r, c, QString());
-    cellsEdited_.enc[static_cast<std::size_t>(r - 1)].fill(true);
 }
 
 // ---- Decode page ----
@@ -699,14 +685,12 @@ void frm_5tone::Edit_5t_Dec_Cell() {
 }
 
 void frm_5tone::commitDecode(int row, int col) {
-    bool& edited =
-        cellsEdited_.dec[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
     CodeCommit result = CodeCommit::Unchanged;
     if (decField(col) != DecField::Code) {
-        if (commitPicker(MSF_Decode, Combo_Decode, row, col, edited))
+        if (commitPicker(MSF_Decode, Combo_Decode, row, col))
             result = CodeCommit::Stored;
     } else {
-        result = commitCode(MSF_Decode, Text_Decode, row, col, edited,
+        result = commitCode(MSF_Decode, Text_Decode, row, col,
                             {.en = "Decode Digit is 5 Bits.", .cn = "解码位数为 5 位 ！"});
     }
     if (result == CodeCommit::Refused)
@@ -729,7 +713,6 @@ void frm_5tone::Clear_Dec_Row(int row) {
     // Its masks stay.
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(row, c, QString());
-    cellsEdited_.dec[static_cast<std::size_t>(row - 1)].fill(true);
     Text_Decode->fill(QString());
     Combo_Decode->Clear();
 }
@@ -740,29 +723,26 @@ void frm_5tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
-    cellsEdited_.dec[static_cast<std::size_t>(r - 1)].fill(true);
     Dec_Action_Table_[static_cast<std::size_t>(r - 1)].fill(0);
     showCode(r - 1);
     Show_Dec_Action(r - 1);
 }
 
 void frm_5tone::Show_Dec_Action(int code) {
-    const auto& masks = Dec_Action_Table_[static_cast<std::size_t>(code)];
+    const View v{s_, base_, Dec_Action_Table_, code};
     for (int f = 0; f < Frames; ++f) {
-        const std::vector<CheckBox*> acts = actionBoxes(f);
-        for (std::size_t j = 0; j < acts.size(); ++j)
-            acts[j]->fill((masks[static_cast<std::size_t>(2 * f)] >> j & 1) != 0 ? 1 : 0);
-        const std::vector<CheckBox*> group = groupBoxes(f);
-        for (std::size_t k = 0; k < group.size(); ++k)
-            group[k]->fill((masks[static_cast<std::size_t>(2 * f + 1)] >> k & 1) != 0 ? 1 : 0);
+        for (CheckBox* box : actionBoxes(f))
+            fields_.showOnly(v, {box});
+        for (CheckBox* box : groupBoxes(f))
+            fields_.showOnly(v, {box});
     }
 }
 
-void frm_5tone::Store_Dec_Action(int code, int column, int bit, const CheckBox* box) {
-    // The bits no box shows, and those of the other boxes, stay as they are.
-    Int16& mask =
-        Dec_Action_Table_[static_cast<std::size_t>(code)][static_cast<std::size_t>(column)];
-    mask = static_cast<Int16>(box->Value() != 0 ? mask | bit : mask & ~bit);
+void frm_5tone::actionBoxClicked(CheckBox* box) {
+    // The box's own bit of the current code's masks; the pack takes the table as it stands.
+    Tone5Stage scratch = base_;
+    Sink into{scratch, Dec_Action_Table_, Cur_Dec_Code_};
+    fields_.store(box, into);
 }
 
 void frm_5tone::Check_Dec_back_Click() {
@@ -793,9 +773,31 @@ void frm_5tone::Default_5tone() {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    FiveToneData d = data();
-    five_tone::Default_5tone(s_, d);
-    show(d);
+    // The defaults are the user's change of every field they set; codes without one keep theirs.
+    const FiveToneDefaults d = five_tone::Default_5tone(s_);
+    for (int st = 0; st < Standards; ++st)
+        for (int c = 1; c <= Std_Cols; ++c)
+            MSF_Chann->setTextMatrix(
+                st + 1, c,
+                qs(d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(c - 1)]));
+    for (const auto& [code, cells] : d.enc)
+        for (int c = 1; c <= Enc_Cols; ++c)
+            MSF_Encode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
+    for (const auto& [code, cells] : d.dec)
+        for (int c = 1; c <= Dec_Cols; ++c)
+            MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
+    auto choose = [](ComboBox* list, int index) {
+        list->setListIndex(index);
+        list->markUserChange();
+    };
+    for (std::size_t i = 0; i < encTimes_.size(); ++i)
+        choose(encTimes_[i], d.encTimes[i]);
+    for (const auto& [code, actions] : d.actions)
+        Dec_Action_Table_[static_cast<std::size_t>(code)][0] = actions;
+    choose(Combo_Dec_Res_Time, d.resetTime);
+    choose(Combo_Dec_Back_Time, d.backTime);
+    // What the reply box's Click does beside storing: the settings that follow it.
+    Check_Dec_back_Click();
     // Code 1 is the current code; a frame that named another says so now.
     if (Cur_Dec_Code_ != 0)
         showCode(0);
@@ -805,91 +807,91 @@ void frm_5tone::Default_5tone() {
 
 // ---- Data ----
 
-FiveToneData frm_5tone::data() const {
-    FiveToneData d;
-    for (int n = 0; n < Codes; ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        for (std::size_t c = 0; c < 3; ++c)
-            d.std[row][c] = ss(MSF_Chann->TextMatrix(n + 1, static_cast<int>(c) + 1));
-        for (std::size_t c = 0; c < 5; ++c)
-            d.enc[row][c] = ss(MSF_Encode->TextMatrix(n + 1, static_cast<int>(c) + 1));
-        for (std::size_t c = 0; c < 8; ++c)
-            d.dec[row][c] = ss(MSF_Decode->TextMatrix(n + 1, static_cast<int>(c) + 1));
+void frm_5tone::bindFields() {
+    fields_.bindCells(
+        MSF_Chann, {1, Standards}, {1, Std_Cols},
+        [](const View& v, int r, int c) { return qs(Std_Cell(v.rows, r - 1, c)); },
+        [](Sink& p, int r, int c, const QString& t) { Store_Std_Cell(p.rows, r - 1, c, ss(t)); });
+    fields_.bindCells(
+        MSF_Encode, {1, Codes}, {1, Enc_Cols},
+        [](const View& v, int r, int c) { return qs(Enc_Cell(v.rows, r - 1, c)); },
+        [](Sink& p, int r, int c, const QString& t) { Store_Enc_Cell(p.rows, r - 1, c, ss(t)); });
+    for (int i = 0; i < 4; ++i)
+        fields_.bindItem(
+            encTimes_[static_cast<std::size_t>(i)],
+            [i](const View& v) { return Enc_Time_Item(v.rows, i); },
+            [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
+    fields_.bindCells(
+        MSF_Decode, {1, Codes}, {1, Dec_Cols},
+        [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
+        [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
+    // The action boxes show the current decode code's masks, from the decode action table: box j
+    // of frame f is bit j of column 2 f (actions) or 2 f + 1 (group-call positions).
+    auto bindBoxes = [this](const std::vector<CheckBox*>& boxes, int column) {
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            const int bit = 1 << j;
+            fields_.bind(
+                boxes[j],
+                [column, bit](const View& v) { return Action_Box(v.actions, v.code, column, bit); },
+                [column, bit](Sink& p, const int& value) {
+                    Store_Action_Box(p.actions, p.code, column, bit, value);
+                    Store_Dec_Action_Records(p.rows, p.actions);
+                });
+        }
+    };
+    for (int f = 0; f < Frames; ++f) {
+        bindBoxes(actionBoxes(f), 2 * f);
+        bindBoxes(groupBoxes(f), 2 * f + 1);
     }
-    const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
-                                             Combo_Enc_ys4};
-    for (std::size_t i = 0; i < delays.size(); ++i)
-        d.encTimes[i] = delays[i]->ListIndex();
-    d.edited = cellsEdited_;
-    for (std::size_t i = 0; i < delays.size(); ++i)
-        d.edited.encTimes[i] = !delays[i]->holdsData();
-    d.Dec_Action_Table = Dec_Action_Table_;
-    d.resetTime = Combo_Dec_Res_Time->ListIndex();
-    d.backTime = Combo_Dec_Back_Time->ListIndex();
-    d.back = Check_Dec_back->Value();
-    d.bcl = Check_Dec_Bcl->Value();
-    d.edited.resetTime = !Combo_Dec_Res_Time->holdsData();
-    d.edited.backTime = !Combo_Dec_Back_Time->holdsData();
-    d.edited.back = !Check_Dec_back->holdsData();
-    d.edited.bcl = !Check_Dec_Bcl->holdsData();
-    return d;
+    fields_.bindItem(
+        Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },
+        [](Sink& p, const int& item) { Store_Reset(p.rows, item); });
+    fields_.bind(
+        Check_Dec_back, [](const View& v) { return Back_Value(v.rows); },
+        [](Sink& p, const int& value) { Store_Back(p.rows, value); });
+    fields_.bind(
+        Check_Dec_Bcl, [](const View& v) { return Bcl_Value(v.rows); },
+        [](Sink& p, const int& value) { Store_Bcl(p.rows, value); });
+    fields_.bindItem(
+        Combo_Dec_Back_Time, [](const View& v) { return Back_Time_Item(v.rows); },
+        [](Sink& p, const int& item) { Store_Back_Time(p.rows, item); });
 }
 
-void frm_5tone::show(const FiveToneData& d) {
-    for (int n = 0; n < Codes; ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        for (std::size_t c = 0; c < 3; ++c)
-            MSF_Chann->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.std[row][c]));
-        for (std::size_t c = 0; c < 5; ++c)
-            MSF_Encode->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.enc[row][c]));
-        for (std::size_t c = 0; c < 8; ++c)
-            MSF_Decode->setTextMatrix(n + 1, static_cast<int>(c) + 1, qs(d.dec[row][c]));
-    }
-    cellsEdited_ = d.edited;
-    // Lists and boxes show data by a fill; those the defaults set are the user's choice.
-    auto select = [](ComboBox* list, int index, bool edited) {
-        if (!edited) {
-            list->fill(index);
-            return;
-        }
-        list->setListIndex(index);
-        list->markUserChange();
-    };
-    auto check = [](CheckBox* box, int value, bool edited) {
-        if (!edited) {
-            box->fill(value != 0 ? 1 : 0);
-            return;
-        }
-        box->setValue(value != 0 ? 1 : 0);
-        box->markUserChange();
-    };
-    const std::array<ComboBox*, 4> delays = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
-                                             Combo_Enc_ys4};
-    for (std::size_t i = 0; i < delays.size(); ++i)
-        select(delays[i], d.encTimes[i], d.edited.encTimes[i]);
-    Dec_Action_Table_ = d.Dec_Action_Table;
-    select(Combo_Dec_Res_Time, d.resetTime, d.edited.resetTime);
-    select(Combo_Dec_Back_Time, d.backTime, d.edited.backTime);
-    check(Check_Dec_back, d.back, d.edited.back);
-    check(Check_Dec_Bcl, d.bcl, d.edited.bcl);
+frm_5tone::View frm_5tone::view() const {
+    return {s_, base_, Dec_Action_Table_, Cur_Dec_Code_};
+}
+
+void frm_5tone::showFields() {
+    Dec_Action_Table_ = Dec_Action_Records(base_);
+    fields_.show(view());
     // What the reply box's Click does beside storing: the settings that follow it.
     Check_Dec_back_Click();
 }
 
-void frm_5tone::unpacked(const FiveToneData& d) {
+void frm_5tone::unpacked() {
     // Edits still open would belong to the data just replaced.
     for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
         g->discardOverlay();
-    show(d);
+    showFields();
     showCode(0);
     Show_Dec_Action(0);
+}
+
+Tone5Stage frm_5tone::packed() {
+    // The tone tables are the program's own; the masks go as the table holds them.
+    Tone5Stage rows = base_;
+    Store_Tone_Tables(s_, rows);
+    Store_Dec_Action_Records(rows, Dec_Action_Table_);
+    // A window with nothing read or loaded writes what it shows.
+    Sink into{rows, Dec_Action_Table_, Cur_Dec_Code_};
+    fields_.pack(into, NoDataRule::StoreShown);
+    return rows;
 }
 
 const Tone5Stage& frm_5tone::Pack_5tone() {
     // What the user sees in an open cell editor goes with the data.
     commitEdits();
-    Tone5_Stage = base_;
-    five_tone::Pack_5tone(s_, data(), Tone5_Stage);
+    Tone5_Stage = packed();
     return Tone5_Stage;
 }
 

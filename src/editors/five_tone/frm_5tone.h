@@ -3,6 +3,7 @@
 #include "editors/five_tone/five_tone_block.h"
 #include "editors/tones/signal_editor.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -26,8 +27,8 @@ class ProgramFrame;
 
 // The five-tone editor: the standards with their tone frequencies, the encode codes with their
 // delays, and the decode codes with their functions, actions and reset time, one page each. The
-// data lives in the controls and the decode action table; it is packed into the staged rows
-// only to be written or saved.
+// controls show the rows the last read or file load gave, each bound to its field once; a pack
+// starts from those rows and stores what the user changed, to be written or saved.
 class frm_5tone : public Form {
     Q_OBJECT
 
@@ -48,9 +49,6 @@ public:
     void Command_def_Click();
     void Default_5tone();
     void Show_Dec_Action(int code);
-    // A click on an action box of frame `frame` stores its own bit into the current code's
-    // masks (column 2 frame for the action mask, 2 frame + 1 for the group-call mask).
-    void Store_Dec_Action(int code, int column, int bit, const CheckBox* box);
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
@@ -61,6 +59,8 @@ public:
     // The staged rows as the last pack, read or file load left them.
     const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
     tones::SignalEditor& signal() { return *link_; }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     TabStrip* TabStrip1;
 
@@ -136,14 +136,14 @@ private:
     // The code typed into the box into its cell. Stored: a code the user typed and the cell took;
     // refused: a length fault that keeps the box open.
     enum class CodeCommit { Stored, Unchanged, Refused };
-    CodeCommit commitCode(Grid* grid, TextBox* box, int row, int col, bool& edited,
+    CodeCommit commitCode(Grid* grid, TextBox* box, int row, int col,
                           const Bilingual& lengthWarning);
     void openPicker(Grid* grid, ComboBox* picker, const std::vector<std::string>& items);
     void openCodeBox(Grid* grid, TextBox* box);
     void Edit_Std_Cell();
     void Show_Std_Freq();
     // A picker's choice into its cell; false when the user chose nothing.
-    bool commitPicker(Grid* grid, ComboBox* picker, int row, int col, bool& edited);
+    bool commitPicker(Grid* grid, ComboBox* picker, int row, int col);
     void commitEncode(int row, int col);
     void encodeLeft(int row);
     void Clear_Enc_Row(int row);
@@ -157,9 +157,27 @@ private:
     // The tab of the page shown.
     int pageTab() const;
 
-    five_tone::FiveToneData data() const;
-    void show(const five_tone::FiveToneData& d);
-    void unpacked(const five_tone::FiveToneData& d);
+    // A click on an action box stores its own bit into the current code's masks.
+    void actionBoxClicked(CheckBox* box);
+
+    // What the fields show from: the rows last read or loaded, the decode action table and the
+    // decode code the action boxes show. What they store into: the rows of a pack, the table.
+    struct View {
+        const ProgramState& s;
+        const five_tone::Tone5Stage& rows;
+        const five_tone::ActionTable& actions;
+        int code;
+    };
+    struct Sink {
+        five_tone::Tone5Stage& rows;
+        five_tone::ActionTable& actions;
+        int code;
+    };
+    void bindFields();
+    View view() const;
+    void showFields();
+    void unpacked();
+    five_tone::Tone5Stage packed();
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 
@@ -171,9 +189,9 @@ private:
     five_tone::Tone5Stage base_;
     five_tone::Tone5Stage Tone5_Stage;
     five_tone::ActionTable Dec_Action_Table_{};
-    // The grid cells the user changed since data last filled them; the lists and boxes know
-    // that of themselves.
-    five_tone::FiveToneEdits cellsEdited_;
+    std::array<ComboBox*, 4> encTimes_{};
+    // Every control and grid cell that shows a field, bound to it once.
+    Bindings<View, Sink> fields_;
     int Cur_Dec_Code_ = 0;
     // The tab strip is being put back on the page shown.
     bool restoringTab_ = false;

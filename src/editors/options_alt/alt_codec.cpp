@@ -27,19 +27,6 @@ int cell(const AltStage& st, int row, int col) {
 
 // --- Option bytes ---
 
-class OptionBlock {
-public:
-    explicit OptionBlock(const ProgramState& s) : s_(s) {}
-
-    int at(int i) const { return bytes_[static_cast<std::size_t>(i)]; }
-    int at(Int16 S::*offset) const { return at(s_.*offset); }
-
-    std::array<int, Option_Bytes> bytes_{};
-
-private:
-    const ProgramState& s_;
-};
-
 // The list fed by each option byte, by offset or by this window's own byte number.
 struct ListByte {
     AltList list;
@@ -103,15 +90,15 @@ Int16 S::*const Pwd_Offsets[Pwd_Digits] = {
 };
 
 struct LimitBytes {
-    std::string OptionValues::*text;
+    LimitField field;
     Int16 S::*hi;
     Int16 S::*lo;
 };
 constexpr LimitBytes Limit_Bytes[] = {
-    {&OptionValues::rxLow, &S::Opt_Offset_Rx_Lo_H, &S::Opt_Offset_Rx_Lo_L},
-    {&OptionValues::rxHigh, &S::Opt_Offset_Rx_Hi_H, &S::Opt_Offset_Rx_Hi_L},
-    {&OptionValues::txLow, &S::Opt_Offset_Tx_Lo_H, &S::Opt_Offset_Tx_Lo_L},
-    {&OptionValues::txHigh, &S::Opt_Offset_Tx_Hi_H, &S::Opt_Offset_Tx_Hi_L},
+    {LimitField::Rx_Low, &S::Opt_Offset_Rx_Lo_H, &S::Opt_Offset_Rx_Lo_L},
+    {LimitField::Rx_High, &S::Opt_Offset_Rx_Hi_H, &S::Opt_Offset_Rx_Hi_L},
+    {LimitField::Tx_Low, &S::Opt_Offset_Tx_Lo_H, &S::Opt_Offset_Tx_Lo_L},
+    {LimitField::Tx_High, &S::Opt_Offset_Tx_Hi_H, &S::Opt_Offset_Tx_Hi_L},
 };
 
 int clampToList(int v, AltList l) {
@@ -188,175 +175,61 @@ constexpr Nibbles Nibble_Bytes[] = {
     {vfo::Step_Scrambler, AltList::Step, AltList::Scr},
 };
 
-} // namespace
-
-std::string defaultFreqText(const ProgramState& s, VfoSide side) {
-    const auto whole = [](double v) {
-        return std::to_string(static_cast<long long>(std::floor(v)));
-    };
-    return side == VfoSide::A
-               ? whole(s.Freq_Low) + ".02500"
-               : std::to_string(static_cast<long long>(std::floor(s.Freq_High)) - 1) + ".62500";
+// The option byte i (0..63) as a byte.
+int optionAt(const AltStage& st, int i) {
+    return cell(st, i / Row_Bytes, i % Row_Bytes);
+}
+int optionAt(const ProgramState& s, const AltStage& st, Int16 S::*offset) {
+    return optionAt(st, s.*offset);
+}
+// Writes option byte i, held to a byte.
+void putOption(AltStage& st, int i, int v) {
+    st(i / Row_Bytes, i % Row_Bytes) = static_cast<Int16>(std::clamp(v, 0, 0xFF));
+}
+void putOption(const ProgramState& s, AltStage& st, Int16 S::*offset, int v) {
+    putOption(st, s.*offset, v);
+}
+// One bit of byte 42; the others stay.
+void putFlag(const ProgramState& s, AltStage& st, int bit, bool on) {
+    const int old = optionAt(s, st, &S::Opt_Offset_Flags);
+    putOption(s, st, &S::Opt_Offset_Flags, (old & ~bit) | (on ? bit : 0));
 }
 
-OptionValues decodeOptions(const ProgramState& s, const AltStage& stage) {
-    OptionBlock b(s);
-    for (int i = 0; i < Option_Bytes; ++i)
-        b.bytes_[static_cast<std::size_t>(i)] = cell(stage, i / Row_Bytes, i % Row_Bytes);
-
-    OptionValues o;
-    for (const ListByte& f : List_Bytes)
-        o.list(f.list) = clampToList(b.at(byteNumber(s, f)), f.list);
-    for (const CheckByte& f : Check_Bytes)
-        o.check(f.check) = b.at(byteNumber(s, f)) != 0 ? 1 : 0;
-    const int flags = b.at(&S::Opt_Offset_Flags);
-    for (const CheckBit& f : Check_Bits)
-        o.check(f.check) = (flags & f.bit) != 0 ? 1 : 0;
-    o.bandB = (flags & Flag_Work_Band_B) != 0;
-    o.bandA = !o.bandB;
-    o.channMode = b.at(&S::Opt_Offset_Work_Mode) != 0;
-    o.freqMode = !o.channMode;
-    const int total = b.at(&S::Opt_Offset_chann_total);
-    o.channTotal = total >= opt::Chann_Total_Min && total <= opt::Chann_Total_Max
-                       ? std::to_string(total)
-                       : std::string(Chann_Total_Reset);
-    bool pwdDigits = true;
-    for (auto offset : Pwd_Offsets) {
-        pwdDigits = pwdDigits && b.at(offset) <= 9;
-        o.pwd += std::to_string(b.at(offset));
-    }
-    if (!pwdDigits)
-        o.pwd.clear();
-    for (const LimitBytes& l : Limit_Bytes) {
-        const int digits[] = {b.at(l.hi) & vfo::Low_Nibble, b.at(l.lo) >> vfo::Nibble_Shift,
-                              b.at(l.lo) & vfo::Low_Nibble};
-        std::string& text = o.*l.text;
-        for (int d : digits)
-            text += std::to_string(d);
-        if (std::any_of(std::begin(digits), std::end(digits), [](int d) { return d > 9; }))
-            text.clear();
-    }
-    o.edits = OptionEdits::none();
-    return o;
+const ListByte& listByte(AltList l) {
+    return *std::find_if(std::begin(List_Bytes), std::end(List_Bytes),
+                         [l](const ListByte& f) { return f.list == l; });
+}
+const CheckByte* checkByte(AltCheck c) {
+    const auto* f = std::find_if(std::begin(Check_Bytes), std::end(Check_Bytes),
+                                 [c](const CheckByte& b) { return b.check == c; });
+    return f != std::end(Check_Bytes) ? f : nullptr;
+}
+int checkBit(AltCheck c) {
+    return std::find_if(std::begin(Check_Bits), std::end(Check_Bits),
+                        [c](const CheckBit& b) { return b.check == c; })
+        ->bit;
+}
+const LimitBytes& limitBytes(LimitField f) {
+    return *std::find_if(std::begin(Limit_Bytes), std::end(Limit_Bytes),
+                         [f](const LimitBytes& b) { return b.field == f; });
 }
 
-VfoValues decodeVfo(const ProgramState& s, const AltStage& stage, int first, VfoSide side,
-                    VfoFrom from) {
-    auto at = [&](int k) { return cell(stage, first + k / Row_Bytes, k % Row_Bytes); };
-    VfoValues v;
+// Byte k (0..31) of the record in rows first, first + 1.
+int recordAt(const AltStage& st, int first, int k) {
+    return cell(st, first + k / Row_Bytes, k % Row_Bytes);
+}
+void putRecord(AltStage& st, int first, int k, int value) {
+    st(first + k / Row_Bytes, k % Row_Bytes) = static_cast<Int16>(value);
+}
 
-    bool digits = true;
-    for (int i = 0; i < vfo::Freq_Digits; ++i) {
-        const int d = at(vfo::Freq + i);
-        if (i == 3)
-            v.freq += '.';
-        if (d > 9)
-            digits = false;
-        else if (i != 0 || d != 0)
-            v.freq += static_cast<char>('0' + d);
-    }
-    // Skipping a byte would move the digits behind it up: "136.2500" from 1,3,6,0xFF,2,5,0,0,
-    // which the store would take for 13.025 MHz.
-    if (!digits || (from == VfoFrom::Radio && !freqInRange(v.freq, s.Freq_Low, s.Freq_High)))
-        v.freq = defaultFreqText(s, side);
-
-    // The digit bytes run together as decimal numbers make the offset in kHz.
-    std::string numeral;
-    for (int i = 0; i < vfo::Offset_Digits; ++i)
-        numeral += std::to_string(at(vfo::Offset + i));
-    const std::int64_t khz = Val_Scaled(numeral, 0).value_or(INT64_MAX);
-    const int last = Offset_Item_Count - 1;
-    int offset = last;
-    if (khz <= static_cast<std::int64_t>(last) * Offset_Step_kHz) {
-        std::int64_t q = khz / Offset_Step_kHz;
-        const std::int64_t r = khz % Offset_Step_kHz;
-        if (r * 2 > Offset_Step_kHz || (r * 2 == Offset_Step_kHz && q % 2 == 1))
-            ++q;
-        offset = static_cast<int>(q);
-    }
-    v.list(AltList::Offset) = offset;
-    v.offsetText = altOffsetItem(offset);
-
-    decodeTone(s, at(vfo::Rx_Tone), at(vfo::Rx_Tone + 1), v.list(AltList::Rx_Tone), v.rxToneText);
-    decodeTone(s, at(vfo::Tx_Tone), at(vfo::Tx_Tone + 1), v.list(AltList::Tx_Tone), v.txToneText);
-
+const Nibbles* nibbles(AltList l, bool& high) {
     for (const Nibbles& n : Nibble_Bytes) {
-        const int b = at(n.byte);
-        v.list(n.high) = clampToList(b >> vfo::Nibble_Shift, n.high);
-        v.list(n.low) = clampToList(b & vfo::Low_Nibble, n.low);
+        if (n.high == l || n.low == l) {
+            high = n.high == l;
+            return &n;
+        }
     }
-    const int flags = at(vfo::Power_Bandwidth);
-    v.list(AltList::Txp) = (flags & vfo::Low_Power_Bit) != 0 ? 1 : 0;
-    v.list(AltList::Wn) = (flags & vfo::Narrow_Bit) != 0 ? 1 : 0;
-    v.edits = VfoEdits::none();
-    return v;
-}
-
-namespace {
-
-// A cell as a byte, for the bits of it a field keeps.
-int byteAt(const AltStage& st, int row, int col) {
-    return opt::asByte(st(row, col));
-}
-
-void packVfo(AltStage& st, int first, const VfoValues& v) {
-    auto put = [&](int k, int value) {
-        st(first + k / Row_Bytes, k % Row_Bytes) = static_cast<Int16>(value);
-    };
-    auto old = [&](int k) { return byteAt(st, first + k / Row_Bytes, k % Row_Bytes); };
-    auto index = [&v](AltList l) { return std::max(v.list(l), 0); };
-    const VfoEdits& e = v.edits;
-
-    if (e.freq) {
-        std::vector<std::string_view> freq = utf8Characters(trimBlanks(v.freq));
-        if (freq.size() == 8)
-            freq.insert(freq.begin(), "0"); // the decoder's form of a frequency below 100 MHz
-        for (std::size_t i = 0; i < 3; ++i)
-            put(vfo::Freq + static_cast<int>(i), digitAt(freq, i));
-        for (std::size_t i = 0; i < 5; ++i)
-            put(vfo::Freq + 3 + static_cast<int>(i), digitAt(freq, 4 + i));
-    }
-
-    if (e.list(AltList::Offset)) {
-        const std::vector<std::string_view> offset = utf8Characters(trimBlanks(v.offsetText));
-        put(vfo::Offset, 0);
-        put(vfo::Offset + 1, digitAt(offset, 0));
-        put(vfo::Offset + 2, digitAt(offset, 1));
-        for (std::size_t i = 0; i < 3; ++i)
-            put(vfo::Offset + 3 + static_cast<int>(i), digitAt(offset, 3 + i));
-    }
-
-    const struct {
-        AltList list;
-        int byte;
-        const std::string& text;
-    } tones[] = {{AltList::Rx_Tone, vfo::Rx_Tone, v.rxToneText},
-                 {AltList::Tx_Tone, vfo::Tx_Tone, v.txToneText}};
-    for (const auto& t : tones) {
-        if (!e.list(t.list))
-            continue;
-        const ToneBytes code = encodeTone(v.list(t.list), t.text);
-        put(t.byte, code.lo);
-        put(t.byte + 1, code.hi);
-    }
-
-    // Each list of a shared byte writes its own nibble or bit.
-    constexpr int High_Nibble = vfo::Low_Nibble << vfo::Nibble_Shift;
-    for (const Nibbles& n : Nibble_Bytes) {
-        if (e.list(n.high))
-            put(n.byte, (index(n.high) << vfo::Nibble_Shift) | (old(n.byte) & vfo::Low_Nibble));
-        if (e.list(n.low))
-            put(n.byte, (old(n.byte) & High_Nibble) | index(n.low));
-    }
-    // No selection counts as not the first item.
-    const struct {
-        AltList list;
-        int bit;
-    } bits[] = {{AltList::Txp, vfo::Low_Power_Bit}, {AltList::Wn, vfo::Narrow_Bit}};
-    for (const auto& b : bits)
-        if (e.list(b.list))
-            put(vfo::Power_Bandwidth,
-                (old(vfo::Power_Bandwidth) & ~b.bit) | (v.list(b.list) != 0 ? b.bit : 0));
+    return nullptr;
 }
 
 // The eight digit bytes of a frequency written as the default texts are: whole MHz, a point,
@@ -368,28 +241,229 @@ void putFreqDigits(AltStage& st, int first, const std::string& text) {
         digits.insert(digits.begin(), '0');
     digits = digits.substr(digits.size() - 3) + text.substr(point + 1);
     for (int i = 0; i < vfo::Freq_Digits; ++i) {
-        const int k = vfo::Freq + i;
         const char c = static_cast<std::size_t>(i) < digits.size() ? digits[i] : '0';
-        st(first + k / Row_Bytes, k % Row_Bytes) = static_cast<Int16>(c - '0');
+        putRecord(st, first, vfo::Freq + i, c - '0');
     }
 }
 
 } // namespace
 
-OptionEdits OptionEdits::none() {
-    OptionEdits e;
-    e.lists.fill(false);
-    e.checks.fill(false);
-    e.workMode = e.band = e.channTotal = e.pwd = false;
-    e.limits.fill(false);
-    return e;
+std::string defaultFreqText(const ProgramState& s, VfoSide side) {
+    const auto whole = [](double v) {
+        return std::to_string(static_cast<long long>(std::floor(v)));
+    };
+    return side == VfoSide::A
+               ? whole(s.Freq_Low) + ".02500"
+               : std::to_string(static_cast<long long>(std::floor(s.Freq_High)) - 1) + ".62500";
 }
 
-VfoEdits VfoEdits::none() {
-    VfoEdits e;
-    e.freq = false;
-    e.lists.fill(false);
-    return e;
+// ---- Option fields ----
+
+int listItem(const ProgramState& s, const AltStage& stage, AltList l) {
+    return clampToList(optionAt(stage, byteNumber(s, listByte(l))), l);
+}
+
+void storeListItem(const ProgramState& s, AltStage& stage, AltList l, int item) {
+    putOption(stage, byteNumber(s, listByte(l)), std::max(item, 0));
+}
+
+int checkValue(const ProgramState& s, const AltStage& stage, AltCheck c) {
+    if (const CheckByte* f = checkByte(c))
+        return optionAt(stage, byteNumber(s, *f)) != 0 ? 1 : 0;
+    return (optionAt(s, stage, &S::Opt_Offset_Flags) & checkBit(c)) != 0 ? 1 : 0;
+}
+
+void storeCheck(const ProgramState& s, AltStage& stage, AltCheck c, int value) {
+    if (const CheckByte* f = checkByte(c))
+        putOption(stage, byteNumber(s, *f), value == 1 ? 1 : 0);
+    else
+        putFlag(s, stage, checkBit(c), value == 1);
+}
+
+bool channMode(const ProgramState& s, const AltStage& stage) {
+    return optionAt(s, stage, &S::Opt_Offset_Work_Mode) != 0;
+}
+
+void storeWorkMode(const ProgramState& s, AltStage& stage, bool chann) {
+    putOption(s, stage, &S::Opt_Offset_Work_Mode, chann ? 1 : 0);
+}
+
+bool bandB(const ProgramState& s, const AltStage& stage) {
+    return (optionAt(s, stage, &S::Opt_Offset_Flags) & Flag_Work_Band_B) != 0;
+}
+
+void storeBand(const ProgramState& s, AltStage& stage, bool b) {
+    putFlag(s, stage, Flag_Work_Band_B, b);
+}
+
+std::string channTotalText(const ProgramState& s, const AltStage& stage) {
+    const int total = optionAt(s, stage, &S::Opt_Offset_chann_total);
+    return total >= opt::Chann_Total_Min && total <= opt::Chann_Total_Max
+               ? std::to_string(total)
+               : std::string(Chann_Total_Reset);
+}
+
+void storeChannTotal(const ProgramState& s, AltStage& stage, const std::string& text) {
+    const double total = Round_Half_Even(boxNumber(text));
+    putOption(s, stage, &S::Opt_Offset_chann_total,
+              static_cast<int>(std::clamp(total, 0.0, 255.0)));
+}
+
+std::string pwdText(const ProgramState& s, const AltStage& stage) {
+    std::string pwd;
+    for (auto offset : Pwd_Offsets) {
+        const int d = optionAt(s, stage, offset);
+        if (d > 9)
+            return {};
+        pwd += std::to_string(d);
+    }
+    return pwd;
+}
+
+void storePwd(const ProgramState& s, AltStage& stage, const std::string& text) {
+    const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(text));
+    for (std::size_t k = 0; k < Pwd_Digits; ++k)
+        putOption(s, stage, Pwd_Offsets[k], digitAt(pwd, k));
+}
+
+std::string limitBoxText(const ProgramState& s, const AltStage& stage, LimitField f) {
+    const LimitBytes& l = limitBytes(f);
+    const int hi = optionAt(s, stage, l.hi);
+    const int lo = optionAt(s, stage, l.lo);
+    const int digits[] = {hi & vfo::Low_Nibble, lo >> vfo::Nibble_Shift, lo & vfo::Low_Nibble};
+    if (std::any_of(std::begin(digits), std::end(digits), [](int d) { return d > 9; }))
+        return {};
+    std::string text;
+    for (int d : digits)
+        text += std::to_string(d);
+    return text;
+}
+
+void storeLimit(const ProgramState& s, AltStage& stage, LimitField f, const std::string& text) {
+    const LimitBytes& l = limitBytes(f);
+    const std::vector<std::string_view> t = utf8Characters(trimBlanks(text));
+    putOption(s, stage, l.hi, digitAt(t, 0));
+    putOption(s, stage, l.lo, digitAt(t, 1) * 16 + digitAt(t, 2));
+}
+
+// ---- VFO fields ----
+
+std::string freqText(const ProgramState& s, const AltStage& stage, int first, VfoSide side,
+                     VfoFrom from) {
+    std::string freq;
+    bool digits = true;
+    for (int i = 0; i < vfo::Freq_Digits; ++i) {
+        const int d = recordAt(stage, first, vfo::Freq + i);
+        if (i == 3)
+            freq += '.';
+        if (d > 9)
+            digits = false;
+        else if (i != 0 || d != 0)
+            freq += static_cast<char>('0' + d);
+    }
+    // Skipping a byte would move the digits behind it up: "136.2500" from 1,3,6,0xFF,2,5,0,0,
+    // which the store would take for 13.025 MHz.
+    if (!digits || (from == VfoFrom::Radio && !freqInRange(freq, s.Freq_Low, s.Freq_High)))
+        return defaultFreqText(s, side);
+    return freq;
+}
+
+void storeFreq(AltStage& stage, int first, const std::string& text) {
+    std::vector<std::string_view> freq = utf8Characters(trimBlanks(text));
+    if (freq.size() == 8)
+        freq.insert(freq.begin(), "0"); // the decoder's form of a frequency below 100 MHz
+    for (std::size_t i = 0; i < 3; ++i)
+        putRecord(stage, first, vfo::Freq + static_cast<int>(i), digitAt(freq, i));
+    for (std::size_t i = 0; i < 5; ++i)
+        putRecord(stage, first, vfo::Freq + 3 + static_cast<int>(i), digitAt(freq, 4 + i));
+}
+
+VfoListShows vfoList(const ProgramState& s, const AltStage& stage, int first, AltList l) {
+    auto at = [&](int k) { return recordAt(stage, first, k); };
+    VfoListShows v;
+    switch (l) {
+    case AltList::Offset: {
+        // The digit bytes run together as decimal numbers make the offset in kHz.
+        std::string numeral;
+        for (int i = 0; i < vfo::Offset_Digits; ++i)
+            numeral += std::to_string(at(vfo::Offset + i));
+        const std::int64_t khz = Val_Scaled(numeral, 0).value_or(INT64_MAX);
+        const int last = Offset_Item_Count - 1;
+        v.item = last;
+        if (khz <= static_cast<std::int64_t>(last) * Offset_Step_kHz) {
+            std::int64_t q = khz / Offset_Step_kHz;
+            const std::int64_t r = khz % Offset_Step_kHz;
+            if (r * 2 > Offset_Step_kHz || (r * 2 == Offset_Step_kHz && q % 2 == 1))
+                ++q;
+            v.item = static_cast<int>(q);
+        }
+        v.text = altOffsetItem(v.item);
+        return v;
+    }
+    case AltList::Rx_Tone:
+        decodeTone(s, at(vfo::Rx_Tone), at(vfo::Rx_Tone + 1), v.item, v.text);
+        return v;
+    case AltList::Tx_Tone:
+        decodeTone(s, at(vfo::Tx_Tone), at(vfo::Tx_Tone + 1), v.item, v.text);
+        return v;
+    case AltList::Txp:
+        v.item = (at(vfo::Power_Bandwidth) & vfo::Low_Power_Bit) != 0 ? 1 : 0;
+        return v;
+    case AltList::Wn:
+        v.item = (at(vfo::Power_Bandwidth) & vfo::Narrow_Bit) != 0 ? 1 : 0;
+        return v;
+    default:
+        break;
+    }
+    bool high = false;
+    if (const Nibbles* n = nibbles(l, high)) {
+        const int b = at(n->byte);
+        v.item = clampToList(high ? b >> vfo::Nibble_Shift : b & vfo::Low_Nibble, l);
+    }
+    return v;
+}
+
+void storeVfoList(AltStage& stage, int first, AltList l, int item, const std::string& text) {
+    auto put = [&](int k, int value) { putRecord(stage, first, k, value); };
+    auto old = [&](int k) { return recordAt(stage, first, k); };
+    switch (l) {
+    case AltList::Offset: {
+        const std::vector<std::string_view> offset = utf8Characters(trimBlanks(text));
+        put(vfo::Offset, 0);
+        put(vfo::Offset + 1, digitAt(offset, 0));
+        put(vfo::Offset + 2, digitAt(offset, 1));
+        for (std::size_t i = 0; i < 3; ++i)
+            put(vfo::Offset + 3 + static_cast<int>(i), digitAt(offset, 3 + i));
+        return;
+    }
+    case AltList::Rx_Tone:
+    case AltList::Tx_Tone: {
+        const int byte = l == AltList::Rx_Tone ? vfo::Rx_Tone : vfo::Tx_Tone;
+        const ToneBytes code = encodeTone(item, text);
+        put(byte, code.lo);
+        put(byte + 1, code.hi);
+        return;
+    }
+    case AltList::Txp:
+    case AltList::Wn: {
+        // No selection counts as not the first item.
+        const int bit = l == AltList::Txp ? vfo::Low_Power_Bit : vfo::Narrow_Bit;
+        put(vfo::Power_Bandwidth, (old(vfo::Power_Bandwidth) & ~bit) | (item != 0 ? bit : 0));
+        return;
+    }
+    default:
+        break;
+    }
+    // A list of a shared byte writes its own nibble.
+    constexpr int High_Nibble = vfo::Low_Nibble << vfo::Nibble_Shift;
+    bool high = false;
+    if (const Nibbles* n = nibbles(l, high)) {
+        const int index = std::max(item, 0);
+        if (high)
+            put(n->byte, (index << vfo::Nibble_Shift) | (old(n->byte) & vfo::Low_Nibble));
+        else
+            put(n->byte, (old(n->byte) & High_Nibble) | index);
+    }
 }
 
 AltStage baseFromRead(const ProgramState& s, const AltStage& read) {
@@ -406,9 +480,9 @@ AltStage baseFromRead(const ProgramState& s, const AltStage& read) {
         for (int k = 0; k < vfo::Record_Bytes; ++k)
             base(r.to + k / Row_Bytes, k % Row_Bytes) = read(r.from + k / Row_Bytes, k % Row_Bytes);
         // What the window shows of a frequency it cannot show is what the radio gets back.
-        const VfoValues shown = decodeVfo(s, base, r.to, r.side, VfoFrom::Radio);
-        if (shown.freq == defaultFreqText(s, r.side))
-            putFreqDigits(base, r.to, shown.freq);
+        const std::string shown = freqText(s, base, r.to, r.side, VfoFrom::Radio);
+        if (shown == defaultFreqText(s, r.side))
+            putFreqDigits(base, r.to, shown);
     }
     return base;
 }
@@ -418,59 +492,6 @@ AltStage baseFromFile(const std::vector<Int16>& values) {
     for (std::size_t i = 0; i < values.size() && i < static_cast<std::size_t>(File_Values); ++i)
         base(static_cast<int>(i) / Row_Bytes, static_cast<int>(i) % Row_Bytes) = values[i];
     return base;
-}
-
-AltStage packStage(const ProgramState& s, const AltStage& base, const OptionValues& o,
-                   const VfoValues& a, const VfoValues& b) {
-    AltStage st = base;
-    const OptionEdits& e = o.edits;
-    auto put = [&st](int i, int v) {
-        st(i / Row_Bytes, i % Row_Bytes) = static_cast<Int16>(std::clamp(v, 0, 0xFF));
-    };
-    auto putAt = [&](Int16 S::*offset, int v) { put(s.*offset, v); };
-
-    for (const ListByte& f : List_Bytes)
-        if (e.list(f.list))
-            put(byteNumber(s, f), std::max(o.list(f.list), 0));
-    for (const CheckByte& f : Check_Bytes)
-        if (e.check(f.check))
-            put(byteNumber(s, f), o.check(f.check) == 1 ? 1 : 0);
-
-    // Byte 42: each box its own bit, the band buttons bit 0x80; bit 0x04 stays as it came.
-    const int flagsByte = s.Opt_Offset_Flags;
-    auto setFlag = [&](int bit, bool on) {
-        const int old = byteAt(st, flagsByte / Row_Bytes, flagsByte % Row_Bytes);
-        put(flagsByte, (old & ~bit) | (on ? bit : 0));
-    };
-    for (const CheckBit& f : Check_Bits)
-        if (e.check(f.check))
-            setFlag(f.bit, o.check(f.check) == 1);
-    if (e.band)
-        setFlag(Flag_Work_Band_B, o.bandB);
-
-    if (e.workMode)
-        putAt(&S::Opt_Offset_Work_Mode, o.freqMode ? 0 : o.channMode ? 1 : 0);
-    if (e.channTotal) {
-        const double total = Round_Half_Even(boxNumber(o.channTotal));
-        putAt(&S::Opt_Offset_chann_total, static_cast<int>(std::clamp(total, 0.0, 255.0)));
-    }
-    if (e.pwd) {
-        const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(o.pwd));
-        for (std::size_t k = 0; k < Pwd_Digits; ++k)
-            putAt(Pwd_Offsets[k], digitAt(pwd, k));
-    }
-    for (std::size_t i = 0; i < std::size(Limit_Bytes); ++i) {
-        if (!e.limits[i])
-            continue;
-        const LimitBytes& l = Limit_Bytes[i];
-        const std::vector<std::string_view> t = utf8Characters(trimBlanks(o.*l.text));
-        putAt(l.hi, digitAt(t, 0));
-        putAt(l.lo, digitAt(t, 1) * 16 + digitAt(t, 2));
-    }
-
-    packVfo(st, Store_Vfo_A_Row, a);
-    packVfo(st, Store_Vfo_B_Row, b);
-    return st;
 }
 
 } // namespace zepha::alt

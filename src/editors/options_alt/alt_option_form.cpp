@@ -54,6 +54,7 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
     buildControls();
     layOut();
     wireHandlers();
+    bindFields();
 
     link::LinkProfile profile = alt::altLinkProfile([this](const std::string& bands) {
         // One range for both bands.
@@ -789,103 +790,94 @@ void AltOptionForm::Load_Defaults() {
 
 // ---- Showing and storing ----
 
+void AltOptionForm::bindFields() {
+    // In the order of the bytes a pack stores: the option lists, check boxes, work band and
+    // mode, channel count, password and limits; then each side's record.
+    for (const auto& [l, combo] : optionLists_)
+        fields_.bindItem(
+            combo, [l = l](const View& v) { return alt::listItem(v.s, v.rows, l); },
+            [l = l](Sink& p, const int& item) { alt::storeListItem(p.s, p.rows, l, item); });
+    for (const auto& [c, box] : optionChecks_)
+        fields_.bind(
+            box, [c = c](const View& v) { return alt::checkValue(v.s, v.rows, c); },
+            [c = c](Sink& p, const int& value) { alt::storeCheck(p.s, p.rows, c, value); });
+    // Each button of a pair shows whether the field holds its value and stores it when on.
+    for (const bool b : {false, true})
+        fields_.bind(
+            b ? Option_band_b : Option_band_a,
+            [b](const View& v) { return alt::bandB(v.s, v.rows) == b; },
+            [b](Sink& p, const bool& on) {
+                if (on)
+                    alt::storeBand(p.s, p.rows, b);
+            });
+    for (const bool chann : {false, true})
+        fields_.bind(
+            chann ? Option_chann : Option_freq,
+            [chann](const View& v) { return alt::channMode(v.s, v.rows) == chann; },
+            [chann](Sink& p, const bool& on) {
+                if (on)
+                    alt::storeWorkMode(p.s, p.rows, chann);
+            });
+    fields_.bind(
+        Text_chann_total, [](const View& v) { return qs(alt::channTotalText(v.s, v.rows)); },
+        [](Sink& p, const QString& t) { alt::storeChannTotal(p.s, p.rows, t.toStdString()); });
+    fields_.bind(
+        Text_menu_pwd, [](const View& v) { return qs(alt::pwdText(v.s, v.rows)); },
+        [](Sink& p, const QString& t) { alt::storePwd(p.s, p.rows, t.toStdString()); });
+    for (LimitField f :
+         {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High})
+        fields_.bind(
+            limitBox(f), [f](const View& v) { return qs(alt::limitBoxText(v.s, v.rows, f)); },
+            [f](Sink& p, const QString& t) { alt::storeLimit(p.s, p.rows, f, t.toStdString()); });
+
+    for (const VfoControls* side : {&sideA_, &sideB_}) {
+        const int first = side->side == VfoSide::A ? alt::Store_Vfo_A_Row : alt::Store_Vfo_B_Row;
+        fields_.bind(
+            side->freq,
+            [first, which = side->side](const View& v) {
+                return qs(alt::freqText(v.s, v.rows, first, which, v.from));
+            },
+            [first](Sink& p, const QString& t) { alt::storeFreq(p.rows, first, t.toStdString()); });
+        for (AltList l : {AltList::Offset, AltList::Rx_Tone, AltList::Tx_Tone, AltList::Sft_D,
+                          AltList::S_Info, AltList::Spmute, AltList::Optsig, AltList::Step,
+                          AltList::Scr, AltList::Txp, AltList::Wn})
+            fields_.bind(
+                side->list(l),
+                [first, l](const View& v) {
+                    const alt::VfoListShows shown = alt::vfoList(v.s, v.rows, first, l);
+                    return ListShows{shown.item, qs(shown.text)};
+                },
+                [first, l](Sink& p, const ListShows& shown) {
+                    alt::storeVfoList(p.rows, first, l, shown.item, shown.text.toStdString());
+                });
+    }
+}
+
 // Showing fills the controls: no control rule runs and nothing counts as changed, so that the
 // pack gives back every byte as it came until the user changes a control.
-void AltOptionForm::showOptions(const alt::OptionValues& o) {
-    for (const auto& [l, combo] : optionLists_)
-        combo->fill(o.list(l));
-    for (const auto& [c, box] : optionChecks_)
-        box->fill(o.check(c));
-    Option_chann->fill(o.channMode);
-    Option_freq->fill(o.freqMode);
-    Option_band_b->fill(o.bandB);
-    Option_band_a->fill(o.bandA);
+void AltOptionForm::showFields(VfoFrom from) {
+    fields_.show(View{s_, base_, from});
     // What the dual-watch rule does besides its value: the transmit band is chosen only while
     // dual watch is on.
     Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
+}
 
-    Text_chann_total->fill(qs(o.channTotal));
-    // The count shown is the program's from now on: coming back to the window shows it again
-    // rather than the count it replaced.
-    if (const auto total = alt::channTotalAccepted(o.channTotal))
+void AltOptionForm::takeChannTotal() {
+    // The count the window shows is the program's from now on: coming back to the window shows
+    // it again rather than the count it replaced.
+    if (const auto total = alt::channTotalAccepted(alt::channTotalText(s_, base_)))
         s_.Chann_Total = *total;
-    Text_menu_pwd->fill(qs(o.pwd));
-    Text_pvfo_d0->fill(qs(o.rxLow));
-    Text_pvfo_d1->fill(qs(o.rxHigh));
-    Text_pvfo_t0->fill(qs(o.txLow));
-    Text_pvfo_t1->fill(qs(o.txHigh));
-}
-
-void AltOptionForm::showSide(const VfoControls& v, const alt::VfoValues& values) {
-    v.freq->fill(qs(values.freq));
-    for (const auto& [l, combo] : v.lists) {
-        const int item = values.list(l);
-        if (item >= 0)
-            combo->fill(item);
-        else if (l == AltList::Rx_Tone)
-            combo->fillText(qs(values.rxToneText)); // a CTCSS tone the list lacks
-        else if (l == AltList::Tx_Tone)
-            combo->fillText(qs(values.txToneText));
-    }
-}
-
-void AltOptionForm::showBase(VfoFrom from) {
-    showOptions(alt::decodeOptions(s_, base_));
-    showSide(sideA_, alt::decodeVfo(s_, base_, alt::Store_Vfo_A_Row, VfoSide::A, from));
-    showSide(sideB_, alt::decodeVfo(s_, base_, alt::Store_Vfo_B_Row, VfoSide::B, from));
 }
 
 void AltOptionForm::Image_To_Controls() {
-    showBase(VfoFrom::Radio);
-}
-
-alt::OptionValues AltOptionForm::optionValues() const {
-    alt::OptionValues o;
-    alt::OptionEdits& e = o.edits;
-    for (const auto& [l, c] : optionLists_) {
-        o.list(l) = c->ListIndex();
-        e.list(l) = !c->holdsData();
-    }
-    for (const auto& [c, box] : optionChecks_) {
-        o.check(c) = box->Value();
-        e.check(c) = !box->holdsData();
-    }
-    o.freqMode = Option_freq->Value();
-    o.channMode = Option_chann->Value();
-    e.workMode = !Option_freq->holdsData() || !Option_chann->holdsData();
-    o.bandA = Option_band_a->Value();
-    o.bandB = Option_band_b->Value();
-    e.band = !Option_band_a->holdsData() || !Option_band_b->holdsData();
-    o.channTotal = Text_chann_total->Text().toStdString();
-    e.channTotal = !Text_chann_total->holdsData();
-    o.pwd = Text_menu_pwd->Text().toStdString();
-    e.pwd = !Text_menu_pwd->holdsData();
-    const LimitTexts t = limitTexts();
-    o.rxLow = t.rxLow;
-    o.rxHigh = t.rxHigh;
-    o.txLow = t.txLow;
-    o.txHigh = t.txHigh;
-    e.limits = {!Text_pvfo_d0->holdsData(), !Text_pvfo_d1->holdsData(), !Text_pvfo_t0->holdsData(),
-                !Text_pvfo_t1->holdsData()};
-    return o;
-}
-
-alt::VfoValues AltOptionForm::sideValues(const VfoControls& v) const {
-    alt::VfoValues values;
-    values.freq = v.freq->Text().toStdString();
-    values.edits.freq = !v.freq->holdsData();
-    for (const auto& [l, c] : v.lists) {
-        values.list(l) = c->ListIndex();
-        values.edits.list(l) = !c->holdsData();
-    }
-    values.offsetText = v.list(AltList::Offset)->Text().toStdString();
-    values.rxToneText = v.list(AltList::Rx_Tone)->Text().toStdString();
-    values.txToneText = v.list(AltList::Tx_Tone)->Text().toStdString();
-    return values;
+    showFields(VfoFrom::Radio);
 }
 
 void AltOptionForm::Controls_To_Image() {
-    stage_ = alt::packStage(s_, base_, optionValues(), sideValues(sideA_), sideValues(sideB_));
+    stage_ = base_;
+    // A window with nothing read or loaded writes what it shows.
+    Sink into{s_, stage_};
+    fields_.pack(into, NoDataRule::StoreShown);
 }
 
 // ---- Window ----
@@ -956,6 +948,7 @@ void AltOptionForm::Command_Write_Click() {
 void AltOptionForm::readCompleted() {
     stage_ = alt::altUnpack(link_->engine().replies());
     base_ = alt::baseFromRead(s_, stage_);
+    takeChannTotal();
     Image_To_Controls();
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -999,7 +992,8 @@ void AltOptionForm::Load_From_File() {
     alt::putFileRows(stage_, read.values);
     // The file keeps its records where the store puts them; they are shown from there, once.
     base_ = alt::baseFromFile(read.values);
-    showBase(VfoFrom::File);
+    takeChannTotal();
+    showFields(VfoFrom::File);
     warn({.en = "Succeed fold the optional parameters from file.",
           .cn = "可选参数从文件调入成功 ！"},
          Title_Operate_Prompt);

@@ -5,6 +5,7 @@
 #include "editors/options_alt/alt_layout.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace zepha {
 
@@ -30,9 +32,10 @@ class ProgramFrame;
 // controls, transfer, staging rows and file requests.
 //
 // The window keeps the bytes the last read or file load gave and shows them in its controls
-// without running any control rule. A write or a save packs those bytes with the fields of the
-// controls the user changed written over them, so that what was only shown goes back as it
-// came; what the window sets itself (its defaults) counts as changed.
+// without running any control rule; one table binds each control to its field. A write or a save
+// packs those bytes with the fields of the controls the user changed stored over them, so that
+// what was only shown goes back as it came; what the window sets itself (its defaults) counts
+// as changed, and a control that holds no data stores what it shows.
 class AltOptionForm : public Form {
     Q_OBJECT
 
@@ -64,6 +67,8 @@ public:
 
     const alt::AltStage& stage() const { return stage_; }
     bool busy() const { return link_->busy(); }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     Frame* Frame1;
     Label* Label_Tot;
@@ -231,11 +236,20 @@ private:
     void setDefaultList(ComboBox* combo, alt::AltList l);
     void setDefaultSide(const VfoControls& v);
 
-    void showBase(alt::VfoFrom from);
-    void showOptions(const alt::OptionValues& o);
-    void showSide(const VfoControls& v, const alt::VfoValues& values);
-    alt::OptionValues optionValues() const;
-    alt::VfoValues sideValues(const VfoControls& v) const;
+    // What the fields show from: the rows last read or loaded and where their records came
+    // from. What they store into: the rows of a pack.
+    struct View {
+        const ProgramState& s;
+        const alt::AltStage& rows;
+        alt::VfoFrom from;
+    };
+    struct Sink {
+        const ProgramState& s;
+        alt::AltStage& rows;
+    };
+    void bindFields();
+    void showFields(alt::VfoFrom from);
+    void takeChannTotal();
 
     void channTotalRefused();
     void freqLeave(const VfoControls& v);
@@ -266,6 +280,8 @@ private:
     std::array<std::pair<alt::AltCheck, CheckBox*>, alt::Check_Count> optionChecks_{};
     VfoControls sideA_{};
     VfoControls sideB_{};
+    // Every control that shows a field, bound to it once.
+    Bindings<View, Sink> fields_;
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -36,15 +36,61 @@ protected:
                 t(r, c) = static_cast<Int16>(b(r, c));
         return t;
     }
-    Tone5Stage pack(const FiveToneData& d) const {
-        Tone5Stage t;
-        Pack_5tone(s, d, t);
-        return t;
+    // Every field stored as `shown` shows it, as a pack of a window whose every control the
+    // user changed.
+    void storeEvery(Tone5Stage& into, const Tone5Stage& shown) const {
+        for (int st = 0; st < Standards; ++st)
+            for (int col = 1; col <= Std_Cols; ++col)
+                Store_Std_Cell(into, st, col, Std_Cell(shown, st, col));
+        for (int code = 0; code < Codes; ++code) {
+            for (int col = 1; col <= Enc_Cols; ++col)
+                Store_Enc_Cell(into, code, col, Enc_Cell(shown, code, col));
+            for (int col = 1; col <= Dec_Cols; ++col)
+                Store_Dec_Cell(into, code, col, Dec_Cell(s, shown, code, col));
+        }
+        for (int i = 0; i < 4; ++i)
+            Store_Enc_Time(into, i, Enc_Time_Item(shown, i));
+        Store_Dec_Action_Records(into, Dec_Action_Records(shown));
+        Store_Reset(into, Reset_Item(shown));
+        Store_Back(into, Back_Value(shown));
+        Store_Bcl(into, Bcl_Value(shown));
+        Store_Back_Time(into, Back_Time_Item(shown));
     }
-    FiveToneData defaults() const {
-        FiveToneData d;
-        Default_5tone(s, d);
-        return d;
+    // What a window with nothing read packs over `rows` after Default: the tone tables, and every
+    // field as it shows: the defaults, the codes without one empty, their masks clear, the reply
+    // boxes clear.
+    Tone5Stage defaultsPacked(Tone5Stage rows = {}) const {
+        const FiveToneDefaults d = Default_5tone(s);
+        std::array<std::array<std::string, Enc_Cols>, Codes> enc{};
+        std::array<std::array<std::string, Dec_Cols>, Codes> dec{};
+        ActionTable actions{};
+        for (const auto& [code, cells] : d.enc)
+            enc[static_cast<std::size_t>(code)] = cells;
+        for (const auto& [code, cells] : d.dec)
+            dec[static_cast<std::size_t>(code)] = cells;
+        for (const auto& [code, mask] : d.actions)
+            actions[static_cast<std::size_t>(code)][0] = mask;
+        Store_Tone_Tables(s, rows);
+        for (int st = 0; st < Standards; ++st)
+            for (int col = 1; col <= Std_Cols; ++col)
+                Store_Std_Cell(
+                    rows, st, col,
+                    d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(col - 1)]);
+        for (int code = 0; code < Codes; ++code) {
+            const auto n = static_cast<std::size_t>(code);
+            for (int col = 1; col <= Enc_Cols; ++col)
+                Store_Enc_Cell(rows, code, col, enc[n][static_cast<std::size_t>(col - 1)]);
+            for (int col = 1; col <= Dec_Cols; ++col)
+                Store_Dec_Cell(rows, code, col, dec[n][static_cast<std::size_t>(col - 1)]);
+        }
+        for (int i = 0; i < 4; ++i)
+            Store_Enc_Time(rows, i, d.encTimes[static_cast<std::size_t>(i)]);
+        Store_Dec_Action_Records(rows, actions);
+        Store_Reset(rows, d.resetTime);
+        Store_Back(rows, 0);
+        Store_Bcl(rows, 0);
+        Store_Back_Time(rows, d.backTime);
+        return rows;
     }
 
     ProgramState s;
@@ -133,10 +179,13 @@ TEST_F(FiveToneBlock, CodeBoxChecks) {
     }
 }
 
-TEST_F(FiveToneBlock, PackedEncodeRowAndItsTranspondRow) {
-    FiveToneData d;
-    d.enc[0] = {"12345", "34567", "56789", "01234", "CCIR1"};
-    const Tone5Stage t = pack(d);
+TEST_F(FiveToneBlock, StoredEncodeRowAndItsTranspondRow) {
+    Tone5Stage t;
+    const std::array<const char*, Enc_Cols> cells = {"12345", "34567", "56789", "01234", "CCIR1"};
+    for (int col = 1; col <= Enc_Cols; ++col) {
+        Store_Enc_Cell(t, 0, col, cells[static_cast<std::size_t>(col - 1)]);
+        Store_Enc_Cell(t, 1, col, "");
+    }
     EXPECT_EQ(row(t, 80), (std::vector<int>{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
     EXPECT_EQ(row(t, 96), (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
     // An empty code: no digits and no standard, its transpond row the same.
@@ -145,7 +194,7 @@ TEST_F(FiveToneBlock, PackedEncodeRowAndItsTranspondRow) {
 }
 
 TEST_F(FiveToneBlock, DefaultsPacked) {
-    const Tone5Stage t = pack(defaults());
+    const Tone5Stage t = defaultsPacked();
     // Tone tables from the five-tone tables: CCIR1 digit 0 is 1981 Hz with period 1163.
     EXPECT_EQ(std::vector<int>({t(0, 0), t(16, 0), t(32, 0), t(48, 0)}),
               std::vector<int>({0xBD, 0x07, 0x8B, 0x04}));
@@ -172,7 +221,7 @@ TEST_F(FiveToneBlock, DefaultsPacked) {
 TEST_F(FiveToneBlock, PackingKeepsTheBytesThatAreNotTheEditors) {
     Tone5Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
     const Tone5Stage before = t;
-    Pack_5tone(s, defaults(), t);
+    t = defaultsPacked(t);
     const struct {
         int firstRow, lastRow, firstCol;
     } kept[] = {
@@ -191,14 +240,11 @@ TEST_F(FiveToneBlock, PackingKeepsTheBytesThatAreNotTheEditors) {
 }
 
 TEST_F(FiveToneBlock, PackingTwiceGivesTheSameRowsWhateverTheWorkRowsHold) {
-    const FiveToneData d = defaults();
-    const Tone5Stage first = pack(d);
+    const Tone5Stage first = defaultsPacked();
     // The shared work rows are also the two-tone editor's: what it leaves there goes nowhere.
     s.Tone_Rows.fill(77);
-    EXPECT_EQ(pack(d), first);
-    Tone5Stage again = first;
-    Pack_5tone(s, d, again);
-    EXPECT_EQ(again, first);
+    EXPECT_EQ(defaultsPacked(), first);
+    EXPECT_EQ(defaultsPacked(first), first);
 }
 
 TEST_F(FiveToneBlock, ReceivedValuesOutOfRangeShowTheLastItemOrNothing) {
@@ -219,33 +265,30 @@ TEST_F(FiveToneBlock, ReceivedValuesOutOfRangeShowTheLastItemOrNothing) {
     t(Dec_Settings_Row, Set_Back_Time) = 30;
     t(Func_Row_First + 2, Func_Call_Type) = 3;
     t(Func_Row_First + 2, Func_Call_Type + 1) = 9;
-    FiveToneData d;
-    Unpack_Stage(s, t, d);
-    EXPECT_EQ(d.std[0], (std::array<std::string, 3>{"2550", " ", "0"}));
-    EXPECT_EQ(d.enc[0][4], "");
-    EXPECT_EQ(d.dec[0][0], "");
-    EXPECT_EQ(d.encTimes, (std::array<int, 4>{100, 40, 20, 0}));
-    EXPECT_EQ(d.resetTime, 79);
-    EXPECT_EQ(d.backTime, 20);
-    EXPECT_EQ(std::pair(d.back, d.bcl), std::pair(1, 1));
-    EXPECT_EQ(d.dec[2][2], "3.Monitor");
-    EXPECT_EQ(d.dec[2][4], "");
+    EXPECT_EQ((std::array<std::string, 3>{Std_Cell(t, 0, 1), Std_Cell(t, 0, 2), Std_Cell(t, 0, 3)}),
+              (std::array<std::string, 3>{"2550", " ", "0"}));
+    EXPECT_EQ(Enc_Cell(t, 0, 5), "");
+    EXPECT_EQ(Dec_Cell(s, t, 0, 1), "");
+    EXPECT_EQ((std::array<int, 4>{Enc_Time_Item(t, 0), Enc_Time_Item(t, 1), Enc_Time_Item(t, 2),
+                                  Enc_Time_Item(t, 3)}),
+              (std::array<int, 4>{100, 40, 20, 0}));
+    EXPECT_EQ(Reset_Item(t), 79);
+    EXPECT_EQ(Back_Time_Item(t), 20);
+    EXPECT_EQ(std::pair(Back_Value(t), Bcl_Value(t)), std::pair(1, 1));
+    EXPECT_EQ(Dec_Cell(s, t, 2, 3), "3.Monitor");
+    EXPECT_EQ(Dec_Cell(s, t, 2, 5), "");
 
-    // Untouched, the settings go back as they came; stored as they show, the reply bytes go back
-    // as 1 and 2.
+    // Stored as they show, the settings go back as the lists' last items, the reply bytes as 1
+    // and 2.
     Tone5Stage back = t;
-    Pack_5tone(s, d, back);
-    EXPECT_EQ(std::vector<int>({back(143, 0), back(143, 1), back(143, 2), back(143, 3)}),
-              std::vector<int>({90, 7, 1, 30}));
-    d.edited = FiveToneEdits();
-    Pack_5tone(s, d, back);
+    storeEvery(back, t);
     EXPECT_EQ(std::vector<int>({back(143, 0), back(143, 1), back(143, 2), back(143, 3)}),
               std::vector<int>({79, 1, 2, 20}));
 }
 
-// A field the user changed writes its own bytes, and the copies of them the other rows carry;
-// every other byte stays as the rows held it, also where the window cannot show it as it is.
-// Only the tone tables are written whatever the rows held.
+// A field stored writes its own bytes, and the copies of them the other rows carry; every other
+// byte stays as the rows held it, also where the window cannot show it as it is. Only the tone
+// tables are written whatever the rows held, and the masks as the action table holds them.
 TEST_F(FiveToneBlock, APackWritesOnlyTheChangedField) {
     // Digits above 15 (a frame code 200, 2, ...), standards, call types and list positions
     // beyond their lists, masks with bits no box shows, copies that are not copies.
@@ -258,10 +301,8 @@ TEST_F(FiveToneBlock, APackWritesOnlyTheChangedField) {
             return 0xF0 + c;
         return c == 0 ? 200 : c == 1 ? 2 : 0x20 + (r + c) % 0x60;
     });
-    FiveToneData shown;
-    Unpack_Stage(s, read, shown);
-    ASSERT_EQ(shown.enc[0][0].substr(0, 2), " 2");
-    ASSERT_EQ(shown.dec[0][0], "");
+    ASSERT_EQ(Enc_Cell(read, 0, 1).substr(0, 2), " 2");
+    ASSERT_EQ(Dec_Cell(s, read, 0, 1), "");
 
     Tone5Stage tables = read;
     for (int st = 0; st < 16; ++st)
@@ -282,109 +323,92 @@ TEST_F(FiveToneBlock, APackWritesOnlyTheChangedField) {
     };
     const struct {
         const char* what;
-        std::function<void(FiveToneData&)> change;
+        std::function<void(Tone5Stage&)> store;
         Bytes bytes;
     } cases[] = {
-        {"nothing", [](FiveToneData&) {}, {}},
+        {"nothing", [](Tone5Stage&) {}, {}},
         {"standard 3, period 150 ms",
-         [](FiveToneData& d) {
-             d.std[2][0] = "150";
-             d.edited.std[2][0] = true;
-         },
+         [](Tone5Stage& t) { Store_Std_Cell(t, 2, 1, "150"); },
          {{66, 0, 15}}},
         {"standard 15, repeat digit emptied",
-         [](FiveToneData& d) {
-             d.std[14][2] = "";
-             d.edited.std[14][2] = true;
-         },
+         [](Tone5Stage& t) { Store_Std_Cell(t, 14, 3, ""); },
          {{78, 2, 255}}},
         {"encode code 1, frame 1: its own row only",
-         [](FiveToneData& d) {
-             d.enc[0][0] = "FEDCB";
-             d.edited.enc[0][0] = true;
-         },
-         code({80}, 0)},
+         [](Tone5Stage& t) { Store_Enc_Cell(t, 0, 1, "FEDCB"); }, code({80}, 0)},
         {"encode code 2, frame 3: and its transpond row's copy",
-         [](FiveToneData& d) {
-             d.enc[1][2] = "FEDCB";
-             d.edited.enc[1][2] = true;
-         },
-         code({81, 97}, 10)},
-        {"encode code 4, transpond code",
-         [](FiveToneData& d) {
-             d.enc[3][3] = "FEDCB";
-             d.edited.enc[3][3] = true;
-         },
+         [](Tone5Stage& t) { Store_Enc_Cell(t, 1, 3, "FEDCB"); }, code({81, 97}, 10)},
+        {"encode code 4, transpond code", [](Tone5Stage& t) { Store_Enc_Cell(t, 3, 4, "FEDCB"); },
          code({99}, 0)},
         {"encode code 5, standard EIA: and its transpond row's copy",
-         [](FiveToneData& d) {
-             d.enc[4][4] = "EIA";
-             d.edited.enc[4][4] = true;
-         },
+         [](Tone5Stage& t) { Store_Enc_Cell(t, 4, 5, "EIA"); },
          {{84, 15, 10}, {100, 15, 10}}},
         {"delay 2, 70 ms: and the decode section's copy",
-         [](FiveToneData& d) {
-             d.encTimes[1] = 7;
-             d.edited.encTimes[1] = true;
-         },
+         [](Tone5Stage& t) { Store_Enc_Time(t, 1, 7); },
          {{111, 1, 7}, {127, 1, 7}}},
         {"decode code 1, standard ZVEI1: and its function row's copy",
-         [](FiveToneData& d) {
-             d.dec[0][0] = "ZVEI1";
-             d.edited.dec[0][0] = true;
-         },
+         [](Tone5Stage& t) { Store_Dec_Cell(t, 0, 1, "ZVEI1"); },
          {{112, 15, 3}, {128, 15, 3}}},
-        {"decode code 2, frame 2",
-         [](FiveToneData& d) {
-             d.dec[1][3] = "FEDCB";
-             d.edited.dec[1][3] = true;
-         },
+        {"decode code 2, frame 2", [](Tone5Stage& t) { Store_Dec_Cell(t, 1, 4, "FEDCB"); },
          code({113}, 5)},
         {"decode code 3, frame 3: its last digit also in its function row",
-         [](FiveToneData& d) {
-             d.dec[2][5] = "FEDCB";
-             d.edited.dec[2][5] = true;
-         },
+         [](Tone5Stage& t) { Store_Dec_Cell(t, 2, 6, "FEDCB"); },
          [&] {
              Bytes b = code({114}, 10);
              b.emplace_back(130, 14, 11);
              return b;
          }()},
         {"decode code 6, function after frame 2",
-         [&](FiveToneData& d) {
-             d.dec[5][4] = s.Call_Type_Name[6];
-             d.edited.dec[5][4] = true;
-         },
+         [&](Tone5Stage& t) { Store_Dec_Cell(t, 5, 5, s.Call_Type_Name[6]); },
          {{133, 6, 6}}},
-        {"decode code 7, transpond code",
-         [](FiveToneData& d) {
-             d.dec[6][7] = "FEDCB";
-             d.edited.dec[6][7] = true;
-         },
+        {"decode code 7, transpond code", [](Tone5Stage& t) { Store_Dec_Cell(t, 6, 8, "FEDCB"); },
          code({134}, 0)},
         {"decode code 8, CTRL after frame 3 cleared",
-         [](FiveToneData& d) { d.Dec_Action_Table[7][4] &= ~Act_Ctrl; },
+         [](Tone5Stage& t) {
+             ActionTable table = Dec_Action_Records(t);
+             Store_Action_Box(table, 7, 4, Act_Ctrl, 0);
+             Store_Dec_Action_Records(t, table);
+         },
          {{135, 12, 0xF8}}},
         {"reset 300 ms, reply when free",
-         [](FiveToneData& d) {
-             d.resetTime = 2;
-             d.bcl = 0;
-             d.edited.resetTime = d.edited.bcl = true;
+         [](Tone5Stage& t) {
+             Store_Reset(t, 2);
+             Store_Bcl(t, 0);
          },
          {{143, 0, 2}, {143, 2, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FiveToneData d = shown;
-        c.change(d);
         Tone5Stage want = tables;
         for (const auto& [r, b, v] : c.bytes)
             want(r, b) = static_cast<Int16>(v);
+        // As the window packs: the tone tables, the masks, then the field changed.
         Tone5Stage got = read;
-        Pack_5tone(s, d, got);
+        Store_Tone_Tables(s, got);
+        Store_Dec_Action_Records(got, Dec_Action_Records(read));
+        c.store(got);
         for (int r = 0; r < Stage_Rows; ++r)
             EXPECT_EQ(row(got, r), row(want, r)) << "row " << r;
     }
+}
+
+TEST_F(FiveToneBlock, ActionBoxesShowAndStoreTheirOwnBit) {
+    ActionTable t{};
+    t[3] = {0x0B, 0x1F, 0, 0, 0, 0x100};
+    EXPECT_EQ(Action_Box(t, 3, 0, Act_Led), 1);
+    EXPECT_EQ(Action_Box(t, 3, 0, Act_Ctrl), 0);
+    EXPECT_EQ(Action_Box(t, 3, 1, 16), 1);
+    EXPECT_EQ(Action_Box(t, 2, 0, Act_Led), 0) << "another code";
+    Store_Action_Box(t, 3, 0, Act_Ctrl, 1);
+    Store_Action_Box(t, 3, 1, 1, 0);
+    Store_Action_Box(t, 3, 5, 16, 1);
+    EXPECT_EQ(t[3], (std::array<Int16, 6>{0x0F, 0x1E, 0, 0, 0, 0x110}));
+    EXPECT_EQ(t[2], (std::array<Int16, 6>{}));
+    // In the rows each mask is a byte.
+    Tone5Stage rows;
+    Store_Dec_Action_Records(rows, t);
+    EXPECT_EQ(row(rows, Func_Row_First + 3),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0x0F, 0x1E, 0, 0, 0, 0x10, 0, 0}));
+    EXPECT_EQ(Dec_Action_Records(rows)[3], (std::array<Int16, 6>{0x0F, 0x1E, 0, 0, 0, 0x10}));
 }
 
 TEST_F(FiveToneBlock, FunctionCellsInTheCurrentLanguage) {
@@ -392,83 +416,70 @@ TEST_F(FiveToneBlock, FunctionCellsInTheCurrentLanguage) {
     t(Func_Row_First, Func_Call_Type) = 3;
     s.Lang_Chn = -1;
     Set_Language_Text(s);
-    FiveToneData d;
-    Unpack_Stage(s, t, d);
-    EXPECT_EQ(d.dec[0][2], "3.监听");
-    EXPECT_EQ(defaults().dec[0][2], "1.主叫");
+    EXPECT_EQ(Dec_Cell(s, t, 0, 3), "3.监听");
+    EXPECT_EQ(Default_5tone(s).dec[0].second[2], "1.主叫");
     EXPECT_EQ(Dec_Frame_Caption(3, true), "4 信息码各组编码成功解码后执行操作");
     EXPECT_EQ(Dec_Frame_Caption(14, false), "Execute after Code 15 Decode Succeeded ");
 }
 
-TEST_F(FiveToneBlock, DefaultsKeepCodesThatHaveNone) {
-    FiveToneData d;
-    d.enc[4] = {"11111", "", "", "", "EEA"};
-    d.dec[4][0] = "EIA";
-    d.Dec_Action_Table[4] = {1, 2, 3, 4, 5, 6};
-    d.Dec_Action_Table[0] = {0, 31, 0, 0, 0, 0};
-    d.back = 1;
-    d.std[2][0] = "200";
-    Default_5tone(s, d);
-    EXPECT_EQ(d.enc[4][0], "11111");
-    EXPECT_EQ(d.dec[4][0], "EIA");
-    EXPECT_EQ(d.Dec_Action_Table[4], (std::array<Int16, 6>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(d.Dec_Action_Table[0], (std::array<Int16, 6>{3, 31, 0, 0, 0, 0}));
-    EXPECT_EQ(d.back, 1);
+TEST_F(FiveToneBlock, DefaultsSetOnlyTheCodesThatHaveThem) {
+    const FiveToneDefaults d = Default_5tone(s);
+    auto codes = [](const auto& list) {
+        std::vector<int> v;
+        for (const auto& [code, value] : list)
+            v.push_back(code);
+        return v;
+    };
+    EXPECT_EQ(codes(d.enc), (std::vector<int>{0, 14}));
+    EXPECT_EQ(codes(d.dec), (std::vector<int>{0, 14}));
+    // Of the masks, only frame 1's actions of those codes.
+    EXPECT_EQ(d.actions, (std::vector<std::pair<int, Int16>>{{0, 3}, {14, 12}}));
     EXPECT_EQ(d.std[2][0], "70");
-    EXPECT_EQ(d.enc[14], (std::array<std::string, 5>{"23456", "45678", "67890", "12345", "MODAT"}));
-    EXPECT_EQ(d.dec[14], (std::array<std::string, 8>{"MODAT", "23456", "1.Primary Caller ID",
-                                                     "45678", "2.Secondary Caller ID", "67890",
-                                                     "0.Open Speak", "12345"}));
+    EXPECT_EQ(d.std[14], (std::array<std::string, 3>{"40", "A", "E"}));
+    EXPECT_EQ(d.encTimes, (std::array<int, 4>{40, 20, 20, 0}));
+    EXPECT_EQ(std::pair(d.resetTime, d.backTime), std::pair(59, 5));
+    EXPECT_EQ(d.enc[1].second,
+              (std::array<std::string, 5>{"23456", "45678", "67890", "12345", "MODAT"}));
+    EXPECT_EQ(d.dec[1].second, (std::array<std::string, 8>{"MODAT", "23456", "1.Primary Caller ID",
+                                                           "45678", "2.Secondary Caller ID",
+                                                           "67890", "0.Open Speak", "12345"}));
 }
 
-TEST_F(FiveToneBlock, PackUnpackPackIsStable) {
-    // Untouched, the rows pack back as they came (but for the tone tables); every field stored as
-    // it shows packs the same a second time.
+TEST_F(FiveToneBlock, StoringWhatIsShownIsStable) {
+    // Packed with nothing changed, the rows go back as they came (but for the tone tables); every
+    // field stored as it shows stores the same a second time.
     for (const Tone5Stage& first :
-         {pack(defaults()), stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
-        FiveToneData d;
-        Unpack_Stage(s, first, d);
+         {defaultsPacked(), stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
         Tone5Stage untouched = first;
-        Pack_5tone(s, d, untouched);
+        Store_Tone_Tables(s, untouched);
+        Store_Dec_Action_Records(untouched, Dec_Action_Records(first));
         for (int r = Std_Row_First; r < Stage_Rows; ++r)
             ASSERT_EQ(row(untouched, r), row(first, r)) << r;
-        d.edited = FiveToneEdits();
         Tone5Stage once = first;
-        Pack_5tone(s, d, once);
-        FiveToneData d2;
-        Unpack_Stage(s, once, d2);
-        d2.edited = FiveToneEdits();
+        storeEvery(once, first);
         Tone5Stage twice = once;
-        Pack_5tone(s, d2, twice);
+        storeEvery(twice, once);
         EXPECT_EQ(twice, once);
     }
-    // The defaults as shown from their rows store those rows again.
-    const Tone5Stage a = pack(defaults());
-    FiveToneData d;
-    Unpack_Stage(s, a, d);
-    d.edited = FiveToneEdits();
-    EXPECT_EQ(pack(d), a);
+    // The defaults as shown from their rows store those rows again, over rows of 0.
+    const Tone5Stage a = defaultsPacked();
+    Tone5Stage again;
+    Store_Tone_Tables(s, again);
+    storeEvery(again, a);
+    EXPECT_EQ(again, a);
 }
 
-TEST_F(FiveToneBlock, ReadRepliesUnpackLikeTheirRows) {
+TEST_F(FiveToneBlock, ReadRepliesGiveTheirRows) {
     const Tone5Stage want = stageOf([](int r, int c) { return (r * 5 + c * 3 + 1) % 256; });
     RxTable rx;
     for (int k = 0; k < Read_Blocks; ++k)
         for (int i = 0; i < 64; ++i)
             rx(2 + k, 5 + i) = want(Std_Row_First + 4 * k + i / 16, i % 16);
-    FiveToneData fromReplies;
     Tone5Stage read = stageOf([](int, int) { return 9; });
-    Unpack_Rx(s, rx, read, fromReplies);
-    FiveToneData fromRows;
-    Unpack_Stage(s, want, fromRows);
-    EXPECT_EQ(fromReplies.std, fromRows.std);
-    EXPECT_EQ(fromReplies.enc, fromRows.enc);
-    EXPECT_EQ(fromReplies.dec, fromRows.dec);
-    EXPECT_EQ(fromReplies.Dec_Action_Table, fromRows.Dec_Action_Table);
+    Rows_From_Replies(s, rx, read);
     // The rows read from 0x2400 on; the tone tables are never read.
     for (int r = 0; r < Stage_Rows; ++r)
         ASSERT_EQ(row(read, r), r < Std_Row_First ? std::vector<int>(16, 9) : row(want, r)) << r;
-    EXPECT_EQ(fromReplies.resetTime, fromRows.resetTime);
     // The last section is left in the shared work rows.
     EXPECT_EQ(s.Tone_Rows(15, 3), want(143, 3));
 }

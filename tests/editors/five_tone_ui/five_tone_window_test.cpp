@@ -2,6 +2,10 @@
 // the keyboard. Focus moves are stood in for; the window-system tests move the focus for real.
 #include "five_tone_window_fixture.h"
 
+#include "support/bound_controls.h"
+
+#include <functional>
+
 namespace zepha::test {
 namespace {
 
@@ -374,6 +378,81 @@ TEST_F(FiveToneWindow, DefaultRestoresTheDefaultsAndKeepsTheRest) {
     EXPECT_FALSE(w->ProgressBar1->Visible());
     EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(FiveToneWindow, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
+    const std::vector<QWidget*> bound = w->boundControls();
+    EXPECT_TRUE(everyControlBound(*w, bound,
+                                  {"Combo_edit", "Combo_stxh", "Text_Encode", "Combo_Encode",
+                                   "Text_Decode", "Combo_Decode"}));
+    auto read = [&] {
+        w->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
+    };
+    read();
+    EXPECT_TRUE(allHoldData(bound));
+    const five_tone::Tone5Stage base = w->Pack_5tone();
+
+    // Another value of each, as the user gives it.
+    auto other = [](const QString& shown, const QString& a, const QString& b) {
+        return shown == a ? b : a;
+    };
+    auto next = [](ComboBox* list) {
+        return [list] { list->setListIndex((list->ListIndex() + 1) % list->ListCount()); };
+    };
+    auto toggle = [](CheckBox* box) { return [box] { box->setValue(1 - box->Value()); }; };
+    std::vector<std::pair<QString, std::function<void()>>> changes;
+    for (ComboBox* list : {w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_enc_ys3, w->Combo_Enc_ys4,
+                           w->Combo_Dec_Res_Time, w->Combo_Dec_Back_Time})
+        changes.emplace_back(list->objectName(), next(list));
+    for (CheckBox* box : {w->Check_Dec_back, w->Check_Dec_Bcl})
+        changes.emplace_back(box->objectName(), toggle(box));
+    for (std::size_t f = 0; f < 3; ++f) {
+        for (CheckBox* box : {w->Check_Disp[f], w->Check_Led[f], w->Check_Kz[f], w->Check_Ts[f]})
+            changes.emplace_back(box->objectName(), toggle(box));
+        for (const auto& column : w->Check_zh)
+            changes.emplace_back(column[f]->objectName(), toggle(column[f]));
+    }
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name.toStdString());
+        read();
+        change();
+        EXPECT_NE(w->Pack_5tone(), base);
+    }
+
+    struct Cell {
+        Grid* grid;
+        int col;
+        QString a, b;
+    };
+    const QString code = "12345", otherCode = "54321";
+    const Cell cells[] = {
+        {w->MSF_Chann, 1, "100", "200"},
+        {w->MSF_Chann, 2, "A", "B"},
+        {w->MSF_Chann, 3, "A", "B"},
+        {w->MSF_Encode, 1, code, otherCode},
+        {w->MSF_Encode, 2, code, otherCode},
+        {w->MSF_Encode, 3, code, otherCode},
+        {w->MSF_Encode, 4, code, otherCode},
+        {w->MSF_Encode, 5, "CCIR1", "EIA"},
+        {w->MSF_Decode, 1, "CCIR1", "EIA"},
+        {w->MSF_Decode, 2, code, otherCode},
+        {w->MSF_Decode, 3, "1.Primary Caller ID", "2.Secondary Caller ID"},
+        {w->MSF_Decode, 4, code, otherCode},
+        {w->MSF_Decode, 5, "1.Primary Caller ID", "2.Secondary Caller ID"},
+        {w->MSF_Decode, 6, code, otherCode},
+        {w->MSF_Decode, 7, "1.Primary Caller ID", "2.Secondary Caller ID"},
+        {w->MSF_Decode, 8, code, otherCode},
+    };
+    for (const Cell& c : cells)
+        for (int r : {1, five_tone::Codes}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.grid->objectName().toStdString() << " " << r << "," << c.col);
+            read();
+            c.grid->setTextMatrix(r, c.col, other(c.grid->TextMatrix(r, c.col), c.a, c.b));
+            EXPECT_NE(w->Pack_5tone(), base);
+        }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using AltCodec = AltCore;
 
 TEST_F(AltCodec, StoreLaysOutTheDefaultsByteForByte) {
     // What a window that read nothing writes: its defaults, 0 where no control has a byte.
-    const AltStage st = store(defaultOptions(), defaultVfo("400.02500"), defaultVfo("470.62500"));
+    const AltStage st = defaults("400.02500", "470.62500");
 
     Bytes options(64, 0);
     const std::pair<int, int> set[] = {
@@ -47,44 +47,43 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
     for (int l = 0; l < Option_List_Count; ++l) {
         const auto list = static_cast<AltList>(l);
         for (int i = 0; i < altListCount(list); ++i) {
-            OptionValues o = defaultOptions();
-            o.list(list) = i;
-            stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
-            ASSERT_EQ(decodeOptions(s, stage).list(list), i) << "list " << l << " item " << i;
+            stage = defaults("400.00000", "400.00000");
+            storeListItem(s, stage, list, i);
+            ASSERT_EQ(listItem(s, stage, list), i) << "list " << l << " item " << i;
         }
     }
     for (int c = 0; c < Check_Count; ++c) {
         for (int value : {0, 1}) {
-            OptionValues o = defaultOptions();
-            o.checks.fill(1 - value);
-            o.check(static_cast<AltCheck>(c)) = value;
-            stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
-            const OptionValues back = decodeOptions(s, stage);
+            stage = defaults("400.00000", "400.00000");
             for (int k = 0; k < Check_Count; ++k)
-                ASSERT_EQ(back.check(static_cast<AltCheck>(k)), k == c ? value : 1 - value)
+                storeCheck(s, stage, static_cast<AltCheck>(k), k == c ? value : 1 - value);
+            for (int k = 0; k < Check_Count; ++k)
+                ASSERT_EQ(checkValue(s, stage, static_cast<AltCheck>(k)),
+                          k == c ? value : 1 - value)
                     << "check " << c << " stored " << value << ", check " << k;
         }
     }
     for (bool chann : {false, true}) {
-        OptionValues o = defaultOptions();
-        o.freqMode = o.bandA = !chann;
-        o.channMode = o.bandB = chann;
-        o.channTotal = chann ? "7" : "128";
-        o.pwd = chann ? "000001" : "999999";
-        o.rxLow = chann ? "136" : "400";
-        o.rxHigh = chann ? "174" : "479";
-        o.txLow = chann ? "144" : "420";
-        o.txHigh = chann ? "146" : "450";
-        stage = store(o, defaultVfo("400.00000"), defaultVfo("400.00000"));
-        const OptionValues back = decodeOptions(s, stage);
-        EXPECT_EQ(back.channMode, chann);
-        EXPECT_EQ(back.freqMode, !chann);
-        EXPECT_EQ(back.bandB, chann);
-        EXPECT_EQ(back.bandA, !chann);
-        EXPECT_EQ(
-            (std::vector<std::string>{back.channTotal, back.pwd, back.rxLow, back.rxHigh,
-                                      back.txLow, back.txHigh}),
-            (std::vector<std::string>{o.channTotal, o.pwd, o.rxLow, o.rxHigh, o.txLow, o.txHigh}));
+        const std::vector<std::string> texts =
+            chann ? std::vector<std::string>{"7", "000001", "136", "174", "144", "146"}
+                  : std::vector<std::string>{"128", "999999", "400", "479", "420", "450"};
+        stage = defaults("400.00000", "400.00000");
+        storeWorkMode(s, stage, chann);
+        storeBand(s, stage, chann);
+        storeChannTotal(s, stage, texts[0]);
+        storePwd(s, stage, texts[1]);
+        storeLimit(s, stage, LimitField::Rx_Low, texts[2]);
+        storeLimit(s, stage, LimitField::Rx_High, texts[3]);
+        storeLimit(s, stage, LimitField::Tx_Low, texts[4]);
+        storeLimit(s, stage, LimitField::Tx_High, texts[5]);
+        EXPECT_EQ(channMode(s, stage), chann);
+        EXPECT_EQ(bandB(s, stage), chann);
+        EXPECT_EQ((std::vector<std::string>{channTotalText(s, stage), pwdText(s, stage),
+                                            limitBoxText(s, stage, LimitField::Rx_Low),
+                                            limitBoxText(s, stage, LimitField::Rx_High),
+                                            limitBoxText(s, stage, LimitField::Tx_Low),
+                                            limitBoxText(s, stage, LimitField::Tx_High)}),
+                  texts);
     }
 }
 
@@ -93,15 +92,14 @@ TEST_F(AltCodec, EveryOptionItemCheckAndButtonComesBack) {
 TEST_F(AltCodec, OptionBytesTheWindowCannotShowKeepTheirBytes) {
     // A stage of zeros: first items, boxes clear, frequency mode, band A, "000" limits; a count
     // of 0 is none and shows the box's default.
-    OptionValues o = decodeOptions(s, stage);
     for (int l = 0; l < Option_List_Count; ++l)
-        EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], 0) << l;
+        EXPECT_EQ(listItem(s, stage, static_cast<AltList>(l)), 0) << l;
     for (int c = 0; c < Check_Count; ++c)
-        EXPECT_EQ(o.checks[static_cast<std::size_t>(c)], 0) << c;
-    EXPECT_TRUE(o.freqMode && o.bandA && !o.channMode && !o.bandB);
-    EXPECT_EQ(o.channTotal, "128");
-    EXPECT_EQ(o.pwd, "000000");
-    EXPECT_EQ(o.rxLow, "000");
+        EXPECT_EQ(checkValue(s, stage, static_cast<AltCheck>(c)), 0) << c;
+    EXPECT_TRUE(!channMode(s, stage) && !bandB(s, stage));
+    EXPECT_EQ(channTotalText(s, stage), "128");
+    EXPECT_EQ(pwdText(s, stage), "000000");
+    EXPECT_EQ(limitBoxText(s, stage, LimitField::Rx_Low), "000");
 
     setOption(0, 2);     // dual watch, not as the window writes it
     setOption(6, 200);   // beyond the 40 time-out items
@@ -118,115 +116,72 @@ TEST_F(AltCodec, OptionBytesTheWindowCannotShowKeepTheirBytes) {
     for (int k = 0; k < 8; ++k)
         setOption(53 + k, limits[k]);
     setOption(63, 0x77);
-    o = decodeOptions(s, stage);
-    EXPECT_EQ(o.check(AltCheck::Tdr), 1);
-    EXPECT_EQ(o.list(AltList::Tot), 39);
-    EXPECT_EQ(o.channTotal, "128");
+    EXPECT_EQ(checkValue(s, stage, AltCheck::Tdr), 1);
+    EXPECT_EQ(listItem(s, stage, AltList::Tot), 39);
+    EXPECT_EQ(channTotalText(s, stage), "128");
     for (AltCheck c : {AltCheck::Chann_Menu, AltCheck::Chann_Init, AltCheck::Alarm_Sound,
                        AltCheck::Radio, AltCheck::Chann_Syn, AltCheck::Alarm_Tq7old})
-        EXPECT_EQ(o.check(c), 1);
-    EXPECT_TRUE(o.bandB && !o.bandA && o.channMode);
-    EXPECT_EQ((std::vector<std::string>{o.rxLow, o.rxHigh, o.txLow, o.txHigh}),
+        EXPECT_EQ(checkValue(s, stage, c), 1);
+    EXPECT_TRUE(bandB(s, stage) && channMode(s, stage));
+    EXPECT_EQ((std::vector<std::string>{limitBoxText(s, stage, LimitField::Rx_Low),
+                                        limitBoxText(s, stage, LimitField::Rx_High),
+                                        limitBoxText(s, stage, LimitField::Tx_Low),
+                                        limitBoxText(s, stage, LimitField::Tx_High)}),
               (std::vector<std::string>{"136", "470", "", ""}));
-    EXPECT_EQ(o.pwd, "") << "a byte of 10 or more is no digit";
-
-    const VfoValues a = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
-    const VfoValues b = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-    EXPECT_TRUE(packStage(s, stage, o, a, b) == stage) << "shown, nothing changed";
+    EXPECT_EQ(pwdText(s, stage), "") << "a byte of 10 or more is no digit";
 
     // Every control changed to what it shows writes it, and only the bytes without a control
     // (bit 0x04 of byte 42 among them) stay.
-    const AltStage back = packStage(s, stage, changed(o), a, b);
+    AltStage back = stage;
+    storeOptionsAsShown(back);
     Bytes got;
     for (int i : {0, 6, 31, 42, 43, 44, 46, 47, 48, 52, 53, 54, 57, 58, 59, 60, 63})
         got.push_back(optionByte(back, i));
     EXPECT_EQ(got, (Bytes{1, 39, 1, 0xFF, 9, 1, 128, 0, 0, 0, 0x01, 0x36, 0, 0, 0, 0, 0x77}));
 }
 
-// A field is written only when its control was changed, and then only its own bytes or bits:
-// every other byte of the base, and the other bits of a shared byte, stay.
-TEST_F(AltCodec, APackWritesTheFieldOfEachChangedControlOnly) {
+// A store writes its field's own bytes or bits only: every other byte of the base, and the
+// other bits of a shared byte, stay.
+TEST_F(AltCodec, AStoreWritesItsFieldOnly) {
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
             stage(r, c) = 0x5A;
     const int a = Store_Vfo_A_Row;
     const int b = Store_Vfo_B_Row;
-    using Change = std::function<void(OptionValues&, VfoValues&, VfoValues&)>;
     struct Cell {
         int row, col, value;
     };
     const struct {
         const char* name;
-        Change change;
+        std::function<void(AltStage&)> change;
         std::vector<Cell> cells;
     } cases[] = {
         {"a list of its own byte",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.list(AltList::Tot) = 7;
-             o.edits.list(AltList::Tot) = true;
-         },
+         [&](AltStage& st) { storeListItem(s, st, AltList::Tot, 7); },
          {{0, 6, 7}}},
         {"a list of this window's bytes",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.list(AltList::Ring) = 2;
-             o.edits.list(AltList::Ring) = true;
-         },
+         [&](AltStage& st) { storeListItem(s, st, AltList::Ring, 2); },
          {{2, 1, 2}}},
         {"a check box of its own byte",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.check(AltCheck::Tdr) = 1;
-             o.edits.check(AltCheck::Tdr) = true;
-         },
+         [&](AltStage& st) { storeCheck(s, st, AltCheck::Tdr, 1); },
          {{0, 0, 1}}},
         {"a flag cleared", // 0x5A has 0x08
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.check(AltCheck::Alarm_Sound) = 0;
-             o.edits.check(AltCheck::Alarm_Sound) = true;
-         },
+         [&](AltStage& st) { storeCheck(s, st, AltCheck::Alarm_Sound, 0); },
          {{2, 10, 0x52}}},
         {"a flag set",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.check(AltCheck::Chann_Menu) = 1;
-             o.edits.check(AltCheck::Chann_Menu) = true;
-         },
+         [&](AltStage& st) { storeCheck(s, st, AltCheck::Chann_Menu, 1); },
          {{2, 10, 0x5B}}},
-        {"the work band",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.bandA = false;
-             o.bandB = true;
-             o.edits.band = true;
-         },
-         {{2, 10, 0xDA}}},
-        {"the work mode",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.freqMode = false;
-             o.channMode = true;
-             o.edits.workMode = true;
-         },
-         {{2, 12, 1}}},
-        {"the channel count",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.channTotal = "64";
-             o.edits.channTotal = true;
-         },
-         {{2, 14, 64}}},
+        {"the work band", [&](AltStage& st) { storeBand(s, st, true); }, {{2, 10, 0xDA}}},
+        {"the work mode", [&](AltStage& st) { storeWorkMode(s, st, true); }, {{2, 12, 1}}},
+        {"the channel count", [&](AltStage& st) { storeChannTotal(s, st, "64"); }, {{2, 14, 64}}},
         {"the password",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.pwd = "123456";
-             o.edits.pwd = true;
-         },
+         [&](AltStage& st) { storePwd(s, st, "123456"); },
          {{2, 15, 1}, {3, 0, 2}, {3, 1, 3}, {3, 2, 4}, {3, 3, 5}, {3, 4, 6}}},
         {"the lower transmit limit",
-         [](OptionValues& o, VfoValues&, VfoValues&) {
-             o.txLow = "150";
-             o.edits.limits[2] = true;
-         },
+         [&](AltStage& st) { storeLimit(s, st, LimitField::Tx_Low, "150"); },
          {{3, 9, 0x01}, {3, 10, 0x50}}},
         {"a frequency",
-         [](OptionValues&, VfoValues& va, VfoValues&) {
-             va.freq = "146.52000";
-             va.edits.freq = true;
-         },
+         [&](AltStage& st) { storeFreq(st, a, "146.52000"); },
          {{a, 8, 1},
           {a, 9, 4},
           {a, 10, 6},
@@ -236,11 +191,7 @@ TEST_F(AltCodec, APackWritesTheFieldOfEachChangedControlOnly) {
           {a, 14, 0},
           {a, 15, 0}}},
         {"an offset",
-         [](OptionValues&, VfoValues& va, VfoValues&) {
-             va.list(AltList::Offset) = 12;
-             va.offsetText = "00.600";
-             va.edits.list(AltList::Offset) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, a, AltList::Offset, 12, "00.600"); },
          {{a + 1, 0, 0},
           {a + 1, 1, 0},
           {a + 1, 2, 0},
@@ -248,52 +199,31 @@ TEST_F(AltCodec, APackWritesTheFieldOfEachChangedControlOnly) {
           {a + 1, 4, 0},
           {a + 1, 5, 0}}},
         {"a receive tone",
-         [](OptionValues&, VfoValues& va, VfoValues&) {
-             va.list(AltList::Rx_Tone) = 51;
-             va.edits.list(AltList::Rx_Tone) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, a, AltList::Rx_Tone, 51, altToneItem(s, 51)); },
          {{a + 1, 6, 0x01}, {a + 1, 7, 0x00}}},
         {"a high nibble",
-         [](OptionValues&, VfoValues& va, VfoValues&) {
-             va.list(AltList::Sft_D) = 1;
-             va.edits.list(AltList::Sft_D) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, a, AltList::Sft_D, 1, ""); },
          {{a + 1, 12, 0x1A}}},
         {"a low nibble",
-         [](OptionValues&, VfoValues& va, VfoValues&) {
-             va.list(AltList::S_Info) = 3;
-             va.edits.list(AltList::S_Info) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, a, AltList::S_Info, 3, ""); },
          {{a + 1, 12, 0x53}}},
         {"the scrambler",
-         [](OptionValues&, VfoValues&, VfoValues& vb) {
-             vb.list(AltList::Scr) = 0;
-             vb.edits.list(AltList::Scr) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, b, AltList::Scr, 0, ""); },
          {{b + 1, 14, 0x50}}},
         {"the power bit",
-         [](OptionValues&, VfoValues&, VfoValues& vb) {
-             vb.list(AltList::Txp) = 1;
-             vb.edits.list(AltList::Txp) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, b, AltList::Txp, 1, ""); },
          {{b + 1, 15, 0xDA}}},
         {"the bandwidth bit",
-         [](OptionValues&, VfoValues&, VfoValues& vb) {
-             vb.list(AltList::Wn) = 0;
-             vb.edits.list(AltList::Wn) = true;
-         },
+         [&](AltStage& st) { storeVfoList(st, b, AltList::Wn, 0, ""); },
          {{b + 1, 15, 0x1A}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OptionValues o = decodeOptions(s, stage);
-        VfoValues va = decodeVfo(s, stage, a, VfoSide::A, VfoFrom::File);
-        VfoValues vb = decodeVfo(s, stage, b, VfoSide::B, VfoFrom::File);
-        c.change(o, va, vb);
         AltStage expected = stage;
         for (const Cell& cell : c.cells)
             expected(cell.row, cell.col) = static_cast<Int16>(cell.value);
-        const AltStage packed = packStage(s, stage, o, va, vb);
+        AltStage packed = stage;
+        c.change(packed);
         for (int r = 0; r < Stage_Rows; ++r)
             for (int col = 0; col < Row_Bytes; ++col)
                 EXPECT_EQ(packed(r, col), expected(r, col)) << "row " << r << " column " << col;
@@ -345,28 +275,33 @@ TEST_F(AltCodec, TheBaseOfAReadAndOfAFile) {
 }
 
 TEST_F(AltCodec, TextFieldsStoreTheirCharacters) {
+    using Store = std::function<void(AltStage&, const std::string&)>;
+    auto limit = [&](LimitField f) -> Store {
+        return [this, f](AltStage& st, const std::string& t) { storeLimit(s, st, f, t); };
+    };
+    const Store pwd = [&](AltStage& st, const std::string& t) { storePwd(s, st, t); };
+    const Store total = [&](AltStage& st, const std::string& t) { storeChannTotal(s, st, t); };
     const struct {
         const char* name;
-        std::string OptionValues::*field;
+        Store field;
         const char* text;
         int firstByte;
         Bytes bytes;
     } cases[] = {
-        {"limit", &OptionValues::rxLow, " 136 ", 53, {0x01, 0x36}},
-        {"two-character limit", &OptionValues::txLow, "99", 57, {0x09, 0x90}},
-        {"limit with a letter", &OptionValues::txHigh, "4x5", 59, {0x04, 0x05}},
-        {"short password", &OptionValues::pwd, "1234", 47, {1, 2, 3, 4, 0, 0}},
-        {"password with a letter", &OptionValues::pwd, "12345a", 47, {1, 2, 3, 4, 5, 0}},
-        {"password of wide characters", &OptionValues::pwd, "１2３456", 47, {0, 2, 0, 4, 5, 6}},
-        {"channel total half to even", &OptionValues::channTotal, "2.5", 46, {2}},
-        {"channel total with blanks", &OptionValues::channTotal, "1 2 7", 46, {127}},
-        {"channel total beyond a byte", &OptionValues::channTotal, "9999", 46, {255}},
+        {"limit", limit(LimitField::Rx_Low), " 136 ", 53, {0x01, 0x36}},
+        {"two-character limit", limit(LimitField::Tx_Low), "99", 57, {0x09, 0x90}},
+        {"limit with a letter", limit(LimitField::Tx_High), "4x5", 59, {0x04, 0x05}},
+        {"short password", pwd, "1234", 47, {1, 2, 3, 4, 0, 0}},
+        {"password with a letter", pwd, "12345a", 47, {1, 2, 3, 4, 5, 0}},
+        {"password of wide characters", pwd, "１2３456", 47, {0, 2, 0, 4, 5, 6}},
+        {"channel total half to even", total, "2.5", 46, {2}},
+        {"channel total with blanks", total, "1 2 7", 46, {127}},
+        {"channel total beyond a byte", total, "9999", 46, {255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OptionValues o = defaultOptions();
-        o.*c.field = c.text;
-        const AltStage st = store(o, defaultVfo(""), defaultVfo(""));
+        AltStage st = defaults("", "");
+        c.field(st, c.text);
         Bytes got;
         for (std::size_t k = 0; k < c.bytes.size(); ++k)
             got.push_back(optionByte(st, c.firstByte + static_cast<int>(k)));
@@ -374,18 +309,17 @@ TEST_F(AltCodec, TextFieldsStoreTheirCharacters) {
     }
     setOption(57, 0x09);
     setOption(58, 0x90);
-    EXPECT_EQ(decodeOptions(s, stage).txLow, "990");
+    EXPECT_EQ(limitBoxText(s, stage, LimitField::Tx_Low), "990");
 }
 
 TEST_F(AltCodec, ListsWithoutASelectionStoreTheirFirstItem) {
-    OptionValues o = defaultOptions();
-    o.list(AltList::Ring) = -1;
-    o.list(AltList::Dtmfst) = -1;
-    VfoValues v = defaultVfo("400.00000");
-    for (AltList l :
-         {AltList::Sft_D, AltList::S_Info, AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
-        v.list(l) = -1;
-    const AltStage st = store(o, v, v);
+    AltStage st = defaults("400.00000", "400.00000");
+    storeListItem(s, st, AltList::Ring, -1);
+    storeListItem(s, st, AltList::Dtmfst, -1);
+    for (int first : {Store_Vfo_A_Row, Store_Vfo_B_Row})
+        for (AltList l : {AltList::Sft_D, AltList::S_Info, AltList::Step, AltList::Scr,
+                          AltList::Txp, AltList::Wn})
+            storeVfoList(st, first, l, -1, "");
     EXPECT_EQ(optionByte(st, 33), 0);
     EXPECT_EQ(optionByte(st, 18), 0);
     const Bytes r = record(st, 6);
@@ -395,27 +329,23 @@ TEST_F(AltCodec, ListsWithoutASelectionStoreTheirFirstItem) {
 
 TEST_F(AltCodec, RecordOfAll0xFFShowsTheLastItemsAndADefaultFrequency) {
     setRecord(Read_Vfo_A_Row, Bytes(32, 0xFF));
-    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
+    const int r = Read_Vfo_A_Row;
     // The eight blank digits would read "." and be stored back as 0 MHz.
-    EXPECT_EQ(v.freq, "400.02500");
-    EXPECT_EQ(v.list(AltList::Offset), 1999);
-    EXPECT_EQ(v.offsetText, "99.950");
-    EXPECT_EQ((Bytes{v.list(AltList::Rx_Tone), v.list(AltList::Tx_Tone)}), (Bytes{0, 0}));
-    EXPECT_EQ((Bytes{v.list(AltList::Sft_D), v.list(AltList::S_Info), v.list(AltList::Spmute),
-                     v.list(AltList::Optsig), v.list(AltList::Step), v.list(AltList::Scr),
-                     v.list(AltList::Txp), v.list(AltList::Wn)}),
-              (Bytes{2, 14, 2, 1, 4, 8, 1, 1}));
+    EXPECT_EQ(freqText(s, stage, r, VfoSide::A, VfoFrom::Radio), "400.02500");
+    EXPECT_EQ(vfoList(s, stage, r, AltList::Offset).item, 1999);
+    EXPECT_EQ(vfoList(s, stage, r, AltList::Offset).text, "99.950");
+    EXPECT_EQ((Bytes{vfoList(s, stage, r, AltList::Rx_Tone).item,
+                     vfoList(s, stage, r, AltList::Tx_Tone).item}),
+              (Bytes{0, 0}));
+    EXPECT_EQ(sharedByteItems(stage, r), (Bytes{2, 14, 2, 1, 4, 8, 1, 1}));
 
-    EXPECT_EQ(v.rxToneText, "OFF");
+    EXPECT_EQ(vfoList(s, stage, r, AltList::Rx_Tone).text, "OFF");
 
-    // Shown and packed with nothing changed, the record comes back as it came; with every
-    // control changed to what it shows, the bytes no control has (0-7, 26, 27 and the low bits
-    // of 31) still do.
+    // With every control changed to what it shows, the bytes no control has (0-7, 26, 27 and
+    // the low bits of 31) stay as they came.
     setRecord(Store_Vfo_A_Row, Bytes(32, 0xFF));
-    const VfoValues shown = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
-    EXPECT_EQ(record(packStage(s, stage, decodeOptions(s, stage), shown, shown), Store_Vfo_A_Row),
-              Bytes(32, 0xFF));
-    const AltStage st = packStage(s, stage, decodeOptions(s, stage), changed(shown), shown);
+    AltStage st = stage;
+    storeVfoAsShown(st, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
     const Bytes expected = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 4,    0,   0,
                             0,    2,    5,    0,    0,    0,    9,    9,    9,    5,   0,
                             0,    0,    0,    0,    0xFF, 0xFF, 0x2E, 0x21, 0x48, 0xFF};
@@ -449,12 +379,13 @@ TEST_F(AltCodec, FrequencyDigitsComeBackAndWhatCannotBeShownShowsTheDefault) {
         Bytes r(8, 0);
         r.insert(r.end(), c.digits.begin(), c.digits.end());
         setRecord(Read_Vfo_A_Row, r);
-        const VfoValues radio = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
-        EXPECT_EQ(radio.freq, c.fromRadio);
-        EXPECT_EQ(decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::File).freq, c.fromFile);
+        const std::string radio = freqText(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
+        EXPECT_EQ(radio, c.fromRadio);
+        EXPECT_EQ(freqText(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::File), c.fromFile);
         // What is shown is what a change of the box stores.
-        const Bytes back =
-            record(store(defaultOptions(), changed(radio), changed(radio)), Store_Vfo_A_Row);
+        AltStage st;
+        storeFreq(st, Store_Vfo_A_Row, radio);
+        const Bytes back = record(st, Store_Vfo_A_Row);
         const Bytes shown =
             std::string(c.fromRadio) == Default ? Bytes{0, 5, 0, 0, 2, 5, 0, 0} : c.digits;
         EXPECT_EQ(Bytes(back.begin() + 8, back.begin() + 16), shown);
@@ -473,8 +404,7 @@ TEST_F(AltCodec, FrequencyTextsStoreTheirFirstFiveDecimals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const AltStage st = store(defaultOptions(), defaultVfo(c.text), defaultVfo(""));
-        const Bytes r = record(st, Store_Vfo_A_Row);
+        const Bytes r = record(defaults(c.text, ""), Store_Vfo_A_Row);
         EXPECT_EQ(Bytes(r.begin() + 8, r.begin() + 16), c.digits);
     }
 }
@@ -494,22 +424,16 @@ TEST_F(AltCodec, NibblesAndBitsShowTheirItems) {
         Bytes r(28, 0);
         r.insert(r.end(), {c.b28, c.b29, c.b30, c.b31});
         setRecord(Read_Vfo_B_Row, r);
-        const VfoValues v = decodeVfo(s, stage, Read_Vfo_B_Row, VfoSide::B, VfoFrom::Radio);
-        EXPECT_EQ((Bytes{v.list(AltList::Sft_D), v.list(AltList::S_Info), v.list(AltList::Spmute),
-                         v.list(AltList::Optsig), v.list(AltList::Step), v.list(AltList::Scr),
-                         v.list(AltList::Txp), v.list(AltList::Wn)}),
-                  c.items);
+        EXPECT_EQ(sharedByteItems(stage, Read_Vfo_B_Row), c.items);
     }
 }
 
 TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
     for (int i = 0; i < Offset_Item_Count; ++i) {
-        VfoValues v = defaultVfo("400.00000");
-        v.list(AltList::Offset) = i;
-        v.offsetText = altOffsetItem(i);
-        stage = store(defaultOptions(), v, v);
-        const VfoValues back = decodeVfo(s, stage, Store_Vfo_B_Row, VfoSide::B, VfoFrom::File);
-        ASSERT_EQ(back.list(AltList::Offset), i) << v.offsetText;
+        stage = defaults("400.00000", "400.00000");
+        for (int first : {Store_Vfo_A_Row, Store_Vfo_B_Row})
+            storeVfoList(stage, first, AltList::Offset, i, altOffsetItem(i));
+        ASSERT_EQ(vfoList(s, stage, Store_Vfo_B_Row, AltList::Offset).item, i) << altOffsetItem(i);
     }
     EXPECT_EQ(altOffsetItem(0), "00.000");
     EXPECT_EQ(altOffsetItem(1999), "99.950");
@@ -526,25 +450,23 @@ TEST_F(AltCodec, EveryOffsetItemComesBackAndOddOffsetsRoundHalfToEven) {
         Bytes r(16, 0);
         r.insert(r.end(), c.digits.begin(), c.digits.end());
         setRecord(Read_Vfo_A_Row, r);
-        EXPECT_EQ(
-            decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio).list(AltList::Offset),
-            c.item)
+        EXPECT_EQ(vfoList(s, stage, Read_Vfo_A_Row, AltList::Offset).item, c.item)
             << ::testing::PrintToString(c.digits);
     }
 }
 
 TEST_F(AltCodec, EveryToneItemComesBack) {
     for (int i = 0; i < Tone_Item_Count; ++i) {
-        VfoValues v = defaultVfo("400.00000");
-        v.list(AltList::Rx_Tone) = i;
-        v.rxToneText = altToneItem(s, i);
-        v.list(AltList::Tx_Tone) = Tone_Item_Count - 1 - i;
-        v.txToneText = altToneItem(s, Tone_Item_Count - 1 - i);
-        stage = store(defaultOptions(), v, v);
-        const VfoValues back = decodeVfo(s, stage, Store_Vfo_A_Row, VfoSide::A, VfoFrom::File);
-        ASSERT_EQ(back.list(AltList::Rx_Tone), i);
-        ASSERT_EQ(back.rxToneText, v.rxToneText);
-        ASSERT_EQ(back.list(AltList::Tx_Tone), Tone_Item_Count - 1 - i);
+        const int tx = Tone_Item_Count - 1 - i;
+        stage = defaults("400.00000", "400.00000");
+        for (int first : {Store_Vfo_A_Row, Store_Vfo_B_Row}) {
+            storeVfoList(stage, first, AltList::Rx_Tone, i, altToneItem(s, i));
+            storeVfoList(stage, first, AltList::Tx_Tone, tx, altToneItem(s, tx));
+        }
+        const VfoListShows rx = vfoList(s, stage, Store_Vfo_A_Row, AltList::Rx_Tone);
+        ASSERT_EQ(rx.item, i);
+        ASSERT_EQ(rx.text, altToneItem(s, i));
+        ASSERT_EQ(vfoList(s, stage, Store_Vfo_A_Row, AltList::Tx_Tone).item, tx);
     }
 }
 
@@ -575,17 +497,14 @@ TEST_F(AltCodec, ToneCodes) {
         Bytes r(22, 0);
         r.insert(r.end(), {c.lo, c.hi, c.lo, c.hi});
         setRecord(Read_Vfo_A_Row, r);
-        const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
-        EXPECT_EQ(v.list(AltList::Rx_Tone), c.item);
-        EXPECT_EQ(v.rxToneText, c.text);
-        EXPECT_EQ(v.list(AltList::Tx_Tone), c.item);
-        // Untouched, a code goes back as it came; the user's choice of what it shows is stored
-        // as that item.
-        setRecord(Store_Vfo_A_Row, r);
-        const Bytes kept =
-            record(packStage(s, stage, decodeOptions(s, stage), v, v), Store_Vfo_A_Row);
-        EXPECT_EQ((Bytes{kept[22], kept[23], kept[24], kept[25]}), (Bytes{c.lo, c.hi, c.lo, c.hi}));
-        const Bytes back = record(store(defaultOptions(), changed(v), v), Store_Vfo_A_Row);
+        const VfoListShows v = vfoList(s, stage, Read_Vfo_A_Row, AltList::Rx_Tone);
+        EXPECT_EQ(v.item, c.item);
+        EXPECT_EQ(v.text, c.text);
+        EXPECT_EQ(vfoList(s, stage, Read_Vfo_A_Row, AltList::Tx_Tone).item, c.item);
+        // The user's choice of what it shows is stored as that item.
+        AltStage st = defaults("400.00000", "400.00000");
+        storeVfoList(st, Store_Vfo_A_Row, AltList::Rx_Tone, v.item, v.text);
+        const Bytes back = record(st, Store_Vfo_A_Row);
         EXPECT_EQ((Bytes{back[22], back[23]}), c.stored);
     }
 
@@ -598,10 +517,9 @@ TEST_F(AltCodec, ToneCodes) {
                                                     {"abc", {0, 0}},
                                                     {"-5", {0, 0}},
                                                     {"7000", {0, 0}}}) {
-        VfoValues v = defaultVfo("400.00000");
-        v.list(AltList::Rx_Tone) = -1;
-        v.rxToneText = text;
-        const Bytes back = record(store(defaultOptions(), v, v), Store_Vfo_A_Row);
+        AltStage st = defaults("400.00000", "400.00000");
+        storeVfoList(st, Store_Vfo_A_Row, AltList::Rx_Tone, -1, text);
+        const Bytes back = record(st, Store_Vfo_A_Row);
         EXPECT_EQ((Bytes{back[22], back[23]}), stored) << text;
     }
 }
@@ -612,15 +530,14 @@ TEST_F(AltCodec, CellsThatHoldNoByteDecodeAsTheLargestByte) {
     setRecord(Read_Vfo_A_Row, r);
     for (int i = 0; i < 64; ++i)
         setOption(i, i % 2 == 0 ? -7 : 1000);
-    const OptionValues o = decodeOptions(s, stage);
     for (int l = 0; l < Option_List_Count; ++l)
-        EXPECT_EQ(o.lists[static_cast<std::size_t>(l)], altListCount(static_cast<AltList>(l)) - 1);
-    EXPECT_EQ(o.channTotal, "128");
-    EXPECT_EQ(o.pwd, "");
-    const VfoValues v = decodeVfo(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio);
-    EXPECT_EQ(v.freq, "400.02500");
-    EXPECT_EQ(v.list(AltList::Rx_Tone), 0);
-    EXPECT_EQ(v.list(AltList::Offset), 1999);
+        EXPECT_EQ(listItem(s, stage, static_cast<AltList>(l)),
+                  altListCount(static_cast<AltList>(l)) - 1);
+    EXPECT_EQ(channTotalText(s, stage), "128");
+    EXPECT_EQ(pwdText(s, stage), "");
+    EXPECT_EQ(freqText(s, stage, Read_Vfo_A_Row, VfoSide::A, VfoFrom::Radio), "400.02500");
+    EXPECT_EQ(vfoList(s, stage, Read_Vfo_A_Row, AltList::Rx_Tone).item, 0);
+    EXPECT_EQ(vfoList(s, stage, Read_Vfo_A_Row, AltList::Offset).item, 1999);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace zepha::alt {
 
 // The program's start state (option offsets, tone names; Freq_Low 400, Freq_High 471) and a
-// stage of zeros. Values made here count as changed by the user; decoded ones as not.
+// stage of zeros, with the fields stored as a window's pack stores them.
 class AltCore : public ::testing::Test {
 protected:
     void SetUp() override { initStartupState(s); }
@@ -32,42 +32,88 @@ protected:
                 static_cast<Int16>(bytes[k]);
     }
 
-    // The defaults a fresh window shows, as the codec sees them.
-    OptionValues defaultOptions() const {
-        OptionValues o;
+    // The defaults a fresh window shows, stored field by field as a pack with nothing read
+    // stores them.
+    void storeDefaultOptions(AltStage& st) const {
         for (int l = 0; l < Option_List_Count; ++l)
-            o.lists[static_cast<std::size_t>(l)] = altListDefault(static_cast<AltList>(l));
-        for (AltCheck c : {AltCheck::Tdr, AltCheck::Chann_Menu, AltCheck::Chann_Init,
-                           AltCheck::Beep, AltCheck::Alarm_Sound, AltCheck::Radio, AltCheck::Ani})
-            o.check(c) = 1;
-        o.channTotal = "128";
-        o.pwd = "730492";
-        o.rxLow = o.txLow = "400";
-        o.rxHigh = o.txHigh = "470";
-        return o;
+            storeListItem(s, st, static_cast<AltList>(l), altListDefault(static_cast<AltList>(l)));
+        for (int c = 0; c < Check_Count; ++c) {
+            const auto check = static_cast<AltCheck>(c);
+            const bool ticked = check == AltCheck::Tdr || check == AltCheck::Chann_Menu ||
+                                check == AltCheck::Chann_Init || check == AltCheck::Beep ||
+                                check == AltCheck::Alarm_Sound || check == AltCheck::Radio ||
+                                check == AltCheck::Ani;
+            storeCheck(s, st, check, ticked ? 1 : 0);
+        }
+        storeBand(s, st, false);
+        storeWorkMode(s, st, false);
+        storeChannTotal(s, st, "128");
+        storePwd(s, st, "730492");
+        storeLimit(s, st, LimitField::Rx_Low, "400");
+        storeLimit(s, st, LimitField::Rx_High, "470");
+        storeLimit(s, st, LimitField::Tx_Low, "400");
+        storeLimit(s, st, LimitField::Tx_High, "470");
     }
-    VfoValues defaultVfo(const std::string& freq) const {
-        VfoValues v;
-        v.freq = freq;
-        for (int l = Vfo_List_First; l < Vfo_List_First + Vfo_List_Count; ++l)
-            v.list(static_cast<AltList>(l)) = altListDefault(static_cast<AltList>(l));
-        v.offsetText = altOffsetItem(v.list(AltList::Offset));
-        v.rxToneText = v.txToneText = "OFF";
-        return v;
+    void storeDefaultVfo(AltStage& st, int first, const std::string& freq) const {
+        storeFreq(st, first, freq);
+        for (int i = Vfo_List_First; i < Vfo_List_First + Vfo_List_Count; ++i) {
+            const auto l = static_cast<AltList>(i);
+            const int item = altListDefault(l);
+            const std::string text = l == AltList::Offset ? altOffsetItem(item)
+                                     : l == AltList::Rx_Tone || l == AltList::Tx_Tone ? "OFF"
+                                                                                      : "";
+            storeVfoList(st, first, l, item, text);
+        }
+    }
+    // What a window that read nothing writes with the frequencies given: its defaults over rows
+    // of 0.
+    AltStage defaults(const std::string& freqA, const std::string& freqB) const {
+        AltStage st;
+        storeDefaultOptions(st);
+        storeDefaultVfo(st, Store_Vfo_A_Row, freqA);
+        storeDefaultVfo(st, Store_Vfo_B_Row, freqB);
+        return st;
     }
 
-    // The pack of a window that read nothing, every control changed: the controls alone.
-    AltStage store(const OptionValues& o, const VfoValues& a, const VfoValues& b) const {
-        return packStage(s, AltStage{}, o, a, b);
+    // As the user had changed every option control to what it shows: each field stored as the
+    // rows show it.
+    void storeOptionsAsShown(AltStage& st) const {
+        const AltStage shown = st;
+        for (int l = 0; l < Option_List_Count; ++l) {
+            const auto list = static_cast<AltList>(l);
+            storeListItem(s, st, list, listItem(s, shown, list));
+        }
+        for (int c = 0; c < Check_Count; ++c) {
+            const auto check = static_cast<AltCheck>(c);
+            storeCheck(s, st, check, checkValue(s, shown, check));
+        }
+        storeBand(s, st, bandB(s, shown));
+        storeWorkMode(s, st, channMode(s, shown));
+        storeChannTotal(s, st, channTotalText(s, shown));
+        storePwd(s, st, pwdText(s, shown));
+        for (LimitField f :
+             {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High})
+            storeLimit(s, st, f, limitBoxText(s, shown, f));
     }
-    // As the user had changed every control to what it shows.
-    static OptionValues changed(OptionValues o) {
-        o.edits = OptionEdits{};
-        return o;
+    // The same for the controls of one side's record.
+    void storeVfoAsShown(AltStage& st, int first, VfoSide side, VfoFrom from) const {
+        const AltStage shown = st;
+        storeFreq(st, first, freqText(s, shown, first, side, from));
+        for (int i = Vfo_List_First; i < Vfo_List_First + Vfo_List_Count; ++i) {
+            const auto l = static_cast<AltList>(i);
+            const VfoListShows v = vfoList(s, shown, first, l);
+            storeVfoList(st, first, l, v.item, v.text);
+        }
     }
-    static VfoValues changed(VfoValues v) {
-        v.edits = VfoEdits{};
-        return v;
+
+    // The items of the lists of a record that share bytes 28..31: shift, code, squelch mode,
+    // signalling, step, scrambler, power, width.
+    std::vector<int> sharedByteItems(const AltStage& st, int first) const {
+        std::vector<int> out;
+        for (AltList l : {AltList::Sft_D, AltList::S_Info, AltList::Spmute, AltList::Optsig,
+                          AltList::Step, AltList::Scr, AltList::Txp, AltList::Wn})
+            out.push_back(vfoList(s, st, first, l).item);
+        return out;
     }
 
     ProgramState s;
