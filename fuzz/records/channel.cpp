@@ -23,7 +23,7 @@ constexpr int Row = 5; // grid row 5: channel 4
 constexpr int Record_Row = Row - 1;
 constexpr int Name_Row = chann::Name_Row_Base + Row - 1;
 
-ChannCells showChannel(ProgramState& s) {
+ChannCells showChannel(const ProgramState& s) {
     ChannCells cells;
     Disp_Chann_Row(s, Row, cells);
     return cells;
@@ -135,14 +135,10 @@ void channelRecord(const std::uint8_t* data, std::size_t size) {
     if (in.wide())
         return;
 
-    // Showing stores nothing, but an empty channel is emptied whole, with its name.
-    const bool empty = given(Record_Row, chann::Rx_Freq) == chann::Empty_Byte;
-    for (int row : {Record_Row, Name_Row})
-        for (int b = 0; b < 16; ++b)
-            require(s.Mem_Image(row, b) == (empty ? chann::Empty_Byte : given(row, b)),
-                    "showing a channel changed its bytes");
+    // Showing stores nothing, not even into an empty channel's leftovers.
+    require(s.Mem_Image == given, "showing a channel changed the image");
     require(showChannel(s) == first, "a channel shows otherwise when shown again");
-    if (empty)
+    if (Chann_Is_Empty(s, Row))
         return;
 
     // Each cell stored as it shows writes its own bits only, and the channel shows as it did

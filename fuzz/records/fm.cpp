@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -22,14 +23,13 @@ void fmRecord(const std::uint8_t* data, std::size_t size) {
     FmStage base{};
     in.fillRows(base, 0, 0);
     in.fillRows(base, Limit_Row, Limit_Row);
-    auto show = [](const FmStage& st) {
-        std::array<Int16, Row_Bytes> rec{};
-        std::array<Int16, Limit_Bytes> lim{};
-        for (int c = 0; c < Row_Bytes; ++c)
-            rec[static_cast<std::size_t>(c)] = st(0, c);
-        for (int c = 0; c < Limit_Bytes; ++c)
-            lim[static_cast<std::size_t>(c)] = st(Limit_Row, c);
-        return std::make_pair(decodeRecord(rec), decodeLimits(lim));
+    constexpr LimitBox Boxes[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
+                                  LimitBox::B_High};
+    auto show = [&Boxes](const FmStage& st) {
+        LimitTexts limits;
+        for (LimitBox box : Boxes)
+            limits[static_cast<std::size_t>(box)] = Limit_Box(st, box);
+        return std::make_pair(FmCells{Freq_Cell(st, 0), Name_Cell(st, 0)}, limits);
     };
     const auto first = show(base);
     auto sameRow = [](const FmStage& a, const FmStage& b, int row, int from, int to) {
@@ -38,36 +38,27 @@ void fmRecord(const std::uint8_t* data, std::size_t size) {
                 return false;
         return true;
     };
-
-    // Shown and packed again with nothing changed: every byte as it came, whatever it was.
-    constexpr LimitEdits Untouched = {false, false, false, false};
-    FmStage stage = emptyStage();
-    Save_FM_Row(stage, base, 1, first.first, RowEdits{false, false}, first.second, Untouched);
-    require(sameRow(stage, base, 0, 0, Row_Bytes), "an untouched FM channel changed when packed");
-    require(sameRow(stage, base, Limit_Row, 0, Row_Bytes),
-            "untouched FM band limits changed when packed");
     if (in.wide())
         return;
 
     // A field the user changes writes its own bytes alone: the name not the frequency, the
     // frequency of a channel shown not its name, one limit box not the others.
+    FmStage stage = base;
     if (!first.first.freq.empty()) {
-        stage = emptyStage();
-        Save_FM_Row(stage, base, 1, {first.first.freq, "AB CD"}, RowEdits{false, true},
-                    first.second, Untouched);
-        require(sameRow(stage, base, 0, 0, Rec_Name), "an FM name changed the frequency");
-        stage = emptyStage();
-        Save_FM_Row(stage, base, 1, {"99.9", first.first.name}, RowEdits{true, false}, first.second,
-                    Untouched);
-        require(sameRow(stage, base, 0, Rec_Name, Row_Bytes),
+        Store_Name(stage, 0, "AB CD");
+        require(sameRow(stage, base, 0, 0, Rec_Name) &&
+                    sameRow(stage, base, Limit_Row, 0, Row_Bytes),
+                "an FM name changed the frequency");
+        stage = base;
+        Store_Freq(stage, 0, "99.9", first.first.name);
+        require(sameRow(stage, base, 0, Rec_Name, Row_Bytes) &&
+                    sameRow(stage, base, Limit_Row, 0, Row_Bytes),
                 "an FM frequency changed the station name");
     }
-    fm::LimitTexts typed = first.second;
-    typed[1] = "410";
-    stage = emptyStage();
-    Save_FM_Row(stage, base, 1, first.first, RowEdits{false, false}, typed,
-                {false, true, false, false});
-    require(sameRow(stage, base, Limit_Row, 0, Limit_Digit_Count) &&
+    stage = base;
+    Store_Limit(stage, LimitBox::A_High, "410");
+    require(sameRow(stage, base, 0, 0, Row_Bytes) &&
+                sameRow(stage, base, Limit_Row, 0, Limit_Digit_Count) &&
                 sameRow(stage, base, Limit_Row, 2 * Limit_Digit_Count, Row_Bytes),
             "an FM band limit box changed another's bytes");
 
@@ -75,9 +66,11 @@ void fmRecord(const std::uint8_t* data, std::size_t size) {
     // same (a name cell holds six characters of the eight a record can show).
     const FreqEntry entry = FM_Freq_Entry(first.first.freq);
     if (entry.kind == FreqEntry::Kind::Accepted && entry.cell == first.first.freq) {
-        stage = emptyStage();
-        Save_FM_Row(stage, base, 1, first.first, RowEdits{true, true}, first.second,
-                    {true, true, true, true});
+        stage = base;
+        Store_Freq(stage, 0, first.first.freq, first.first.name);
+        Store_Name(stage, 0, first.first.name);
+        for (LimitBox box : Boxes)
+            Store_Limit(stage, box, first.second[static_cast<std::size_t>(box)]);
         const auto second = show(stage);
         require(second.first.freq == first.first.freq, "an FM frequency changed when typed again");
         if (first.first.name.size() <= static_cast<std::size_t>(Name_Chars))

@@ -39,8 +39,7 @@ struct OptionView {
     bool operator==(const OptionView&) const = default;
 };
 
-OptionView showOptions(ProgramState& s) {
-    Option_Data_From_Image(s);
+OptionView showOptions(const ProgramState& s) {
     OptionView v;
     for (OptionList l : Option_Lists)
         v.items.push_back(Option_Choice_Item(s, l));
@@ -68,7 +67,6 @@ void setOptionRows(ProgramState& s, const std::vector<int>& v) {
     for (int i = 0; i < memmap::Option_Bytes; ++i)
         s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
             static_cast<Int16>(v[static_cast<std::size_t>(i)]);
-    Option_Data_From_Image(s);
 }
 
 // One control's store of what it shows, and the bits of the block that are its own: the store

@@ -394,17 +394,11 @@ void MDImain::Open_Adj_Tune_Editor() {
 }
 
 void MDImain::showNewImage() {
-    // Shown as each editor's activation shows it, but nothing of what was read changes here:
-    // what a display tidies up (an empty channel's leftover bytes, say) keeps what the radio
-    // gave until the user goes to that editor.
-    const MemImage image = state_.Mem_Image;
-    const auto options = state_.Option_Data;
-    // The options first: the channel editor's rows follow the channel count.
+    // The options first: the channel editor's rows follow the channel count. Showing stores
+    // nothing: the image keeps what was read or loaded.
     for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})
         if (Form* editor = host_->form(name))
             editor->showData();
-    state_.Mem_Image = image;
-    state_.Option_Data = options;
 }
 
 void MDImain::File_exit_Click() {

@@ -41,6 +41,11 @@ void initStartupState(ProgramState& s) {
     for (int r = memmap::Image_Radio_Rows.first; r <= memmap::Image_Radio_Rows.last; ++r)
         for (int c = 0; c < memmap::Row_Bytes; ++c)
             s.Mem_Image(r, c) = memmap::Blank_Byte;
+    // The option block starts as zeros, so that its bytes without a default (the transmit
+    // limits among them) hold 0.
+    for (int r = memmap::Option_Rows.first; r <= memmap::Option_Rows.last; ++r)
+        for (int c = 0; c < memmap::Row_Bytes; ++c)
+            s.Mem_Image(r, c) = 0;
 
     Option_Default(s);
     Dtmf_Default(s);

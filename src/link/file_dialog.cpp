@@ -5,6 +5,7 @@
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
+#include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "platform/twips_layout.h"
@@ -296,6 +297,8 @@ void FileDialog::loadChannelData(const std::string& path) {
         warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
         return;
     }
+    // What the channel editor shows as empty is empty from now on.
+    Clear_Empty_Channs(state_);
     // The open editors show it behind the box already; then they load it afresh.
     if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
         main->showNewImage();

@@ -68,6 +68,9 @@ void Form_Comm_Write::Form_Load() {
 void Form_Comm_Write::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
+    // What the channel editor shows as empty goes out empty; the current channels then name
+    // channels that are there.
+    Clear_Empty_Channs(main_.state());
     Fix_Cur_Chann(main_.state());
     // The rows go out as they are now, whatever happens to the image during the write.
     if (engine().startWrite(link::wholeWritePlan(main_.state().Mem_Image)))

@@ -4,6 +4,8 @@
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 
+#include <algorithm>
+
 namespace zepha {
 
 void Fix_Cur_Chann(ProgramState& s) {
@@ -46,6 +48,18 @@ void Fix_Cur_Chann(ProgramState& s) {
     }
     s.Mem_Image(row, Side_A_Col) = static_cast<Int16>(a);
     s.Mem_Image(row, Side_B_Col) = static_cast<Int16>(b);
+}
+
+void Clear_Empty_Channs(ProgramState& s) {
+    const int total = std::clamp<int>(s.Chann_Total, 1, memmap::Chann_Count);
+    for (int n = 0; n < total; ++n) {
+        const int first = s.Mem_Image(memmap::Chann_Rows.first + n, 0);
+        if (first >= 0 && first < memmap::Blank_Byte)
+            continue;
+        for (int row : {memmap::Chann_Rows.first + n, memmap::Name_Rows.first + n})
+            for (int c = 0; c < memmap::Row_Bytes; ++c)
+                s.Mem_Image(row, c) = memmap::Blank_Byte;
+    }
 }
 
 } // namespace zepha

@@ -11,6 +11,13 @@ namespace zepha {
 // at channels present in the image, and switches to frequency mode when there is none.
 void Fix_Cur_Chann(ProgramState& s);
 
+// After a data file is loaded into the image, and before a write to the radio: a channel shown
+// as empty (its first record byte 0xFF, or no byte value) is made empty, its record and its name
+// row all 0xFF, whatever else an old channel left there. Channels 0 .. Chann_Total - 1 (clamped
+// to 1..128), the ones the channel editor shows; no other byte changes. A read keeps what the
+// radio gave until it is written back; a save writes the image as it is.
+void Clear_Empty_Channs(ProgramState& s);
+
 } // namespace zepha
 
 namespace zepha::link {

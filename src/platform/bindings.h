@@ -91,7 +91,7 @@ public:
                         grid->fillTextMatrix(r, c, show(from, r, c));
                     },
                     [grid, store, r, c](Sink& into) { store(into, r, c, grid->TextMatrix(r, c)); },
-                    [grid, r, c] { return grid->cellShows(r, c); });
+                    [grid, r, c] { return grid->cellShows(r, c); }, {r, c});
     }
 
     // Every bound control filled from `from`, in the order bound.
@@ -110,6 +110,18 @@ public:
     void store(const QWidget* control, Sink& into) const {
         for (const Row& row : rows_)
             if (row.control == control)
+                row.store(into);
+    }
+    // A grid whose cells the user changes one at a time: the cells of one row filled from
+    // `from`, and the text of one cell into its field. Every other cell stays as it is.
+    void showRow(const Grid* grid, int r, const Source& from) const {
+        for (const Row& row : rows_)
+            if (row.control == grid && row.cell.first == r)
+                row.show(from);
+    }
+    void storeCell(const Grid* grid, int r, int c, Sink& into) const {
+        for (const Row& row : rows_)
+            if (row.control == grid && row.cell == std::pair{r, c})
                 row.store(into);
     }
     // Every control the user changed into its field, and each that holds no data as the rule
@@ -142,6 +154,7 @@ private:
         std::function<void(const Source&)> show;
         std::function<void(Sink&)> store;
         std::function<Shows()> shows;
+        std::pair<int, int> cell; // a grid cell's row and column; -1, -1 for any other control
     };
 
     static void fillList(ComboBox* list, const ListShows& shown) {
@@ -152,8 +165,9 @@ private:
     }
 
     void add(QWidget* control, std::function<void(const Source&)> show,
-             std::function<void(Sink&)> store, std::function<Shows()> shows) {
-        rows_.push_back({control, std::move(show), std::move(store), std::move(shows)});
+             std::function<void(Sink&)> store, std::function<Shows()> shows,
+             std::pair<int, int> cell = {-1, -1}) {
+        rows_.push_back({control, std::move(show), std::move(store), std::move(shows), cell});
     }
 
     std::vector<Row> rows_;

@@ -26,6 +26,10 @@ void TextBox::fill(const QString& text) {
     asFill([&] { setText(text); });
 }
 
+void TextBox::showNoData(const QString& text) {
+    asNoData([&] { setText(text); });
+}
+
 void TextBox::setMaxLength(int length) {
     maxLength_ = length > 0 ? length : 0;
     QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : Unlimited_Length);

@@ -22,6 +22,9 @@ public:
     // setText() is QLineEdit's: Change follows the text itself, so it needs no wrapper.
     // Shows text from data: runs no Change, and leaves the box unedited (see FillState).
     void fill(const QString& text);
+    // Shows a text of the window's own that no data gave (what the window opens with, say):
+    // runs no Change, and leaves the box holding no data (see FillState).
+    void showNoData(const QString& text);
 
     // 0 means no limit.
     int MaxLength() const { return maxLength_; }

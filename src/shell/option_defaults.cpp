@@ -87,12 +87,6 @@ void Init_Option_Offsets(ProgramState& s) {
         s.*offset = byte;
 }
 
-void Option_Data_To_Image(ProgramState& s) {
-    for (int i = 0; i < memmap::Option_Bytes; ++i)
-        s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
-            s.Option_Data[static_cast<std::size_t>(i)];
-}
-
 void Chann_Total_From_Image(ProgramState& s) {
     const int byte = s.Opt_Offset_chann_total;
     const Int16 total =
@@ -102,9 +96,11 @@ void Chann_Total_From_Image(ProgramState& s) {
 }
 
 void Option_Block_Default(ProgramState& s) {
-    for (const auto& f : Option_Fields)
-        s.Option_Data[static_cast<std::size_t>(s.*f.offset)] = f.defaultValue;
-    Option_Data_To_Image(s);
+    for (const auto& f : Option_Fields) {
+        const int i = s.*f.offset;
+        s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
+            f.defaultValue;
+    }
 }
 
 } // namespace zepha

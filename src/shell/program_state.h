@@ -38,7 +38,6 @@ struct ProgramState {
     MemImage Mem_Image;
     AdjTable Adj_Data;
     AdjTable Adj_Def;
-    std::array<Int16, 257> Option_Data{}; // items 0..63 are the option block
 
     // --- Link state ---
     Int16 Comm_Port = 0;                   // 1..8: COM1..COM8

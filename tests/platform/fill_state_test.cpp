@@ -135,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FillStateTest,
                                            KindCase{"check_box", checkBox}),
                          [](const auto& info) { return info.param.name; });
 
+// A text of the window's own that no data gave (what it opens with) runs no Change and leaves
+// the box holding no data, whatever it held before; the user's change of it is his.
+TEST(TextBoxNoData, ShowsTheWindowsOwnTextAsNoData) {
+    TextBox box("Text_pvfo1_A");
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+
+    box.showNoData("136.00000");
+    EXPECT_EQ(box.Text(), "136.00000");
+    EXPECT_EQ(box.shows(), Shows::NoData);
+    box.fill("140.00000");
+    box.showNoData("");
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.shows(), Shows::NoData);
+    box.setText("150");
+    EXPECT_EQ(box.shows(), Shows::UsersChange);
+    box.showNoData("136.00000");
+    EXPECT_EQ(box.shows(), Shows::NoData);
+    EXPECT_EQ(changes, 1);
+}
+
 // Filling one button of a group leaves the whole group as the data gave it; the user's pick
 // edits the button he picked.
 TEST(OptionButtonFill, FillsTheGroupWithoutClicksAndAPickIsAnEdit) {

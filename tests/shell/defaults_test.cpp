@@ -78,7 +78,6 @@ TEST_F(Defaults, OptionOffsetsAndValues) {
     for (const auto& c : cases) {
         EXPECT_EQ(s.*c.offset, c.byte);
         EXPECT_EQ(option(c.byte), c.value) << "byte " << c.byte;
-        EXPECT_EQ(s.Option_Data[static_cast<std::size_t>(c.byte)], c.value);
         bytes.insert(c.byte);
     }
     EXPECT_EQ(bytes.size(), std::size(cases)) << "offsets must be distinct";
@@ -99,12 +98,10 @@ TEST_F(Defaults, OptionDefaultKeepsTheBytesItDoesNotOwn) {
     for (int r = 226; r <= 243; ++r)
         for (int c = 0; c < 16; ++c)
             s.Mem_Image(r, c) = 0xA5;
-    for (int i = 0; i < 64; ++i)
-        s.Option_Data[static_cast<std::size_t>(i)] = static_cast<Int16>(0x5A);
     Option_Default(s);
 
     for (int i : {33, 37, 41, 57, 60, 63})
-        EXPECT_EQ(option(i), 0x5A) << "option byte " << i;
+        EXPECT_EQ(option(i), 0xA5) << "option byte " << i;
     EXPECT_EQ(option(46), 128);
     EXPECT_EQ(option(42), 0x1F);
     for (int base : {240, 242}) {
@@ -186,7 +183,6 @@ TEST_F(Defaults, FixCurChann) {
         s.Mem_Image(231, 6) = static_cast<Int16>(c.a);
         s.Mem_Image(231, 7) = static_cast<Int16>(c.b);
         s.Mem_Image(228, 12) = 1;
-        s.Option_Data[44] = 1;
 
         Fix_Cur_Chann(s);
 
@@ -194,7 +190,6 @@ TEST_F(Defaults, FixCurChann) {
         EXPECT_EQ(s.Mem_Image(231, 7), c.wantB);
         EXPECT_EQ(s.Mem_Image(231, 1), 0);
         EXPECT_EQ(s.Mem_Image(228, 12), c.wantWorkMode);
-        EXPECT_EQ(s.Option_Data[44], 1) << "only the image changes";
         for (int col : {0, 2, 3, 4, 5, 8, 15})
             EXPECT_EQ(s.Mem_Image(231, col), 0x30 + col) << "byte " << col << " is carried";
     }

@@ -74,7 +74,6 @@ TEST_F(StartupState, RunningItAgainGivesTheSameState) {
     EXPECT_EQ(again.Mem_Image, s.Mem_Image);
     EXPECT_EQ(again.Adj_Data, s.Adj_Data);
     EXPECT_EQ(again.Tone_Name, s.Tone_Name);
-    EXPECT_EQ(again.Option_Data, s.Option_Data);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zepha {
 
 namespace {
@@ -71,6 +73,7 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_Adj_Txp, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();
+    bindFields();
     wireHandlers();
     link::LinkProfile profile = adjLinkProfile();
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
@@ -363,9 +366,7 @@ void frm_Adj_Txp::wireHandlers() {
         }
         for (int k = 0; k < Squelch_Levels; ++k) {
             ComboBox* c = (band == Vhf ? Combo_SQL_VX : Combo_SQL_UX)[static_cast<std::size_t>(k)];
-            c->Click = [this, band, k, c] {
-                Squelch_Open_Store(s_.Adj_Data, band, k, c->ListIndex());
-            };
+            c->Click = [this, c] { store(c); };
             c->KeyPress = discardKey;
         }
 
@@ -382,17 +383,11 @@ void frm_Adj_Txp::wireHandlers() {
         Text_Freq_H[b]->LostFocus = [this, band] { limitLeft(band, true); };
     }
     for (const AudioControl& a : audio_) {
-        a.combo->Click = [this, a] {
-            Audio_Store(s_.Adj_Data, a.set, a.list, a.combo->ListIndex());
-        };
+        a.combo->Click = [this, combo = a.combo] { store(combo); };
         a.combo->KeyPress = discardKey;
     }
-    Text_PON_MSG_U->Change = [this] {
-        Pon_Store_Line(s_.Adj_Data, 0, Text_PON_MSG_U->Text().toStdString());
-    };
-    Text_PON_MSG_D->Change = [this] {
-        Pon_Store_Line(s_.Adj_Data, Pon_Line2_Col, Text_PON_MSG_D->Text().toStdString());
-    };
+    for (TextBox* line : {Text_PON_MSG_U, Text_PON_MSG_D})
+        line->Change = [this, line] { store(line); };
 
     TabStrip1->Click = [this] { TabStrip1_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };
@@ -404,30 +399,103 @@ void frm_Adj_Txp::wireHandlers() {
     Timer4->Timer = [this] { Timer4_Timer(); };
 }
 
+void frm_Adj_Txp::bindFields() {
+    auto text = [](const std::string& t) { return qs(t); };
+    auto narrow = [](const QString& t) { return t.toStdString(); };
+    // A power or threshold box stores a whole number 0..255; its handler refuses any other text.
+    auto storeNumber = [narrow](Int16& byte, const QString& t) {
+        if (const std::optional<int> v = Box_Value(narrow(t)))
+            byte = static_cast<Int16>(*v);
+    };
+    for (int band : {Vhf, Uhf}) {
+        const auto& power = band == Vhf ? Text1 : Text2;
+        const auto& thresholds = band == Vhf ? Text3 : Text4;
+        const auto& opening = band == Vhf ? Combo_SQL_VX : Combo_SQL_UX;
+        for (int k = 0; k < Point_Boxes; ++k)
+            fields_.bind(
+                power[static_cast<std::size_t>(k)],
+                [band, k, text](const View& v) {
+                    return text(Box_Text(v.a(Power_Row(v.page, band), k)));
+                },
+                [band, k, storeNumber](Sink& into, const QString& t) {
+                    if (const int row = Power_Row(into.page, band); row >= 0)
+                        storeNumber(into.a(row, k), t);
+                });
+        for (int k = 0; k < Squelch_Levels; ++k) {
+            fields_.bind(
+                thresholds[static_cast<std::size_t>(k)],
+                [band, k, text](const View& v) {
+                    return text(Box_Text(v.a(Threshold_Row(band), k)));
+                },
+                [band, k, storeNumber](Sink& into, const QString& t) {
+                    storeNumber(into.a(Threshold_Row(band), k), t);
+                });
+            fields_.bindItem(
+                opening[static_cast<std::size_t>(k)],
+                [band, k](const View& v) { return Squelch_Open_Item(v.a, band, k); },
+                [band, k](Sink& into, const int& item) {
+                    Squelch_Open_Store(into.a, band, k, item);
+                });
+        }
+    }
+    for (const AudioControl& c : audio_)
+        fields_.bindItem(
+            c.combo, [c](const View& v) { return Audio_Item(v.a, c.set, c.list); },
+            [c](Sink& into, const int& item) { Audio_Store(into.a, c.set, c.list, item); });
+    for (int band : {Vhf, Uhf}) {
+        const auto b = static_cast<std::size_t>(band);
+        const int row = Squelch_Vhf_Row + band;
+        for (const bool upper : {false, true}) {
+            const int col = upper ? Limit_High_Col : Limit_Low_Col;
+            fields_.bind(
+                upper ? Text_Freq_H[b] : Text_Freq_L[b],
+                [row, col, text](const View& v) {
+                    return text(Band_Lim_Text(v.a(row, col), v.a(row, col + 1)));
+                },
+                [band, upper, narrow](Sink& into, const QString& t) {
+                    Store_Limit(into.a, band, upper, narrow(t));
+                });
+        }
+        // Shown only: the user cannot change it, so nothing is ever stored from it.
+        fields_.bind(
+            Check_Tx[b], [band](const View& v) { return Tx_Allowed_Value(v.a, band); },
+            [](Sink&, const int&) {});
+    }
+    for (const int firstCol : {0, Pon_Line2_Col})
+        fields_.bind(
+            firstCol == 0 ? Text_PON_MSG_U : Text_PON_MSG_D,
+            [firstCol, text](const View& v) { return text(Pon_Text(v.a, Pon_Row, firstCol)); },
+            [firstCol, narrow](Sink& into, const QString& t) {
+                Pon_Store_Line(into.a, firstCol, narrow(t));
+            });
+}
+
+void frm_Adj_Txp::store(const QWidget* control) {
+    Sink into{s_.Adj_Data, page_};
+    fields_.store(control, into);
+}
+
 void frm_Adj_Txp::powerBoxChange(int band, int k) {
     const int row = Power_Row(page_, band);
     if (row < 0)
         return;
     TextBox* box = (band == Vhf ? Text1 : Text2)[static_cast<std::size_t>(k)];
-    const std::optional<int> v = Box_Value(box->Text().toStdString());
-    if (!v) {
+    if (!Box_Value(box->Text().toStdString())) {
         refuseBoxValue(box, row, k);
         return;
     }
-    s_.Adj_Data(row, k) = static_cast<Int16>(*v);
+    store(box);
 }
 
 void frm_Adj_Txp::thresholdBoxChange(int band, int k) {
     if (page_ != Page::Squelch || k >= Squelch_Levels)
         return;
-    const int row = Threshold_Row(band);
     TextBox* box = (band == Vhf ? Text3 : Text4)[static_cast<std::size_t>(k)];
-    const std::optional<int> v = Box_Value(box->Text().toStdString());
-    if (!v) {
-        refuseBoxValue(box, row, k);
+    if (!Box_Value(box->Text().toStdString())) {
+        refuseBoxValue(box, Threshold_Row(band), k);
         return;
     }
-    s_.Adj_Data(row, k) = static_cast<Int16>(*v);
+    store(box);
 }
 
 void frm_Adj_Txp::refuseBoxValue(TextBox* box, int row, int col) {
@@ -462,9 +530,7 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
         if (check() != LimitFault::None) {
             // The other box shows a limit from the radio that not even the band's bound suits:
             // this box shows its own bytes again, so that the user is free to mend the other.
-            const int row = Squelch_Vhf_Row + band;
-            const int col = upper ? Limit_High_Col : Limit_Low_Col;
-            box->fill(qs(Band_Lim_Text(s_.Adj_Data(row, col), s_.Adj_Data(row, col + 1))));
+            fields_.showOnly(View{s_.Adj_Data, page_}, {box});
         }
         box->setFocus();
     } else {
@@ -476,7 +542,7 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
     // This box alone reaches the block, and only with a limit its check accepts: the fallback of
     // a refused entry too.
     if (!box->holdsData() && check() == LimitFault::None)
-        Store_Limit(s_.Adj_Data, band, upper, box->Text().toStdString());
+        store(box);
 }
 
 // ---- Pages ----
@@ -542,7 +608,7 @@ void frm_Adj_Txp::TabStrip1_Click() {
         showPage(Page::Squelch);
     else
         showPage(Page::Range);
-    Adj_Show();
+    Adj_Show(s_);
 }
 
 void frm_Adj_Txp::showPage(Page page) {
@@ -600,49 +666,35 @@ void frm_Adj_Txp::fitEveryPage() {
     Frame_Other->setMinimumSize(need);
 }
 
-void frm_Adj_Txp::Adj_Show() {
-    // Shows without storing: a value stands in Adj_Data as it came until the user changes the
-    // control that shows it, also where the control shows it otherwise (one filter bit as ON, a
-    // message line centred) or not at all (a list item that does not exist).
-    const AdjTable& a = s_.Adj_Data;
-    switch (page_) {
+bool frm_Adj_Txp::onPage(const QWidget* control, Page page) const {
+    std::vector<const QWidget*> frames;
+    switch (page) {
     case Page::High_Power:
     case Page::Low_Power:
-        for (int k = 0; k < Point_Boxes; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            Text1[i]->fill(qs(Box_Text(a(Power_Row(page_, Vhf), k))));
-            Text2[i]->fill(qs(Box_Text(a(Power_Row(page_, Uhf), k))));
-        }
+        frames = {Frame_B0[0], Frame_B0[1]};
         break;
     case Page::Squelch:
-        for (int k = 0; k < Squelch_Levels; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            Text3[i]->fill(qs(Box_Text(a(Threshold_Row(Vhf), k))));
-            Text4[i]->fill(qs(Box_Text(a(Threshold_Row(Uhf), k))));
-        }
-        for (const AudioControl& c : audio_)
-            c.combo->fill(Audio_Item(a, c.set, c.list));
-        for (int k = 0; k < Squelch_Levels; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            Combo_SQL_VX[i]->fill(Squelch_Open_Item(a, Vhf, k));
-            Combo_SQL_UX[i]->fill(Squelch_Open_Item(a, Uhf, k));
-        }
+        frames = {Frame_B0[2], Frame_B0[3], Frame_dev[0], Frame_dev[1]};
         break;
     case Page::Range:
-        for (int band : {Vhf, Uhf}) {
-            const auto b = static_cast<std::size_t>(band);
-            const int row = Squelch_Vhf_Row + band;
-            Text_Freq_L[b]->fill(
-                qs(Band_Lim_Text(a(row, Limit_Low_Col), a(row, Limit_Low_Col + 1))));
-            Text_Freq_H[b]->fill(
-                qs(Band_Lim_Text(a(row, Limit_High_Col), a(row, Limit_High_Col + 1))));
-            Check_Tx[b]->fill(Tx_Allowed_Value(a, band));
-        }
-        Text_PON_MSG_U->fill(qs(Pon_Text(a, Pon_Row, 0)));
-        Text_PON_MSG_D->fill(qs(Pon_Text(a, Pon_Row, Pon_Line2_Col)));
-        Label_version->setCaption(qs(Pon_Text(a, Version_Row, 0)));
+        frames = {Frame_Other};
         break;
     }
+    return std::any_of(frames.begin(), frames.end(),
+                       [control](const QWidget* f) { return f->isAncestorOf(control); });
+}
+
+void frm_Adj_Txp::Adj_Show(const ProgramState& s) {
+    // Shows without storing: a value stands in Adj_Data as it came until the user changes the
+    // control that shows it, also where the control shows it otherwise (one filter bit as ON, a
+    // message line centred) or not at all (a list item that does not exist). The controls of the
+    // other pages are filled when their page is turned to.
+    const View v{s.Adj_Data, page_};
+    for (QWidget* control : fields_.controls())
+        if (onPage(control, page_))
+            fields_.showOnly(v, {control});
+    if (page_ == Page::Range)
+        Label_version->setCaption(qs(Pon_Text(s.Adj_Data, Version_Row, 0)));
 }
 
 // ---- Window ----
@@ -664,7 +716,7 @@ void frm_Adj_Txp::Form_Load() {
     Frame_Frame->setCaption(u8(Tabs[0].frame));
     setCaption(u8(Tabs[0].window));
     TabStrip1->setSelectedItem(1);
-    Adj_Show();
+    Adj_Show(s_);
     Timer4->setInterval(500);
 }
 
@@ -677,7 +729,7 @@ void frm_Adj_Txp::Command_def_Click() {
         return;
     link_->resetProgress();
     Restore_Defaults(s_);
-    Adj_Show();
+    Adj_Show(s_);
 }
 
 void frm_Adj_Txp::Command_close_Click() {
@@ -700,7 +752,7 @@ void frm_Adj_Txp::Command_Write_Click() {
 
 void frm_Adj_Txp::readCompleted() {
     // The engine has put the block into Adj_Data.
-    Adj_Show();
+    Adj_Show(s_);
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(
@@ -738,7 +790,7 @@ void frm_Adj_Txp::Load_From_File() {
                         pick(Title_Operate_Prompt));
         return;
     }
-    Adj_Show();
+    Adj_Show(s_);
     tell({.en = "Succeed fold the optional parameters from file.",
           .cn = "调整参数从文件调入成功 ！"});
     link_->resetProgress();

@@ -3,6 +3,7 @@
 #include "editors/calibration/adj_rules.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zepha {
 
@@ -35,8 +37,8 @@ public:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
-    // Fills the controls of the page on show from Adj_Data.
-    void Adj_Show();
+    // Fills the controls of the page on show from the calibration block; stores nothing.
+    void Adj_Show(const ProgramState& s);
     void TabStrip1_Click();
 
     void Command_read_Click();
@@ -51,6 +53,8 @@ public:
 
     bool busy() const { return link_->busy(); }
     adj::Page Adj_Page() const { return page_; }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     template <class T, std::size_t N> using Array = std::array<T*, N>;
 
@@ -89,6 +93,17 @@ private:
         ComboBox* combo;
     };
 
+    // What the fields show from and store into: the calibration block, and the page on show (the
+    // power boxes show the row of the power page on show).
+    struct View {
+        const AdjTable& a;
+        adj::Page page;
+    };
+    struct Sink {
+        AdjTable& a;
+        adj::Page page;
+    };
+
     void buildControls();
     void buildPowerFrame(int band);
     void buildSquelchFrame(int band);
@@ -96,6 +111,9 @@ private:
     void buildRangeFrame();
     void layOut();
     void wireHandlers();
+    void bindFields();
+    // The control's value into its field of Adj_Data.
+    void store(const QWidget* control);
     void Adj_UI_Init();
     void fitEveryPage();
     void showPage(adj::Page page);
@@ -103,6 +121,7 @@ private:
     void powerBoxChange(int band, int k);
     void thresholdBoxChange(int band, int k);
     void refuseBoxValue(TextBox* box, int row, int col);
+    bool onPage(const QWidget* control, adj::Page page) const;
     void limitLeft(int band, bool upper);
     adj::LimitTexts limitTexts() const;
 
@@ -115,6 +134,9 @@ private:
     ProgramState& s_;
     adj::Page page_ = adj::Page::High_Power;
     std::vector<AudioControl> audio_;
+    // Every control that shows a field of the block, bound to it once: showing a page fills its
+    // controls, and each accepted entry stores its control into Adj_Data.
+    Bindings<View, Sink> fields_;
     std::unique_ptr<EditorLink> link_;
 };
 

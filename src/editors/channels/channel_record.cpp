@@ -5,6 +5,7 @@
 #include "shell/text.h"
 #include "shell/tone_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -139,16 +140,15 @@ std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3) {
     return t;
 }
 
-void Disp_Chann(ProgramState& s, int r, ChannCells& cells) {
+void Disp_Chann(const ProgramState& s, int r, ChannCells& cells) {
     if (!validRow(r))
         return;
     const int n = recordRow(r);
     auto at = [&](int b) { return byteAt(s, n, b); };
 
     if (at(Rx_Freq) == Empty_Byte) {
-        cells[Col_Rx_Freq].clear();
-        cells[Col_Tx_Freq].clear();
-        Chann_Clear(s, r, cells);
+        for (int c = Col_Band; c < Col_Count; ++c)
+            cells[static_cast<std::size_t>(c)].clear();
         return;
     }
     cells[Col_Rx_Freq] = Cov_Freq(at(Rx_Freq), at(Rx_Freq + 1), at(Rx_Freq + 2), at(Rx_Freq + 3));
@@ -177,10 +177,12 @@ void Disp_Chann(ProgramState& s, int r, ChannCells& cells) {
     cells[Col_Bandwidth] = Bandwidth_Items[(flags & Wide_Bit) ? 0 : 1];
 }
 
-void Disp_Chann_Row(ProgramState& s, int r, ChannCells& cells) {
+void Disp_Chann_Row(const ProgramState& s, int r, ChannCells& cells) {
     if (!validRow(r))
         return;
     Disp_Chann(s, r, cells);
+    if (Chann_Is_Empty(s, r))
+        return;
 
     const int row = nameRow(r);
     std::string name;
@@ -193,6 +195,53 @@ void Disp_Chann_Row(ProgramState& s, int r, ChannCells& cells) {
         }
     }
     cells[Col_Name] = name;
+}
+
+std::string Chann_Cell(const ProgramState& s, int r, int col, const std::string& shown) {
+    if (!validRow(r) || col <= Col_Number || col >= Col_Count)
+        return "";
+    ChannCells cells;
+    cells[static_cast<std::size_t>(col)] = shown;
+    Disp_Chann_Row(s, r, cells);
+    return cells[static_cast<std::size_t>(col)];
+}
+
+bool Chann_Is_Empty(const ProgramState& s, int r) {
+    return validRow(r) && byteAt(s, recordRow(r), Rx_Freq) == Empty_Byte;
+}
+
+void Store_Chann_Cell(ProgramState& s, int r, int col, const std::string& text) {
+    if (!validRow(r))
+        return;
+    const std::string_view shown = trimBlanks(text);
+    switch (col) {
+    case Col_Rx_Freq:
+        if (shown.empty()) {
+            fillRow(s, recordRow(r));
+            fillRow(s, nameRow(r));
+        } else {
+            std::string typed = text;
+            Chann_Encode_Freq(s, r, col, typed);
+        }
+        return;
+    case Col_Tx_Freq:
+        if (shown.empty()) {
+            Chann_Encode_No_Tx_Freq(s, r);
+        } else {
+            std::string typed = text;
+            Chann_Encode_Freq(s, r, col, typed);
+        }
+        return;
+    case Col_Name:
+        Chann_Encode_Name(s, r, text);
+        return;
+    default:
+        break;
+    }
+    const std::vector<std::string> items = Chann_Col_List(s, col);
+    const auto item = std::find(items.begin(), items.end(), shown);
+    if (item != items.end())
+        Chann_Encode_Choice(s, r, col, static_cast<int>(item - items.begin()));
 }
 
 void Chann_Set_Default(ProgramState& s, int r, ChannCells& cells) {

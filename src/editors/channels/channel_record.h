@@ -83,12 +83,28 @@ using ChannCells = std::array<std::string, chann::Col_Count>;
 // reads as 0xFF.
 std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3);
 
-// Decodes record n into cells 1..11. An empty record (byte 0 = 0xFF) is cleared by Chann_Clear,
-// in the image as well. A band nibble other than 0 and 1 leaves cell 1 as it was.
-void Disp_Chann(ProgramState& s, int r, ChannCells& cells);
+// Decodes record n into cells 1..11. An empty record (byte 0 = 0xFF, or no byte value) shows
+// cells 1..12 empty, whatever else its bytes hold. A band nibble other than 0 and 1 leaves cell 1
+// as it was. Showing changes nothing of the image.
+void Disp_Chann(const ProgramState& s, int r, ChannCells& cells);
 
-// Disp_Chann, then the name into cell 12: the row refresh for load, activation and after edits.
-void Disp_Chann_Row(ProgramState& s, int r, ChannCells& cells);
+// Disp_Chann, then the name into cell 12 (empty for an empty record): the row as the grid shows
+// it.
+void Disp_Chann_Row(const ProgramState& s, int r, ChannCells& cells);
+
+// The text cell (r, col) shows, for col 1..12; `shown` is what it shows now (kept where
+// Disp_Chann keeps a cell). Column 0 and a column outside the row give "".
+std::string Chann_Cell(const ProgramState& s, int r, int col, const std::string& shown);
+
+// Channel n is empty: record byte 0 is 0xFF or no byte value.
+bool Chann_Is_Empty(const ProgramState& s, int r);
+
+// Stores a cell's text into its field of channel n, the way the editor stores a cell the user
+// changed: a list column the position of the text in its pick list (Chann_Encode_Choice; a text
+// not in the list stores nothing); a frequency column Chann_Encode_Freq (the caller checks the
+// limits), where no text empties the channel (receive) or its transmit frequency (transmit); the
+// name column Chann_Encode_Name. Column 0 stores nothing.
+void Store_Chann_Cell(ProgramState& s, int r, int col, const std::string& text);
 
 // Gives channel n the settings of a new channel (record bytes 8..15, name row, cells 4..12);
 // the band follows cell 1. Frequencies (bytes 0..7, cells 1..3) are not touched.

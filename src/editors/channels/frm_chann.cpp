@@ -9,6 +9,7 @@
 #include "link/link_messages.h"
 #include "link/port_error_box.h"
 #include "link/program_frame.h"
+#include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "shell/memory_map.h"
@@ -110,6 +111,7 @@ frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
     setBusyQuery([this] { return busy(); });
+    bindFields();
 }
 
 frm_chann::~frm_chann() {
@@ -159,19 +161,19 @@ void frm_chann::Form_Load() {
     Text_Edit->hide();
     shapeGrid();
     resetProgress();
-    decodeAll();
+    showGrid();
 }
 
 void frm_chann::Form_Activate() {
-    // Whatever changed the image meanwhile (a read, a file, the channel total) shows now. An
-    // editor still open would hold text from before that change: it is dropped, not committed.
-    MSF_Chann->discardOverlay();
-    shapeGrid();
-    decodeAll();
+    // What changed the image meanwhile (the channel total in the option editor, say) shows now.
+    showData();
 }
 
 void frm_chann::showData() {
-    Form_Activate();
+    // An editor still open would hold text from before the change: it is dropped, not committed.
+    MSF_Chann->discardOverlay();
+    shapeGrid();
+    showGrid();
 }
 
 void frm_chann::Form_Deactivate() {
@@ -295,10 +297,36 @@ void frm_chann::setCell(int col, const QString& text) {
     MSF_Chann->setTextMatrix(Edit_Row, col, text);
 }
 
-void frm_chann::refreshRow(int r) {
-    ChannCells cells = rowCells(r);
-    Disp_Chann_Row(state(), r, cells);
-    showCells(r, cells);
+void frm_chann::bindFields() {
+    // Column 0 numbers the channels; it stores nothing.
+    fields_.bindCells(
+        MSF_Chann, {1, memmap::Chann_Count}, {Col_Number, Col_Count - 1},
+        [](const View& v, int r, int c) {
+            if (c == Col_Number)
+                return QString::number(r - 1);
+            return QString::fromStdString(
+                Chann_Cell(v.s, r, c, v.grid.TextMatrix(r, c).toStdString()));
+        },
+        [](ProgramState& s, int r, int c, const QString& text) {
+            Store_Chann_Cell(s, r, c, text.toStdString());
+        });
+}
+
+frm_chann::View frm_chann::view() const {
+    return {state(), *MSF_Chann};
+}
+
+void frm_chann::showGrid() {
+    fields_.show(view());
+}
+
+void frm_chann::showRow(int r) {
+    fields_.showRow(MSF_Chann, r, view());
+}
+
+void frm_chann::storeCell(int r, int col, const QString& text) {
+    MSF_Chann->setTextMatrix(r, col, text);
+    fields_.storeCell(MSF_Chann, r, col, state());
 }
 
 void frm_chann::shapeGrid() {
@@ -308,11 +336,6 @@ void frm_chann::shapeGrid() {
         MSF_Chann->setRow(r);
         MSF_Chann->setText(QString::number(r - 1));
     }
-}
-
-void frm_chann::decodeAll() {
-    for (int r = 1; r <= channTotal(); ++r)
-        refreshRow(r);
 }
 
 // --- In-cell editing ---
@@ -414,10 +437,8 @@ void frm_chann::Combo_edit_Click() {
         Chann_Clear_Keep_Band(state(), Edit_Row, cells);
         showCells(Edit_Row, cells);
     }
-    if (Edit_Col == Col_Band)
-        setCell(Col_Band, Combo_edit->Text());
-    // The record changes at once; the cell text of the list columns when the cell is left.
-    Chann_Encode_Choice(state(), Edit_Row, Edit_Col, k);
+    // The record changes at once, and the cell under the list with it.
+    storeCell(Edit_Row, Edit_Col, Combo_edit->Text());
 }
 
 void frm_chann::Combo_edit_Change() {
@@ -569,62 +590,51 @@ void frm_chann::leaveBand() {
 void frm_chann::leaveRxFreq(const QString& t) {
     ProgramState& s = state();
     ChannCells cells = rowCells(Edit_Row);
-    std::string text = t.toStdString();
-    if (inLimits(Val(text))) {
+    if (inLimits(Val(t.toStdString()))) {
         if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty())
             Chann_Set_Default(s, Edit_Row, cells); // a new channel
-        cells[Col_Rx_Freq] = text;
-        Chann_Encode_Freq(s, Edit_Row, Col_Rx_Freq, text);
+        storeCell(Edit_Row, Col_Rx_Freq, t);
     } else if (strip(t).isEmpty()) {
         // No receive frequency, no channel.
-        cells[Col_Rx_Freq].clear();
-        cells[Col_Tx_Freq].clear();
-        Chann_Clear(s, Edit_Row, cells);
+        storeCell(Edit_Row, Col_Rx_Freq, QString());
     } else {
         warn({.en = "Over the range of receive frequency .", .cn = "接收频率超出范围 ！"});
         const QString low = lowerLimitText();
-        cells[Col_Rx_Freq] = low.toStdString();
         Text_Edit->setText(low);
         // Only a new channel gets the defaults; an existing one keeps its settings.
-        const int first = s.Mem_Image(Edit_Row - 1, Rx_Freq);
-        if (first < 0 || first >= Empty_Byte)
+        if (Chann_Is_Empty(s, Edit_Row))
             Chann_Set_Default(s, Edit_Row, cells);
-        text = low.toStdString();
-        Chann_Encode_Freq(s, Edit_Row, Col_Rx_Freq, text);
+        storeCell(Edit_Row, Col_Rx_Freq, low);
     }
-    Disp_Chann_Row(s, Edit_Row, cells);
-    showCells(Edit_Row, cells);
+    showRow(Edit_Row);
 }
 
 void frm_chann::leaveTxFreq(const QString& t) {
     ProgramState& s = state();
-    ChannCells cells = rowCells(Edit_Row);
-    if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty() && !strip(t).isEmpty()) {
+    if (strip(cell(Col_Rx_Freq)).isEmpty() && !strip(t).isEmpty()) {
         warn({.en = "Please input the receive frequency in advance.", .cn = "请先输入接收频率 ！"});
         Text_Edit->setText(QString());
         return;
     }
-    std::string text = t.toStdString();
-    if (inLimits(Val(text))) {
-        cells[Col_Tx_Freq] = text;
-        Chann_Encode_Freq(s, Edit_Row, Col_Tx_Freq, text);
+    const QString off = QStringLiteral("OFF");
+    if (inLimits(Val(t.toStdString()))) {
+        storeCell(Edit_Row, Col_Tx_Freq, t);
     } else if (strip(t).isEmpty()) {
-        cells[Col_Tx_Freq].clear();
-        cells[Col_Tx_Tone].clear();
-        Chann_Encode_No_Tx_Freq(s, Edit_Row);
-        Chann_Encode_Choice(s, Edit_Row, Col_Tx_Tone, 0);
+        storeCell(Edit_Row, Col_Tx_Freq, QString());
+        storeCell(Edit_Row, Col_Tx_Tone, off);
     } else {
         warn({.en = "Over the range of transmit frequency .", .cn = "发射频率超出范围 ！"});
         const QString low = lowerLimitText();
-        cells[Col_Tx_Freq] = low.toStdString();
         Text_Edit->setText(low);
-        cells[Col_Tx_Tone] = "OFF";
-        text = low.toStdString();
-        Chann_Encode_Freq(s, Edit_Row, Col_Tx_Freq, text);
-        Chann_Encode_Choice(s, Edit_Row, Col_Tx_Tone, 0);
+        storeCell(Edit_Row, Col_Tx_Freq, low);
+        storeCell(Edit_Row, Col_Tx_Tone, off);
     }
-    Disp_Chann_Row(s, Edit_Row, cells);
-    showCells(Edit_Row, cells);
+    if (Chann_Is_Empty(s, Edit_Row)) {
+        // A row without receive frequency is no channel: it goes empty, its name too.
+        ChannCells cells = rowCells(Edit_Row);
+        Chann_Clear(s, Edit_Row, cells);
+    }
+    showRow(Edit_Row);
 }
 
 void frm_chann::leaveTone() {
@@ -653,9 +663,8 @@ void frm_chann::leaveName(const QString& t) {
     // A row without band gets no name.
     const std::string typed = strip(cell(Col_Band)).isEmpty() ? std::string() : t.toStdString();
     const std::string name = Chann_Name_Cell(typed);
-    setCell(Col_Name, QString::fromStdString(name));
     // Not refreshed: a character that is not stored stays visible until the next refresh.
-    Chann_Encode_Name(state(), Edit_Row, name);
+    storeCell(Edit_Row, Col_Name, QString::fromStdString(name));
 }
 
 bool frm_chann::inLimits(double mhz) const {
@@ -717,6 +726,8 @@ void frm_chann::startTransfer(bool write) {
     engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
                                                  linkProfile(channTotal()), std::move(events));
     writing_ = write;
+    if (write)
+        Clear_Empty_Channs(s); // what the grid shows as empty goes out empty
     const bool started =
         write ? engine_->startWrite(writePlan(s.Mem_Image, channTotal())) : engine_->startRead();
     if (!started)
@@ -737,7 +748,7 @@ void frm_chann::transferDone() {
     }
     // The engine has put the blocks into the image.
     MSF_Chann->discardOverlay();
-    decodeAll();
+    showGrid();
     warn({.en = "Complete reading data from the transceiver.", .cn = "从对讲机中读取数据完毕 ！"});
     Label_tr_count->setCaption(
         pick({.en = "Read Channel Data is Ok ！", .cn = "信道数据读出正常 ！"}));
@@ -781,9 +792,10 @@ void frm_chann::Load_From_File() {
     }
     putImageRows(s, 0, Own_File_Load_Last, read.values);
     Chann_Total_From_Image(s);
+    Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
     MSF_Chann->discardOverlay();
     shapeGrid();
-    decodeAll();
+    showGrid();
     warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
     resetProgress();
 }

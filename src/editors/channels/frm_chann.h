@@ -3,6 +3,7 @@
 #include "editors/channels/channel_record.h"
 #include "link/link_engine.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -52,6 +53,9 @@ public:
     void Command_Write_Click();
     bool busy() const { return engine_ && engine_->busy(); }
 
+    // The grid, every cell of it bound to its field of the image.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+
     // The window's own file requests; nothing in the program calls them.
     void Show_Open_Dialog();
     void Show_Save_Dialog();
@@ -81,13 +85,24 @@ private:
     void placeControls();
     void fitColumns();
 
+    // What the grid shows: the image, and the cells as they are (a band the record does not
+    // name keeps its cell).
+    struct View {
+        const ProgramState& s;
+        const Grid& grid;
+    };
+    void bindFields();
+    View view() const;
+    void showGrid();
+    void showRow(int r);
+    // A cell the user changed: its text, then its field in the image.
+    void storeCell(int r, int col, const QString& text);
+
     ChannCells rowCells(int r) const;
     void showCells(int r, const ChannCells& cells);
     QString cell(int col) const;
     void setCell(int col, const QString& text);
-    void refreshRow(int r);
     void shapeGrid();
-    void decodeAll();
     void resetProgress();
 
     void leaveBand();
@@ -115,6 +130,8 @@ private:
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;
     bool writing_ = false;
+
+    Bindings<View, ProgramState> fields_;
 
     // A file request is this window's only when the dialog it opened raised it.
 };

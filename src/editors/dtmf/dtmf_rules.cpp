@@ -64,30 +64,35 @@ void Store_Group_Code(MemImage& m, std::u32string_view text) {
     m(Settings_Row, Group_Code_Col) = Dtmf_Char_To_Code(text);
 }
 
-DtmfView Dtmf_View(const MemImage& m) {
-    DtmfView v;
-    for (int g = 0; g < Encode_Groups; ++g)
-        v.encode[static_cast<std::size_t>(g)] = fieldText(m, Encode_First_Row + g, 0);
-    for (int b = 0; b < Code_Box_Count; ++b) {
-        const FieldPos f = Code_Field(static_cast<CodeBox>(b));
-        v.codes[static_cast<std::size_t>(b)] = fieldText(m, f.row, f.col);
-    }
-    for (int b = 0; b < 4; ++b) {
-        const FlagPos f = Flag_Bit(static_cast<FlagBox>(b));
-        v.flags[static_cast<std::size_t>(b)] = (m(f.row, Flags_Col) & f.bit) != 0;
-    }
-    v.ctrlEn = m(Remote_Row_2, Flags_Col) != 0;
-    for (int who = 0; who < 2; ++who)
-        for (int k = 0; k < Rights_Count; ++k)
-            v.rights[static_cast<std::size_t>(who)][static_cast<std::size_t>(k)] =
-                (m(Settings_Row, Rights_Col[who]) & (1 << k)) != 0;
-    for (int t = 0; t < 2; ++t) {
-        const int index = m(Settings_Row, Time_Col[t]);
-        v.time[static_cast<std::size_t>(t)] =
-            index >= 0 && index < Dtmf_Time_Count ? index : Dtmf_Time_Count - 1;
-    }
-    v.groupCode = Dtmf_Code_To_Char(m(Settings_Row, Group_Code_Col));
-    return v;
+std::string Encode_Text(const MemImage& m, int g) {
+    return fieldText(m, Encode_First_Row + g, 0);
+}
+
+std::string Code_Text(const MemImage& m, CodeBox box) {
+    const FieldPos f = Code_Field(box);
+    return fieldText(m, f.row, f.col);
+}
+
+bool Flag_Ticked(const MemImage& m, FlagBox box) {
+    const FlagPos f = Flag_Bit(box);
+    return (m(f.row, Flags_Col) & f.bit) != 0;
+}
+
+bool Ctrl_En_Ticked(const MemImage& m) {
+    return m(Remote_Row_2, Flags_Col) != 0;
+}
+
+bool Right_Ticked(const MemImage& m, RightsOf who, int k) {
+    return (m(Settings_Row, Rights_Col[static_cast<int>(who)]) & (1 << k)) != 0;
+}
+
+int Time_Item(const MemImage& m, ToneTime which) {
+    const int index = m(Settings_Row, Time_Col[static_cast<int>(which)]);
+    return index >= 0 && index < Dtmf_Time_Count ? index : Dtmf_Time_Count - 1;
+}
+
+std::string Group_Code_Text(const MemImage& m) {
+    return Dtmf_Code_To_Char(m(Settings_Row, Group_Code_Col));
 }
 
 } // namespace zepha::dtmf

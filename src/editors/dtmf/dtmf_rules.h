@@ -3,7 +3,6 @@
 #include "editors/dtmf/dtmf_block.h"
 #include "shell/program_state.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -71,21 +70,19 @@ void Store_Group_Code(MemImage& m, std::u32string_view text);
 
 // --- Display ---
 
-// What the editor shows of the block.
-struct DtmfView {
-    std::array<std::string, Encode_Groups> encode;
-    std::array<std::string, Code_Box_Count> codes; // by CodeBox
-    std::array<bool, 4> flags{};                   // by FlagBox
-    bool ctrlEn = false;
-    std::array<std::array<bool, Rights_Count>, 2> rights{}; // by RightsOf, then k
-    std::array<int, 2> time{};                              // list items, by ToneTime
-    std::string groupCode;
-};
-
-// A field whose first byte is 0xFF shows nothing; otherwise the characters of its five codes.
-// A time index beyond the list (or below it) shows the last item. Showing stores nothing: what
-// a field cannot show as it is (a gap, a byte that is no character, a time beyond the list, an
-// ID control flag other than 0 and 1) keeps its bytes until the user changes its control.
-DtmfView Dtmf_View(const MemImage& m);
+// What each control shows of its field; showing reads the block only. A field whose first byte
+// is 0xFF shows nothing; otherwise the characters of its five codes. A time index beyond the list
+// (or below it) shows the last item. What a field cannot show as it is (a gap, a byte that is no
+// character, a time beyond the list, an ID control flag other than 0 and 1) keeps its bytes until
+// the user changes its control.
+std::string Encode_Text(const MemImage& m, int g);
+std::string Code_Text(const MemImage& m, CodeBox box);
+bool Flag_Ticked(const MemImage& m, FlagBox box);
+// Any byte but 0 shows the box ticked.
+bool Ctrl_En_Ticked(const MemImage& m);
+bool Right_Ticked(const MemImage& m, RightsOf who, int k);
+int Time_Item(const MemImage& m, ToneTime which);
+// The group code's character; nothing for a byte that is none.
+std::string Group_Code_Text(const MemImage& m);
 
 } // namespace zepha::dtmf

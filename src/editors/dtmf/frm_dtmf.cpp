@@ -43,6 +43,7 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_dtmf, host), main_(main), s_(main.state()) {
     buildControls();
     layOut();
+    bindFields();
     wireHandlers();
     link_ = std::make_unique<EditorLink>(*this, main, dtmfLinkProfile(), *ProgressBar1,
                                          *Label_tr_count);
@@ -290,11 +291,70 @@ void frm_dtmf::Init_Dtmf_Lists() {
         Label_xh[static_cast<std::size_t>(g)]->setCaption(QString::number(g + 1));
 }
 
+void frm_dtmf::bindFields() {
+    auto text = [](const std::string& t) { return qs(t); };
+    auto wide = [](const QString& t) { return t.toStdU32String(); };
+    auto tick = [](bool on) { return on ? 1 : 0; };
+    for (int g = 0; g < Groups; ++g)
+        fields_.bind(
+            Text_tx_Encode[static_cast<std::size_t>(g)],
+            [g, text](const ProgramState& s) { return text(Encode_Text(s.Mem_Image, g)); },
+            [g, wide](ProgramState& s, const QString& t) {
+                Store_Encode_Group(s.Mem_Image, g, wide(t));
+            });
+    for (int b = 0; b < Code_Box_Count; ++b) {
+        const auto box = static_cast<CodeBox>(b);
+        fields_.bind(
+            codeBox(box),
+            [box, text](const ProgramState& s) { return text(Code_Text(s.Mem_Image, box)); },
+            [box, wide](ProgramState& s, const QString& t) {
+                Store_Code(s.Mem_Image, box, wide(t));
+            });
+    }
+    for (int b = 0; b < 4; ++b) {
+        const auto flag = static_cast<FlagBox>(b);
+        fields_.bind(
+            flagBoxes_[static_cast<std::size_t>(b)],
+            [flag, tick](const ProgramState& s) { return tick(Flag_Ticked(s.Mem_Image, flag)); },
+            [flag](ProgramState& s, const int& v) { Store_Flag(s.Mem_Image, flag, v == 1); });
+    }
+    fields_.bind(
+        Check_Ctrl_En, [tick](const ProgramState& s) { return tick(Ctrl_En_Ticked(s.Mem_Image)); },
+        [](ProgramState& s, const int& v) { Store_Ctrl_En(s.Mem_Image, v == 1); });
+    for (const RightsOf who : {RightsOf::Master, RightsOf::Vice}) {
+        const auto& boxes = who == RightsOf::Master ? Check_M : Check_S;
+        for (int k = 0; k < Rights_Count; ++k)
+            fields_.bind(
+                boxes[static_cast<std::size_t>(k)],
+                [who, k, tick](const ProgramState& s) {
+                    return tick(Right_Ticked(s.Mem_Image, who, k));
+                },
+                [who, k](ProgramState& s, const int& v) {
+                    Store_Right(s.Mem_Image, who, k, v == 1);
+                });
+    }
+    for (const ToneTime which : {ToneTime::On, ToneTime::Off})
+        fields_.bindItem(
+            which == ToneTime::On ? Combo_Enc_ys1 : Combo_Enc_ys2,
+            [which](const ProgramState& s) { return Time_Item(s.Mem_Image, which); },
+            [which](ProgramState& s, const int& item) { Store_Time(s.Mem_Image, which, item); });
+    // Shown by its text: a code the list does not offer (D) shows too.
+    fields_.bind(
+        Combo_Enc_qh,
+        [text](const ProgramState& s) {
+            return ListShows{-1, text(Group_Code_Text(s.Mem_Image))};
+        },
+        [wide](ProgramState& s, const ListShows& shown) {
+            Store_Group_Code(s.Mem_Image, wide(shown.text));
+        });
+}
+
 void frm_dtmf::wireHandlers() {
+    // A user's change of a code box, a check box or a list goes into the image at once.
     for (int b = 0; b < Code_Box_Count; ++b) {
         const auto box = static_cast<CodeBox>(b);
         TextBox* t = codeBox(box);
-        t->Change = [this, box, t] { Store_Code(s_.Mem_Image, box, t->Text().toStdU32String()); };
+        t->Change = [this, t] { fields_.store(t, s_); };
         t->KeyPress = [this, box](int& key) { codeBoxKeyPress(box, key); };
         t->LostFocus = [this, box] { codeBoxLostFocus(box); };
     }
@@ -303,33 +363,17 @@ void frm_dtmf::wireHandlers() {
         t->KeyPress = [this, g](int& key) { encodeKeyPress(g, key); };
         t->LostFocus = [this, g] { encodeLostFocus(g); };
     }
-    for (int b = 0; b < 4; ++b) {
-        const auto flag = static_cast<FlagBox>(b);
-        CheckBox* c = flagBoxes_[static_cast<std::size_t>(b)];
-        c->Click = [this, flag, c] { Store_Flag(s_.Mem_Image, flag, c->Value() == 1); };
-    }
+    std::vector<CheckBox*> ticks(flagBoxes_.begin(), flagBoxes_.end());
+    ticks.insert(ticks.end(), Check_M.begin(), Check_M.end());
+    ticks.insert(ticks.end(), Check_S.begin(), Check_S.end());
+    for (CheckBox* c : ticks)
+        c->Click = [this, c] { fields_.store(c, s_); };
     Check_Ctrl_En->Click = [this] {
-        const bool on = Check_Ctrl_En->Value() == 1;
-        enableIdControls(on);
-        Store_Ctrl_En(s_.Mem_Image, on);
+        enableIdControls(Check_Ctrl_En->Value() == 1);
+        fields_.store(Check_Ctrl_En, s_);
     };
-    for (int k = 0; k < Rights_Count; ++k) {
-        CheckBox* m = Check_M[static_cast<std::size_t>(k)];
-        CheckBox* v = Check_S[static_cast<std::size_t>(k)];
-        m->Click = [this, k, m] {
-            Store_Right(s_.Mem_Image, RightsOf::Master, k, m->Value() == 1);
-        };
-        v->Click = [this, k, v] { Store_Right(s_.Mem_Image, RightsOf::Vice, k, v->Value() == 1); };
-    }
-    Combo_Enc_ys1->Click = [this] {
-        Store_Time(s_.Mem_Image, ToneTime::On, Combo_Enc_ys1->ListIndex());
-    };
-    Combo_Enc_ys2->Click = [this] {
-        Store_Time(s_.Mem_Image, ToneTime::Off, Combo_Enc_ys2->ListIndex());
-    };
-    Combo_Enc_qh->Click = [this] {
-        Store_Group_Code(s_.Mem_Image, Combo_Enc_qh->Text().toStdU32String());
-    };
+    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_qh})
+        list->Click = [this, list] { fields_.store(list, s_); };
 
     Command_def->Click = [this] { Command_def_Click(); };
     Command_close->Click = [this] { Command_close_Click(); };
@@ -348,27 +392,11 @@ void frm_dtmf::enableIdControls(bool on) {
 
 // ---- Display ----
 
-void frm_dtmf::Disp_Dtmf() {
+void frm_dtmf::Disp_Dtmf(const ProgramState& s) {
     // Filled, not set: showing the block stores nothing, so every byte stays as it came until
     // the user changes the control that shows it.
-    const DtmfView v = Dtmf_View(s_.Mem_Image);
-    for (int g = 0; g < Groups; ++g)
-        Text_tx_Encode[static_cast<std::size_t>(g)]->fill(
-            qs(v.encode[static_cast<std::size_t>(g)]));
-    for (int b = 0; b < Code_Box_Count; ++b)
-        codeBoxes_[static_cast<std::size_t>(b)]->fill(qs(v.codes[static_cast<std::size_t>(b)]));
-    for (int b = 0; b < 4; ++b)
-        flagBoxes_[static_cast<std::size_t>(b)]->fill(v.flags[static_cast<std::size_t>(b)] ? 1 : 0);
-    Check_Ctrl_En->fill(v.ctrlEn ? 1 : 0);
-    enableIdControls(v.ctrlEn);
-    for (int k = 0; k < Rights_Count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        Check_M[i]->fill(v.rights[0][i] ? 1 : 0);
-        Check_S[i]->fill(v.rights[1][i] ? 1 : 0);
-    }
-    Combo_Enc_ys1->fill(v.time[0]);
-    Combo_Enc_ys2->fill(v.time[1]);
-    Combo_Enc_qh->fillText(qs(v.groupCode));
+    fields_.show(s);
+    enableIdControls(Check_Ctrl_En->Value() == 1);
 }
 
 // ---- Code boxes ----
@@ -423,8 +451,8 @@ void frm_dtmf::encodeLostFocus(int g) {
         t->setFocus();
         return;
     }
-    Store_Encode_Group(s_.Mem_Image, g, text);
-    Disp_Dtmf();
+    fields_.store(t, s_);
+    Disp_Dtmf(s_);
 }
 
 // ---- Window ----
@@ -439,15 +467,15 @@ void frm_dtmf::Form_Load() {
     Frame_encode->setVisible(true);
     setCaptions();
     Init_Dtmf_Lists();
-    Disp_Dtmf();
+    Disp_Dtmf(s_);
 }
 
 void frm_dtmf::Form_Activate() {
-    Disp_Dtmf();
+    Disp_Dtmf(s_);
 }
 
 void frm_dtmf::showData() {
-    Disp_Dtmf();
+    Disp_Dtmf(s_);
 }
 
 void frm_dtmf::Form_Unload(bool& cancel) {
@@ -460,7 +488,7 @@ void frm_dtmf::Command_def_Click() {
     if (link_->refuseWhileBusy())
         return;
     Dtmf_Default(s_);
-    Disp_Dtmf();
+    Disp_Dtmf(s_);
 }
 
 void frm_dtmf::Command_close_Click() {
@@ -482,7 +510,7 @@ void frm_dtmf::Command_Write_Click() {
 
 void frm_dtmf::readCompleted() {
     // The engine has put the blocks into the image.
-    Disp_Dtmf();
+    Disp_Dtmf(s_);
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(

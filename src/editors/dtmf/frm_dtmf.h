@@ -3,6 +3,7 @@
 #include "editors/dtmf/dtmf_rules.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zepha {
 
@@ -38,7 +40,7 @@ public:
     void Form_Unload(bool& cancel) override;
 
     // Shows the whole block; changes none of it.
-    void Disp_Dtmf();
+    void Disp_Dtmf(const ProgramState& s);
 
     void Command_def_Click();
     void Command_close_Click();
@@ -103,6 +105,8 @@ public:
 
     // The code boxes in the order of dtmf::CodeBox.
     TextBox* codeBox(dtmf::CodeBox box) const { return codeBoxes_[static_cast<std::size_t>(box)]; }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
 private:
     void buildControls();
@@ -110,6 +114,7 @@ private:
     void setCaptions();
     void Init_Dtmf_Lists();
     void wireHandlers();
+    void bindFields();
 
     void codeBoxKeyPress(dtmf::CodeBox box, int& key);
     void codeBoxLostFocus(dtmf::CodeBox box);
@@ -125,6 +130,9 @@ private:
     ProgramState& s_;
     std::array<TextBox*, dtmf::Code_Box_Count> codeBoxes_{};
     std::array<CheckBox*, 4> flagBoxes_{}; // by dtmf::FlagBox
+    // Every control that shows a field of the block, bound to it once: the display fills them
+    // from the image, and each accepted edit stores its control into the image.
+    Bindings<ProgramState> fields_;
     std::unique_ptr<EditorLink> link_;
 };
 

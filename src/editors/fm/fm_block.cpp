@@ -110,69 +110,78 @@ void putName(StageRow& rec, std::string_view text) {
     }
 }
 
-StageRow rowOf(std::span<const Int16, Row_Bytes> bytes) {
-    StageRow r{};
-    std::copy(bytes.begin(), bytes.end(), r.begin());
-    return r;
+StageRow recordOf(const FmStage& rows, int ch) {
+    return stageRow(rows, ch);
 }
 
-std::span<const Int16, Row_Bytes> span(const StageRow& r) {
-    return std::span<const Int16, Row_Bytes>(r.data(), Row_Bytes);
+void putRecord(FmStage& rows, int ch, const StageRow& rec) {
+    for (int c = 0; c < Row_Bytes; ++c)
+        rows(ch, c) = rec[static_cast<std::size_t>(c)];
+}
+
+FmCells cellsOf(const FmStage& rows, int ch) {
+    const StageRow rec = recordOf(rows, ch);
+    return decodeRecord(std::span<const Int16, Row_Bytes>(rec.data(), Row_Bytes));
+}
+
+int limitAt(LimitBox box) {
+    return static_cast<int>(box) * Limit_Digit_Count;
 }
 
 } // namespace
 
-StageRow packRecord(std::span<const Int16, Row_Bytes> base, const FmCells& cells, RowEdits edits) {
-    StageRow rec = rowOf(base);
-    const std::string f(trimBlanks(cells.freq));
-    if (edits.freq) {
-        if (f.empty()) {
-            // The channel is deleted, its name with it.
-            for (int c = 0; c < Row_Bytes; ++c)
-                rec[static_cast<std::size_t>(c)] = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
-            return rec;
-        }
-        // A row that showed no channel gets a whole new one: bytes behind it that the window
-        // never showed do not become its name.
-        if (decodeRecord(base).freq.empty())
-            edits.name = true;
-        putFreq(rec, f);
-    } else if (f.empty()) {
-        // No channel shown: a name has nothing to belong to.
-        return rec;
-    }
-    if (edits.name)
-        putName(rec, cells.name);
-    return rec;
+std::string Freq_Cell(const FmStage& rows, int ch) {
+    return cellsOf(rows, ch).freq;
 }
 
-StageRow packLimits(std::span<const Int16, Row_Bytes> base, const LimitTexts& limits,
-                    const LimitEdits& edits) {
-    StageRow row = rowOf(base);
-    for (int b = 0; b < Limit_Count; ++b) {
-        if (!edits[static_cast<std::size_t>(b)])
-            continue;
-        const double v = Round_Half_Even(Val(limits[static_cast<std::size_t>(b)]));
-        const int mhz = v < 0 ? 0 : v > 999 ? 999 : static_cast<int>(v);
-        const auto digits = Band_Lim_Digits(mhz);
-        for (int i = 0; i < Limit_Digit_Count; ++i)
-            row[static_cast<std::size_t>(b * Limit_Digit_Count + i)] =
-                digits[static_cast<std::size_t>(i)];
-    }
-    return row;
+std::string Name_Cell(const FmStage& rows, int ch) {
+    return cellsOf(rows, ch).name;
 }
 
-void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& cells, RowEdits edits,
-                 const LimitTexts& limits, const LimitEdits& limitEdits) {
-    if (row < 1 || row > Channel_Count)
+void Store_Freq(FmStage& rows, int ch, const std::string& freq, const std::string& name) {
+    StageRow rec = recordOf(rows, ch);
+    const std::string f(trimBlanks(freq));
+    if (f.empty()) {
+        // The channel is deleted, its name with it.
+        for (int c = 0; c < Row_Bytes; ++c)
+            rec[static_cast<std::size_t>(c)] = c < Rec_Name ? Empty_Freq_Byte : Empty_Name_Byte;
+        putRecord(rows, ch, rec);
         return;
-    const int s = row - 1;
-    const StageRow rec = packRecord(span(stageRow(base, s)), cells, edits);
-    const StageRow lim = packLimits(span(stageRow(base, Limit_Row)), limits, limitEdits);
-    for (int c = 0; c < Row_Bytes; ++c) {
-        stage(s, c) = rec[static_cast<std::size_t>(c)];
-        stage(Limit_Row, c) = lim[static_cast<std::size_t>(c)];
     }
+    // A record that showed no channel gets a whole new one.
+    const bool newChannel = Freq_Cell(rows, ch).empty();
+    putFreq(rec, f);
+    if (newChannel)
+        putName(rec, name);
+    putRecord(rows, ch, rec);
+}
+
+void Store_Name(FmStage& rows, int ch, const std::string& name) {
+    if (Freq_Cell(rows, ch).empty())
+        return;
+    StageRow rec = recordOf(rows, ch);
+    putName(rec, name);
+    putRecord(rows, ch, rec);
+}
+
+std::string Limit_Box(const FmStage& rows, LimitBox box) {
+    const int at = limitAt(box);
+    return limitText(rows(Limit_Row, at), rows(Limit_Row, at + 1), rows(Limit_Row, at + 2));
+}
+
+void Store_Limit(FmStage& rows, LimitBox box, const std::string& text) {
+    const double v = Round_Half_Even(Val(text));
+    const int mhz = v < 0 ? 0 : v > 999 ? 999 : static_cast<int>(v);
+    const auto digits = Band_Lim_Digits(mhz);
+    for (int i = 0; i < Limit_Digit_Count; ++i)
+        rows(Limit_Row, limitAt(box) + i) = digits[static_cast<std::size_t>(i)];
+}
+
+bool Limit_Is_Zero(const FmStage& rows, LimitBox box) {
+    for (int i = 0; i < Limit_Digit_Count; ++i)
+        if (rows(Limit_Row, limitAt(box) + i) != 0)
+            return false;
+    return true;
 }
 
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {

@@ -74,29 +74,32 @@ struct FmCells {
     bool operator==(const FmCells&) const = default;
 };
 
-// Which fields of a channel the user changed since the window last showed it from data. A
-// row the window never filled from data counts as changed: it shows the window's own defaults.
-struct RowEdits {
-    bool freq = true;
-    bool name = true;
-};
-// Per band-limit box: whether the user changed it since it was filled.
-using LimitEdits = std::array<bool, Limit_Count>;
+// ---- Fields of the staging rows ----
+//
+// The window shows each field from the rows the last read or file load gave and stores a field
+// back only when the user changed what shows it; the bytes no field holds, and every field the
+// user left alone, go back as they came. A cell's or box's text is taken without its outer
+// blanks.
 
-// One channel record packed from `base` (the bytes the last read or file load gave): only the
-// fields the user changed are written. A frequency emptied deletes the channel (the empty
-// record); a frequency given to a row that showed no channel makes a new one, its name from the
-// name cell; a name is placed by its length. A cell's text is taken without its outer blanks.
-StageRow packRecord(std::span<const Int16, Row_Bytes> base, const FmCells& cells, RowEdits edits);
-// The limit row packed from `base`: the three digit bytes of each changed box, the rest as the
-// base holds it (a box left alone goes back as it came, erased or not).
-StageRow packLimits(std::span<const Int16, Row_Bytes> base, const LimitTexts& limits,
-                    const LimitEdits& edits);
+// Channel `ch` (0..15): the frequency and name cells as the grid shows them (decodeRecord).
+std::string Freq_Cell(const FmStage& rows, int ch);
+std::string Name_Cell(const FmStage& rows, int ch);
+// The frequency cell stored. Empty deletes the channel, its name with it (the empty record). A
+// frequency given to a record that shows no channel makes a whole new one, its name from `name`
+// (the row's name cell): bytes behind it that the window never showed do not become its name.
+// Otherwise the name's bytes stay as they are.
+void Store_Freq(FmStage& rows, int ch, const std::string& freq, const std::string& name);
+// The name cell stored, placed by its length, where the record holds a channel: a name has
+// nothing to belong to otherwise.
+void Store_Name(FmStage& rows, int ch, const std::string& name);
 
-// Packs grid row `row` (1..16) into stage row - 1, and the four boxes into the limit row, each
-// from the same rows of `base`.
-void Save_FM_Row(FmStage& stage, const FmStage& base, int row, const FmCells& cells, RowEdits edits,
-                 const LimitTexts& limits, const LimitEdits& limitEdits);
+// A band-limit box as it shows its limit (limitText), and the box's text stored as the three
+// digit bytes of its whole MHz (rounded half to even, held to 0..999).
+std::string Limit_Box(const FmStage& rows, LimitBox box);
+void Store_Limit(FmStage& rows, LimitBox box, const std::string& text);
+// Whether the box's three digit bytes are all 0: what a file saved before any read holds where
+// the window never had a limit to give.
+bool Limit_Is_Zero(const FmStage& rows, LimitBox box);
 
 // The record of a channel as the grid shows it. Name bytes other than codes 33..127 drop out.
 FmCells decodeRecord(std::span<const Int16, Row_Bytes> record);

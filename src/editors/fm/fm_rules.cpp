@@ -146,15 +146,15 @@ bool FM_Limit_Too_Long(const std::string& text) {
 }
 
 std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
-                                                 const LimitEdits& edited,
-                                                 const LimitEdits& known) {
+                                                 const LimitShows& shows) {
     constexpr LimitBox All[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
                                 LimitBox::B_High};
-    auto changed = [&edited](LimitBox box) { return edited[static_cast<std::size_t>(box)]; };
+    auto holds = [&shows](LimitBox box) { return shows[static_cast<std::size_t>(box)]; };
+    auto changed = [&holds](LimitBox box) { return holds(box) == BoxShows::UsersChange; };
     for (LimitBox box : All) {
         const std::string& t = text(boxes, box);
         const bool unusable = changed(box) ? !limitDigits(t) || outsideBand(s, box, t)
-                                           : !known[static_cast<std::size_t>(box)];
+                                           : holds(box) == BoxShows::NoLimit;
         if (unusable)
             return LimitProblem{box, LimitFault::OutOfRange};
     }

@@ -54,19 +54,22 @@ LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts&
 // Whether a box holds more than a limit can be written with (nine characters).
 bool FM_Limit_Too_Long(const std::string& text);
 
+// What a band-limit box shows: no limit a read or a file gave (the program's band the window
+// opened with, or a file's limit of 0 MHz, which is what a save made before any read holds), the
+// limit a read or a file gave, or the user's change.
+enum class BoxShows { NoLimit, Given, UsersChange };
+using LimitShows = std::array<BoxShows, Limit_Count>;
+
 // The first box that stops a write: one the user changed to what is no limit (empty, not
 // digits, band A outside its band), a pair the user changed with its lower limit above its
-// upper one, or one left as the window opened with it when no read or file gave the limits (it
-// shows the program's band, which the radio never held there). A box left as a read or a file
-// filled it goes back as it came, erased or not.
+// upper one, or one that shows no limit a read or a file gave (the radio never held it there).
+// A box left as a read or a file filled it goes back as it came, erased or not.
 struct LimitProblem {
     LimitBox box;
     LimitFault fault;
 };
-// `known`: the boxes whose limit a read or a file gave (a file's limit of 0 MHz is none: it is
-// what a save made before any read holds).
 std::optional<LimitProblem> FM_Limits_Unwritable(const ProgramState& s, const LimitTexts& boxes,
-                                                 const LimitEdits& edited, const LimitEdits& known);
+                                                 const LimitShows& shows);
 
 // The messages of the boxes.
 std::string FM_Limit_Fault_Text(LimitBox box, LimitFault fault, bool chinese);

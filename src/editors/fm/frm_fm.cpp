@@ -59,6 +59,7 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()) {
     buildControls();
     layOut();
+    bindFields();
 
     link::LinkProfile profile = fm::fmLinkProfile([this](const std::string& bands) {
         // One range for both bands.
@@ -257,17 +258,18 @@ void frm_FM::Form_Load() {
 
     Text_pvfo1_FM->fill(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->fill(QString::fromLatin1(fm::FM_High_Text));
-    // The program's bands, shown: not a limit the radio holds, and not the user's. A write
-    // needs the limits read, loaded from a file or typed.
+    // The program's bands, shown: no limit the radio holds, and not the user's. A pack leaves
+    // their bytes as they are, and a write needs the limits read, loaded from a file or typed.
     for (LimitBox box : All_Boxes)
-        limitBox(box)->fill(qs(fm::FM_Limit_Box_Text(s_, box)));
+        limitBox(box)->showNoData(qs(fm::FM_Limit_Box_Text(s_, box)));
 
-    // Nothing read or loaded yet: the rows are the window's own, and go out as shown.
+    // Nothing read or loaded yet: the rows are the window's own, set as the user's, and go out
+    // as shown, the empty ones as empty channels. Shown, not packed: the staging rows take them
+    // when their rows are first packed.
     stage_ = fm::emptyStage();
     base_ = {};
-    rowEdits_.fill(fm::RowEdits{});
-    limitsKnown_.fill(false);
-    // Shown, not encoded: the staging rows take them when their rows are first encoded.
+    for (int r = 1; r <= fm::Channel_Count; ++r)
+        showCells(r, {});
     for (const Station& st : Default_Stations)
         showCells(st.row, {st.freq, st.name});
 
@@ -305,11 +307,10 @@ void frm_FM::showCells(int row, const fm::FmCells& c) {
     MSF_Chann->setTextMatrix(row, Col_Name, qs(c.name));
 }
 
-void frm_FM::showRecord(int row, const fm::StageRow& record) {
-    for (int c = 0; c < fm::Row_Bytes; ++c)
-        base_(row - 1, c) = record[static_cast<std::size_t>(c)];
-    showCells(row, fm::decodeRecord(std::span<const Int16, fm::Row_Bytes>(record)));
-    rowEdits_[static_cast<std::size_t>(row - 1)] = {false, false};
+void frm_FM::emptyNameCell(int row) {
+    const Shows was = MSF_Chann->cellShows(row, Col_Name);
+    MSF_Chann->setTextMatrix(row, Col_Name, QString());
+    MSF_Chann->setCellShows(row, Col_Name, was);
 }
 
 void frm_FM::Show_Edit() {
@@ -342,10 +343,8 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
     const std::string e = Text_Edit->Text().toStdString();
     const bool typed = Text_Edit->edited();
     Text_Edit->hide();
-    fm::RowEdits& edits = rowEdits_[static_cast<std::size_t>(row - 1)];
     // An editor opened and left as it was changes nothing: the cell keeps its text, unchecked.
     if (typed && col == Col_Freq) {
-        edits.freq = true;
         const fm::FreqEntry entry = fm::FM_Freq_Entry(e);
         switch (entry.kind) {
         case fm::FreqEntry::Kind::Accepted:
@@ -356,20 +355,23 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
             break;
         case fm::FreqEntry::Kind::Deleted:
-            showCells(row, {});
+            // The frequency's change alone deletes the channel, its name with it.
+            MSF_Chann->setTextMatrix(row, Col_Freq, QString());
+            emptyNameCell(row);
             break;
         }
     } else if (typed && col == Col_Name) {
         const bool haveFreq = !trimBlanks(cells(row).freq).empty();
         const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
-        // A name typed for no channel is dropped; it changes nothing.
-        if (haveFreq)
-            edits.name = true;
         if (entry.tooLong)
             warn({.en = "The letter of channel name max 6 bit . ",
                   .cn = "信道名称的字符个数最大为 6 位 ！"},
                  Title_Operate_Prompt);
-        MSF_Chann->setTextMatrix(row, Col_Name, qs(entry.cell));
+        // A name typed for no channel is dropped; it changes nothing.
+        if (haveFreq)
+            MSF_Chann->setTextMatrix(row, Col_Name, qs(entry.cell));
+        else
+            emptyNameCell(row);
     }
     Save_FM_Row(row);
     Text_Edit->hide();
@@ -381,14 +383,68 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
 void frm_FM::Save_FM_Row(int row) {
     if (row < 1 || row > fm::Channel_Count)
         return;
-    fm::Save_FM_Row(stage_, base_, row, cells(row), rowEdits_[static_cast<std::size_t>(row - 1)],
-                    limitTexts(), limitEdits());
+    // The row and the limits packed; every other row of the staging rows stays as it stands.
+    const fm::FmStage rows = packed();
+    for (int c = 0; c < fm::Row_Bytes; ++c) {
+        stage_(row - 1, c) = rows(row - 1, c);
+        stage_(fm::Limit_Row, c) = rows(fm::Limit_Row, c);
+    }
     Label_chann->setCaption(qs(fm::stageRowText(stage_, row - 1)));
 }
 
-void frm_FM::packAll() {
-    for (int r = 1; r <= fm::Channel_Count; ++r)
-        Save_FM_Row(r);
+const fm::FmStage& frm_FM::packAll() {
+    stage_ = packed();
+    Label_chann->setCaption(qs(fm::stageRowText(stage_, fm::Channel_Count - 1)));
+    return stage_;
+}
+
+// ---- Data ----
+
+void frm_FM::bindFields() {
+    fields_.bindCells(
+        MSF_Chann, {1, fm::Channel_Count}, {Col_Freq, Col_Name},
+        [](const fm::FmStage& rows, int r, int c) {
+            return qs(c == Col_Freq ? fm::Freq_Cell(rows, r - 1) : fm::Name_Cell(rows, r - 1));
+        },
+        [grid = MSF_Chann](fm::FmStage& rows, int r, int c, const QString& t) {
+            // A new channel takes its name from the row's name cell along with its frequency.
+            if (c == Col_Freq)
+                fm::Store_Freq(rows, r - 1, t.toStdString(),
+                               grid->TextMatrix(r, Col_Name).toStdString());
+            else
+                fm::Store_Name(rows, r - 1, t.toStdString());
+        });
+    for (LimitBox box : All_Boxes)
+        fields_.bind(
+            limitBox(box), [box](const fm::FmStage& rows) { return qs(fm::Limit_Box(rows, box)); },
+            [box](fm::FmStage& rows, const QString& t) {
+                fm::Store_Limit(rows, box, t.toStdString());
+            });
+}
+
+void frm_FM::showFields(bool limits, bool fromFile) {
+    if (!limits) {
+        fields_.showOnly(base_, {MSF_Chann});
+        return;
+    }
+    // The whole limit row goes back as it came, the radio's own bytes beside the limits
+    // included; a box shows nothing where the radio held no limit.
+    fields_.show(base_);
+    // A file's limit of 0 MHz is what a save made before any read holds: shown as none, and no
+    // write sends it unless the user types one there.
+    if (fromFile)
+        for (LimitBox box : All_Boxes)
+            if (fm::Limit_Is_Zero(base_, box))
+                limitBox(box)->showNoData(QString());
+}
+
+fm::FmStage frm_FM::packed() const {
+    // Every cell the window shows is data or the user's (the rows it opens with are the
+    // user's); a limit box that holds no data shows no limit the radio or a file gave, and its
+    // bytes stay as they are.
+    fm::FmStage rows = base_;
+    fields_.pack(rows, NoDataRule::KeepField);
+    return rows;
 }
 
 // ---- Band limits ----
@@ -414,31 +470,15 @@ fm::LimitTexts frm_FM::limitTexts() const {
     return t;
 }
 
-fm::LimitEdits frm_FM::limitEdits() const {
-    fm::LimitEdits e{};
-    for (LimitBox box : All_Boxes)
-        e[static_cast<std::size_t>(box)] = !limitBox(box)->holdsData();
-    return e;
-}
-
-void frm_FM::showLimits(const fm::StageRow& limitRow, bool fromFile) {
-    // The whole row goes back as it came, the radio's own bytes beside the limits included; a
-    // box shows nothing where the radio held no limit. A file's limit of 0 MHz is what a save
-    // made before any read holds: shown as none, and no write sends it unless the user types
-    // one there.
-    for (int c = 0; c < fm::Row_Bytes; ++c)
-        base_(fm::Limit_Row, c) = limitRow[static_cast<std::size_t>(c)];
-    const fm::LimitTexts texts =
-        fm::decodeLimits(std::span<const Int16, fm::Limit_Bytes>(limitRow.data(), fm::Limit_Bytes));
+fm::LimitShows frm_FM::limitShows() const {
+    fm::LimitShows shows{};
     for (LimitBox box : All_Boxes) {
-        const auto b = static_cast<std::size_t>(box);
-        const std::size_t first = b * fm::Limit_Digit_Count;
-        const bool none = fromFile && std::all_of(limitRow.begin() + first,
-                                                  limitRow.begin() + first + fm::Limit_Digit_Count,
-                                                  [](Int16 d) { return d == 0; });
-        limitBox(box)->fill(none ? QString() : qs(texts[b]));
-        limitsKnown_[b] = !none;
+        const TextBox* t = limitBox(box);
+        shows[static_cast<std::size_t>(box)] = t->edited()      ? fm::BoxShows::UsersChange
+                                               : t->holdsData() ? fm::BoxShows::Given
+                                                                : fm::BoxShows::NoLimit;
     }
+    return shows;
 }
 
 void frm_FM::Limit_Change(LimitBox box) {
@@ -450,8 +490,11 @@ void frm_FM::Limit_Change(LimitBox box) {
 }
 
 void frm_FM::Limit_LostFocus(LimitBox box) {
-    // Runs only for a box the user changed (the form's rule): a limit the radio or a file gave
-    // stays as it is, even one the identification's range would refuse.
+    // Only a box the user changed is checked: a limit the radio or a file gave stays as it is,
+    // even one the identification's range would refuse (the form runs nothing for it), and so
+    // does the program's band shown where no limit was given.
+    if (!limitBox(box)->edited())
+        return;
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
@@ -473,7 +516,6 @@ void frm_FM::Command_Clear_Click() {
     Text_Edit->setText(QString());
     for (int r = 1; r <= fm::Channel_Count; ++r)
         showCells(r, {});
-    rowEdits_.fill(fm::RowEdits{});
     for (LimitBox box : All_Boxes) {
         limitBox(box)->setText(QString());
         limitBox(box)->markUserChange();
@@ -502,8 +544,7 @@ void frm_FM::Command_Write_Click() {
         return;
     // The radio never gets a limit the user emptied or typed wrong, one it never held, or a pair
     // the user inverted.
-    if (const auto problem =
-            fm::FM_Limits_Unwritable(s_, limitTexts(), limitEdits(), limitsKnown_)) {
+    if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts(), limitShows())) {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }
@@ -514,10 +555,14 @@ void frm_FM::readCompleted() {
     // An editor still open holds text from before the read: it is dropped, not committed.
     MSF_Chann->discardOverlay();
     const fm::FmRead read = fm::fmUnpack(link_->engine().replies());
+    // The bytes read are the base of every later pack.
     for (int r = 1; r <= fm::Channel_Count; ++r)
         if (const auto& rec = read.records[static_cast<std::size_t>(r - 1)])
-            showRecord(r, *rec);
-    showLimits(read.limitRow, false);
+            for (int c = 0; c < fm::Row_Bytes; ++c)
+                base_(r - 1, c) = (*rec)[static_cast<std::size_t>(c)];
+    for (int c = 0; c < fm::Row_Bytes; ++c)
+        base_(fm::Limit_Row, c) = read.limitRow[static_cast<std::size_t>(c)];
+    showFields(true, false);
 
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -578,11 +623,12 @@ void frm_FM::Load_From_File() {
         return;
     }
     MSF_Chann->discardOverlay();
-    for (int r = 1; r <= fm::Channel_Count; ++r)
-        showRecord(r, fm::stageRow(read.stage, r - 1));
-    // A file of the channels alone leaves the band limits as they are.
-    if (read.withLimits)
-        showLimits(fm::stageRow(read.stage, fm::Limit_Row), true);
+    // A file of the channels alone leaves the band limits as they are, and their bytes.
+    const int rows = read.withLimits ? fm::Limit_Row + 1 : fm::Channel_Count;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < fm::Row_Bytes; ++c)
+            base_(r, c) = read.stage(r, c);
+    showFields(read.withLimits, true);
     warn(
         {.en = "Succeed fold the channel parameter from file.", .cn = "信道参数从文件调入成功 ！"});
     link_->resetProgress();

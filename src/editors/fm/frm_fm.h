@@ -4,6 +4,7 @@
 #include "editors/fm/fm_rules.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -15,14 +16,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zepha {
 
 class ProgramFrame;
 
 // The FM radio editor: sixteen broadcast channels (frequency and station name) in a grid, and
-// the band limits the radio keeps beside them. The grid is the working copy; each committed
-// cell is encoded at once into the editor's own staging rows, from which the write and the
+// the band limits the radio keeps beside them. The grid and the boxes are the working copy; each
+// committed cell packs its row into the editor's own staging rows, from which the write and the
 // file take their bytes.
 class frm_FM : public Form {
     Q_OBJECT
@@ -58,11 +60,16 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    // Encodes grid row `row` (1..16) and the band-limit boxes into the staging rows.
+    // Packs grid row `row` (1..16) and the band-limit boxes into the staging rows.
     void Save_FM_Row(int row);
 
+    // Packs every row and the limits, as Write and Save do: over the rows the last read or file
+    // load gave, the fields the user changed.
+    const fm::FmStage& packAll();
     const fm::FmStage& stage() const { return stage_; }
     bool busy() const { return link_->busy(); }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     Grid* MSF_Chann;
     TextBox* Text_Edit;
@@ -104,18 +111,25 @@ private:
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;
-    fm::LimitEdits limitEdits() const;
-    // The limits a read or a file gave, as the bytes that go back while the boxes stay untouched.
-    // fromFile: a file's limit of 0 MHz is no limit (a save made before any read holds it).
-    void showLimits(const fm::StageRow& limitRow, bool fromFile);
+    // What each box shows, as the limit rules take it.
+    fm::LimitShows limitShows() const;
     fm::FmCells cells(int row) const;
+    // Sets a row's cells as the user's.
     void showCells(int row, const fm::FmCells& cells);
-    // A channel a read or a file gave: shown, and its bytes kept as they came.
-    void showRecord(int row, const fm::StageRow& record);
+    // Empties a channel's name cell as the channel goes or has none: the name's bytes are not
+    // changed by it (a frequency typed again finds them as the record holds them).
+    void emptyNameCell(int row);
     void readCompleted();
     void writeCompleted();
-    // Packs every row for a write or a file.
-    void packAll();
+
+    // Every grid cell and band-limit box bound once to its field of the staging rows. The show
+    // reads the rows last read or loaded; a pack stores into a copy of them.
+    void bindFields();
+    // Fills the grid (and, with `limits`, the boxes) from base_. A limit a file holds as 0 MHz
+    // is none: the box shows nothing and holds no data.
+    void showFields(bool limits, bool fromFile);
+    // The rows a Write or a Save sends: base_ with every field the user changed stored over it.
+    fm::FmStage packed() const;
 
     ProgramFrame& main_;
     ProgramState& s_;
@@ -123,11 +137,8 @@ private:
     // The bytes the last read or file load gave (0 before either): every pack starts from them,
     // and only what the user changed is written over them.
     fm::FmStage base_{};
-    // Per grid row 1..16 (index 0..15): the cells the user changed by committing an editor over
-    // them since the row was last shown from data.
-    std::array<fm::RowEdits, fm::Channel_Count> rowEdits_{};
-    // Whether a read or a file gave the band limits in base_.
-    fm::LimitEdits limitsKnown_{}; // the boxes whose limit a read or a file gave
+    // Every grid cell and band-limit box that shows a field, bound to it once.
+    Bindings<fm::FmStage> fields_;
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -61,6 +61,7 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
     buildControls();
     layOut();
     wireHandlers();
+    bindFields();
 
     link::LinkProfile profile = optionLinkProfile();
     profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
@@ -496,7 +497,7 @@ void frm_option::Init_Option_Lists() {
 void frm_option::wireHandlers() {
     for (const auto& [l, c] : optionLists_) {
         c->Click = [this, l = l, c = c] {
-            Option_Store_Choice(s_, l, c->ListIndex());
+            fields_.store(c, s_);
             if (l == OptionList::Combo_AL_Mode)
                 Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
         };
@@ -508,24 +509,25 @@ void frm_option::wireHandlers() {
         box->Click = [this, which = which, box = box] {
             if (which == OptionCheck::Check_tdr)
                 Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(box->Value()));
-            Option_Store_Check(s_, which, box->Value());
+            fields_.store(box, s_);
         };
     }
     for (const auto& [flag, box] : optionFlags_)
-        box->Click = [this, flag = flag, box = box] { Option_Store_Flag(s_, flag, box->Value()); };
+        box->Click = [this, box = box] { fields_.store(box, s_); };
 
-    Option_band_a->Click = [this] { Option_Store_Work_Band(s_, VfoSide::A); };
-    Option_band_b->Click = [this] { Option_Store_Work_Band(s_, VfoSide::B); };
-    Option_freq->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Frequency); };
-    Option_chann->Click = [this] { Option_Store_Work_Mode(s_, WorkMode::Channel); };
+    for (OptionButton* b : {Option_band_a, Option_band_b, Option_freq, Option_chann})
+        b->Click = [this, b] { fields_.store(b, s_); };
 
     Text_chann_total->Change = [this] {
         if (!Chann_Total_Valid(Text_chann_total->Text().toStdString()))
             channTotalRefused();
     };
     Text_chann_total->LostFocus = [this] {
-        if (!Chann_Total_Store(s_, Text_chann_total->Text().toStdString()))
+        if (!Chann_Total_Valid(Text_chann_total->Text().toStdString())) {
             channTotalRefused();
+            return;
+        }
+        fields_.store(Text_chann_total, s_);
     };
 
     Text_menu_pwd->KeyPress = [this](int& key) {
@@ -536,14 +538,15 @@ void frm_option::wireHandlers() {
             key = 0;
     };
     Text_menu_pwd->LostFocus = [this] {
-        if (!Menu_Pwd_Store(s_, Text_menu_pwd->Text().toStdString())) {
+        if (!Menu_Pwd_Valid(Text_menu_pwd->Text().toStdString())) {
             prompt().MsgBox(
                 pick({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"}),
                 PromptIcon::Warning, pick(Title_Operate_Prompt));
             Text_menu_pwd->setFocus();
             return;
         }
-        Disp_Option();
+        fields_.store(Text_menu_pwd, s_);
+        showImage();
     };
 
     wireSide(sideA_);
@@ -583,9 +586,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
     v.band->KeyPress = discardKey;
 
     for (const auto& [l, c] : v.lists) {
-        c->Click = [this, side, l = l, c = c] {
-            Vfo_Store_Choice(s_, side->side, l, c->ListIndex());
-        };
+        c->Click = [this, c = c] { fields_.store(c, s_); };
         if (l == VfoList::Rx_Tone || l == VfoList::Tx_Tone) {
             c->KeyPress = [](int& key) { key = Tone_Key(key); };
             c->LostFocus = [this, c = c] { toneLookup(c); };
@@ -606,19 +607,23 @@ void frm_option::channTotalRefused() {
 void frm_option::bandClick(const VfoSideControls& v) {
     std::string freq = v.freq->Text().toStdString();
     std::string range;
-    Vfo_Band_Select(s_, v.side, v.band->ListIndex(), freq, range);
+    if (Vfo_Band_Follow(s_, v.side, v.band->ListIndex(), freq, range))
+        fields_.store(v.band, s_);
     v.freq->setText(qs(freq));
     v.range->setText(qs(range));
     freqCheck(v);
 }
 
 void frm_option::freqCheck(const VfoSideControls& v) {
+    // The box's store fits what it holds into the band as this does.
     std::string text = v.freq->Text().toStdString();
-    if (Vfo_Freq_Check(s_, v.side, text) == FreqCheck::Out_Of_Range)
+    const FreqCheck fit = Vfo_Freq_Fit(s_, v.side, text);
+    fields_.store(v.freq, s_);
+    if (fit == FreqCheck::Out_Of_Range)
         prompt().MsgBox(QStringLiteral("当前工作频率超出范围 ！"), PromptIcon::Warning,
                         QStringLiteral("操作提示"));
     v.freq->setText(qs(text));
-    Disp_Option();
+    showImage();
 }
 
 void frm_option::toneLookup(ComboBox* tone) {
@@ -630,82 +635,143 @@ void frm_option::toneLookup(ComboBox* tone) {
     }
     // Nothing of that name: the stored tone comes back.
     tone->setListIndex(before);
-    Disp_Option();
+    showImage();
 }
 
 // ---- Display ----
 
-// Every control is filled from the image: a fill runs none of its handlers, so showing stores
-// nothing and checks nothing. What a handler does besides storing (enabling another control, the
-// band's limits and range) is done here for a shown value that differs from what the control
-// showed before, as the handler would have done for it.
-void frm_option::Disp_Option() {
-    Option_Data_From_Image(s_);
+void frm_option::bindFields() {
+    // In the order the display fills them.
     auto list = [this](OptionList l) {
-        for (const auto& [which, c] : optionLists_) {
-            if (which != l)
-                continue;
-            const int before = c->ListIndex();
-            c->fill(Option_Choice_Item(s_, l));
-            if (l == OptionList::Combo_AL_Mode && c->ListIndex() != before)
-                Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
-        }
+        for (const auto& [which, c] : optionLists_)
+            if (which == l)
+                fields_.bindItem(
+                    c, [l](const ProgramState& s) { return Option_Choice_Item(s, l); },
+                    [l](ProgramState& s, const int& item) { Option_Store_Choice(s, l, item); });
     };
+    auto check = [this](OptionCheck which, CheckBox* box) {
+        fields_.bind(
+            box, [which](const ProgramState& s) { return Option_Check_Ticked(s, which) ? 1 : 0; },
+            [which](ProgramState& s, const int& value) { Option_Store_Check(s, which, value); });
+    };
+    // One button of a group stores its value when it is the one selected.
+    auto mode = [this](OptionButton* button, WorkMode m) {
+        fields_.bind(
+            button, [m](const ProgramState& s) { return Option_Work_Mode(s) == m; },
+            [m](ProgramState& s, const bool& selected) {
+                if (selected)
+                    Option_Store_Work_Mode(s, m);
+            });
+    };
+    auto band = [this](OptionButton* button, VfoSide side) {
+        fields_.bind(
+            button, [side](const ProgramState& s) { return Option_Work_Band(s) == side; },
+            [side](ProgramState& s, const bool& selected) {
+                if (selected)
+                    Option_Store_Work_Band(s, side);
+            });
+    };
+
     for (OptionList l : {OptionList::Combo_tot, OptionList::Combo_sql, OptionList::Combo_vox})
         list(l);
-
-    (Option_Work_Mode(s_) == WorkMode::Channel ? Option_chann : Option_freq)->fill(true);
-    Text_chann_total->fill(qs(Option_Chann_Total_Text(s_)));
-    (Option_Work_Band(s_) == VfoSide::B ? Option_band_b : Option_band_a)->fill(true);
-
-    const int tdrBefore = Check_tdr->Value();
-    Check_tdr->fill(Option_Check_Ticked(s_, OptionCheck::Check_tdr) ? 1 : 0);
-    if (Check_tdr->Value() != tdrBefore)
-        Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(Check_tdr->Value()));
-
+    mode(Option_freq, WorkMode::Frequency);
+    mode(Option_chann, WorkMode::Channel);
+    // The handler lets only a valid count through to the store.
+    fields_.bind(
+        Text_chann_total, [](const ProgramState& s) { return qs(Option_Chann_Total_Text(s)); },
+        [](ProgramState& s, const QString& text) { Chann_Total_Store(s, text.toStdString()); });
+    band(Option_band_a, VfoSide::A);
+    band(Option_band_b, VfoSide::B);
+    check(OptionCheck::Check_tdr, Check_tdr);
     for (const auto& [flag, box] : optionFlags_)
-        box->fill(Option_Flag_Ticked(s_, flag) ? 1 : 0);
-
+        fields_.bind(
+            box,
+            [flag = flag](const ProgramState& s) { return Option_Flag_Ticked(s, flag) ? 1 : 0; },
+            [flag = flag](ProgramState& s, const int& value) {
+                Option_Store_Flag(s, flag, value);
+            });
     for (OptionList l : {OptionList::Combo_MDF_A, OptionList::Combo_MDF_B, OptionList::Combo_dtmfst,
                          OptionList::Combo_abr, OptionList::Combo_voice, OptionList::Combo_sc_rev,
                          OptionList::Combo_ptt_id, OptionList::Combo_ptt_lt})
         list(l);
-
     for (const auto& [which, box] : optionChecks_)
         if (which != OptionCheck::Check_tdr)
-            box->fill(Option_Check_Ticked(s_, which) ? 1 : 0);
-
+            check(which, box);
     for (OptionList l :
          {OptionList::Combo_save, OptionList::Combo_Tdr_ab, OptionList::Combo_AL_Mode})
         list(l);
+    // The handler lets only six digits or none through to the store.
+    fields_.bind(
+        Text_menu_pwd, [](const ProgramState& s) { return qs(Option_Menu_Pwd_Text(s)); },
+        [](ProgramState& s, const QString& text) { Menu_Pwd_Store(s, text.toStdString()); });
 
-    Text_menu_pwd->fill(qs(Option_Menu_Pwd_Text(s_)));
-
-    showSide(sideA_);
-    showSide(sideB_);
+    bindSide(sideA_);
+    bindSide(sideB_);
 }
 
-void frm_option::showSide(const VfoSideControls& v) {
-    const int bandBefore = v.band->ListIndex();
-    v.band->fill(Vfo_Choice_Item(s_, v.side, VfoList::Band));
-    if (v.band->ListIndex() != bandBefore) {
-        std::string range;
-        Vfo_Band_Show(s_, v.side, v.band->ListIndex(), range);
-        v.range->fill(qs(range));
-    }
-    v.freq->fill(qs(Vfo_Freq_Text(s_, v.side)));
-    v.list(VfoList::Offset)->fill(Vfo_Choice_Item(s_, v.side, VfoList::Offset));
+void frm_option::bindSide(const VfoSideControls& v) {
+    const VfoSide side = v.side;
+    auto item = [this, side](ComboBox* c, VfoList l) {
+        fields_.bindItem(
+            c, [side, l](const ProgramState& s) { return Vfo_Choice_Item(s, side, l); },
+            [side, l](ProgramState& s, const int& i) { Vfo_Store_Choice(s, side, l, i); });
+    };
+    item(v.band, VfoList::Band);
+    // The range of the band the side shows: a text of the band byte, which the user cannot edit.
+    fields_.bind(
+        v.range,
+        [side](const ProgramState& s) {
+            return qs(Vfo_Range_Text(Vfo_Choice_Item(s, side, VfoList::Band)));
+        },
+        [](ProgramState&, const QString&) {});
+    // The store fits the text into the side's band, as the check on leaving the box shows it.
+    fields_.bind(
+        v.freq, [side](const ProgramState& s) { return qs(Vfo_Freq_Text(s, side)); },
+        [side](ProgramState& s, const QString& text) {
+            std::string t = text.toStdString();
+            Vfo_Freq_Check(s, side, t);
+        });
+    item(v.list(VfoList::Offset), VfoList::Offset);
     for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone}) {
         // A CTCSS tone is shown as its text, with no item selected.
-        const ToneShow t = Vfo_Tone_Show(s_, v.side, l);
-        if (t.item >= 0)
-            v.list(l)->fill(t.item);
-        else
-            v.list(l)->fillText(qs(t.text));
+        fields_.bind(
+            v.list(l),
+            [side, l](const ProgramState& s) {
+                const ToneShow t = Vfo_Tone_Show(s, side, l);
+                return ListShows{t.item, qs(t.text)};
+            },
+            [side, l](ProgramState& s, const ListShows& shown) {
+                Vfo_Store_Choice(s, side, l, shown.item);
+            });
     }
     for (VfoList l : {VfoList::Sft_D, VfoList::S_Info, VfoList::Spmute, VfoList::Optsig,
                       VfoList::Step, VfoList::Txp, VfoList::Wn})
-        v.list(l)->fill(Vfo_Choice_Item(s_, v.side, l));
+        item(v.list(l), l);
+}
+
+// Every control is filled from the image through the table: a fill runs none of its handlers,
+// so showing stores nothing and checks nothing. What a handler does to other controls (enabling
+// one) is done here for a shown value that differs from what the control showed before, as the
+// handler would have done for it.
+void frm_option::Disp_Option(const ProgramState& s) {
+    const int alModeBefore = Combo_AL_Mode->ListIndex();
+    const int tdrBefore = Check_tdr->Value();
+    fields_.show(s);
+    if (Combo_AL_Mode->ListIndex() != alModeBefore)
+        Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(Combo_AL_Mode->ListIndex()));
+    if (Check_tdr->Value() != tdrBefore)
+        Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(Check_tdr->Value()));
+}
+
+// The display of the image; a side whose shown band it changed then takes that band's limits,
+// as a click of the band would (the frequency checks and other windows use them).
+void frm_option::showImage() {
+    const int bandBefore[] = {sideA_.band->ListIndex(), sideB_.band->ListIndex()};
+    Disp_Option(s_);
+    int i = 0;
+    for (const VfoSideControls* v : {&sideA_, &sideB_})
+        if (const int shown = v->band->ListIndex(); shown != bandBefore[i++])
+            Vfo_Band_Limits(s_, v->side, shown);
 }
 
 // ---- Window ----
@@ -719,17 +785,17 @@ void frm_option::Form_Load() {
     setLeft((main_.ScaleWidth() - Width()) / 2);
     Show();
     Init_Option_Lists();
-    Disp_Option();
+    showImage();
     ProgressBar1->setVisible(false);
 }
 
 void frm_option::Form_Activate() {
     // Byte 46 is what the channel total box shows, whatever Chann_Total holds.
-    Disp_Option();
+    showImage();
 }
 
 void frm_option::showData() {
-    Disp_Option();
+    showImage();
 }
 
 void frm_option::Form_Unload(bool& cancel) {
@@ -743,7 +809,7 @@ void frm_option::Command_def_Click() {
         return;
     link_->resetProgress();
     Option_Restore_Defaults(s_);
-    Disp_Option();
+    showImage();
 }
 
 void frm_option::Command_close_Click() {
@@ -769,7 +835,7 @@ void frm_option::readCompleted() {
     // band, or not as digits, is put right before it is shown.
     for (VfoSide side : {VfoSide::A, VfoSide::B})
         Vfo_Radio_Repair(s_, side);
-    Disp_Option();
+    showImage();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(
@@ -809,7 +875,7 @@ void frm_option::Load_From_File() {
                         pick(Title_Operate_prompt));
         return;
     }
-    Disp_Option();
+    showImage();
     prompt().MsgBox(
         pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}),
         PromptIcon::Warning, pick(Title_Operate_prompt));

@@ -4,6 +4,7 @@
 #include "editors/options/option_rules.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
+#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -18,14 +19,16 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace zepha {
 
 class ProgramFrame;
 
-// The optional features editor: the option block and the two VFO records of the image. Every
-// accepted edit of the user goes into the image at once, into its own field's bytes only; every
-// display starts from the image and changes none of it.
+// The optional features editor: the option block and the two VFO records of the image. Each
+// control is bound once to its field of the image (fields_): the display fills every control from
+// the image and changes none of it; every accepted edit of the user stores its control through
+// that table at once, into its own field's bytes only.
 class frm_option : public Form {
     Q_OBJECT
 
@@ -40,7 +43,10 @@ public:
 
     // Shows the image in every field. Showing stores nothing and runs no check: the bytes stay
     // as they are until the user changes the field that shows them.
-    void Disp_Option();
+    void Disp_Option(const ProgramState& s);
+
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
 
     void Command_def_Click();
     void Command_close_Click();
@@ -199,7 +205,9 @@ private:
     void wireHandlers();
     void wireSide(const VfoSideControls& v);
 
-    void showSide(const VfoSideControls& v);
+    void bindFields();
+    void bindSide(const VfoSideControls& v);
+    void showImage();
     void bandClick(const VfoSideControls& v);
     void freqCheck(const VfoSideControls& v);
     void toneLookup(ComboBox* tone);
@@ -216,6 +224,8 @@ private:
     std::array<std::pair<OptionFlag, CheckBox*>, 4> optionFlags_{};
     VfoSideControls sideA_{};
     VfoSideControls sideB_{};
+    // Every control that shows a field, bound to it once.
+    Bindings<ProgramState> fields_;
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The 64-byte option block (radio 0x0E20, image rows 226..229; option byte i is Option_Data[i]).
+// The 64-byte option block (radio 0x0E20, image rows 226..229; option byte i in row 226 + i / 16,
+// column i % 16).
 // Fields are addressed through the option offsets (ProgramState::Opt_Offset_*), which
 // Init_Option_Offsets sets to these byte numbers:
 //    0  dual watch (check)               2  dual-watch transmit side (list)

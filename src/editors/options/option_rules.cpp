@@ -18,18 +18,19 @@ namespace {
 using namespace opt;
 using S = ProgramState;
 
-int byteOf(const ProgramState& s, Int16 S::*offset) {
-    return asByte(s.Option_Data[static_cast<std::size_t>(s.*offset)]);
-}
-Int16& imageCell(ProgramState& s, Int16 S::*offset) {
+// The image cell of an option field: option byte i in row 226 + i / 16.
+Int16 imageCell(const ProgramState& s, Int16 S::*offset) {
     const int i = s.*offset;
     return s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes);
 }
-// A field's store writes its own byte, in the image and in Option_Data alike; every other byte
-// keeps what the image holds.
+int byteOf(const ProgramState& s, Int16 S::*offset) {
+    return asByte(imageCell(s, offset));
+}
+// A field's store writes its own byte of the image; every other byte keeps what it holds.
 void store(ProgramState& s, Int16 S::*offset, int value) {
-    s.Option_Data[static_cast<std::size_t>(s.*offset)] = static_cast<Int16>(value);
-    imageCell(s, offset) = static_cast<Int16>(value);
+    const int i = s.*offset;
+    s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes) =
+        static_cast<Int16>(value);
 }
 
 Int16 S::*checkOffset(OptionCheck c) {
@@ -122,18 +123,12 @@ constexpr LimitMessage Limit_Messages[] = {
 
 } // namespace
 
-void Option_Data_From_Image(ProgramState& s) {
-    for (int i = 0; i < memmap::Option_Bytes; ++i)
-        s.Option_Data[static_cast<std::size_t>(i)] =
-            s.Mem_Image(memmap::Option_Rows.first + i / memmap::Row_Bytes, i % memmap::Row_Bytes);
-}
-
 int Option_Choice_Item(const ProgramState& s, OptionList l) {
     return std::min(byteOf(s, Option_List_Offset(l)), Option_List_Count(l) - 1);
 }
 
 bool Option_Check_Ticked(const ProgramState& s, OptionCheck c) {
-    return s.Option_Data[static_cast<std::size_t>(s.*checkOffset(c))] != 0;
+    return imageCell(s, checkOffset(c)) != 0;
 }
 
 bool Option_Flag_Ticked(const ProgramState& s, OptionFlag f) {
@@ -145,9 +140,7 @@ VfoSide Option_Work_Band(const ProgramState& s) {
 }
 
 WorkMode Option_Work_Mode(const ProgramState& s) {
-    return s.Option_Data[static_cast<std::size_t>(s.Opt_Offset_Work_Mode)] != 0
-               ? WorkMode::Channel
-               : WorkMode::Frequency;
+    return imageCell(s, &S::Opt_Offset_Work_Mode) != 0 ? WorkMode::Channel : WorkMode::Frequency;
 }
 
 std::string Option_Chann_Total_Text(const ProgramState& s) {
@@ -191,8 +184,7 @@ void Option_Store_Work_Mode(ProgramState& s, WorkMode mode) {
 
 void Option_Restore_Defaults(ProgramState& s) {
     s.Chann_Total = Chann_Total_Max;
-    // The bytes without a default keep what the image holds now.
-    Option_Data_From_Image(s);
+    // The bytes without a default keep what the image holds.
     Option_Default(s);
 }
 
@@ -215,10 +207,15 @@ PwdKey Menu_Pwd_Key(std::string_view text, int key) {
     return {charCount(trimBlanks(text)) > Pwd_Digits - 1, isDigitKey(key)};
 }
 
-bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
+bool Menu_Pwd_Valid(std::string_view text) {
     const std::string_view t = trimBlanks(text);
-    if (!t.empty() && charCount(t) != Pwd_Digits)
+    return t.empty() || charCount(t) == Pwd_Digits;
+}
+
+bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
+    if (!Menu_Pwd_Valid(text))
         return false;
+    const std::string_view t = trimBlanks(text);
     // Six characters may still be more than six bytes; only an ASCII digit gives a value.
     std::size_t pos = 0;
     for (auto offset : Pwd_Offsets) {

@@ -6,18 +6,15 @@
 #include <string>
 #include <string_view>
 
-// The rules of the option fields. A store runs only for the user's change of its control and
-// writes its own byte (or its own bit of byte 42) into Option_Data and the image alike; every
-// other byte keeps what the image holds. The decoders read Option_Data, which
-// Option_Data_From_Image refills; they never write. A byte outside a list (also a negative value
-// from a damaged file) shows the list's last item while it stays as it is.
+// The rules of the option fields. The option block's one home is the image (option byte i in
+// row 226 + i / 16, column i % 16). A store runs only for the user's change of its control and
+// writes its own byte (or its own bit of byte 42) of the image; every other byte keeps what the
+// image holds. The decoders read the image and never write. A byte outside a list (also a
+// negative value from a damaged file) shows the list's last item while it stays as it is.
 
 namespace zepha {
 
 // --- Display ---
-
-// Refills Option_Data items 0..63 from the option rows of the image.
-void Option_Data_From_Image(ProgramState& s);
 
 // The item a list shows for its byte: the byte, or the last item when it is beyond the list.
 int Option_Choice_Item(const ProgramState& s, OptionList l);
@@ -76,6 +73,8 @@ struct PwdKey {
 // Backspace always passes; other keys pass only as digits, and any of them typed into a field
 // of more than five characters empties it first.
 PwdKey Menu_Pwd_Key(std::string_view text, int key);
+// The check on leaving the field: six characters (blanks round them skipped) or none.
+bool Menu_Pwd_Valid(std::string_view text);
 // On leaving the field: six characters store one digit value a byte (a non-digit as 0), an empty
 // field stores six zeros. Any other length is refused (returns false) and nothing is stored.
 bool Menu_Pwd_Store(ProgramState& s, std::string_view text);

@@ -25,7 +25,7 @@ inline std::size_t charCount(std::string_view t) {
     return n;
 }
 
-// Only a damaged file or a bug puts a non-byte into the image or Option_Data; reading it as
+// Only a damaged file or a bug puts a non-byte into the image; reading it as
 // 0xFF sends it down the same path as the largest byte, so every decode stays in its table.
 inline int asByte(int v) {
     return v < 0 || v > 0xFF ? 0xFF : v;

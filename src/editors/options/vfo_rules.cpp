@@ -136,6 +136,12 @@ double& bandLow(ProgramState& s, VfoSide side) {
 double& bandHigh(ProgramState& s, VfoSide side) {
     return side == VfoSide::A ? s.Band_A_High : s.Band_B_High;
 }
+double bandLow(const ProgramState& s, VfoSide side) {
+    return side == VfoSide::A ? s.Band_A_Low : s.Band_B_Low;
+}
+double bandHigh(const ProgramState& s, VfoSide side) {
+    return side == VfoSide::A ? s.Band_A_High : s.Band_B_High;
+}
 
 struct BandLimits {
     double low;
@@ -317,25 +323,37 @@ std::string Vfo_Band_Default_Text(int position) {
     return limitText(Band_Limits[position].low) + ".02500";
 }
 
-void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText) {
+void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
         return;
     bandLow(s, side) = Band_Limits[position].low;
     bandHigh(s, side) = Band_Limits[position].high;
+}
+
+void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return;
+    Vfo_Band_Limits(s, side, position);
     rangeText = Vfo_Range_Text(position);
+}
+
+bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& freqText,
+                     std::string& rangeText) {
+    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+        return false;
+    Vfo_Band_Show(s, side, position, rangeText);
+    if (!inBand(typedFreq(freqText), bandLow(s, side), bandHigh(s, side)))
+        freqText = Vfo_Band_Default_Text(position);
+    return true;
 }
 
 void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
-        return;
-    Vfo_Band_Show(s, side, position, rangeText);
-    if (!inBand(typedFreq(freqText), bandLow(s, side), bandHigh(s, side)))
-        freqText = Vfo_Band_Default_Text(position);
-    Vfo_Store_Choice(s, side, VfoList::Band, position);
+    if (Vfo_Band_Follow(s, side, position, freqText, rangeText))
+        Vfo_Store_Choice(s, side, VfoList::Band, position);
 }
 
-FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text) {
+FreqCheck Vfo_Freq_Fit(const ProgramState& s, VfoSide side, std::string& text) {
     const double low = bandLow(s, side);
     const double high = bandHigh(s, side);
     const auto v = typedFreq(text);
@@ -346,10 +364,14 @@ FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text) {
         text = limitText(high - 1) + ".62500";
     else
         result = FreqCheck::In_Range;
+    text = freqText(freqParts(typedFreq(text)));
+    return result;
+}
 
-    const FreqParts p = freqParts(typedFreq(text));
-    text = freqText(p);
-    storeFreqDigits(s, side, p);
+FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text) {
+    const FreqCheck result = Vfo_Freq_Fit(s, side, text);
+    // The fitted text reads back as the same parts.
+    storeFreqDigits(s, side, freqParts(typedFreq(text)));
     return result;
 }
 

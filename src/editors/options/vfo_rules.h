@@ -54,14 +54,23 @@ std::string Vfo_Top_Freq_Text(int position);
 // The default frequency text of a band position ("130.02500"), empty for no band.
 std::string Vfo_Band_Default_Text(int position);
 
-// What showing a band sets besides the list: the side's band limits (VHF 130/180, UHF 400/520)
-// and the range text. Stores nothing. A position other than 0 or 1 changes nothing.
+// The side's band limits of a band position (VHF 130/180, UHF 400/520), which the frequency
+// checks use. Stores nothing. A position other than 0 or 1 changes nothing.
+void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position);
+
+// What showing a band sets besides the list: the side's band limits and the range text. Stores
+// nothing. A position other than 0 or 1 changes nothing.
 void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText);
 
-// Band list click: sets the side's band limits (VHF 130/180, UHF 400/520), replaces a frequency
-// text whose whole MHz lies outside the band by the band's low end + ".02500", gives the range
-// text ("130 - 179.9950") and stores the band byte. The caller then runs the frequency check.
-// A position other than 0 or 1 changes nothing.
+// What a band list click does before the band byte is stored: sets the side's band limits,
+// replaces a frequency text whose whole MHz lies outside the band by the band's low end +
+// ".02500" and gives the range text ("130 - 179.9950"). False, changing nothing, for a position
+// other than 0 or 1.
+bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& freqText,
+                     std::string& rangeText);
+
+// Band list click: Vfo_Band_Follow, then the band byte is stored. The caller then runs the
+// frequency check. A position other than 0 or 1 changes nothing.
 void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText);
 
@@ -71,8 +80,10 @@ enum class FreqCheck { In_Range, Out_Of_Range };
 
 // On leaving the box (and after a band choice): a value below the band is replaced by
 // low + ".02500", one at or above the band's high limit by (high - 1) + ".62500" (so 180 and 520,
-// which lie outside the band, are refused too); the text is normalised and its digits stored.
+// which lie outside the band, are refused too), and the text is normalised. Stores nothing.
 // Out_Of_Range tells the caller to show the out-of-range warning.
+FreqCheck Vfo_Freq_Fit(const ProgramState& s, VfoSide side, std::string& text);
+// Vfo_Freq_Fit, then the digits of the text it gives are stored.
 FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text);
 
 // The nine-character form on the 250 Hz grid, computed on the typed digits: whole MHz, ".",

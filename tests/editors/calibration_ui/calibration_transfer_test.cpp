@@ -4,6 +4,7 @@
 #include "editors/calibration/adj_link.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
+#include "support/bound_controls.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
 
@@ -423,6 +424,65 @@ TEST_F(CalibrationFile, RequestsWaitForTheTransferAndServeOnlyThisWindow) {
     w->Timer4_Timer();
     EXPECT_EQ(state->Adj_Save_Req, -1) << "the FM editor's request still waits";
     EXPECT_EQ(readAll(path), blockText());
+}
+
+// Each page's controls, changed by the user, show the block again after a read and after a
+// file load; the controls of every page are bound.
+TEST_F(CalibrationFile, AReadAndAFileLoadFillEveryControlOfThePageOnShow) {
+    fillRadioBlock();
+    const std::vector<QWidget*> bound = w->boundControls();
+    const std::vector<QWidget*> frames[] = {
+        {w->Frame_B0[0], w->Frame_B0[1]},
+        {w->Frame_B0[0], w->Frame_B0[1]},
+        {w->Frame_B0[2], w->Frame_B0[3], w->Frame_dev[0], w->Frame_dev[1]},
+        {w->Frame_Other}};
+    std::vector<QWidget*> seen;
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(tab).center());
+        std::vector<QWidget*> page;
+        for (QWidget* c : bound)
+            for (QWidget* f : frames[tab])
+                if (f->isAncestorOf(c))
+                    page.push_back(c);
+        ASSERT_FALSE(page.empty());
+        seen.insert(seen.end(), page.begin(), page.end());
+        auto changeAll = [&] {
+            for (QWidget* c : page) {
+                if (auto* box = qobject_cast<TextBox*>(c))
+                    box->setText(box->Text() == "1" ? "2" : "1");
+                else if (auto* list = qobject_cast<ComboBox*>(c))
+                    list->setListIndex(list->ListIndex() == 1 ? 0 : 1);
+                else if (auto* check = qobject_cast<CheckBox*>(c))
+                    check->setValue(check->Value() == 1 ? 0 : 1);
+                ASSERT_TRUE(dynamic_cast<const FillState*>(c)->edited())
+                    << c->objectName().toStdString();
+            }
+        };
+
+        changeAll();
+        prompts.clear();
+        w->Command_read_Click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete reading the data from transceiver."});
+        EXPECT_TRUE(blockMatchesRadio());
+        EXPECT_TRUE(allHoldData(page));
+
+        ASSERT_FALSE(adj::saveAdjFile(*state, path));
+        const AdjTable saved = state->Adj_Data;
+        changeAll();
+        prompts.clear();
+        state->File_Name = path;
+        w->Load_From_File();
+        ASSERT_EQ(promptTexts(),
+                  std::vector<QString>{"Succeed fold the optional parameters from file."});
+        EXPECT_EQ(state->Adj_Data, saved);
+        EXPECT_TRUE(allHoldData(page));
+    }
+    for (QWidget* c : bound)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c), seen.end())
+            << c->objectName().toStdString() << " is on no page";
 }
 
 } // namespace

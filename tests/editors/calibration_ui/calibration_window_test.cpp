@@ -1,12 +1,14 @@
 #include "calibration_window_fixture.h"
 
 #include "link/file_dialog.h"
+#include "support/bound_controls.h"
 #include "support/text_fit.h"
 
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 namespace zepha::test {
@@ -248,6 +250,159 @@ TEST_F(CalibrationWindow, RangePageShowsLimitsAndTheMessageWithoutStoring) {
     EXPECT_TRUE(w->Frame_Frame->Visible());
     EXPECT_TRUE(w->Frame_dev[1]->Visible());
     EXPECT_FALSE(w->Frame_Other->Visible());
+}
+
+// A user's change of each control the user can change, from the same block each time, and the
+// bits it gives its field, as the block's layout places them: rows 0..3 the power points (high
+// VHF, high UHF, low VHF, low UHF), rows 10/11 the thresholds (0..9), deviations (10..12), rx
+// levels (13, two nibbles) and bandwidth (14 and bit 7 of 15) and filter bits (15), rows 12/13
+// the opening values (0..9) and limits (11-12, 13-14), row 14 the message lines (0..5, 6..11).
+TEST_F(CalibrationWindow, EveryControlIsBoundAndStoresIntoItsOwnBits) {
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    QStringList unused; // levels 10..14 of the squelch frames do not exist
+    for (int k = 10; k < 15; ++k)
+        unused << QStringLiteral("Text3(%1)").arg(k) << QStringLiteral("Text4(%1)").arg(k);
+    EXPECT_TRUE(everyControlBound(*w, w->boundControls(), unused));
+
+    struct Bits {
+        int row, col, mask, value;
+    };
+    struct Change {
+        QWidget* control;
+        int tab;
+        std::function<std::vector<Bits>()> change; // changes the control, gives the bits wanted
+    };
+    std::vector<Change> changes;
+    auto number = [](TextBox* box, int row, int col) {
+        return [box, row, col] {
+            retype(box, "123");
+            return std::vector<Bits>{{row, col, 0xFF, 123}};
+        };
+    };
+    for (int tab : {0, 1})
+        for (int band : {0, 1})
+            for (int k = 0; k < 15; ++k) {
+                TextBox* box = (band == 0 ? w->Text1 : w->Text2)[static_cast<std::size_t>(k)];
+                changes.push_back({box, tab, number(box, 2 * tab + band, k)});
+            }
+    for (int band : {0, 1})
+        for (int k = 0; k < 10; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            TextBox* box = (band == 0 ? w->Text3 : w->Text4)[i];
+            changes.push_back({box, 2, number(box, 10 + band, k)});
+            ComboBox* list = (band == 0 ? w->Combo_SQL_VX : w->Combo_SQL_UX)[i];
+            changes.push_back({list, 2, [list, band, k] {
+                                   const int item = list->ListIndex() == 5 ? 6 : 5;
+                                   list->setListIndex(item);
+                                   return std::vector<Bits>{{12 + band, k, 0xFF, item}};
+                               }});
+        }
+    // A list of audio set `set`: another item, and its bits from the item.
+    auto pick = [](ComboBox* list, std::function<std::vector<Bits>(int)> bits) {
+        return [list, bits] {
+            const int item = list->ListCount() == 2   ? 1 - std::max(list->ListIndex(), 0)
+                             : list->ListIndex() == 3 ? 4
+                                                      : 3;
+            list->setListIndex(item);
+            return bits(item);
+        };
+    };
+    for (int set : {0, 1}) {
+        const auto i = static_cast<std::size_t>(set);
+        const int row = 10 + set;
+        auto whole = [row](int col) {
+            return [row, col](int item) { return std::vector<Bits>{{row, col, 0xFF, item}}; };
+        };
+        auto flag = [row](int mask) {
+            return [row, mask](int item) {
+                return std::vector<Bits>{{row, 15, mask, item == 1 ? mask : 0}};
+            };
+        };
+        const std::pair<ComboBox*, std::function<std::vector<Bits>(int)>> lists[] = {
+            {w->Combo_dev_voice[i], whole(10)},
+            {w->Combo_dev_ctcss[i], whole(11)},
+            {w->Combo_dev_dcs[i], whole(12)},
+            {w->Combo_RX_VH[i],
+             [row](int item) {
+                 return std::vector<Bits>{{row, 13, 0xF0, item << 4}};
+             }},
+            {w->Combo_RX_VL[i],
+             [row](int item) {
+                 return std::vector<Bits>{{row, 13, 0x0F, item}};
+             }},
+            {w->Combo_CTDCS_CKBW[i],
+             [row](int item) {
+                 return std::vector<Bits>{{row, 14, 0xFF, item / 2},
+                                          {row, 15, 0x80, (item % 2) << 7}};
+             }},
+            {w->Combo_Pre[i], flag(0x08)},
+            {w->Combo_V_hpf[i], flag(0x03)},
+            {w->Combo_V_lpf[i], flag(0x30)},
+        };
+        for (const auto& [list, bits] : lists)
+            changes.push_back({list, 2, pick(list, bits)});
+    }
+    const struct {
+        TextBox* box;
+        const char* typed;
+        int row, col, hundreds, tensUnits;
+    } limits[] = {{w->Text_Freq_L[0], "150", 12, 11, 0x01, 0x50},
+                  {w->Text_Freq_H[0], "170", 12, 13, 0x01, 0x70},
+                  {w->Text_Freq_L[1], "450", 13, 11, 0x04, 0x50},
+                  {w->Text_Freq_H[1], "500", 13, 13, 0x05, 0x00}};
+    for (const auto& l : limits)
+        changes.push_back({l.box, 3, [l] {
+                               retype(l.box, l.typed);
+                               l.box->LostFocus();
+                               return std::vector<Bits>{{l.row, l.col, 0xFF, l.hundreds},
+                                                        {l.row, l.col + 1, 0xFF, l.tensUnits}};
+                           }});
+    for (auto [box, col] : {std::pair{w->Text_PON_MSG_U, 0}, {w->Text_PON_MSG_D, 6}})
+        changes.push_back({box, 3, [box, col] {
+                               retype(box, "AB");
+                               std::vector<Bits> bits;
+                               const int centred[] = {32, 32, 65, 66, 32, 32};
+                               for (int i = 0; i < 6; ++i)
+                                   bits.push_back({14, col + i, 0xFF, centred[i]});
+                               return bits;
+                           }});
+
+    const AdjTable start = state->Adj_Data;
+    std::vector<QWidget*> changed;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(testing::Message()
+                     << c.control->objectName().toStdString() << " on tab " << c.tab);
+        clickTab(w, c.tab);
+        state->Adj_Data = start;
+        w->Adj_Show(*state);
+        if (!c.control->isEnabled())
+            continue; // a point past the band's top: the user cannot change it
+        prompts.clear();
+        const std::vector<Bits> want = c.change();
+        EXPECT_TRUE(prompts.shown().empty());
+        EXPECT_TRUE(dynamic_cast<const FillState*>(c.control)->edited());
+        changed.push_back(c.control);
+        for (int r = 0; r < 16; ++r)
+            for (int col = 0; col < 16; ++col) {
+                int mask = 0, value = 0;
+                for (const Bits& b : want)
+                    if (b.row == r && b.col == col) {
+                        mask = b.mask;
+                        value = b.value;
+                    }
+                const int now = state->Adj_Data(r, col);
+                EXPECT_EQ(now & ~mask & 0xFF, start(r, col) & ~mask & 0xFF) << r << "," << col;
+                EXPECT_EQ(now & mask, value) << r << "," << col;
+            }
+    }
+    // Only the points past the tops and the transmit permission, which is shown only, are left.
+    QStringList unchanged;
+    for (QWidget* control : w->boundControls())
+        if (std::find(changed.begin(), changed.end(), control) == changed.end())
+            unchanged << control->objectName();
+    EXPECT_EQ(unchanged,
+              (QStringList{"Text1(14)", "Text2(13)", "Text2(14)", "Check_Tx(0)", "Check_Tx(1)"}));
 }
 
 TEST_F(CalibrationWindow, DefaultRestoresTheWholeBlockVersionIncluded) {

@@ -281,7 +281,9 @@ TEST_F(ChannelCodec, NoTransmitFrequencyEmptiesItsCells) {
     EXPECT_EQ(cells[Col_Rx_Tone], "67.0");
 }
 
-TEST_F(ChannelCodec, EmptyRecordIsClearedWithItsName) {
+// An empty record shows as an empty row, name included, whatever an old channel left behind
+// its 0xFF; showing it changes none of its bytes.
+TEST_F(ChannelCodec, EmptyRecordShowsEmptyAndStaysAsItIs) {
     int rec[16];
     std::copy(std::begin(Sample), std::end(Sample), rec);
     rec[0] = 0xFF;
@@ -289,18 +291,18 @@ TEST_F(ChannelCodec, EmptyRecordIsClearedWithItsName) {
     setRecord(4, Sample);
     setRecord(6, Sample);
     setName(5, {0x41, 0x42});
-    s.Mem_Image(4, 20) = 7; // beyond the record's bytes
+    const MemImage before = s.Mem_Image;
 
     const ChannCells cells = decode(5);
 
     ChannCells expected{};
     expected[Col_Number] = "cell0";
     EXPECT_EQ(cells, expected);
-    EXPECT_EQ(bytes(4), all(0xFF));
-    EXPECT_EQ(bytes(nameRow(5)), all(0xFF));
-    EXPECT_EQ(s.Mem_Image(4, 20), 7);
-    EXPECT_EQ(bytes(3), std::vector<int>(std::begin(Sample), std::end(Sample)));
-    EXPECT_EQ(bytes(5), std::vector<int>(std::begin(Sample), std::end(Sample)));
+    for (int c = Col_Band; c < Col_Count; ++c)
+        EXPECT_EQ(Chann_Cell(s, 5, c, "cell"), "") << c;
+    EXPECT_TRUE(Chann_Is_Empty(s, 5));
+    EXPECT_FALSE(Chann_Is_Empty(s, 4));
+    EXPECT_TRUE(s.Mem_Image == before);
 }
 
 TEST_F(ChannelCodec, NameDecoding) {
@@ -532,7 +534,10 @@ TEST_F(ChannelCodec, RowsOutsideTheChannelsAreIgnored) {
         Chann_Encode_Choice(s, r, Col_Power, 1);
         Chann_Encode_Name(s, r, "AB");
         Chann_Encode_No_Tx_Freq(s, r);
+        for (int c = 0; c < Col_Count; ++c)
+            Store_Chann_Cell(s, r, c, c == Col_Rx_Freq ? "" : "145");
         EXPECT_EQ(cells, marked()) << r;
+        EXPECT_EQ(Chann_Cell(s, r, Col_Band, "VHF"), "") << r;
     }
     EXPECT_TRUE(s.Mem_Image == before);
 }
@@ -606,9 +611,9 @@ TEST_F(ChannelCodec, AnyByteValueDecodesWithinItsField) {
                 setName(1, {0x43, 0x48, 0x31, 0x32, 0x33, 0x34});
                 s.Mem_Image(row, col) = 0xFF;
                 ASSERT_EQ(decode(1), cells) << "row " << row << " byte " << col << " value " << v;
-                if (row == 0 && col == 0) { // an empty channel is cleared either way
-                    ASSERT_TRUE(s.Mem_Image == image);
-                }
+                // Showing stores nothing, not even into an empty channel.
+                s.Mem_Image(row, col) = static_cast<Int16>(v);
+                ASSERT_TRUE(s.Mem_Image == image);
             }
 }
 

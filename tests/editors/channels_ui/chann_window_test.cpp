@@ -8,6 +8,7 @@
 #include "link/data_file.h"
 #include "link/frames.h"
 #include "shell/handshake.h"
+#include "support/bound_controls.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
 #include "support/temp_folder.h"
@@ -56,7 +57,7 @@ TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
     putRecord(0, Vhf_Channel);
     putName(0, "CALL");
     putRecord(2, Uhf_Channel);
-    // An empty record with leftovers: decoding empties it and its name for good.
+    // An empty record with leftovers: shown empty, name too; its bytes stay until a write.
     putRecord(5, with(Uhf_Channel, {{0, 0xFF}}));
     putName(5, "GHOST");
 
@@ -90,8 +91,8 @@ TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
         EXPECT_EQ(cells(3), (std::vector<QString>{"UHF", "435.00000", "", "OFF", "", "HIGH", "W",
                                                   "OFF", "OFF", "ON", "1", ""}));
         EXPECT_EQ(cells(6), std::vector<QString>(12));
-        EXPECT_EQ(record(5), Empty_Record);
-        EXPECT_EQ(nameRow(5), Empty_Record);
+        EXPECT_EQ(record(5), with(Uhf_Channel, {{0, 0xFF}}));
+        EXPECT_EQ(nameRow(5), nameBytes("GHOST"));
         EXPECT_FALSE(text->isVisible());
         EXPECT_FALSE(combo->isVisible());
         EXPECT_FALSE(w->Command_read->isVisible());
@@ -444,6 +445,70 @@ TEST_F(ChannEditing, ListCellsTakeOnlyTheirItems) {
     for (int r = 0; r < 600; ++r) {
         for (int c = 0; c < 16 && r != 4; ++c)
             ASSERT_EQ(state->Mem_Image(r, c), before(r, c)) << r << "," << c;
+    }
+}
+
+// The grid is the window's one bound control: a show fills every cell of every channel row
+// (the number column too), and an edit of a cell stores into that channel's bytes only, at the
+// offsets of the channel record (image row n) and the name row (image row 256 + n).
+TEST_F(ChannEditing, EveryCellIsBoundFilledOnShowAndStoresItsField) {
+    const std::vector<QWidget*> bound = w->boundControls();
+    EXPECT_TRUE(everyControlBound(*w, bound, {"Text_Edit", "Combo_edit"}));
+    ASSERT_EQ(grid->Rows(), state->Chann_Total + 1);
+    EXPECT_TRUE(allHoldData(bound));
+    // A cell the user changed holds data again once a read or a file is shown.
+    typeInto(1, 2, "146");
+    click(5, 0);
+    w->showData();
+    EXPECT_TRUE(allHoldData(bound));
+
+    // Channel 0 (grid row 1): 145.00000 / 145.60000, 88.5 / D023N, VHF code 3, LOW, narrow,
+    // BOT, busy lock, no scan; name CALL.
+    const Record name = nameBytes("CALL");
+    const struct {
+        const char* what;
+        int col;
+        const char* typed;  // into the text box
+        const char* chosen; // in the list
+        Record record;
+        Record name;
+    } cases[] = {
+        // 146.52 MHz in 10 Hz: digits 1 4 6 5 2 0 0 0, two a byte, least significant first.
+        {"receive frequency", 2, "146.52", nullptr,
+         with(Vhf_Channel, {{0, 0x00}, {1, 0x20}, {2, 0x65}, {3, 0x14}}), name},
+        {"transmit frequency", 3, "144.8", nullptr,
+         with(Vhf_Channel, {{4, 0x00}, {5, 0x00}, {6, 0x48}, {7, 0x14}}), name},
+        // 67.0 Hz is 670 tenths, 0x029E, low byte first.
+        {"receive tone", 4, nullptr, "67.0", with(Vhf_Channel, {{8, 0x9E}, {9, 0x02}}), name},
+        {"transmit tone", 5, nullptr, "OFF", with(Vhf_Channel, {{10, 0xFF}, {11, 0xFF}}), name},
+        {"power", 6, nullptr, "HIGH", with(Vhf_Channel, {{14, 0x00}}), name},
+        {"bandwidth", 7, nullptr, "W", with(Vhf_Channel, {{15, 0x49}}), name},
+        {"PTT-ID", 8, nullptr, "EOT", with(Vhf_Channel, {{15, 0x0A}}), name},
+        {"busy lock", 9, nullptr, "OFF", with(Vhf_Channel, {{15, 0x01}}), name},
+        {"scan add", 10, nullptr, "ON", with(Vhf_Channel, {{15, 0x0D}}), name},
+        // Code 7 is nibble 6 below the band's nibble 0.
+        {"signalling code", 11, nullptr, "7", with(Vhf_Channel, {{12, 0x06}}), name},
+        {"name", 12, "ab1", nullptr, Vhf_Channel, nameBytes("AB1")},
+        // Another band empties the channel and its name; the band nibble 1 goes over the
+        // emptied signalling nibble.
+        {"band", 1, nullptr, "UHF", with(Empty_Record, {{12, 0x1F}}), Empty_Record},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare();
+        const MemImage before = state->Mem_Image;
+        if (c.typed != nullptr) {
+            typeInto(1, c.col, c.typed);
+        } else {
+            click(1, c.col);
+            choose(c.chosen);
+        }
+        click(5, 0);
+        EXPECT_EQ(record(0), c.record);
+        EXPECT_EQ(nameRow(0), c.name);
+        for (int r = 1; r < MemImage::rows; ++r)
+            for (int b = 0; b < MemImage::cols && r != 256; ++b)
+                ASSERT_EQ(state->Mem_Image(r, b), before(r, b)) << r << "," << b;
     }
 }
 

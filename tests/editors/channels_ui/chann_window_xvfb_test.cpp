@@ -160,6 +160,25 @@ TEST_F(ChannWindowSystem, UntouchedChannelsGoBackAsTheyCame) {
     }
 }
 
+// Read, shown and written back: the channel editor shows an empty channel empty but stores
+// nothing, so the image keeps its leftovers as the radio gave them; the write sends it empty, its
+// name too.
+TEST_F(ChannWindowSystem, AnEmptyChannelKeepsItsLeftoversUntilItGoesOutEmpty) {
+    plantOddChannels(radio.memory());
+    const emulator::Memory before = radio.memory();
+
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    click(1, 0);
+    ASSERT_EQ(main->host().activeForm(), w);
+    EXPECT_EQ(cells(11), std::vector<QString>(12)) << "channel 10 shows empty";
+    EXPECT_EQ(nameRow(10), nameBytes("GHOST")) << "and keeps its bytes";
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    EXPECT_TRUE(sameRadio(radio.memory(), untouchedAfterWrite(before)));
+    EXPECT_EQ(record(10), nameBytes("")) << "emptied as it went out";
+    EXPECT_EQ(nameRow(10), nameBytes(""));
+}
+
 // What the user types into one cell changes that cell's field, as it is encoded, and nothing
 // else.
 TEST_F(ChannWindowSystem, ATypedCellChangesItsFieldOnly) {

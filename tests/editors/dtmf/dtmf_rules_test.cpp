@@ -43,9 +43,38 @@ protected:
 
 // --- Display ---
 
+// What the editor shows of the block, field by field.
+struct Shown {
+    std::array<std::string, Encode_Groups> encode;
+    std::array<std::string, Code_Box_Count> codes; // by CodeBox
+    std::array<bool, 4> flags{};                   // by FlagBox
+    bool ctrlEn = false;
+    std::array<std::array<bool, Rights_Count>, 2> rights{}; // by RightsOf, then k
+    std::array<int, 2> time{};                              // by ToneTime
+    std::string groupCode;
+};
+
+Shown shown(const MemImage& m) {
+    Shown v;
+    for (int g = 0; g < Encode_Groups; ++g)
+        v.encode[static_cast<std::size_t>(g)] = Encode_Text(m, g);
+    for (int b = 0; b < Code_Box_Count; ++b)
+        v.codes[static_cast<std::size_t>(b)] = Code_Text(m, static_cast<CodeBox>(b));
+    for (int b = 0; b < 4; ++b)
+        v.flags[static_cast<std::size_t>(b)] = Flag_Ticked(m, static_cast<FlagBox>(b));
+    v.ctrlEn = Ctrl_En_Ticked(m);
+    for (int who = 0; who < 2; ++who)
+        for (int k = 0; k < Rights_Count; ++k)
+            v.rights[static_cast<std::size_t>(who)][static_cast<std::size_t>(k)] =
+                Right_Ticked(m, static_cast<RightsOf>(who), k);
+    v.time = {Time_Item(m, ToneTime::On), Time_Item(m, ToneTime::Off)};
+    v.groupCode = Group_Code_Text(m);
+    return v;
+}
+
 TEST_F(DtmfRules, BlankBlockShowsEverythingTickedAndTheLastTime) {
     fillBlock(FF);
-    const DtmfView v = Dtmf_View(m());
+    const Shown v = shown(m());
     for (const std::string& t : v.encode)
         EXPECT_EQ(t, "");
     for (const std::string& t : v.codes)
@@ -59,7 +88,7 @@ TEST_F(DtmfRules, BlankBlockShowsEverythingTickedAndTheLastTime) {
 }
 
 TEST_F(DtmfRules, DefaultsShowAsTheyAre) {
-    const DtmfView v = Dtmf_View(m());
+    const Shown v = shown(m());
     EXPECT_EQ(v.encode[0], "12345");
     EXPECT_EQ(v.encode[14], "54321");
     for (int g = 1; g < 14; ++g)
@@ -85,7 +114,7 @@ TEST_F(DtmfRules, GapsAndBytesThatAreNoCharacterShowNothing) {
     put(202, 10, {1, 2, 3, 4, 16});                // own ID 1234D
     put(203, 0, {0xE5, 0x40, 200, 195, 16, 0x33}); // rights, times, group code D
 
-    const DtmfView v = Dtmf_View(m());
+    const Shown v = shown(m());
     EXPECT_EQ(v.encode[0], "13");
     EXPECT_EQ(v.codes[static_cast<std::size_t>(CodeBox::XC)], "13");
     EXPECT_EQ(v.codes[static_cast<std::size_t>(CodeBox::JT)], "");
@@ -102,7 +131,7 @@ TEST_F(DtmfRules, GapsAndBytesThatAreNoCharacterShowNothing) {
 TEST_F(DtmfRules, NegativeBytesShowNothingAndTheLastTime) {
     put(202, 10, {-1, 1, 2, 3, -5});
     put(203, 2, {-3});
-    const DtmfView v = Dtmf_View(m());
+    const Shown v = shown(m());
     EXPECT_EQ(v.codes[static_cast<std::size_t>(CodeBox::Ani)], "123");
     EXPECT_EQ(v.time[0], 195);
 }
@@ -135,7 +164,7 @@ TEST_F(DtmfRules, EncodeGroupStore) {
         EXPECT_EQ(row(183), want);
         EXPECT_EQ(row(182), before182);
         EXPECT_EQ(row(184), before184);
-        EXPECT_EQ(Dtmf_View(m()).encode[7], c.shown);
+        EXPECT_EQ(Encode_Text(m(), 7), c.shown);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dtmf_window_fixture.h"
 
 #include "link/form_comm_read.h"
+#include "support/bound_controls.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -313,6 +314,49 @@ TEST_F(DtmfTransfer, ButtonsAndClosingAreRefusedWhileATransferRuns) {
     deleteClosedWindows();
     EXPECT_FALSE(window);
     EXPECT_EQ(state->Dtmf_Loaded, 0);
+}
+
+// Each control the user changed shows the block again after the editor's own read and after a
+// whole-radio read (a file load opens the window afresh).
+TEST_F(DtmfTransfer, AReadFillsEveryBoundControl) {
+    const std::vector<QWidget*> bound = w->boundControls();
+    ASSERT_FALSE(bound.empty());
+    auto changeAll = [&] {
+        for (TextBox* box : w->Text_tx_Encode)
+            box->setText("1");
+        for (int b = 0; b < dtmf::Code_Box_Count; ++b)
+            w->codeBox(static_cast<dtmf::CodeBox>(b))->setText("1");
+        for (QWidget* c : bound)
+            if (auto* box = qobject_cast<CheckBox*>(c))
+                box->setValue(1 - box->Value());
+        for (ComboBox* list : {w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_Enc_qh})
+            list->setListIndex(list->ListIndex() == 1 ? 2 : 1);
+        for (QWidget* c : bound)
+            ASSERT_TRUE(dynamic_cast<const FillState*>(c)->edited())
+                << c->objectName().toStdString();
+    };
+    for (int a = 0x0B00; a < 0x0B10; ++a)
+        radioByte(a) = 0xFF;
+    radioByte(0x0B00) = 7;
+
+    changeAll();
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+    EXPECT_TRUE(allHoldData(bound));
+    EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "7");
+
+    prompts.clear();
+    changeAll();
+    radioByte(0x0B00) = 8;
+    main->Prog_read_Click();
+    auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    ASSERT_NE(reader, nullptr);
+    reader->Command_read->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+    EXPECT_TRUE(allHoldData(bound));
+    EXPECT_EQ(w->Text_tx_Encode[0]->Text(), "8");
 }
 
 // ---- With the whole-radio transfer ----

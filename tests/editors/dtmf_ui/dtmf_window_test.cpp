@@ -5,11 +5,14 @@
 #include "editors/dtmf/dtmf_default.h"
 #include "link/chann_file.h"
 #include "link/file_dialog.h"
+#include "support/bound_controls.h"
 
 #include <QDir>
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace zepha::test {
 namespace {
@@ -346,6 +349,104 @@ TEST_F(DtmfWindow, CheckBoxesAndListsStoreAtOnce) {
     EXPECT_EQ(state->Mem_Image(201, 15), 1);
     for (QWidget* c : idControls)
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+}
+
+// ---- The table of bound controls ----
+
+// A user's change of each control, from the start-up block, and the bytes it gives its field, as
+// the block's layout places them: rows 176..190 the encode groups (a whole row each), rows
+// 200..202 three codes of five bytes at columns 0, 5 and 10 and a flag byte at 15, row 203 the
+// rights (0, 1), tone times (2, 3) and group code (4).
+TEST_F(DtmfWindow, EveryControlIsBoundAndStoresIntoItsOwnBytes) {
+    frm_dtmf* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<QWidget*> bound = w->boundControls();
+    EXPECT_TRUE(everyControlBound(*w, bound, {}));
+    EXPECT_TRUE(allHoldData(bound));
+
+    auto type = [](TextBox* box, const char* keys) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, keys);
+    };
+    struct Change {
+        QString name;
+        std::function<void()> change;
+        int row;
+        int col;
+        std::vector<int> want; // bytes col.. of the row after the change
+    };
+    std::vector<Change> changes;
+    for (int g = 0; g < 15; ++g) {
+        TextBox* box = w->Text_tx_Encode[static_cast<std::size_t>(g)];
+        changes.push_back({box->objectName(),
+                           [box, type] {
+                               type(box, "*9a");
+                               EXPECT_TRUE(box->edited());
+                               // Left, the box stores and the whole block is shown again.
+                               box->LostFocus();
+                           },
+                           176 + g,
+                           0,
+                           {11, 9, 13, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}});
+    }
+    const struct {
+        TextBox* box;
+        int row;
+        int col;
+    } codes[] = {{w->Text_XC, 200, 0},  {w->Text_JT, 200, 5},  {w->Text_BJ, 200, 10},
+                 {w->Text_YY, 201, 0},  {w->Text_YB, 201, 5},  {w->Text_KJ, 201, 10},
+                 {w->Text_MID, 202, 0}, {w->Text_SID, 202, 5}, {w->Text_Ani, 202, 10}};
+    for (const auto& c : codes)
+        changes.push_back({c.box->objectName(),
+                           [box = c.box, type] { type(box, "4506"); },
+                           c.row,
+                           c.col,
+                           {4, 5, 0, 6, FF}});
+    // Start-up flags: nothing inhibited, ID control on, the own ID sent on release; every right
+    // for the master ID, inspect and monitor for the vice ID.
+    auto set = [](CheckBox* box, int value) { return [box, value] { box->setValue(value); }; };
+    changes.push_back({"Check_RX", set(w->Check_RX, 1), 200, 15, {0x01}});
+    changes.push_back({"Check_Tx", set(w->Check_Tx, 1), 200, 15, {0x02}});
+    changes.push_back({"Check_Ctrl_En", set(w->Check_Ctrl_En, 0), 201, 15, {0x00}});
+    changes.push_back({"Check_Ptt_P", [w] { tick(w->Check_Ptt_P); }, 202, 15, {0x03}});
+    changes.push_back({"Check_Ptt_S", [w] { tick(w->Check_Ptt_S); }, 202, 15, {0x00}});
+    const int master[] = {0x1E, 0x1D, 0x1B, 0x17, 0x0F};
+    const int vice[] = {0x02, 0x01, 0x07, 0x0B, 0x13};
+    for (std::size_t k = 0; k < 5; ++k) {
+        changes.push_back(
+            {w->Check_M[k]->objectName(), set(w->Check_M[k], 0), 203, 0, {master[k]}});
+        changes.push_back(
+            {w->Check_S[k]->objectName(), set(w->Check_S[k], k < 2 ? 0 : 1), 203, 1, {vice[k]}});
+    }
+    changes.push_back({"Combo_Enc_ys1", [w] { w->Combo_Enc_ys1->setListIndex(10); }, 203, 2, {10}});
+    changes.push_back(
+        {"Combo_Enc_ys2", [w] { w->Combo_Enc_ys2->setListIndex(195); }, 203, 3, {195}});
+    changes.push_back({"Combo_Enc_qh", [w] { w->Combo_Enc_qh->setListIndex(4); }, 203, 4, {15}});
+
+    std::vector<QWidget*> changed;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name.toStdString());
+        Dtmf_Default(*state);
+        w->showData();
+        const MemImage before = state->Mem_Image;
+        c.change();
+        auto* control = w->findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr);
+        changed.push_back(control);
+        for (int r = 0; r < MemImage::rows; ++r)
+            for (int col = 0; col < 16; ++col) {
+                const int i = col - c.col;
+                const bool field = r == c.row && i >= 0 && i < static_cast<int>(c.want.size());
+                ASSERT_EQ(state->Mem_Image(r, col),
+                          field ? c.want[static_cast<std::size_t>(i)] : before(r, col))
+                    << r << "," << col;
+            }
+    }
+    for (QWidget* control : bound)
+        EXPECT_NE(std::find(changed.begin(), changed.end(), control), changed.end())
+            << "no change of " << control->objectName().toStdString();
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 // ---- Buttons ----

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,12 +16,6 @@ Row rowOf(const FmStage& stage, int r) {
     Row out{};
     for (int c = 0; c < 16; ++c)
         out[static_cast<std::size_t>(c)] = stage(r, c);
-    return out;
-}
-
-Row asRow(const StageRow& r) {
-    Row out{};
-    std::copy(r.begin(), r.end(), out.begin());
     return out;
 }
 
@@ -84,6 +77,8 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
         saveEveryField(stage, 3, {c.freq, c.name}, Limits_136_173_400_479);
         EXPECT_EQ(rowOf(stage, 2), c.bytes);
         EXPECT_EQ(decodeRecord(record(c.bytes)), c.shown);
+        EXPECT_EQ(Freq_Cell(stage, 2), c.shown.freq);
+        EXPECT_EQ(Name_Cell(stage, 2), c.shown.name);
         // Only the row and the limits are written.
         EXPECT_EQ(rowOf(stage, 1), rowOf(emptyStage(), 1));
         EXPECT_EQ(rowOf(stage, 16),
@@ -91,8 +86,9 @@ TEST(FmRecord, EncodesAndDecodesChannels) {
     }
 }
 
-// A pack starts from the bytes a read or a file gave and writes only the fields the user
-// changed; expected bytes worked out by hand from the record layout.
+// A pack starts from the bytes a read or a file gave and stores only the fields the user
+// changed, the frequency before the name; expected bytes worked out by hand from the record
+// layout.
 TEST(FmRecord, PackWritesOnlyTheFieldsTheUserChanged) {
     constexpr int F = 0xFF;
     const Row bbcR4 = {0, 9, 3, 5, 0, 0, 0, 0, 'B', 'B', 'C', ' ', 'R', '4', F, F};
@@ -101,11 +97,16 @@ TEST(FmRecord, PackWritesOnlyTheFieldsTheUserChanged) {
     const Row zeroDigitsNamed = {0, 0, 0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', F, F};
     const Row erased = {F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F};
     const Row letters = {'9', '5', '.', '5', 0, 0, 0, 0, 'R', 'O', 'C', 'K', F, F, F, F};
+    // The cells the user changed.
+    struct Stored {
+        bool freq = false;
+        bool name = false;
+    };
     const struct {
         const char* name;
         Row base;
         FmCells cells; // as the grid shows them when packed
-        RowEdits edits;
+        Stored stored;
         Row packed;
     } cases[] = {
         {"untouched name with a blank", bbcR4, {"93.50000", "BBCR4"}, {false, false}, bbcR4},
@@ -156,9 +157,21 @@ TEST(FmRecord, PackWritesOnlyTheFieldsTheUserChanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto base = record(c.base);
-        const StageRow packed = packRecord(base, c.cells, c.edits);
-        EXPECT_EQ(asRow(packed), c.packed);
+        FmStage rows = emptyStage();
+        for (int col = 0; col < 16; ++col)
+            rows(5, col) = static_cast<Int16>(c.base[static_cast<std::size_t>(col)]);
+        const FmStage before = rows;
+        if (c.stored.freq)
+            Store_Freq(rows, 5, c.cells.freq, c.cells.name);
+        if (c.stored.name)
+            Store_Name(rows, 5, c.cells.name);
+        EXPECT_EQ(rowOf(rows, 5), c.packed);
+        // The other channels and the limits stay as they were.
+        for (int r = 0; r < 17; ++r) {
+            if (r != 5) {
+                EXPECT_EQ(rowOf(rows, r), rowOf(before, r)) << "row " << r;
+            }
+        }
     }
 }
 
@@ -166,23 +179,36 @@ TEST(FmLimits, PackWritesOnlyTheBoxesTheUserChanged) {
     constexpr int F = 0xFF;
     // Band B erased in the radio, and its own bytes beside the limits.
     const Row base = {1, 3, 6, 1, 7, 4, F, F, F, F, F, F, 0x11, 0x22, 0x33, 0x44};
-    const LimitTexts shown = {"136.00000", "174.00000", "", ""};
-    StageRow packed = packLimits(record(base), shown, {false, false, false, false});
-    EXPECT_EQ(asRow(packed), base);
-
-    LimitTexts typed = shown;
-    typed[2] = "410.00000";
-    packed = packLimits(record(base), typed, {false, false, true, false});
-    EXPECT_EQ(asRow(packed), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
-
-    // The whole stage row: the channel and the limits from the same base.
-    FmStage stage = emptyStage();
-    FmStage from{};
+    FmStage rows = emptyStage();
     for (int c = 0; c < 16; ++c)
-        from(16, c) = static_cast<Int16>(base[static_cast<std::size_t>(c)]);
-    Save_FM_Row(stage, from, 3, {"88.9", "A"}, RowEdits{}, typed, {false, false, true, false});
-    EXPECT_EQ(rowOf(stage, 2), (Row{0, 8, 8, 9, 0, 0, 0, 0, F, F, F, 'A', F, F, F, F}));
-    EXPECT_EQ(rowOf(stage, 16), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
+        rows(16, c) = static_cast<Int16>(base[static_cast<std::size_t>(c)]);
+    const FmStage before = rows;
+    EXPECT_EQ(Limit_Box(rows, LimitBox::A_Low), "136.00000");
+    EXPECT_EQ(Limit_Box(rows, LimitBox::A_High), "174.00000");
+    EXPECT_EQ(Limit_Box(rows, LimitBox::B_Low), "");
+    EXPECT_EQ(Limit_Box(rows, LimitBox::B_High), "");
+
+    Store_Limit(rows, LimitBox::B_Low, "410.00000");
+    EXPECT_EQ(rowOf(rows, 16), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
+    for (int r = 0; r < 16; ++r)
+        EXPECT_EQ(rowOf(rows, r), rowOf(before, r)) << "row " << r;
+
+    // A channel stored beside it from the same rows: its own record alone.
+    Store_Freq(rows, 2, "88.9", "A");
+    EXPECT_EQ(rowOf(rows, 2), (Row{0, 8, 8, 9, 0, 0, 0, 0, F, F, F, 'A', F, F, F, F}));
+    EXPECT_EQ(rowOf(rows, 16), (Row{1, 3, 6, 1, 7, 4, 4, 1, 0, F, F, F, 0x11, 0x22, 0x33, 0x44}));
+}
+
+TEST(FmLimits, OnlyThreeZeroDigitsAreALimitOfZero) {
+    constexpr int F = 0xFF;
+    FmStage rows = emptyStage();
+    const Row limits = {0, 0, 0, 1, 0, 0, F, F, F, 0, 0, 1, 0, 0, 0, 0};
+    for (int c = 0; c < 16; ++c)
+        rows(16, c) = static_cast<Int16>(limits[static_cast<std::size_t>(c)]);
+    EXPECT_TRUE(Limit_Is_Zero(rows, LimitBox::A_Low));
+    EXPECT_FALSE(Limit_Is_Zero(rows, LimitBox::A_High));
+    EXPECT_FALSE(Limit_Is_Zero(rows, LimitBox::B_Low));
+    EXPECT_FALSE(Limit_Is_Zero(rows, LimitBox::B_High));
 }
 
 TEST(FmRecord, ReadRecordsDecodeByTheirDigits) {

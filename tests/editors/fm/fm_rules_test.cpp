@@ -142,98 +142,80 @@ TEST_F(FmLimitBoxes, WriteRefusesOnlyWhatTheUserGaveWrongOrWhatNoReadGave) {
     // The identification gave one range (136-174) to both bands.
     s.Band_B_Low = 136;
     s.Band_B_High = 175;
-    constexpr LimitEdits none = {false, false, false, false};
+    // Each box: no limit a read or a file gave, the limit one gave, or the user's change.
+    constexpr BoxShows N = BoxShows::NoLimit;
+    constexpr BoxShows G = BoxShows::Given;
+    constexpr BoxShows U = BoxShows::UsersChange;
+    constexpr LimitShows given = {G, G, G, G};
+    constexpr LimitShows none = {N, N, N, N};
     const struct {
         const char* name;
         LimitTexts boxes;
-        LimitEdits edited;
-        bool loaded;
+        LimitShows shows;
         std::optional<LimitBox> box; // the box refused; none when the write may go
         LimitFault fault;
     } cases[] = {
         // Left as a read or a file gave them: back as they came.
-        {"as read", boxes, none, true, std::nullopt, LimitFault::None},
-        {"erased as read", {"", "", "", ""}, none, true, std::nullopt, LimitFault::None},
-        {"inverted as read",
-         {"174", "136", "479", "400"},
-         none,
-         true,
-         std::nullopt,
-         LimitFault::None},
+        {"as read", boxes, given, std::nullopt, LimitFault::None},
+        {"erased as read", {"", "", "", ""}, given, std::nullopt, LimitFault::None},
+        {"inverted as read", {"174", "136", "479", "400"}, given, std::nullopt, LimitFault::None},
         // What the window opened with is no limit the radio held.
         {"nothing read",
          {"136.00000", "174.00000", "136.00000", "174.00000"},
          none,
-         false,
          LimitBox::A_Low,
          LimitFault::OutOfRange},
         {"only band A typed, nothing read",
          {"140", "170", "136.00000", "174.00000"},
-         {true, true, false, false},
-         false,
+         {U, U, N, N},
          LimitBox::B_Low,
          LimitFault::OutOfRange},
         {"all four typed, nothing read",
          {"140", "170", "410.00000", "470"},
-         {true, true, true, true},
-         false,
+         {U, U, U, U},
          std::nullopt,
          LimitFault::None},
         // Typed: band B by its digits, band A by its band.
         {"UHF band B typed",
          {"136", "174", "410.00000", "479"},
-         {false, false, true, false},
-         true,
+         {G, G, U, G},
          std::nullopt,
          LimitFault::None},
-        {"cleared",
-         {"", "", "", ""},
-         {true, true, true, true},
-         true,
-         LimitBox::A_Low,
-         LimitFault::OutOfRange},
+        {"cleared", {"", "", "", ""}, {U, U, U, U}, LimitBox::A_Low, LimitFault::OutOfRange},
         {"band B upper emptied",
          {"136", "174", "400", " "},
-         {false, false, false, true},
-         true,
+         {G, G, G, U},
          LimitBox::B_High,
          LimitFault::OutOfRange},
         {"band B letters",
          {"136", "174", "abc", "479"},
-         {false, false, true, false},
-         true,
+         {G, G, U, G},
          LimitBox::B_Low,
          LimitFault::OutOfRange},
         {"band A outside its band",
          {"136", "200", "400", "479"},
-         {false, true, false, false},
-         true,
+         {G, U, G, G},
          LimitBox::A_High,
          LimitFault::OutOfRange},
         {"band A typed inverted",
          {"174", "136", "400", "479"},
-         {true, false, false, false},
-         true,
+         {U, G, G, G},
          LimitBox::A_Low,
          LimitFault::Order},
         {"band B typed below its lower",
          {"136", "174", "450", "420"},
-         {false, false, false, true},
-         true,
+         {G, G, G, U},
          LimitBox::B_Low,
          LimitFault::Order},
         {"band B typed beside an erased limit",
          {"136", "174", "410", ""},
-         {false, false, true, false},
-         true,
+         {G, G, U, G},
          std::nullopt,
          LimitFault::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LimitEdits known{};
-        known.fill(c.loaded);
-        const auto problem = FM_Limits_Unwritable(s, c.boxes, c.edited, known);
+        const auto problem = FM_Limits_Unwritable(s, c.boxes, c.shows);
         ASSERT_EQ(problem.has_value(), c.box.has_value());
         if (problem) {
             EXPECT_EQ(problem->box, *c.box);
@@ -242,10 +224,11 @@ TEST_F(FmLimitBoxes, WriteRefusesOnlyWhatTheUserGaveWrongOrWhatNoReadGave) {
     }
 }
 
-// One box whose limit no read or file gave (a file's 0 MHz) stops a write, the others known.
+// One box whose limit no read or file gave (a file's 0 MHz) stops a write, the others given.
 TEST_F(FmLimitBoxes, AnUntouchedBoxWithNoKnownLimitStopsAWrite) {
-    const auto problem =
-        FM_Limits_Unwritable(s, {"136", "174", "", "479"}, {}, {true, true, false, true});
+    const auto problem = FM_Limits_Unwritable(
+        s, {"136", "174", "", "479"},
+        {BoxShows::Given, BoxShows::Given, BoxShows::NoLimit, BoxShows::Given});
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->box, LimitBox::B_Low);
     EXPECT_EQ(problem->fault, LimitFault::OutOfRange);
@@ -264,8 +247,8 @@ TEST_F(FmLimitBoxes, BeforeAnyIdentificationNoBandALimitCanBeTyped) {
             FM_Limit_Leave(fresh, LimitBox::A_Low, {typed, "-1.00000", "0.00000", "-1.00000"});
         EXPECT_EQ(leave.fault, LimitFault::OutOfRange);
         EXPECT_EQ(leave.text, "0.00000");
-        EXPECT_TRUE(FM_Limits_Unwritable(fresh, {leave.text, "150", "400", "479"},
-                                         {true, true, true, true}, {}));
+        constexpr BoxShows U = BoxShows::UsersChange;
+        EXPECT_TRUE(FM_Limits_Unwritable(fresh, {leave.text, "150", "400", "479"}, {U, U, U, U}));
     }
 }
 

@@ -20,23 +20,18 @@ protected:
         // loses a carried one shows.
         for (int i = 0; i < 64; ++i)
             setImage(i, 100 + i);
-        Option_Data_From_Image(s);
     }
 
     int image(int i) const { return s.Mem_Image(226 + i / 16, i % 16); }
     void setImage(int i, int v) { s.Mem_Image(226 + i / 16, i % 16) = static_cast<Int16>(v); }
-    void setByte(int i, int v) {
-        setImage(i, v);
-        Option_Data_From_Image(s);
-    }
-    // Image and Option_Data agree, and only byte `changed` differs from the markers.
+    void setByte(int i, int v) { setImage(i, v); }
+    // Only byte `changed` differs from the markers.
     void expectOnlyChanged(int changed, int value) const {
         for (int i = 0; i < 64; ++i) {
             if (i >= keptFirst && i <= keptLast)
                 continue;
             const int want = i == changed ? value : 100 + i;
             ASSERT_EQ(image(i), want) << "byte " << i;
-            ASSERT_EQ(s.Option_Data[static_cast<std::size_t>(i)], want) << "byte " << i;
         }
     }
 
@@ -144,7 +139,7 @@ TEST_F(OptionRules, CarriedFlagBitsSurviveEveryEdit) {
 }
 
 // A store writes its own field over what the image holds now: bytes and bits that changed in
-// the image since Option_Data was last filled from it keep their new values.
+// the image since the fixture set it keep their new values.
 TEST_F(OptionRules, StoresKeepWhatOtherFieldsHoldInTheImage) {
     const struct {
         const char* name;
@@ -164,7 +159,7 @@ TEST_F(OptionRules, StoresKeepWhatOtherFieldsHoldInTheImage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        // Behind Option_Data's back: a carried byte, and byte 42 with only a carried bit.
+        // A carried byte, and byte 42 with only a carried bit.
         setImage(40, 0x11);
         setImage(42, 0x04);
         std::vector<int> expected;
@@ -175,8 +170,6 @@ TEST_F(OptionRules, StoresKeepWhatOtherFieldsHoldInTheImage) {
         c.store();
         for (int i = 0; i < 64; ++i)
             ASSERT_EQ(image(i), expected[static_cast<std::size_t>(i)]) << "byte " << i;
-        for (const auto& [i, v] : c.own)
-            EXPECT_EQ(s.Option_Data[static_cast<std::size_t>(i)], v) << "byte " << i;
     }
 }
 
@@ -291,30 +284,26 @@ TEST_F(OptionRules, PasswordStore) {
         EXPECT_EQ(Menu_Pwd_Store(s, c.text), c.stored);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(image(47 + i), c.stored ? c.digits[i] : 100 + 47 + i) << i;
-        EXPECT_EQ(s.Option_Data[47], image(47));
     }
 }
 
 TEST_F(OptionRules, PasswordText) {
     for (int i = 0; i < 6; ++i)
         setImage(47 + i, "730492"[i] - '0');
-    Option_Data_From_Image(s);
     EXPECT_EQ(Option_Menu_Pwd_Text(s), "730492");
     for (int i = 0; i < 6; ++i)
         setImage(47 + i, 0xFF);
     setImage(48, -3);
     setImage(49, 12);
-    Option_Data_From_Image(s);
     EXPECT_EQ(Option_Menu_Pwd_Text(s), "") << "bytes that are no digits make no password";
     for (int i = 0; i < 6; ++i)
         setImage(47 + i, i == 3 ? 10 : 0);
-    Option_Data_From_Image(s);
     EXPECT_EQ(Option_Menu_Pwd_Text(s), "");
 }
 
 TEST_F(OptionRules, DefaultsRestoreCountAndPassword) {
     s.Chann_Total = 20;
-    setImage(34, 7); // not yet in Option_Data
+    setImage(34, 7); // a byte without a default
     Option_Restore_Defaults(s);
     EXPECT_EQ(image(34), 7);
     EXPECT_EQ(s.Chann_Total, 128);

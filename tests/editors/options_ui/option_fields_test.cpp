@@ -113,7 +113,7 @@ TEST_F(OptionFields, ListsOnlyChoose) {
     EXPECT_EQ(w->Combo_sql->Text(), "7");
     EXPECT_EQ(opt(4), 4);
     EXPECT_EQ(w->Combo_sql->ListIndex(), -1);
-    w->Disp_Option();
+    w->Disp_Option(*state);
     EXPECT_EQ(w->Combo_sql->Text(), "4");
 }
 
@@ -147,7 +147,7 @@ TEST_F(OptionFields, VfoListsStoreTheirHalfOfTheByte) {
     vfoA(28) = 0x27;
     vfoA(30) = 0x4F;
     vfoA(31) = 0x40;
-    w->Disp_Option();
+    w->Disp_Option(*state);
     w->Combo_S_info_a->setListIndex(14);
     w->Combo_step_a->setListIndex(3);
     w->Combo_txp_a->setListIndex(1);

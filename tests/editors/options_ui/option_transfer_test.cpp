@@ -228,7 +228,7 @@ TEST_F(OptionFile, SaveWritesRowsZeroTo495AndLoadBringsThemBack) {
     for (int r : {0, 231, 495})
         state->Mem_Image(r, 5) = 1;
     vfoA(8) = 2;
-    w->Disp_Option();
+    w->Disp_Option(*state);
     ASSERT_EQ(w->Text_Freq_a->Text(), "236.02500");
     prompts.clear();
     w->Load_From_File();

@@ -126,7 +126,7 @@ TEST_F(OptionWindow, CarriedFlagsAndTicksSurviveDisplaysAndEdits) {
 
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"opened", [] {}},
-        {"display", [w] { w->Disp_Option(); }},
+        {"display", [this, w] { w->Disp_Option(*state); }},
         {"activation", [w] { w->Form_Activate(); }},
         {"menu cleared", [w] { w->Check_chann_menu->setValue(0); }},
         {"radio ticked", [w] { w->Check_radio->setValue(1); }},
@@ -141,7 +141,7 @@ TEST_F(OptionWindow, CarriedFlagsAndTicksSurviveDisplaysAndEdits) {
              w->Text_menu_pwd->setText("111111");
              w->Text_menu_pwd->LostFocus();
          }},
-        {"display again", [w] { w->Disp_Option(); }},
+        {"display again", [this, w] { w->Disp_Option(*state); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
