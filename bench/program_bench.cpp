@@ -18,6 +18,8 @@
 #include "ideal_link.h"
 #include "link_meter.h"
 
+#include "app/mdi_main.h"
+#include "app/named_openers.h"
 #include "emulator/memory_file.h"
 #include "emulator/radio_process.h"
 #include "emulator/sample_memory.h"
@@ -25,9 +27,7 @@
 #include "platform/form.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
-#include "app/mdi_main.h"
 #include "shell/memory_map.h"
-#include "app/named_openers.h"
 #include "shell/program_state.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/program_state.h"
 #include "app/startup.h"
+#include "shell/program_state.h"
 
 #include <cstdio>
 #include <cstdlib>

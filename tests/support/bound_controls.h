@@ -24,11 +24,10 @@ namespace zepha::test {
 inline std::vector<QWidget*> fieldControls(const QWidget& window, const QStringList& except) {
     std::vector<QWidget*> out;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        const bool field = qobject_cast<TextBox*>(w) != nullptr ||
-                           qobject_cast<ComboBox*>(w) != nullptr ||
-                           qobject_cast<CheckBox*>(w) != nullptr ||
-                           qobject_cast<OptionButton*>(w) != nullptr ||
-                           qobject_cast<Grid*>(w) != nullptr;
+        const bool field =
+            qobject_cast<TextBox*>(w) != nullptr || qobject_cast<ComboBox*>(w) != nullptr ||
+            qobject_cast<CheckBox*>(w) != nullptr || qobject_cast<OptionButton*>(w) != nullptr ||
+            qobject_cast<Grid*>(w) != nullptr;
         if (field && !except.contains(w->objectName()))
             out.push_back(w);
     }
