@@ -1,36 +1,95 @@
 #!/usr/bin/env bash
-# Checks that the folders of src/ form layers without cycles: shell includes no other folder,
-# nothing includes app (the top), and no two folders include each other. Prints what breaks the
-# rule and exits 1; silent and 0 when the layers hold.
+# Checks that the folders of src/ form layers, from the top down:
+#
+#     app  >  editors/*  >  link  >  platform  >  shell
+#
+# A folder includes only folders of lower layers, and an editor's folder another editor's folder
+# only where that include is named below. No chain of includes, of any length, leads from a folder
+# back to itself. Prints what breaks the rules and exits 1; silent and 0 when they hold.
+#
+#     scripts/check_layers.sh [SRC]      SRC: the source tree (default: src beside this script)
 set -euo pipefail
-cd "$(dirname "$0")/../src"
 
-folders=$(find . -name '*.h' -o -name '*.cpp' | sed -E 's|^\./||; s|/[^/]+$||' | sort -u)
+root=${1:-"$(dirname "$0")/../src"}
+cd "$root"
+
+# The layer of a folder: the higher the number, the higher the layer.
+layer() {
+    case $1 in
+    app) echo 4 ;;
+    editors/*) echo 3 ;;
+    link) echo 2 ;;
+    platform) echo 1 ;;
+    shell) echo 0 ;;
+    *) echo -1 ;;
+    esac
+}
+
+# The includes one editor may make of another: the signalling editors share the tones folder, and
+# the alternative option editors build on the options editor's lists and rules.
+sideways_allowed=" editors/five_tone>editors/tones editors/two_tone>editors/tones editors/options_alt>editors/options "
+
+folders=$(find . \( -name '*.h' -o -name '*.cpp' \) | sed -E 's|^\./||; s|/[^/]+$||' | sort -u)
 declare -A uses
 for f in $folders; do
-    uses[$f]=$(grep -rhoE '^#include "[a-z_]+(/[a-z_0-9]+)*/' "$f" --include='*.h' --include='*.cpp' |
+    uses[$f]=$(find "$f" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 grep -hoE '^#include "[a-z_]+(/[a-z_0-9]+)*/' |
         sed -E 's/^#include "//; s|/$||' | sort -u | grep -vx "$f" | tr '\n' ' ' || true)
 done
 
 status=0
 for f in $folders; do
+    lf=$(layer "$f")
+    if [ "$lf" -lt 0 ]; then
+        echo "$f is in no layer: name its layer in scripts/check_layers.sh"
+        status=1
+        continue
+    fi
     for g in ${uses[$f]}; do
-        if [ "$f" = shell ]; then
-            echo "shell includes $g: shell is the bottom and includes no other folder"
-            status=1
+        lg=$(layer "$g")
+        if [ "$lg" -gt "$lf" ]; then
+            echo "$f includes $g, a higher layer"
+        elif [ "$lg" -eq "$lf" ]; then
+            case $sideways_allowed in
+            *" $f>$g "*) continue ;;
+            esac
+            echo "$f includes $g, beside it in the same layer, and that include is not named as allowed"
+        else
+            continue
         fi
-        if [ "$g" = app ]; then
-            echo "$f includes app: only app knows every window, nothing includes it"
-            status=1
-        fi
-        case " ${uses[$g]:-} " in
-        *" $f "*)
-            if [[ "$f" < "$g" ]]; then
-                echo "$f and $g include each other"
-                status=1
-            fi
-            ;;
-        esac
+        status=1
     done
+done
+
+# Cycles of any length, by a depth-first walk from every folder: a folder met again while it is
+# still on the walk's path closes a cycle.
+declare -A state # unset: not seen; 1: on the path; 2: done
+declare -A cycles
+path=()
+walk() {
+    local f=$1 g i
+    state[$f]=1
+    path+=("$f")
+    for g in ${uses[$f]:-}; do
+        if [ "${state[$g]:-0}" = 1 ]; then
+            local cycle=""
+            for ((i = ${#path[@]} - 1; i >= 0; i--)); do
+                cycle="${path[i]} > $cycle"
+                [ "${path[i]}" = "$g" ] && break
+            done
+            cycles["$cycle$g"]=1
+        elif [ -z "${state[$g]:-}" ] && [ -n "${uses[$g]+x}" ]; then
+            walk "$g"
+        fi
+    done
+    unset 'path[${#path[@]}-1]'
+    state[$f]=2
+}
+for f in $folders; do
+    [ -z "${state[$f]:-}" ] && walk "$f"
+done
+for c in "${!cycles[@]}"; do
+    echo "include cycle: $c"
+    status=1
 done
 exit $status

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The layer check on small source trees: the program's own tree passes, and a tree with an include
+# that goes up, an include between editors that is not allowed, or a cycle of three folders fails
+# and names what is wrong.
+set -uo pipefail
+check="$(dirname "$0")/../../scripts/check_layers.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+# A tree of the given files: each argument "folder/file.h:included/folder,other/folder".
+tree() {
+    local dir=$tmp/$1
+    shift
+    mkdir -p "$dir"
+    local spec file includes inc
+    for spec in "$@"; do
+        file=${spec%%:*}
+        includes=${spec#*:}
+        mkdir -p "$dir/$(dirname "$file")"
+        : >"$dir/$file"
+        for inc in ${includes//,/ }; do
+            echo "#include \"$inc/x.h\"" >>"$dir/$file"
+        done
+    done
+    echo "$dir"
+}
+
+# expect NAME STATUS PATTERN TREE: the check of TREE exits with STATUS and, when PATTERN is given,
+# says something that matches it.
+expect() {
+    local name=$1 want=$2 pattern=$3 dir=$4 out got
+    out=$("$check" "$dir" 2>&1)
+    got=$?
+    if [ "$got" != "$want" ]; then
+        echo "FAIL $name: exit $got, expected $want; it said:"
+        echo "$out"
+        failures=$((failures + 1))
+    elif [ -n "$pattern" ] && ! grep -qE "$pattern" <<<"$out"; then
+        echo "FAIL $name: nothing matches /$pattern/ in:"
+        echo "$out"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+layers="app/a.cpp:editors/fm,link,shell editors/fm/f.cpp:link,platform link/l.cpp:platform
+        platform/p.cpp:shell shell/s.h:"
+
+expect "the program's tree" 0 "" "$(dirname "$0")/../../src"
+expect "layers in order" 0 "" "$(tree good $layers editors/two_tone/t.cpp:editors/tones \
+    editors/tones/t.cpp:link)"
+expect "an include that goes up" 1 "platform includes link, a higher layer" \
+    "$(tree up $layers platform/q.cpp:link)"
+expect "shell includes nothing" 1 "shell includes platform, a higher layer" \
+    "$(tree shell $layers shell/t.h:platform)"
+expect "nothing includes app" 1 "editors/fm includes app, a higher layer" \
+    "$(tree app $layers editors/fm/g.cpp:app)"
+expect "an editor include not allowed" 1 "editors/fm includes editors/dtmf, beside it" \
+    "$(tree side $layers editors/fm/g.cpp:editors/dtmf editors/dtmf/d.cpp:link)"
+expect "a cycle of three editor folders" 1 \
+    "include cycle: editors/(options > editors/two_tone > editors/tones|two_tone > editors/tones > editors/options|tones > editors/options > editors/two_tone) > editors/" \
+    "$(tree cycle $layers editors/options/o.cpp:editors/two_tone \
+        editors/two_tone/t.cpp:editors/tones editors/tones/n.cpp:editors/options)"
+expect "a folder in no layer" 1 "tools is in no layer" "$(tree stray $layers tools/t.cpp:shell)"
+
+exit $((failures > 0))
