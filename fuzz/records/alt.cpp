@@ -25,8 +25,8 @@ struct AltShown {
     bool operator==(const AltShown&) const = default;
 };
 
-constexpr LimitField Alt_Limits[] = {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low,
-                                     LimitField::Tx_High};
+constexpr alt::LimitField Alt_Limits[] = {alt::LimitField::Rx_Low, alt::LimitField::Rx_High,
+                                          alt::LimitField::Tx_Low, alt::LimitField::Tx_High};
 constexpr int Alt_Records[] = {alt::Store_Vfo_A_Row, alt::Store_Vfo_B_Row};
 
 AltShown altShown(const ProgramState& s, const alt::AltStage& rows, alt::VfoFrom from) {

@@ -24,11 +24,15 @@
 
 namespace zepha::opt {
 
-// Byte 42. Bits 0x04, 0x20 (synchronous display, never edited here) and 0x40 are carried.
+// Byte 42, the flag bits of the options editor and of the alternative option editors. Bit 0x04
+// belongs to no control of either; the options editor carries 0x20 and 0x40, which only the
+// alternative editors show.
 constexpr int Flag_Chann_Menu = 0x01;
 constexpr int Flag_Chann_Init = 0x02;
 constexpr int Flag_Alarm_Sound = 0x08;
 constexpr int Flag_Radio = 0x10;
+constexpr int Flag_Chann_Syn = 0x20; // synchronous display
+constexpr int Flag_Alarm_Tq7old = 0x40;
 constexpr int Flag_Work_Band_B = 0x80;
 
 constexpr int Work_Mode_Freq = 0;

@@ -87,40 +87,6 @@ bool countInRange(double v) {
     return v >= Chann_Total_Min && v <= Chann_Total_Max;
 }
 
-// --- Limits ---
-
-struct LimitMessage {
-    LimitFault fault;
-    Bilingual text;
-};
-
-constexpr LimitMessage Limit_Messages[] = {
-    {LimitFault::Rx_Low_Below_Min,
-     {.en = "Receive frequency of lower limit can't less than the lowest of work frequency. ",
-      .cn = "下限接收频率不可小于本机最低工作频率"}},
-    {LimitFault::Rx_Low_Above_Rx_High,
-     {.en = "Receive frequency of lower limit can't more than receive frequency of upper limit.",
-      .cn = "下限接收频率不可大于上限接收频率"}},
-    {LimitFault::Rx_High_Above_Max,
-     {.en = "Receive frequency of upper limit can't more than the highest of work frequency. ",
-      .cn = "上限接收频率不可大于本机最高工作频率"}},
-    {LimitFault::Rx_High_Below_Rx_Low,
-     {.en = "Receive frequency of upper limit can't less than receive frequency of lower limit.",
-      .cn = "上限接收频率不可小于下限接收频率"}},
-    {LimitFault::Tx_Low_Above_Tx_High,
-     {.en = "Transmit frequency of lower limit can't more than transmit frequency of upper limit.",
-      .cn = "下限发射频率不可大于上限发射频率"}},
-    {LimitFault::Tx_Low_Below_Rx_Low,
-     {.en = "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
-      .cn = "下限发射频率不可小于下限接收频率"}},
-    {LimitFault::Tx_High_Above_Rx_High,
-     {.en = "Transmit frequency of upper limit can't more than receive frequency of upper limit.",
-      .cn = "上限发射频率不可大于上限接收频率"}},
-    {LimitFault::Tx_High_Below_Tx_Low,
-     {.en = "Transmit frequency of upper limit can't less than transmit frequency of lower limit. ",
-      .cn = "上限发射频率不可小于下限发射频率"}},
-};
-
 } // namespace
 
 int Option_Choice_Item(const ProgramState& s, OptionList l) {
@@ -231,13 +197,6 @@ bool Menu_Pwd_Store(ProgramState& s, std::string_view text) {
         store(s, offset, digit);
     }
     return true;
-}
-
-const char* Limit_Fault_Text(LimitFault f, bool chinese) {
-    for (const auto& m : Limit_Messages)
-        if (m.fault == f)
-            return m.text.in(chinese);
-    return "";
 }
 
 } // namespace zepha

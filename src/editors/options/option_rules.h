@@ -79,31 +79,4 @@ bool Menu_Pwd_Valid(std::string_view text);
 // field stores six zeros. Any other length is refused (returns false) and nothing is stored.
 bool Menu_Pwd_Store(ProgramState& s, std::string_view text);
 
-// --- Receive and transmit limits (whole MHz) ---
-// No control of the options window uses these; they are the checks of the limit fields.
-
-enum class LimitField { Rx_Low, Rx_High, Tx_Low, Tx_High };
-
-enum class LimitFault {
-    None,
-    Rx_Low_Below_Min,
-    Rx_Low_Above_Rx_High,
-    Rx_High_Above_Max,
-    Rx_High_Below_Rx_Low,
-    Tx_Low_Above_Tx_High,
-    Tx_Low_Below_Rx_Low,
-    Tx_High_Above_Rx_High,
-    Tx_High_Below_Tx_Low,
-};
-
-struct LimitTexts {
-    std::string rxLow;
-    std::string rxHigh;
-    std::string txLow;
-    std::string txHigh;
-};
-
-// The message of a fault; empty for None.
-const char* Limit_Fault_Text(LimitFault f, bool chinese);
-
 } // namespace zepha

@@ -1,6 +1,7 @@
 #pragma once
 
-// The 32-byte VFO record (side A at radio 0x0F00, side B at 0x0F20, two image rows each):
+// The 32-byte VFO record (side A at radio 0x0F00, side B at 0x0F20, two image rows each), as the
+// options editor and the alternative option editors both read and write it:
 //    0..7   not used, carried
 //    8..15  current frequency, one decimal digit a byte, hundreds of MHz first (10 Hz last)
 //   16..21  repeater offset, one decimal digit a byte, in kHz, most significant first
@@ -8,8 +9,10 @@
 //   26      band: 0 VHF, 1 UHF;            27 not used, carried
 //   28      upper nibble shift direction (0 off, 1 +, 2 -), lower nibble signal code 0..14
 //   29      upper nibble squelch mode, lower nibble optional signalling
-//   30      upper nibble tuning step index, lower nibble kept
+//   30      upper nibble tuning step index, lower nibble scrambler (the alternative editors
+//           show it; the options editor keeps it)
 //   31      bit 7 low power, bit 6 narrow bandwidth, bits 0..5 kept
+// Bytes 0..7, 26 (for the alternative editors) and 27 belong to no control of theirs.
 
 namespace zepha::vfo {
 

@@ -50,6 +50,39 @@ bool isDigit(std::string_view c) {
     return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
 }
 
+// The messages of the limit checks.
+struct LimitMessage {
+    LimitFault fault;
+    Bilingual text;
+};
+
+constexpr LimitMessage Limit_Messages[] = {
+    {LimitFault::Rx_Low_Below_Min,
+     {.en = "Receive frequency of lower limit can't less than the lowest of work frequency. ",
+      .cn = "下限接收频率不可小于本机最低工作频率"}},
+    {LimitFault::Rx_Low_Above_Rx_High,
+     {.en = "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+      .cn = "下限接收频率不可大于上限接收频率"}},
+    {LimitFault::Rx_High_Above_Max,
+     {.en = "Receive frequency of upper limit can't more than the highest of work frequency. ",
+      .cn = "上限接收频率不可大于本机最高工作频率"}},
+    {LimitFault::Rx_High_Below_Rx_Low,
+     {.en = "Receive frequency of upper limit can't less than receive frequency of lower limit.",
+      .cn = "上限接收频率不可小于下限接收频率"}},
+    {LimitFault::Tx_Low_Above_Tx_High,
+     {.en = "Transmit frequency of lower limit can't more than transmit frequency of upper limit.",
+      .cn = "下限发射频率不可大于上限发射频率"}},
+    {LimitFault::Tx_Low_Below_Rx_Low,
+     {.en = "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
+      .cn = "下限发射频率不可小于下限接收频率"}},
+    {LimitFault::Tx_High_Above_Rx_High,
+     {.en = "Transmit frequency of upper limit can't more than receive frequency of upper limit.",
+      .cn = "上限发射频率不可大于上限接收频率"}},
+    {LimitFault::Tx_High_Below_Tx_Low,
+     {.en = "Transmit frequency of upper limit can't less than transmit frequency of lower limit. ",
+      .cn = "上限发射频率不可小于下限发射频率"}},
+};
+
 } // namespace
 
 double boxNumber(std::string_view text) {
@@ -220,6 +253,13 @@ LimitFault limitLeave(LimitField field, LimitTexts& t, double freqLow, double fr
         return LimitFault::None;
     }
     return LimitFault::None;
+}
+
+const char* Limit_Fault_Text(LimitFault f, bool chinese) {
+    for (const auto& m : Limit_Messages)
+        if (m.fault == f)
+            return m.text.in(chinese);
+    return "";
 }
 
 } // namespace zepha::alt

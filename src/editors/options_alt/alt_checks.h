@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editors/options/option_rules.h"
 #include "shell/program_state.h"
 
 #include <optional>
@@ -74,7 +73,30 @@ PwdFault pwdLeave(std::string_view text);
 std::string pwdRangeText(bool chinese);
 
 // --- Receive and transmit limits (whole MHz) ---
-// The fields and fault messages are those of the options editor's limit checks.
+
+enum class LimitField { Rx_Low, Rx_High, Tx_Low, Tx_High };
+
+enum class LimitFault {
+    None,
+    Rx_Low_Below_Min,
+    Rx_Low_Above_Rx_High,
+    Rx_High_Above_Max,
+    Rx_High_Below_Rx_Low,
+    Tx_Low_Above_Tx_High,
+    Tx_Low_Below_Rx_Low,
+    Tx_High_Above_Rx_High,
+    Tx_High_Below_Tx_Low,
+};
+
+struct LimitTexts {
+    std::string rxLow;
+    std::string rxHigh;
+    std::string txLow;
+    std::string txHigh;
+};
+
+// The message of a fault; empty for None.
+const char* Limit_Fault_Text(LimitFault f, bool chinese);
 
 // A limit as its box holds it: three digits, "400", "099".
 std::string limitText(double mhz);

@@ -75,16 +75,19 @@ struct CheckBit {
     int bit;
 };
 constexpr CheckBit Check_Bits[] = {
-    {AltCheck::Chann_Menu, Flag_Chann_Menu},   {AltCheck::Chann_Init, Flag_Chann_Init},
-    {AltCheck::Alarm_Sound, Flag_Alarm_Sound}, {AltCheck::Radio, Flag_Radio},
-    {AltCheck::Chann_Syn, Flag_Chann_Syn},     {AltCheck::Alarm_Tq7old, Flag_Alarm_Tq7old},
+    {AltCheck::Chann_Menu, opt::Flag_Chann_Menu},
+    {AltCheck::Chann_Init, opt::Flag_Chann_Init},
+    {AltCheck::Alarm_Sound, opt::Flag_Alarm_Sound},
+    {AltCheck::Radio, opt::Flag_Radio},
+    {AltCheck::Chann_Syn, opt::Flag_Chann_Syn},
+    {AltCheck::Alarm_Tq7old, opt::Flag_Alarm_Tq7old},
 };
 
 template <class T> int byteNumber(const ProgramState& s, const T& field) {
     return field.offset != nullptr ? s.*field.offset : field.own;
 }
 
-Int16 S::*const Pwd_Offsets[Pwd_Digits] = {
+Int16 S::*const Pwd_Offsets[opt::Pwd_Digits] = {
     &S::Opt_Offset_menu_pwd1, &S::Opt_Offset_menu_pwd2, &S::Opt_Offset_menu_pwd3,
     &S::Opt_Offset_menu_pwd4, &S::Opt_Offset_menu_pwd5, &S::Opt_Offset_menu_pwd6,
 };
@@ -172,7 +175,7 @@ struct Nibbles {
 constexpr Nibbles Nibble_Bytes[] = {
     {vfo::Shift_Signal, AltList::Sft_D, AltList::S_Info},
     {vfo::Sql_Mode_Optsig, AltList::Spmute, AltList::Optsig},
-    {vfo::Step_Scrambler, AltList::Step, AltList::Scr},
+    {vfo::Step, AltList::Step, AltList::Scr},
 };
 
 // The option byte i (0..63) as a byte.
@@ -289,11 +292,11 @@ void storeWorkMode(const ProgramState& s, AltStage& stage, bool chann) {
 }
 
 bool bandB(const ProgramState& s, const AltStage& stage) {
-    return (optionAt(s, stage, &S::Opt_Offset_Flags) & Flag_Work_Band_B) != 0;
+    return (optionAt(s, stage, &S::Opt_Offset_Flags) & opt::Flag_Work_Band_B) != 0;
 }
 
 void storeBand(const ProgramState& s, AltStage& stage, bool b) {
-    putFlag(s, stage, Flag_Work_Band_B, b);
+    putFlag(s, stage, opt::Flag_Work_Band_B, b);
 }
 
 std::string channTotalText(const ProgramState& s, const AltStage& stage) {
@@ -322,7 +325,7 @@ std::string pwdText(const ProgramState& s, const AltStage& stage) {
 
 void storePwd(const ProgramState& s, AltStage& stage, const std::string& text) {
     const std::vector<std::string_view> pwd = utf8Characters(trimBlanks(text));
-    for (std::size_t k = 0; k < Pwd_Digits; ++k)
+    for (std::size_t k = 0; k < opt::Pwd_Digits; ++k)
         putOption(s, stage, Pwd_Offsets[k], digitAt(pwd, k));
 }
 
@@ -330,7 +333,7 @@ std::string limitBoxText(const ProgramState& s, const AltStage& stage, LimitFiel
     const LimitBytes& l = limitBytes(f);
     const int hi = optionAt(s, stage, l.hi);
     const int lo = optionAt(s, stage, l.lo);
-    const int digits[] = {hi & vfo::Low_Nibble, lo >> vfo::Nibble_Shift, lo & vfo::Low_Nibble};
+    const int digits[] = {hi & vfo::Lower_Nibble, lo >> vfo::Nibble_Shift, lo & vfo::Lower_Nibble};
     if (std::any_of(std::begin(digits), std::end(digits), [](int d) { return d > 9; }))
         return {};
     std::string text;
@@ -418,7 +421,7 @@ VfoListShows vfoList(const ProgramState& s, const AltStage& stage, int first, Al
     bool high = false;
     if (const Nibbles* n = nibbles(l, high)) {
         const int b = at(n->byte);
-        v.item = clampToList(high ? b >> vfo::Nibble_Shift : b & vfo::Low_Nibble, l);
+        v.item = clampToList(high ? b >> vfo::Nibble_Shift : b & vfo::Lower_Nibble, l);
     }
     return v;
 }
@@ -455,12 +458,12 @@ void storeVfoList(AltStage& stage, int first, AltList l, int item, const std::st
         break;
     }
     // A list of a shared byte writes its own nibble.
-    constexpr int High_Nibble = vfo::Low_Nibble << vfo::Nibble_Shift;
+    constexpr int High_Nibble = vfo::Lower_Nibble << vfo::Nibble_Shift;
     bool high = false;
     if (const Nibbles* n = nibbles(l, high)) {
         const int index = std::max(item, 0);
         if (high)
-            put(n->byte, (index << vfo::Nibble_Shift) | (old(n->byte) & vfo::Low_Nibble));
+            put(n->byte, (index << vfo::Nibble_Shift) | (old(n->byte) & vfo::Lower_Nibble));
         else
             put(n->byte, (old(n->byte) & High_Nibble) | index);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/options/option_block.h"
-#include "editors/options/option_rules.h"
+#include "editors/options_alt/alt_checks.h"
 #include "editors/options_alt/alt_layout.h"
 #include "editors/options_alt/alt_lists.h"
 #include "shell/program_state.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/options/option_block.h"
+#include "editors/options/vfo_record.h"
 #include "shell/program_state.h"
 
 #include <cstdint>
@@ -20,19 +22,13 @@
 //   33 ring time (list)        34 compander (check)      35 ANI (check)
 //   36 side key (list)         37 top key (list)
 //   38, 39, 40 backlight colour while waiting, receiving, transmitting (lists)
-// Byte 42 holds the flag bits below. The transmit limits use the shared offsets
+// The transmit limits use the shared offsets
 // Opt_Offset_Tx_Lo_H .. Opt_Offset_Tx_Hi_L (bytes 57..60). Every other byte (byte 31, the alarm
 // mode the options editor shows, among them) belongs to no control here and keeps what the last
 // read or file load gave.
 //
-// VFO record, 32 bytes (bytes 0-7, 26, 27 and the low six bits of 31 belong to no control):
-//    8..15  frequency, one decimal digit a byte, hundreds of MHz first, 10 Hz last
-//   16..21  offset in kHz, six digit bytes, most significant first (16 always 0)
-//   22..23  receive tone, 24..25 transmit tone: low byte first (see the tone code below)
-//   28      shift direction (high nibble), signal code (low nibble)
-//   29      squelch mode (high nibble), optional signalling (low nibble)
-//   30      tuning step (high nibble), scrambler (low nibble)
-//   31      bit 7 low power, bit 6 narrow bandwidth
+// The VFO records are laid out as vfo_record.h names them, and byte 42 holds the flag bits that
+// option_block.h names (opt::Flag_*).
 // Tone code: OFF 0x00 0x00 (0xFF in either byte also reads OFF); CTCSS in tenths of a hertz;
 // DCS as the tone list's index - 50 in the low byte, 0 in the high byte.
 
@@ -61,35 +57,6 @@ constexpr int Opt_Pf2 = 37;
 constexpr int Opt_Wt_Led = 38;
 constexpr int Opt_Rx_Led = 39;
 constexpr int Opt_Tx_Led = 40;
-
-// Byte 42; bit 0x04 belongs to no control here.
-constexpr int Flag_Chann_Menu = 0x01;
-constexpr int Flag_Chann_Init = 0x02;
-constexpr int Flag_Alarm_Sound = 0x08;
-constexpr int Flag_Radio = 0x10;
-constexpr int Flag_Chann_Syn = 0x20;
-constexpr int Flag_Alarm_Tq7old = 0x40;
-constexpr int Flag_Work_Band_B = 0x80;
-
-constexpr int Pwd_Digits = 6;
-
-namespace vfo {
-constexpr int Record_Bytes = 32;
-constexpr int Freq = 8;
-constexpr int Freq_Digits = 8;
-constexpr int Offset = 16;
-constexpr int Offset_Digits = 6;
-constexpr int Rx_Tone = 22;
-constexpr int Tx_Tone = 24;
-constexpr int Shift_Signal = 28;
-constexpr int Sql_Mode_Optsig = 29;
-constexpr int Step_Scrambler = 30;
-constexpr int Power_Bandwidth = 31;
-constexpr int Low_Power_Bit = 0x80;
-constexpr int Narrow_Bit = 0x40;
-constexpr int Nibble_Shift = 4;
-constexpr int Low_Nibble = 0x0F;
-} // namespace vfo
 
 // The option file: stage rows 0..11, 16 values a line.
 constexpr int File_Rows = 12;

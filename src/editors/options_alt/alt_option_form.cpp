@@ -19,6 +19,9 @@ namespace zepha {
 
 using alt::AltCheck;
 using alt::AltList;
+using alt::LimitFault;
+using alt::LimitField;
+using alt::LimitTexts;
 using alt::VfoFrom;
 
 namespace {
@@ -693,7 +696,8 @@ void AltOptionForm::limitLeave(LimitField field) {
     LimitTexts t = limitTexts();
     const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
     if (fault != LimitFault::None)
-        warn(QString::fromUtf8(Limit_Fault_Text(fault, s_.chinese())), pick(Title_Operate_Prompt));
+        warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_.chinese())),
+             pick(Title_Operate_Prompt));
     showLimits(t);
     if (fault != LimitFault::None)
         limitBox(field)->setFocus();

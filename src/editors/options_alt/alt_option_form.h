@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/options/option_rules.h"
+#include "editors/options_alt/alt_checks.h"
 #include "editors/options_alt/alt_codec.h"
 #include "editors/options_alt/alt_layout.h"
 #include "link/editor_link.h"
@@ -254,10 +254,10 @@ private:
     void channTotalRefused();
     void freqLeave(const VfoControls& v);
     void pwdLeave();
-    void limitLeave(LimitField field);
-    LimitTexts limitTexts() const;
-    void showLimits(const LimitTexts& t);
-    TextBox* limitBox(LimitField field) const;
+    void limitLeave(alt::LimitField field);
+    alt::LimitTexts limitTexts() const;
+    void showLimits(const alt::LimitTexts& t);
+    TextBox* limitBox(alt::LimitField field) const;
 
     void readCompleted();
     void writeCompleted();
