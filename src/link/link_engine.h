@@ -48,7 +48,6 @@ public:
     void stop();
 
     bool busyRead() const { return busy_ && !writing_; }
-    bool busyWrite() const { return busy_ && writing_; }
     bool busy() const { return busy_; }
     // Replies of the last read: reply i in row i + 2, 'X' in column 1, data in columns 5..68.
     const RxTable& replies() const { return rx_; }

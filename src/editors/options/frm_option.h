@@ -60,9 +60,6 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    // The checks of the receive limit fields, which the window does not have: shows the
-    // fault's message; true when the limit passed.
-
     bool busy() const { return link_->busy(); }
 
     Frame* Frame1;

@@ -25,7 +25,6 @@ protected:
         }
         return at;
     }
-    void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     std::vector<int> percents;
 };
@@ -48,7 +47,7 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     clickCode(w->MSF_Decode, 7);
     const five_tone::Tone5Stage stage = w->Stage();
 
-    press(w->Command_read);
+    click(w->Command_read);
     EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
     ASSERT_TRUE(clock.runUntilIdle());
 
@@ -102,7 +101,7 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
     const MemImage image = state->Mem_Image;
     const auto before = radio.memory();
 
-    press(w->Command_Write);
+    click(w->Command_Write);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(3, 4), "00001");
     clock.advance(300);
     // Edits during the write do not reach the radio.
@@ -138,10 +137,10 @@ TEST_F(FiveToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
     markUnusedBytes(area);
     putRows(radio.memory(), 0x2000, area);
 
-    press(w->Command_read);
+    click(w->Command_read);
     ASSERT_TRUE(clock.runUntilIdle());
     std::fill(radio.memory().begin() + 0x2000, radio.memory().begin() + 0x2900, 0x5A);
-    press(w->Command_Write);
+    click(w->Command_Write);
     ASSERT_TRUE(clock.runUntilIdle());
     ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
     const SignalRows got = radioRows(radio.memory(), 0x2000, 144);
@@ -154,13 +153,13 @@ TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {
     clickTab(w->TabStrip1, 2);
     typeEncode(9, 1, "99999");
     clickCell(w->MSF_Encode, 10, 1);
-    press(w->Command_read);
+    click(w->Command_read);
     clock.advance(100);
     ASSERT_TRUE(w->busy());
     for (CommandButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
                              w->Command_save, w->Command_close}) {
         prompts.clear();
-        press(b);
+        click(b);
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{{Busy_Message, "Operate prompt", PromptIcon::Warning}}))
             << b->objectName().toStdString();
@@ -175,7 +174,7 @@ TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(w->Label_tr_count->Caption(), "Communication fault.");
     prompts.clear();
-    press(w->Command_close);
+    click(w->Command_close);
     deleteClosedWindows();
     EXPECT_FALSE(main->host().isLoaded(forms::frm_5tone));
     EXPECT_TRUE(prompts.shown().empty());

@@ -33,6 +33,9 @@ protected:
         ASSERT_NE(w, nullptr);
     }
 
+    // A click of one of the window's buttons; what it starts is the test's to run.
+    static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
     Window* w = nullptr;
 };
 

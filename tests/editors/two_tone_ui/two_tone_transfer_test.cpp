@@ -16,7 +16,6 @@ protected:
         QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
                          [this](int v) { percents.push_back(v); });
     }
-    void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     std::vector<int> percents;
 };
@@ -34,7 +33,7 @@ TEST_F(TwoToneTransfer, ReadFillsTheWindowAndTheStatusBar) {
     clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 7);
 
-    press(w->Command_read);
+    click(w->Command_read);
     EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
     EXPECT_TRUE(w->ProgressBar1->Visible());
     ASSERT_TRUE(clock.runUntilIdle());
@@ -73,7 +72,7 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     const MemImage image = state->Mem_Image;
     const auto before = radio.memory();
 
-    press(w->Command_Write);
+    click(w->Command_Write);
     EXPECT_EQ(encRow(4), (std::vector<QString>{" 1234.0", " 2222.0"}));
     clock.advance(300);
     // Edits during the write do not reach the radio.
@@ -104,10 +103,10 @@ TEST_F(TwoToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
     markUnusedBytes(area);
     putRows(radio.memory(), 0x2D00, area);
 
-    press(w->Command_read);
+    click(w->Command_read);
     ASSERT_TRUE(clock.runUntilIdle());
     std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0x5A);
-    press(w->Command_Write);
+    click(w->Command_Write);
     ASSERT_TRUE(clock.runUntilIdle());
     ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
     const SignalRows got = radioRows(radio.memory(), 0x2D00, 48);
@@ -123,7 +122,7 @@ TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
         radio.faults.silent = true;
         main->setPanelText(2, "kept");
         const std::size_t closes = lines.back()->closedAt().size();
-        press(w->Command_read);
+        click(w->Command_read);
         ASSERT_TRUE(clock.runUntilIdle());
         EXPECT_EQ(lines.back()->closedAt().size(), closes + 4);
         EXPECT_EQ(prompts.shown(),
@@ -140,14 +139,14 @@ TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
 
 TEST_F(TwoToneTransfer, NothingDisturbsARunningTransfer) {
     radio.faults.silent = true;
-    press(w->Command_read);
+    click(w->Command_read);
     clock.advance(100);
     ASSERT_TRUE(w->busy());
     const two_tone::Tone2Stage stage = w->Stage();
     for (CommandButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
                              w->Command_save, w->Command_close}) {
         prompts.clear();
-        press(b);
+        click(b);
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{{Busy_Message, "Operate prompt", PromptIcon::Warning}}))
             << b->objectName().toStdString();
@@ -164,7 +163,7 @@ TEST_F(TwoToneTransfer, NothingDisturbsARunningTransfer) {
 
     ASSERT_TRUE(clock.runUntilIdle());
     prompts.clear();
-    press(w->Command_close);
+    click(w->Command_close);
     deleteClosedWindows();
     EXPECT_FALSE(main->host().isLoaded(forms::frm_2tone));
     EXPECT_TRUE(prompts.shown().empty());
@@ -176,7 +175,7 @@ TEST_F(TwoToneTransfer, WithoutAPortTheWriteHasStillPacked) {
     w = open();
     ASSERT_NE(w, nullptr);
     typeEncode(6, 2, "777");
-    press(w->Command_Write);
+    click(w->Command_Write);
     EXPECT_EQ(std::vector<int>({w->Stage()(5, 8), w->Stage()(5, 9)}),
               std::vector<int>({0x09, 0x03}));
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Communication Port Open Error ！",
