@@ -21,6 +21,28 @@ for a in "$@"; do
     case "$a" in --help | -h) exec "$build/src/app/zepha" "$@" ;; esac
 done
 
+# Headless: a virtual screen (Xvfb), a window manager for the title bars (openbox), xprop to see
+# it is up (x11-utils) and import for the screenshot (imagemagick); scripts/deps.sh installs them,
+# but a command may still be missing from this PATH.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    missing=""
+    packages=()
+    for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils import:imagemagick; do
+        command=${tool%%:*} package=${tool##*:}
+        if ! command -v "$command" >/dev/null; then
+            missing+="${missing:+, }$command (Debian package $package)"
+            packages+=("$package")
+        fi
+    done
+    if [ -n "$missing" ]; then
+        echo "No display, and the virtual screen cannot be set up: the program was not started." >&2
+        echo "Not found: $missing." >&2
+        echo "Install with: sudo apt-get install ${packages[*]}" >&2
+        echo "Or run ./run.sh on a desktop (with DISPLAY set)." >&2
+        exit 1
+    fi
+fi
+
 # Without a cable on COM1, the emulated radio stands in for it.
 radio_pid=""
 temporary=()
@@ -51,8 +73,8 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exit "$status"
 fi
 
-# Headless: a virtual screen of 1280 x 1024, then a screenshot. Xvfb picks a free display
-# number itself and writes it to the file once it takes connections.
+# A virtual screen of 1280 x 1024, then a screenshot. Xvfb picks a free display number itself
+# and writes it to the file once it takes connections.
 number="$(mktemp /tmp/zepha-display.XXXXXX)"
 xvfb_log="$(mktemp /tmp/zepha-xvfb.XXXXXX)"
 temporary+=("$number" "$xvfb_log")
@@ -67,7 +89,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$display" ]; then
-    echo "No display, and the virtual screen (Xvfb) did not start: the program was not started." >&2
+    echo "No display, and the virtual screen (Xvfb, Debian package xvfb) did not start: the program was not started." >&2
     if [ -s "$xvfb_log" ]; then
         echo "Xvfb said:" >&2
         tail -n 5 "$xvfb_log" >&2

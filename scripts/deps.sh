@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-translations-l10n # Qt's own texts, such as the buttons of message boxes, in Chinese
     xvfb xauth x11-utils imagemagick openbox
     fonts-noto-cjk
 )

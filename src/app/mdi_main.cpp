@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -306,6 +308,7 @@ void MDImain::switchLanguage(bool chinese) {
         state_.Lang_Chn = lang;
         Set_Language_Text(state_);
     }
+    useQtTexts(chinese);
     setCaptions(chinese);
     setPanelText(1, textIn(Switched.state, chinese));
     setPanelText(4, textIn(Switched.version, chinese));
@@ -315,6 +318,22 @@ void MDImain::switchLanguage(bool chinese) {
     setPanelText(8, QString::fromUtf8(Switched.uhf));
     for (int p : {9, 10, 11})
         setPanelText(p, QString());
+}
+
+// The buttons of message boxes and the other texts Qt itself gives, in the program's language.
+// Without Qt's translation on the system they stay English.
+void MDImain::useQtTexts(bool chinese) {
+    if (chinese && !qtTexts_) {
+        auto texts = std::make_unique<QTranslator>();
+        if (!texts->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return;
+        QCoreApplication::installTranslator(texts.get());
+        qtTexts_ = std::move(texts);
+    } else if (!chinese && qtTexts_) {
+        QCoreApplication::removeTranslator(qtTexts_.get());
+        qtTexts_.reset();
+    }
 }
 
 void MDImain::File_Open_Click() {

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QToolBar;
 class QStatusBar;
+class QTranslator;
 
 namespace zepha {
 
@@ -108,6 +109,7 @@ private:
     void buildStatusBar();
     void setCaptions(bool chinese);
     void switchLanguage(bool chinese);
+    void useQtTexts(bool chinese);
     bool unloadAll();
     void fitFrameToScreen();
 
@@ -122,6 +124,8 @@ private:
     // The screen the window was fitted to at start-up, and the frame it was fitted with.
     QSize screenSize_;
     QSize fittedFrame_{0, 0};
+    // Qt's Chinese texts (standard buttons, window menus) while the language is Chinese.
+    std::unique_ptr<QTranslator> qtTexts_;
 
     QMenu* File = nullptr;
     QMenu* Edit = nullptr;

@@ -47,6 +47,8 @@ bool isDigit(char c) {
 }
 
 constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+// Old DOS tools end a text file with this byte.
+constexpr char End_Of_File_Mark = '\x1A';
 
 // The values a read makes room for at first: a whole file of the largest kind.
 constexpr std::size_t Values_Reserved = [] {
@@ -227,6 +229,10 @@ std::optional<DataFileError> readWholeFile(const std::string& path, std::string&
         return error;
     if (read.starts_with(Byte_Order_Mark))
         read.erase(0, Byte_Order_Mark.size());
+    // Only as the very last byte: anywhere else, even before a final line end, it stays and is
+    // refused as a value that is not a number.
+    if (read.ends_with(End_Of_File_Mark))
+        read.pop_back();
     text = std::move(read);
     return std::nullopt;
 }

@@ -94,7 +94,8 @@ struct DataFileRead {
 // `path` only names the file in an error.
 DataFileRead readDataText(std::string_view text, std::size_t count, const std::string& path);
 
-// The whole text of a file, without a UTF-8 byte-order mark at its start. Anything but a plain
+// The whole text of a file, without a UTF-8 byte-order mark at its start and without one DOS
+// end-of-file mark (0x1A) as its last byte. Anything but a plain
 // file is refused without being opened for reading, so that a pipe never blocks, and a file
 // larger than Most_Data_File_Bytes is refused without reading much more than that.
 std::optional<DataFileError> readWholeFile(const std::string& path, std::string& text);

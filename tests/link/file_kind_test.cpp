@@ -55,61 +55,63 @@ struct Taken {
     Int16 row1Col1 = -1;
 };
 
-// Every reader the program loads a file with: each takes exactly its own kinds and refuses
-// every other file the program writes, naming what it is (the FM reader, which reads by lines,
-// says how the file is laid out instead).
+// Every reader the program loads a file with, and the kinds each takes.
+struct Reader {
+    const char* reader;
+    std::function<Taken(const std::string&)> read;
+    std::vector<FileKind> own;
+};
+const Reader Readers[] = {
+    {"File > Open",
+     [](const std::string& p) {
+         ProgramState s;
+         return Taken{loadChannFile(s, p), s.Mem_Image(1, 1)};
+     },
+     {FileKind::Channel, FileKind::Option}},
+    {"options",
+     [](const std::string& p) {
+         ProgramState s;
+         return Taken{loadMenuFile(s, p), s.Mem_Image(1, 1)};
+     },
+     {FileKind::Option}},
+    {"calibration",
+     [](const std::string& p) {
+         ProgramState s;
+         return Taken{adj::loadAdjFile(s, p), s.Adj_Data(1, 1)};
+     },
+     {FileKind::Calibration}},
+    {"alternative options",
+     [](const std::string& p) {
+         const alt::AltFileRead r = alt::loadAltFile(p);
+         return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+     },
+     {FileKind::AltOption}},
+    {"two-tone",
+     [](const std::string& p) {
+         const tones::SigFileRead r = tones::loadSigFile(p, two_tone::Stage_Rows);
+         return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+     },
+     {FileKind::TwoTone, FileKind::OldSignal}},
+    {"five-tone",
+     [](const std::string& p) {
+         const tones::SigFileRead r = tones::loadSigFile(p, five_tone::Stage_Rows);
+         return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
+     },
+     {FileKind::FiveTone}},
+    {"FM",
+     [](const std::string& p) {
+         const fm::FmFileRead r = fm::loadFmFile(p);
+         return Taken{r.error, r.error ? Int16{-1} : r.stage(1, 1)};
+     },
+     {FileKind::Fm}},
+};
+
+// Every reader takes exactly its own kinds and refuses every other file the program writes,
+// naming what it is (the FM reader, which reads by lines, says how the file is laid out instead).
 TEST_F(FileKinds, EachReaderTakesItsOwnKindsOnly) {
-    const struct {
-        const char* reader;
-        std::function<Taken(const std::string&)> read;
-        std::vector<FileKind> own;
-    } readers[] = {
-        {"File > Open",
-         [](const std::string& p) {
-             ProgramState s;
-             return Taken{loadChannFile(s, p), s.Mem_Image(1, 1)};
-         },
-         {FileKind::Channel, FileKind::Option}},
-        {"options",
-         [](const std::string& p) {
-             ProgramState s;
-             return Taken{loadMenuFile(s, p), s.Mem_Image(1, 1)};
-         },
-         {FileKind::Option}},
-        {"calibration",
-         [](const std::string& p) {
-             ProgramState s;
-             return Taken{adj::loadAdjFile(s, p), s.Adj_Data(1, 1)};
-         },
-         {FileKind::Calibration}},
-        {"alternative options",
-         [](const std::string& p) {
-             const alt::AltFileRead r = alt::loadAltFile(p);
-             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
-         },
-         {FileKind::AltOption}},
-        {"two-tone",
-         [](const std::string& p) {
-             const tones::SigFileRead r = tones::loadSigFile(p, two_tone::Stage_Rows);
-             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
-         },
-         {FileKind::TwoTone, FileKind::OldSignal}},
-        {"five-tone",
-         [](const std::string& p) {
-             const tones::SigFileRead r = tones::loadSigFile(p, five_tone::Stage_Rows);
-             return Taken{r.error, r.error ? Int16{-1} : r.values.at(17)};
-         },
-         {FileKind::FiveTone}},
-        {"FM",
-         [](const std::string& p) {
-             const fm::FmFileRead r = fm::loadFmFile(p);
-             return Taken{r.error, r.error ? Int16{-1} : r.stage(1, 1)};
-         },
-         {FileKind::Fm}},
-    };
     for (FileKind kind : All) {
         const std::string p = write(fileOfKind(kind));
-        for (const auto& [reader, read, own] : readers) {
+        for (const auto& [reader, read, own] : Readers) {
             SCOPED_TRACE(fileKindName(kind, false) + " in " + reader);
             const Taken r = read(p);
             const bool isOwn = std::find(own.begin(), own.end(), kind) != own.end();
@@ -321,6 +323,76 @@ TEST_F(FileKinds, AByteOrderMarkAtTheStartIsSkipped) {
     ASSERT_TRUE(mark.error);
     EXPECT_EQ(mark.error->kind, DataFileError::Kind::WrongKind);
     EXPECT_EQ(mark.error->index, 0u) << "the mark alone holds no values";
+}
+
+// A DOS end-of-file mark (0x1A), as old tools end a text file, is not part of the file when it is
+// its very last byte; anywhere else, before a final line end too, it is a value that is not a
+// number. File > Open puts value c of row r of the file (c + 16 r, modulo 256, in this file)
+// into row r, column c of the image.
+TEST_F(FileKinds, ADosEndOfFileMarkAsTheLastByteIsSkipped) {
+    const std::string file = fileOfKind(FileKind::Channel);
+    ASSERT_TRUE(file.ends_with(" 15 \r\n"));
+    const std::string withoutLineEnd = file.substr(0, file.size() - 2);
+    std::string markInRow0 = file;
+    markInRow0.insert(markInRow0.find("\r\n"), "\x1A");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string refusal; // what is wrong; empty: the file loads
+    } cases[] = {
+        {"as saved", file, ""},
+        {"the mark last", file + "\x1A", ""},
+        {"a byte-order mark first and the mark last", "\xEF\xBB\xBF" + file + "\x1A", ""},
+        {"the mark right after the last number",
+         withoutLineEnd.substr(0, withoutLineEnd.size() - 1) + "\x1A", ""},
+        {"the mark before the final line end", withoutLineEnd + "\x1A\r\n",
+         "Value 7697 of the file is not a number (\\x1A)."},
+        {"two marks last", file + "\x1A\x1A", "Value 7697 of the file is not a number (\\x1A)."},
+        {"the mark in the middle", markInRow0, "Value 17 of the file is not a number (\\x1A)."},
+        {"the mark first", "\x1A" + file, "Value 1 of the file is not a number (\\x1A)."},
+        {"the mark alone", "\x1A", "This file holds no values."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = write(c.text);
+        ProgramState s;
+        const std::optional<DataFileError> error = loadChannFile(s, p);
+        if (!c.refusal.empty()) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(dataFileErrorText(*error, false),
+                      c.refusal +
+                          " Only a channel data file (481 rows of 16 values) or an option data "
+                          "file (496 rows of 16 values) can be opened here. Nothing was loaded: " +
+                          p);
+            continue;
+        }
+        ASSERT_FALSE(error) << dataFileErrorText(*error, false);
+        for (int r = 0; r < 481; ++r)
+            for (int col = 0; col < 16; ++col)
+                ASSERT_EQ(s.Mem_Image(r, col), (r * 16 + col) % 256)
+                    << "row " << r << ", column " << col;
+    }
+}
+
+// Every reader skips the mark as the last byte, with or without a byte-order mark at the start,
+// and refuses it elsewhere.
+TEST_F(FileKinds, EveryReaderSkipsADosEndOfFileMarkOnlyAsTheLastByte) {
+    for (const auto& [reader, read, own] : Readers) {
+        for (FileKind kind : own) {
+            SCOPED_TRACE(fileKindName(kind, false) + " in " + reader);
+            const std::string file = fileOfKind(kind);
+            for (const std::string& text : {file + "\x1A", "\xEF\xBB\xBF" + file + "\x1A"}) {
+                const Taken r = read(write(text));
+                ASSERT_FALSE(r.error) << dataFileErrorText(*r.error, false);
+                EXPECT_EQ(r.row1Col1, kind == FileKind::Fm ? 2 : 17);
+            }
+            std::string middle = file;
+            middle.insert(middle.find("\r\n"), "\x1A");
+            const Taken r = read(write(middle));
+            ASSERT_TRUE(r.error);
+            EXPECT_EQ(r.error->kind, DataFileError::Kind::NotANumber);
+        }
+    }
 }
 
 // A value that is not a byte, anywhere in the file, is reported as such, not as the wrong kind.

@@ -212,7 +212,7 @@ class BadFilesInWindows : public FileKindsInWindows {};
 // the first field, a few characters quoted), a file far too large, a folder and a pipe (never
 // waited on), a file the user may not read, a read error. Each refusal says what is wrong and what
 // the window opens, and changes nothing; the window's own file with a byte-order mark at its start
-// loads.
+// loads, and so does one that also ends with a DOS end-of-file mark.
 TEST_P(BadFilesInWindows, AreRefusedSayingWhatIsWrongAndWhatTheWindowOpens) {
     namespace fs = std::filesystem;
     const Reader& r = GetParam();
@@ -256,6 +256,12 @@ TEST_P(BadFilesInWindows, AreRefusedSayingWhatIsWrongAndWhatTheWindowOpens) {
         {"marked",
          [&r](const std::string& f) {
              std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF" + fileOfKind(r.own.front());
+         },
+         false, ""},
+        {"ended",
+         [&r](const std::string& f) {
+             std::ofstream(f, std::ios::binary)
+                 << "\xEF\xBB\xBF" + fileOfKind(r.own.front()) + "\x1A";
          },
          false, ""},
     };

@@ -24,7 +24,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -407,6 +409,106 @@ TEST(FileRefusalBoxes, ShowTheirWholeText) {
             main.host().Unload(forms::frm_Adj_Txp);
             deleteClosedWindows();
         }
+}
+
+} // namespace
+} // namespace zepha::test
+
+namespace zepha::test {
+namespace {
+
+// Qt's own texts follow the Language menu: after 中文 the buttons of the program's message boxes
+// read 确定 and 取消, after English OK and Cancel again. A picture of the Chinese box over the
+// 1024 x 768 main window goes to the test output for a look.
+TEST(MessageBoxButtons, FollowTheLanguageMenu) {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + "/qtbase_zh_CN.qm"))
+        GTEST_SKIP() << "Qt's Chinese translation " << translations.toStdString()
+                     << "/qtbase_zh_CN.qm is not installed (Debian package qt6-translations-l10n, "
+                        "which scripts/deps.sh installs)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QFile words(dir.filePath("words.dat"));
+        ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+        words.write("one two\r\n");
+    }
+    const QString shots = QStringLiteral(ZEPHA_TEST_OUTPUT);
+    QDir().mkpath(shots);
+    ProgramState state;
+    MessageBoxPrompt prompt;
+    MDImain main(state, prompt);
+    main.startUp(QSize(1024, 768));
+    ASSERT_TRUE(showActive(main));
+    // A menu entry, picked with the mouse.
+    auto pick = [&main](const char* menuName, const char* entryName) {
+        QMenuBar* bar = main.menuBar();
+        auto* menu = main.findChild<QMenu*>(menuName);
+        auto* entry = main.findChild<QAction*>(entryName);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(entry, nullptr);
+        // After a language switch the bar takes the height of its new captions.
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->height() == bar->sizeHint().height(); }));
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menuName;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    };
+    // The texts of the buttons of the next message box, which is then answered.
+    auto nextBoxButtons = [&main](QString& ok, QString& cancel, const QString& shot) {
+        whenMessageBoxShows([&main, &ok, &cancel, shot](QMessageBox& box) {
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 300)
+                QCoreApplication::processEvents();
+            if (QAbstractButton* b = box.button(QMessageBox::Cancel))
+                cancel = b->text();
+            ok = box.button(QMessageBox::Ok)->text();
+            if (!shot.isEmpty()) {
+                const QRect frame = main.frameGeometry();
+                EXPECT_TRUE(QGuiApplication::primaryScreen()
+                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                .save(shot));
+            }
+            box.button(QMessageBox::Ok)->click();
+        });
+    };
+    const struct {
+        const char* entry;
+        QStringList ok, cancel; // what the buttons may read
+        const char* shot;
+    } steps[] = {
+        {"Language_chn", {"确定"}, {"取消"}, "/message-box-buttons-zh.png"},
+        {"Language_eng", {"OK", "&OK"}, {"Cancel", "&Cancel"}, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.entry);
+        pick("Language_Setup", step.entry);
+        ASSERT_TRUE(main.findChild<QAction*>(step.entry)->isChecked());
+
+        // A file File > Open refuses.
+        pick("File", "File_Open");
+        auto* d = main.host().form<FileDialog>(forms::Form_open_chann);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(dir.path());
+        d->Text1->setText(QStringLiteral("words.dat"));
+        QString ok, cancel;
+        nextBoxButtons(ok, cancel, *step.shot ? shots + step.shot : QString());
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&ok] { return !ok.isEmpty(); }));
+        EXPECT_TRUE(step.ok.contains(ok)) << ok.toStdString();
+
+        // A box with a Cancel button too, as the program's message boxes show one.
+        ok.clear();
+        nextBoxButtons(ok, cancel, QString());
+        main.prompt().MsgBox(QStringLiteral("?"), PromptIcon::Question, QString(),
+                             PromptButtons::OkCancel);
+        EXPECT_TRUE(step.ok.contains(ok)) << ok.toStdString();
+        EXPECT_TRUE(step.cancel.contains(cancel)) << cancel.toStdString();
+        main.host().Unload(forms::Form_open_chann);
+        deleteClosedWindows();
+    }
 }
 
 } // namespace
