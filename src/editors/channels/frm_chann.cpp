@@ -789,9 +789,8 @@ void frm_chann::Load_From_File() {
     putImageRows(s, 0, Own_File_Load_Last, read.values);
     Chann_Total_From_Image(s);
     Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
-    MSF_Chann->discardOverlay();
-    shapeGrid();
-    showGrid();
+    // The band limits follow the file, and every open editor shows it, this one too.
+    main_.imageReplaced();
     warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
     resetProgress();
 }
