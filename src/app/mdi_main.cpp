@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/window_registry.h"
+#include "editors/options/vfo_rules.h"
 #include "platform/bilingual_text.h"
 #include "platform/prompt.h"
 #include "platform/qt_serial_line.h"
@@ -412,7 +413,10 @@ void MDImain::Open_Adj_Tune_Editor() {
     host_->Reopen_Form(forms::frm_Adj_Tune);
 }
 
-void MDImain::showNewImage() {
+void MDImain::imageReplaced() {
+    // Set here, not by a show, so that the frequency checks answer the same whichever editors
+    // are open.
+    Vfo_Band_Limits_From_Image(state_);
     // The options first: the channel editor's rows follow the channel count. Showing stores
     // nothing: the image keeps what was read or loaded.
     for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})

@@ -88,9 +88,10 @@ public:
     void Open_Adj_Mod_Editor();
     void Open_Adj_Tune_Editor();
 
-    // The open editors that show Mem_Image show it afresh, as their activation would, without
-    // waiting for the user to go to them: after a whole-radio read has changed it.
-    void showNewImage() override;
+    // After a whole-radio read or a file load: the band limits from the new image, then the
+    // open editors that show Mem_Image show it afresh, as their activation would, without
+    // waiting for the user to go to them.
+    void imageReplaced() override;
 
     // Exits the program unless a window with a running transfer refuses to close (before any
     // window closes); false then.

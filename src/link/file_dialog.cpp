@@ -299,9 +299,10 @@ void FileDialog::loadChannelData(const std::string& path) {
     }
     // What the channel editor shows as empty is empty from now on.
     Clear_Empty_Channs(state_);
-    // The open editors show it behind the box already; then they load it afresh.
+    // The band limits follow the file, and the open editors show it behind the box already;
+    // then they load it afresh.
     if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
-        main->showNewImage();
+        main->imageReplaced();
     warn(pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}));
 
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {

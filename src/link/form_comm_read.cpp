@@ -40,8 +40,9 @@ void Form_Comm_Read::completed() {
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(
         pick({.en = "Read Signal parameters in gear. ", .cn = "对讲机数据读出正常 ！"}));
-    // The editors open behind show what was read now, not when the user next goes to them.
-    main_.showNewImage();
+    // The band limits follow what was read, and the editors open behind show it now, not when
+    // the user next goes to them.
+    main_.imageReplaced();
     prompt().MsgBox(pick({.en = "Complete reading the data from transceiver.",
                           .cn = "从对讲机中读取数据完毕 ！"}),
                     PromptIcon::Warning, pick(Title_Operate_Prompt));

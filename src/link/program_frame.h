@@ -8,8 +8,8 @@
 namespace zepha {
 
 // What the windows ask of the main window they open in: the program state, the services of the
-// link, the status bar, the main window's size, and a fresh look of the open editors at an image
-// that a read or a file has just replaced.
+// link, the status bar, the main window's size, and what follows when a read or a file has just
+// replaced the image.
 class ProgramFrame {
 public:
     virtual ProgramState& state() = 0;
@@ -22,8 +22,9 @@ public:
     virtual double Height() const = 0;
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
-    // The open editors that show Mem_Image show it afresh.
-    virtual void showNewImage() = 0;
+    // A whole-radio read or a data file has just replaced Mem_Image: the program state taken
+    // from it (the band limits) follows, then the open editors that show it show it afresh.
+    virtual void imageReplaced() = 0;
 
 protected:
     ProgramFrame() = default;

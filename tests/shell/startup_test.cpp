@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zepha {
 namespace {
 
@@ -64,7 +66,9 @@ TEST_F(StartupState, SettingsAndTables) {
     // Everything nothing at start-up writes stays clear.
     EXPECT_EQ(s.File_Open_Req, 0);
     EXPECT_EQ(s.Chann_Loaded, 0);
-    EXPECT_EQ(s.Band_A_Low, 0);
+    // The band limits of the bands the default VFO records name: side A VHF, side B UHF.
+    EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High}),
+              (std::vector<double>{130, 180, 400, 520}));
 }
 
 TEST_F(StartupState, RunningItAgainGivesTheSameState) {

@@ -163,9 +163,9 @@ void Disp_Chann(const ProgramState& s, int r, ChannCells& cells) {
         cells[Col_Tx_Tone] = decodeTone(s, at(Tx_Tone), at(Tx_Tone + 1), false);
     }
 
+    // A nibble that names no band shows no band, whatever the cell showed before.
     const int band = at(Band_Sig) >> Band_Shift;
-    if (band < static_cast<int>(std::size(Band_Items)))
-        cells[Col_Band] = Band_Items[band];
+    cells[Col_Band] = band < static_cast<int>(std::size(Band_Items)) ? Band_Items[band] : "";
     const int sig = at(Band_Sig) & Sig_Mask;
     cells[Col_Sig_Code] = sig > Sig_Last ? "" : Sig_Code_Items[sig];
 
@@ -197,11 +197,10 @@ void Disp_Chann_Row(const ProgramState& s, int r, ChannCells& cells) {
     cells[Col_Name] = name;
 }
 
-std::string Chann_Cell(const ProgramState& s, int r, int col, const std::string& shown) {
+std::string Chann_Cell(const ProgramState& s, int r, int col) {
     if (!validRow(r) || col <= Col_Number || col >= Col_Count)
         return "";
     ChannCells cells;
-    cells[static_cast<std::size_t>(col)] = shown;
     Disp_Chann_Row(s, r, cells);
     return cells[static_cast<std::size_t>(col)];
 }
@@ -265,6 +264,17 @@ void Chann_Set_Default(ProgramState& s, int r, ChannCells& cells) {
     setByte(s, n, Power, 0);
     setByte(s, n, Flags, Default_Flags);
     fillRow(s, nameRow(r));
+}
+
+void Chann_New(ProgramState& s, int r, ChannCells& cells) {
+    if (!validRow(r))
+        return;
+    // What a deleted channel left behind its 0xFF is not the new channel's.
+    fillRow(s, recordRow(r));
+    fillRow(s, nameRow(r));
+    cells[Col_Rx_Freq].clear();
+    cells[Col_Tx_Freq].clear();
+    Chann_Set_Default(s, r, cells);
 }
 
 void Chann_Clear(ProgramState& s, int r, ChannCells& cells) {

@@ -84,17 +84,17 @@ using ChannCells = std::array<std::string, chann::Col_Count>;
 std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3);
 
 // Decodes record n into cells 1..11. An empty record (byte 0 = 0xFF, or no byte value) shows
-// cells 1..12 empty, whatever else its bytes hold. A band nibble other than 0 and 1 leaves cell 1
-// as it was. Showing changes nothing of the image.
+// cells 1..12 empty, whatever else its bytes hold. A band nibble other than 0 and 1 shows an
+// empty cell 1. Showing changes nothing of the image, and what it shows depends on the image
+// alone.
 void Disp_Chann(const ProgramState& s, int r, ChannCells& cells);
 
 // Disp_Chann, then the name into cell 12 (empty for an empty record): the row as the grid shows
 // it.
 void Disp_Chann_Row(const ProgramState& s, int r, ChannCells& cells);
 
-// The text cell (r, col) shows, for col 1..12; `shown` is what it shows now (kept where
-// Disp_Chann keeps a cell). Column 0 and a column outside the row give "".
-std::string Chann_Cell(const ProgramState& s, int r, int col, const std::string& shown);
+// The text cell (r, col) shows, for col 1..12. Column 0 and a column outside the row give "".
+std::string Chann_Cell(const ProgramState& s, int r, int col);
 
 // Channel n is empty: record byte 0 is 0xFF or no byte value.
 bool Chann_Is_Empty(const ProgramState& s, int r);
@@ -109,6 +109,11 @@ void Store_Chann_Cell(ProgramState& s, int r, int col, const std::string& text);
 // Gives channel n the settings of a new channel (record bytes 8..15, name row, cells 4..12);
 // the band follows cell 1. Frequencies (bytes 0..7, cells 1..3) are not touched.
 void Chann_Set_Default(ProgramState& s, int r, ChannCells& cells);
+
+// Makes channel n a new channel in its empty record: record and name row all 0xFF first (no
+// transmit frequency, no tone, no name of a channel deleted there), then Chann_Set_Default.
+// Cells 2 and 3 are emptied; the caller then stores the receive frequency.
+void Chann_New(ProgramState& s, int r, ChannCells& cells);
 
 // Empties record and name row (all 0xFF) and blanks cell 1 and cells 4..12. Cells 2 and 3 are
 // the caller's to empty.

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace zepha {
 
@@ -301,27 +302,22 @@ void frm_chann::bindFields() {
     // Column 0 numbers the channels; it stores nothing.
     fields_.bindCells(
         MSF_Chann, {1, memmap::Chann_Count}, {Col_Number, Col_Count - 1},
-        [](const View& v, int r, int c) {
+        [](const ProgramState& s, int r, int c) {
             if (c == Col_Number)
                 return QString::number(r - 1);
-            return QString::fromStdString(
-                Chann_Cell(v.s, r, c, v.grid.TextMatrix(r, c).toStdString()));
+            return QString::fromStdString(Chann_Cell(s, r, c));
         },
         [](ProgramState& s, int r, int c, const QString& text) {
             Store_Chann_Cell(s, r, c, text.toStdString());
         });
 }
 
-frm_chann::View frm_chann::view() const {
-    return {state(), *MSF_Chann};
-}
-
 void frm_chann::showGrid() {
-    fields_.show(view());
+    fields_.show(std::as_const(state()));
 }
 
 void frm_chann::showRow(int r) {
-    fields_.showRow(MSF_Chann, r, view());
+    fields_.showRow(MSF_Chann, r, std::as_const(state()));
 }
 
 void frm_chann::storeCell(int r, int col, const QString& text) {
@@ -591,8 +587,8 @@ void frm_chann::leaveRxFreq(const QString& t) {
     ProgramState& s = state();
     ChannCells cells = rowCells(Edit_Row);
     if (inLimits(Val(t.toStdString()))) {
-        if (strip(QString::fromStdString(cells[Col_Rx_Freq])).isEmpty())
-            Chann_Set_Default(s, Edit_Row, cells); // a new channel
+        if (Chann_Is_Empty(s, Edit_Row))
+            Chann_New(s, Edit_Row, cells);
         storeCell(Edit_Row, Col_Rx_Freq, t);
     } else if (strip(t).isEmpty()) {
         // No receive frequency, no channel.
@@ -603,7 +599,7 @@ void frm_chann::leaveRxFreq(const QString& t) {
         Text_Edit->setText(low);
         // Only a new channel gets the defaults; an existing one keeps its settings.
         if (Chann_Is_Empty(s, Edit_Row))
-            Chann_Set_Default(s, Edit_Row, cells);
+            Chann_New(s, Edit_Row, cells);
         storeCell(Edit_Row, Col_Rx_Freq, low);
     }
     showRow(Edit_Row);
@@ -793,9 +789,8 @@ void frm_chann::Load_From_File() {
     putImageRows(s, 0, Own_File_Load_Last, read.values);
     Chann_Total_From_Image(s);
     Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
-    MSF_Chann->discardOverlay();
-    shapeGrid();
-    showGrid();
+    // The band limits follow the file, and every open editor shows it, this one too.
+    main_.imageReplaced();
     warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
     resetProgress();
 }

@@ -85,14 +85,8 @@ private:
     void placeControls();
     void fitColumns();
 
-    // What the grid shows: the image, and the cells as they are (a band the record does not
-    // name keeps its cell).
-    struct View {
-        const ProgramState& s;
-        const Grid& grid;
-    };
+    // What the grid shows comes from the image alone.
     void bindFields();
-    View view() const;
     void showGrid();
     void showRow(int r);
     // A cell the user changed: its text, then its field in the image.
@@ -131,7 +125,7 @@ private:
     std::unique_ptr<link::LinkEngine> engine_;
     bool writing_ = false;
 
-    Bindings<View, ProgramState> fields_;
+    Bindings<ProgramState> fields_;
 
     // A file request is this window's only when the dialog it opened raised it.
 };

@@ -763,15 +763,10 @@ void frm_option::Disp_Option(const ProgramState& s) {
         Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(Check_tdr->Value()));
 }
 
-// The display of the image; a side whose shown band it changed then takes that band's limits,
-// as a click of the band would (the frequency checks and other windows use them).
+// The display of the image. The band limits are not the display's: they follow the data where
+// it changes (a read, a file load, Default, a band choice), whether this window is open or not.
 void frm_option::showImage() {
-    const int bandBefore[] = {sideA_.band->ListIndex(), sideB_.band->ListIndex()};
     Disp_Option(s_);
-    int i = 0;
-    for (const VfoSideControls* v : {&sideA_, &sideB_})
-        if (const int shown = v->band->ListIndex(); shown != bandBefore[i++])
-            Vfo_Band_Limits(s_, v->side, shown);
 }
 
 // ---- Window ----
@@ -809,6 +804,7 @@ void frm_option::Command_def_Click() {
         return;
     link_->resetProgress();
     Option_Restore_Defaults(s_);
+    Vfo_Band_Limits_From_Image(s_);
     showImage();
 }
 
@@ -835,6 +831,7 @@ void frm_option::readCompleted() {
     // band, or not as digits, is put right before it is shown.
     for (VfoSide side : {VfoSide::A, VfoSide::B})
         Vfo_Radio_Repair(s_, side);
+    Vfo_Band_Limits_From_Image(s_);
     showImage();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
@@ -875,6 +872,7 @@ void frm_option::Load_From_File() {
                         pick(Title_Operate_prompt));
         return;
     }
+    Vfo_Band_Limits_From_Image(s_);
     showImage();
     prompt().MsgBox(
         pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}),

@@ -330,6 +330,11 @@ void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position) {
     bandHigh(s, side) = Band_Limits[position].high;
 }
 
+void Vfo_Band_Limits_From_Image(ProgramState& s) {
+    for (VfoSide side : {VfoSide::A, VfoSide::B})
+        Vfo_Band_Limits(s, side, Vfo_Choice_Item(s, side, VfoList::Band));
+}
+
 void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
         return;

@@ -58,8 +58,14 @@ std::string Vfo_Band_Default_Text(int position);
 // checks use. Stores nothing. A position other than 0 or 1 changes nothing.
 void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position);
 
-// What showing a band sets besides the list: the side's band limits and the range text. Stores
-// nothing. A position other than 0 or 1 changes nothing.
+// Both sides' band limits from the band their record names, as the band list shows it (a byte
+// beyond the list is its last item). Run wherever the VFO records are replaced as a whole
+// (start-up, a read, a file load, Default), so that every frequency check answers the same
+// whichever windows were opened; never from a show.
+void Vfo_Band_Limits_From_Image(ProgramState& s);
+
+// The side's band limits and the range text of a band position. Stores nothing. A position
+// other than 0 or 1 changes nothing.
 void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText);
 
 // What a band list click does before the band byte is stored: sets the side's band limits,

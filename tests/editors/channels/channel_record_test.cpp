@@ -219,9 +219,9 @@ TEST_F(ChannelCodec, BandAndSignallingByte) {
         const char* band;
         const char* sig;
     } cases[] = {
-        {0x00, "VHF", "1"},   {0x1E, "UHF", "15"}, {0x0F, "VHF", ""},
-        {0x2F, "cell1", ""},  {0x13, "UHF", "4"},  {0xFF, "cell1", ""},
-        {0xF0, "cell1", "1"}, {-1, "cell1", ""},   {0x100, "cell1", ""},
+        {0x00, "VHF", "1"}, {0x1E, "UHF", "15"}, {0x0F, "VHF", ""},
+        {0x2F, "", ""},     {0x13, "UHF", "4"},  {0xFF, "", ""},
+        {0xF0, "", "1"},    {-1, "", ""},        {0x100, "", ""},
     };
     int rec[16];
     std::copy(std::begin(Sample), std::end(Sample), rec);
@@ -299,7 +299,7 @@ TEST_F(ChannelCodec, EmptyRecordShowsEmptyAndStaysAsItIs) {
     expected[Col_Number] = "cell0";
     EXPECT_EQ(cells, expected);
     for (int c = Col_Band; c < Col_Count; ++c)
-        EXPECT_EQ(Chann_Cell(s, 5, c, "cell"), "") << c;
+        EXPECT_EQ(Chann_Cell(s, 5, c), "") << c;
     EXPECT_TRUE(Chann_Is_Empty(s, 5));
     EXPECT_FALSE(Chann_Is_Empty(s, 4));
     EXPECT_TRUE(s.Mem_Image == before);
@@ -396,6 +396,35 @@ TEST_F(ChannelCodec, SetDefaultFollowsBandCell) {
                                               0xFF, 0xFF, 0xFF, byte12, 0, 0, 0x44}))
             << band;
         EXPECT_EQ(bytes(nameRow(1)), all(0xFF)) << band;
+    }
+}
+
+// A channel made where one was deleted: nothing of the deleted one (its transmit frequency,
+// tones, band and code, name) is the new channel's.
+TEST_F(ChannelCodec, NewChannelInAnEmptyRecordStartsFromAnEmptyRecord) {
+    constexpr int Leftovers[16] = {0xFF, 0x12, 0x34, 0x56, 0x00, 0x00, 0x50, 0x14,
+                                   0x9E, 0x02, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x44};
+    const std::pair<const char*, int> cases[] = {{"", 0x00}, {"VHF", 0x00}, {"UHF", 0x10}};
+    for (const auto& [band, byte12] : cases) {
+        setRecord(3, Leftovers);
+        setName(3, {'G', 'H', 'O', 'S', 'T', 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        ChannCells cells = marked();
+        cells[Col_Band] = band;
+        Chann_New(s, 3, cells);
+
+        const ChannCells expected = {"cell0", band,  "",    "",   "OFF", "OFF", "HIGH",
+                                     "W",     "OFF", "OFF", "ON", "1",   ""};
+        EXPECT_EQ(cells, expected) << band;
+        EXPECT_EQ(bytes(2), (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, byte12, 0, 0, 0x44}))
+            << band;
+        EXPECT_EQ(bytes(nameRow(3)), all(0xFF)) << band;
+        // 150 MHz: digits 1 5 0 0 0 0 0 0 in 10 Hz units, least significant byte first.
+        Store_Chann_Cell(s, 3, Col_Rx_Freq, "150");
+        EXPECT_EQ(bytes(2, 0, 7),
+                  (std::vector<int>{0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF}))
+            << band;
+        EXPECT_EQ(decode(3)[Col_Tx_Freq], "") << band;
     }
 }
 
@@ -529,6 +558,7 @@ TEST_F(ChannelCodec, RowsOutsideTheChannelsAreIgnored) {
         ChannCells cells = marked();
         Disp_Chann_Row(s, r, cells);
         Chann_Set_Default(s, r, cells);
+        Chann_New(s, r, cells);
         Chann_Clear(s, r, cells);
         Chann_Clear_Keep_Band(s, r, cells);
         Chann_Encode_Choice(s, r, Col_Power, 1);
@@ -537,7 +567,7 @@ TEST_F(ChannelCodec, RowsOutsideTheChannelsAreIgnored) {
         for (int c = 0; c < Col_Count; ++c)
             Store_Chann_Cell(s, r, c, c == Col_Rx_Freq ? "" : "145");
         EXPECT_EQ(cells, marked()) << r;
-        EXPECT_EQ(Chann_Cell(s, r, Col_Band, "VHF"), "") << r;
+        EXPECT_EQ(Chann_Cell(s, r, Col_Band), "") << r;
     }
     EXPECT_TRUE(s.Mem_Image == before);
 }
@@ -552,7 +582,7 @@ bool plausibleCell(const ProgramState& s, int col, const std::string& text) {
     };
     switch (col) {
     case Col_Band:
-        return in({"VHF", "UHF", "cell1", ""});
+        return in({"VHF", "UHF", ""});
     case Col_Rx_Freq:
     case Col_Tx_Freq:
         return text.empty() || isNumber(text);

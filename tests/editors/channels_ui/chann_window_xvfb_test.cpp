@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace zepha::test {
 namespace {
 
@@ -177,6 +179,83 @@ TEST_F(ChannWindowSystem, AnEmptyChannelKeepsItsLeftoversUntilItGoesOutEmpty) {
     EXPECT_TRUE(sameRadio(radio.memory(), untouchedAfterWrite(before)));
     EXPECT_EQ(record(10), nameBytes("")) << "emptied as it went out";
     EXPECT_EQ(nameRow(10), nameBytes(""));
+}
+
+// A channel typed into an empty record that still holds a deleted channel's bytes and name is a
+// new channel: no transmit frequency, no tone and no name of the deleted one, on the screen and
+// in the radio after the write.
+TEST_F(ChannWindowSystem, ANewChannelWhereOneWasDeletedStartsEmpty) {
+    constexpr int Record_12 = 0x00C0;
+    constexpr int Name_12 = 0x10C0;
+    const std::pair<const char*, std::function<void()>> commits[] = {
+        {"leaving the cell", [this] { click(2, 0); }},
+        {"Enter", [] { enterHere(); }},
+    };
+    for (const auto& [how, commit] : commits) {
+        SCOPED_TRACE(how);
+        radio.memory() = emulator::sampleMemory();
+        const std::vector<int> leftovers = {0xFF, 0x12, 0x34, 0x56, 0x00, 0x00, 0x50, 0x14,
+                                            0x9E, 0x02, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x44};
+        putRadio(Record_12, leftovers);
+        putRadio(Name_12, {'G', 'H', 'O', 'S', 'T', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                           0xFF, 0xFF, 0xFF});
+        const emulator::Memory before = radio.memory();
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        click(1, 0);
+        ASSERT_EQ(main->host().activeForm(), w);
+        // Read as the radio holds it: the leftovers stay in the image.
+        EXPECT_EQ(record(12), (Record{0xFF, 0x12, 0x34, 0x56, 0x00, 0x00, 0x50, 0x14, 0x9E, 0x02,
+                                      0xFF, 0xFF, 0x01, 0x00, 0x00, 0x44}));
+        EXPECT_EQ(nameRow(12), nameBytes("GHOST"));
+        EXPECT_EQ(cells(13), std::vector<QString>(12));
+
+        click(13, 2);
+        typeHere("150");
+        commit();
+
+        EXPECT_EQ(cells(13), (std::vector<QString>{"VHF", "150.00000", "", "OFF", "", "HIGH", "W",
+                                                   "OFF", "OFF", "ON", "1", ""}));
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete reading the data from transceiver."});
+        prompts.clear();
+
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        // 150 MHz is 1 5 0 0 0 0 0 0 in 10 Hz units, least significant byte first; then no
+        // transmit frequency, both tones off, VHF with code 1, the reserved byte 0, HIGH, and
+        // wide with scan add.
+        emulator::Memory want = untouchedAfterWrite(before);
+        const std::uint8_t fresh[16] = {0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF,
+                                        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x44};
+        std::copy(std::begin(fresh), std::end(fresh), want.begin() + Record_12);
+        // No name: the row goes out as the short frame, which writes 0xFF into its first byte
+        // only, and a name whose first byte is 0xFF is none.
+        want[Name_12] = 0xFF;
+        EXPECT_TRUE(sameRadio(radio.memory(), want));
+        EXPECT_EQ(std::vector<int>(radio.memory().begin() + Record_12,
+                                   radio.memory().begin() + Record_12 + 16),
+                  std::vector<int>(std::begin(fresh), std::end(fresh)));
+        EXPECT_EQ(radio.memory()[Name_12], 0xFF);
+        prompts.clear();
+    }
+}
+
+// A show depends on the data alone: a band nibble that names no band shows an empty band cell,
+// also where the cell showed a band of the data before.
+TEST_F(ChannWindowSystem, AnUnknownBandShowsEmptyAfterAKnownOne) {
+    radio.memory() = emulator::sampleMemory();
+    putRadio(0x0000, std::vector<int>(Uhf_Channel.begin(), Uhf_Channel.end()));
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    click(1, 0);
+    ASSERT_EQ(cells(1)[0], "UHF");
+
+    Record unknown = Uhf_Channel;
+    unknown[12] = 0x2E; // band nibble 2, code 15
+    putRadio(0x0000, std::vector<int>(unknown.begin(), unknown.end()));
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    click(1, 0);
+    EXPECT_EQ(cells(1), (std::vector<QString>{"", "435.00000", "", "OFF", "", "HIGH", "W", "OFF",
+                                              "OFF", "ON", "15", "CALL"}));
+    EXPECT_EQ(record(0), unknown);
 }
 
 // What the user types into one cell changes that cell's field, as it is encoded, and nothing

@@ -660,7 +660,8 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         EXPECT_TRUE(prompts.shown()[0].text.contains(c.says))
             << prompts.shown()[0].text.toStdString();
         EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
-        EXPECT_EQ(limits(), (std::vector<QString>{"0.00000", "-1.00000", "0.00000", "-1.00000"}));
+        EXPECT_EQ(limits(),
+                  (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
     }
 
     // A save that cannot be written says so, and not that it is done.

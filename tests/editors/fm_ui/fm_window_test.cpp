@@ -58,8 +58,9 @@ TEST_F(FmWindowTest, OpensWithTheDefaultStationsInTheLanguageOfTheMoment) {
         EXPECT_EQ(w->Text_pvfo1_FM->Text(), "87.50000");
         EXPECT_EQ(w->Text_pvfo2_FM->Text(), "108.00000");
         EXPECT_FALSE(w->Text_pvfo1_FM->isEnabled());
-        // No identification yet: the bands are 0 to -1.
-        EXPECT_EQ(limits(), (std::vector<QString>{"0.00000", "-1.00000", "0.00000", "-1.00000"}));
+        // No identification yet: the bands the start-up VFO records name, VHF and UHF.
+        EXPECT_EQ(limits(),
+                  (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
         EXPECT_FALSE(w->ProgressBar1->isVisible());
         EXPECT_EQ(w->Label_tr_count->Caption(), "");
         EXPECT_EQ(w->Label_chann->Caption(), "");

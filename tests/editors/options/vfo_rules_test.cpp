@@ -231,6 +231,31 @@ TEST_F(VfoRules, BandSelection) {
     EXPECT_EQ(s.Band_B_Low, 130);
 }
 
+// Each side takes the limits of the band its record names as the band list shows it: a byte
+// beyond the list, or no byte value at all, is the last band. Nothing of the image changes.
+TEST_F(VfoRules, BandLimitsFromTheImage) {
+    const struct {
+        int bandA, bandB;
+        std::vector<double> limits; // A low, A high, B low, B high
+    } cases[] = {
+        {0, 1, {130, 180, 400, 520}},
+        {1, 0, {400, 520, 130, 180}},
+        {0xFF, 2, {400, 520, 400, 520}},
+        {-1, 0x100, {400, 520, 400, 520}},
+    };
+    for (const auto& c : cases) {
+        setByte(VfoSide::A, 26, c.bandA);
+        setByte(VfoSide::B, 26, c.bandB);
+        s.Band_A_Low = s.Band_A_High = s.Band_B_Low = s.Band_B_High = 0;
+        const MemImage before = s.Mem_Image;
+        Vfo_Band_Limits_From_Image(s);
+        EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High}),
+                  c.limits)
+            << c.bandA << " " << c.bandB;
+        EXPECT_EQ(s.Mem_Image, before);
+    }
+}
+
 // The texts the window sizes its boxes by: the range the band choice shows, and the band's
 // highest frequency, which the frequency check takes as it stands.
 TEST_F(VfoRules, LongestTextsOfEachBand) {

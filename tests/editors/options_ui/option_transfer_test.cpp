@@ -63,10 +63,11 @@ TEST_F(OptionTransfer, ReadBringsTheOptionAreaIntoTheWindow) {
     EXPECT_EQ(w->Text_Freq_b->Text(), "433.50000");
     EXPECT_TRUE(w->Option_chann->Value());
 
-    // Band A's limits come from the identification frame (136 to 174 MHz); band B keeps its own.
+    // The identification frame (136 to 174 MHz) gives the channel limits and panel 7; the
+    // completed read then gives both sides the limits of the bands it brought (A VHF, B UHF).
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Freq_Low,
                                    state->Freq_High, state->Band_B_Low, state->Band_B_High}),
-              (std::vector<double>{136, 175, 136, 175, 400, 520}));
+              (std::vector<double>{130, 180, 136, 175, 400, 520}));
     EXPECT_EQ(panel(7), " 136-- 174 MHZ");
     EXPECT_EQ(panel(2), "Connect well with radio.");
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));

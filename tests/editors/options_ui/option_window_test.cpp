@@ -32,9 +32,10 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
     EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
     EXPECT_EQ(w->Text_Range_A->Text(), "400 - 519.9950");
     EXPECT_EQ(w->Text_Range_B->Text(), "400 - 519.9950");
+    // Showing sets no band limits: they stay those of the bands start-up left in the image.
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
                                    state->Band_B_High}),
-              (std::vector<double>{400, 520, 400, 520}));
+              (std::vector<double>{130, 180, 400, 520}));
 
     // The erased channel total is shown, not refused as a typed one would be, and stays as it was.
     EXPECT_TRUE(promptTexts().empty());

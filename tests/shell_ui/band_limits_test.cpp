@@ -1,0 +1,161 @@
+// The band limits of both sides, and the frequency checks that use them, follow the data: a
+// read, a file load, the user's band choice. Which windows are open, or were opened, changes
+// nothing of what the program answers.
+#include "support/focus_window_fixture.h"
+
+#include "editors/options/frm_option.h"
+#include "editors/options/vfo_rules.h"
+#include "emulator/sample_memory.h"
+#include "link/file_dialog.h"
+#include "support/file_text.h"
+#include "support/list_clicks.h"
+#include "support/untouched.h"
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace zepha::test {
+namespace {
+
+// VFO byte 26, the band (0 VHF, 1 UHF), of side A and side B.
+constexpr int Band_A_At = 0x0F1A;
+constexpr int Band_B_At = 0x0F3A;
+
+using Answers = std::vector<std::string>;
+
+class BandLimits : public FocusWindowTest {
+protected:
+    // What the program answers now: the limits of side A and side B, and the options editor's
+    // check of 145 and of 435 MHz typed on each side (what the box is left holding, and
+    // whether it warns).
+    Answers answers() const {
+        Answers out;
+        for (double v : {state.Band_A_Low, state.Band_A_High, state.Band_B_Low, state.Band_B_High})
+            out.push_back(std::to_string(static_cast<int>(v)));
+        for (VfoSide side : {VfoSide::A, VfoSide::B})
+            for (const char* typed : {"145", "435"}) {
+                std::string text = typed;
+                const bool warns = Vfo_Freq_Fit(state, side, text) == FreqCheck::Out_Of_Range;
+                out.push_back(text + (warns ? " warned" : ""));
+            }
+        return out;
+    }
+    // The same, worked out by hand for the bands of side A and side B (true: UHF).
+    static Answers expected(bool uhfA, bool uhfB) {
+        Answers out;
+        for (bool uhf : {uhfA, uhfB}) {
+            out.push_back(uhf ? "400" : "130");
+            out.push_back(uhf ? "520" : "180");
+        }
+        for (bool uhf : {uhfA, uhfB}) {
+            // VHF 130 to below 180, UHF 400 to below 520: a value below goes to the band's
+            // low end + 25 kHz, one above to its top whole MHz - 1 + 625 kHz.
+            out.push_back(uhf ? "400.02500 warned" : "145.00000");
+            out.push_back(uhf ? "435.00000" : "179.62500 warned");
+        }
+        return out;
+    }
+
+    frm_option* options() const { return main->host().form<frm_option>(forms::frm_option); }
+    // Opens the options editor from its menu entry, or closes it with its Close button.
+    void toggleOptions() {
+        if (frm_option* w = options()) {
+            QTest::mouseClick(w->Command_close, Qt::LeftButton);
+            ASSERT_EQ(options(), nullptr);
+            deleteClosedWindows();
+        } else {
+            main->findChild<QAction*>("Optional_edit")->trigger();
+            ASSERT_NE(options(), nullptr);
+        }
+        ASSERT_TRUE(waitActive(*main));
+    }
+
+    void chooseFile(const QString& folder, const char* name) {
+        main->findChild<QAction*>("File_Open")->trigger();
+        auto* d = main->host().form<FileDialog>(forms::Form_open_chann);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(folder);
+        d->Text1->setText(name);
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        ASSERT_TRUE(waitActive(*main));
+        deleteClosedWindows();
+    }
+};
+
+// Start-up: side A VHF, side B UHF, as the default VFO records name them; then each case's data
+// arrives with the options editor closed or open (it changes state after each case), and opening
+// or closing it changes nothing.
+TEST_F(BandLimits, FollowTheDataWhicheverWindowsAreOpen) {
+    EXPECT_EQ(answers(), expected(false, true)) << "at start-up";
+    toggleOptions();
+    EXPECT_EQ(answers(), expected(false, true)) << "the options editor opened";
+    toggleOptions();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        bool file; // a channel data file through File > Open, else a whole-radio read
+        int bandA, bandB;
+        bool uhfA, uhfB;
+    } cases[] = {
+        {"read, options closed", false, 1, 0, true, false},
+        {"read, options open", false, 0, 1, false, true},
+        {"read of an erased band byte, which shows the last band", false, 0xFF, 0, true, false},
+        {"file, options open", true, 0, 0, false, false},
+        {"file, options closed", true, 1, 0, true, false},
+        {"file, options open", true, 0, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool openBefore = options() != nullptr;
+        emulator::Memory m = emulator::sampleMemory();
+        m[Band_A_At] = static_cast<std::uint8_t>(c.bandA);
+        m[Band_B_At] = static_cast<std::uint8_t>(c.bandB);
+        if (c.file) {
+            writeAll(dir.filePath("bands.dat").toStdString(), dataFileText(m, 481));
+            chooseFile(dir.path(), "bands.dat");
+        } else {
+            radio.memory() = m;
+            ASSERT_TRUE(wholeRadio(*main, clock, false));
+        }
+        EXPECT_EQ(answers(), expected(c.uhfA, c.uhfB));
+
+        toggleOptions();
+        EXPECT_EQ(answers(), expected(c.uhfA, c.uhfB))
+            << (openBefore ? "the options editor closed" : "the options editor opened");
+        if (frm_option* w = options()) {
+            EXPECT_EQ(w->Combo_Band_A->Text(), c.uhfA ? "UHF" : "VHF");
+        }
+    }
+}
+
+// The user's choice of a band in the options editor sets that side's limits at once; closing
+// the editor keeps them, and the next read takes the radio's again.
+TEST_F(BandLimits, TheUsersBandChoiceSetsThem) {
+    toggleOptions();
+    frm_option* w = options();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo_Band_A->Text(), "VHF");
+
+    ASSERT_TRUE(openByItsArrow(w->Combo_Band_A));
+    QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Down);
+    QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Return);
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_EQ(w->Combo_Band_A->Text(), "UHF");
+    EXPECT_EQ(answers(), expected(true, true));
+
+    toggleOptions();
+    EXPECT_EQ(answers(), expected(true, true));
+
+    radio.memory() = emulator::sampleMemory();
+    radio.memory()[Band_A_At] = 0;
+    radio.memory()[Band_B_At] = 0;
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    EXPECT_EQ(answers(), expected(false, false));
+}
+
+} // namespace
+} // namespace zepha::test
