@@ -435,7 +435,12 @@ bool MDImain::unloadAll() {
         if (const Form* window = host_->form(name); window != nullptr && window->Busy())
             if (!host_->Unload(name))
                 return false;
-    // Then each window is the user's close: what he typed is kept as it goes.
+    // Then each window is the user's close: what he typed is kept as it goes. The active one
+    // first: it alone may hold typing not yet checked, and a check that speaks stops the exit
+    // before any window has closed.
+    if (const Form* active = host_->activeForm(); active != nullptr)
+        if (!host_->Close(active->objectName()))
+            return false;
     for (const QString& name :
          {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
         if (!host_->Close(name))

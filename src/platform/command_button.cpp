@@ -1,5 +1,12 @@
 #include "platform/command_button.h"
 
+#include "platform/form.h"
+#include "platform/form_host.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
 namespace zepha {
 
 CommandButton::CommandButton(const QString& name, QWidget* parent)
@@ -10,6 +17,44 @@ CommandButton::CommandButton(const QString& name, QWidget* parent)
             Click();
         }
     });
+}
+
+int CommandButton::promptsShown() const {
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget())
+        if (const auto* form = qobject_cast<const Form*>(w))
+            return form->host().promptsShown();
+    return 0;
+}
+
+namespace {
+// The focus goes to a message box, or comes back from one, and stays with the button for the
+// window.
+bool windowChange(const QFocusEvent* event) {
+    return event->reason() == Qt::ActiveWindowFocusReason ||
+           event->reason() == Qt::PopupFocusReason;
+}
+} // namespace
+
+void CommandButton::focusInEvent(QFocusEvent* event) {
+    // Arrives before the window runs the leave rule of the control the focus comes from.
+    if (event->reason() == Qt::MouseFocusReason &&
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+        focusByPress_ = true;
+        promptsAtFocus_ = promptsShown();
+    } else if (!windowChange(event)) {
+        focusByPress_ = false;
+    }
+    Control<QPushButton>::focusInEvent(event);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event) {
+    const bool byThisPress = focusByPress_;
+    focusByPress_ = false;
+    if (byThisPress && promptsShown() != promptsAtFocus_) {
+        event->accept();
+        return;
+    }
+    Control<QPushButton>::mousePressEvent(event);
 }
 
 } // namespace zepha

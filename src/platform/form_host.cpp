@@ -40,6 +40,7 @@ public:
     PromptAnswer show(const Prompt& prompt) override {
         QPointer<QMdiSubWindow> held = host_.area_ ? host_.area_->currentSubWindow() : nullptr;
         ++host_.prompting_;
+        ++host_.promptsShown_;
         const PromptAnswer answer = host_.services_.prompt.show(prompt);
         restore(held);
         // Let the focus and activation the box gives back arrive while they are still held.
@@ -188,11 +189,15 @@ bool FormHost::Close(const QString& name) {
         return true;
     if (!form->unloading_ && !form->Busy()) {
         // What he typed is kept before the window goes, as when he leaves it for another.
+        const int shown = promptsShown_;
         leave(form);
         if (form && !form->detached_)
             form->Form_Deactivate();
         if (!form || form->detached_)
             return true;
+        // A check refused or corrected his value: he sees what it left before anything closes.
+        if (promptsShown_ != shown)
+            return false;
     }
     return Unload(name);
 }

@@ -54,9 +54,10 @@ public:
     // False if the window refused to close; true when it closed or was not open.
     bool Unload(const QString& name);
     // The user's close (the close box, a Close button, Ctrl+F4, Exit): the window first commits
-    // what he typed into its focused box or an open in-cell editor, exactly as leaving it would
-    // (a check may show its message), then unloads. A window whose transfer runs commits
-    // nothing: it refuses to close.
+    // what he typed into its focused box or an open in-cell editor, exactly as leaving it would,
+    // then unloads. When that commit shows a message (a refused or corrected value), the close
+    // stops there: the window stays open and shows what its check left. A window whose
+    // transfer runs commits nothing: it refuses to close.
     bool Close(const QString& name);
     // Unload, then Load: a fresh window, or the window as it was if it refused to close.
     Form* Reopen_Form(const QString& name);
@@ -80,6 +81,8 @@ public:
     // The windows' prompts: the program's prompt service, with the active window held steady
     // while a box is up (see HeldPrompt).
     PromptService& prompt() const { return *heldPrompt_; }
+    // How many prompts the windows have shown so far: a change tells that a box came up.
+    int promptsShown() const { return promptsShown_; }
     QMdiArea& mdiArea() const { return *area_; }
 
 protected:
@@ -110,6 +113,7 @@ private:
     bool childLeft_ = false; // the active child has run Form_Deactivate for a dialog window
     int loading_ = 0;
     int prompting_ = 0;
+    int promptsShown_ = 0;
     std::unique_ptr<PromptService> heldPrompt_;
 };
 

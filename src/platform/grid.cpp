@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <utility>
 
 namespace zepha {
 
@@ -51,14 +53,11 @@ Grid::Grid(const QString& name, QWidget* parent) : Control<QTableWidget>(name, p
     if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         corner->installEventFilter(this);
 
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (Scroll)
-            Scroll();
-    });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (Scroll)
-            Scroll();
-    });
+    // Connected after the view's own handlers: the cells have moved when these run.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
 
     colAlign_.assign(2, Qt::AlignLeft);
     syncing_ = true;
@@ -418,13 +417,94 @@ void Grid::openOverlay(QWidget& editor) {
     overlayOpen_ = true;
     overlayRow_ = row_;
     overlayCol_ = col_;
-    const QRect cell = cellRect(row_, col_);
+    outOfView_ = false;
+    // The user edits what he sees: a cell code has moved to beyond the view comes into it.
+    if (row_ >= fixedRows_ && col_ >= fixedCols_)
+        scrollTo(model()->index(row_ - fixedRows_, col_ - fixedCols_));
+    placeOverlay(editor);
+    // A view too small to show any of the cell shows the editor once it can.
+    if (overlayCellShown().isEmpty()) {
+        outOfView_ = true;
+        editor.hide();
+        return;
+    }
+    editor.show();
+    editor.raise();
+}
+
+QRect Grid::overlayCellShown() const {
+    const QRect cell = cellRect(overlayRow_, overlayCol_);
+    // Title cells stay in view; the others only inside the view's own area.
+    const QRect view = viewport()->geometry();
+    const QRect across = overlayCol_ < fixedCols_ ? verticalHeader()->geometry() : view;
+    const QRect down = overlayRow_ < fixedRows_ ? horizontalHeader()->geometry() : view;
+    return cell & QRect(QPoint(across.left(), down.top()), QPoint(across.right(), down.bottom()));
+}
+
+void Grid::placeOverlay(QWidget& editor) {
+    const QRect cell = cellRect(overlayRow_, overlayCol_);
     QWidget* parent = editor.parentWidget();
     const QPoint at = parent != nullptr ? parent->mapFromGlobal(mapToGlobal(cell.topLeft()))
                                         : mapToGlobal(cell.topLeft());
     editor.setGeometry(QRect(at, cell.size()));
+    // Only the part of the cell in view shows, as the cell's own text does.
+    const QRect shown = overlayCellShown();
+    if (shown == cell || shown.isEmpty())
+        editor.clearMask();
+    else
+        editor.setMask(QRegion(shown.translated(-cell.topLeft())));
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    // The view's size or its columns changed: the cells may have moved.
+    followOverlay(false);
+}
+
+void Grid::moveEvent(QMoveEvent* event) {
+    QTableWidget::moveEvent(event);
+    followOverlay(false);
+}
+
+void Grid::scrolled() {
+    const QPointer<Grid> self(this);
+    followOverlay(true);
+    if (self && Scroll) {
+        const auto handler = Scroll;
+        handler();
+    }
+}
+
+void Grid::followOverlay(bool scrolling) {
+    if (!overlayOpen_ || !overlay_)
+        return;
+    QWidget& editor = *overlay_;
+    // An open drop-down list would stay where it was, over other cells: it closes, as a click
+    // outside it closes it.
+    if (auto* list = qobject_cast<QComboBox*>(&editor);
+        scrolling && list != nullptr && list->view() != nullptr && list->view()->isVisible())
+        list->hidePopup();
+    if (overlayCellShown().isEmpty()) {
+        if (!editor.isHidden()) {
+            outOfView_ = true;
+            editor.hide();
+        }
+        return;
+    }
+    placeOverlay(editor);
+    if (!outOfView_)
+        return;
+    outOfView_ = false;
     editor.show();
     editor.raise();
+    focusOverlay();
+}
+
+void Grid::focusOverlay() {
+    // The grid holds the focus only in the editor's stead (it took it when the editor hid, or
+    // from a click on a scroll bar): the editor has it back, to type on.
+    if (overlayOpen_ && overlay_ && overlay_->isVisible() && QApplication::focusWidget() == this)
+        overlay_->setFocus(Qt::OtherFocusReason);
 }
 
 void Grid::commitOverlay() {
@@ -432,6 +512,7 @@ void Grid::commitOverlay() {
         return;
     const QPointer<Grid> self(this);
     const QPointer<QWidget> editor = overlay_;
+    const bool outOfView = std::exchange(outOfView_, false);
     overlayOpen_ = false;
     keepOverlay_ = false;
     overlayKept_ = false;
@@ -447,6 +528,12 @@ void Grid::commitOverlay() {
             overlay_ = editor;
             overlayOpen_ = true;
             overlayKept_ = true;
+            outOfView_ = outOfView;
+            // The user sees what was refused: the cell comes into view, and the editor with it.
+            if (outOfView) {
+                scrollTo(model()->index(overlayRow_ - fixedRows_, overlayCol_ - fixedCols_));
+                followOverlay(true);
+            }
         }
         return;
     }
@@ -459,6 +546,7 @@ void Grid::discardOverlay() {
     if (!overlayOpen_)
         return;
     overlayOpen_ = false;
+    outOfView_ = false;
     if (overlay_)
         overlay_->hide();
 }
@@ -609,6 +697,10 @@ void Grid::overlayHidden(QWidget* editor) {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    // A press on a scroll bar has given the grid the focus by now.
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == verticalScrollBar() || watched == horizontalScrollBar()))
+        focusOverlay();
     if (event->type() == QEvent::Hide) {
         auto* editor = qobject_cast<QWidget*>(watched);
         if (editor != nullptr && editor != this &&

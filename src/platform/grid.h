@@ -25,14 +25,19 @@ namespace zepha {
 // click runs DblClick in place of its second Click. Scroll runs whenever the grid scrolls.
 // KeyPress sees each typed character before the grid does and may replace or refuse it.
 //
-// Overlay editors: openOverlay() lays a control of the same window over the current cell and
-// ties it to that cell. When the current cell is about to change, and on commitOverlay(),
-// OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs
-// for no other cell: a cell left with no editor open over it is never written. OverlayCommit may
-// refuse the commit with keepOverlay(): the overlay then stays open over its cell, and a move
-// that asked for the commit does not happen (no LeaveCell; the current cell stays). When an
-// overlay that holds the keyboard focus hides, by whatever code or key, the focus goes back to
-// the grid, never on to the next control (a button the user did not choose).
+// Overlay editors: openOverlay() lays a control of the same window over the current cell and ties
+// it to that cell. It never stands over another cell: when the grid scrolls (or its cells move
+// otherwise) it moves with its cell, hides while the cell is out of view (a drop-down list of it
+// closes on a scroll) and comes back when the cell does; where only part of the cell is in view,
+// only that part of it shows. While it shows, a keyboard focus the grid holds (from a click on a
+// scroll bar, or since the editor hid) goes to it. Hidden or not, it stays open and commits only
+// into its own cell. When the current cell is about to change, and on commitOverlay(),
+// OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs for
+// no other cell: a cell left with no editor open over it is never written. OverlayCommit may refuse
+// the commit with keepOverlay(): the overlay then stays open over its cell, brought into view if it
+// was out of it, and a move that asked for the commit does not happen (no LeaveCell; the current
+// cell stays). When an overlay that holds the keyboard focus hides, by whatever code or key, the
+// focus goes back to the grid, never on to the next control (a button the user did not choose).
 class Grid : public Control<QTableWidget>, public FocusEvents {
     Q_OBJECT
 
@@ -99,8 +104,9 @@ public:
     std::function<void()> Scroll;
     KeyPressHandler KeyPress;
 
-    // Lays `editor` over the current cell (same size and place), shows and raises it. The
-    // editor must be a widget of the grid's window; an overlay open before is hidden.
+    // Lays `editor` over the current cell (same size and place), scrolled into view first, shows
+    // and raises it. The editor must be a widget of the grid's window; an overlay open before is
+    // hidden.
     void openOverlay(QWidget& editor);
     bool overlayOpen() const { return overlayOpen_; }
     // The cell the overlay was opened on; -1 when none is open.
@@ -126,6 +132,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateGeometries() override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool validCell(int row, int col) const;
@@ -138,6 +146,14 @@ private:
     void headerMouse(QObject* watched, QMouseEvent* event);
     void paintCorner(QWidget* corner);
     void overlayHidden(QWidget* editor);
+    void scrolled();
+    // What of the overlay's cell the grid shows now, in the grid's coordinates; empty when none.
+    QRect overlayCellShown() const;
+    void placeOverlay(QWidget& editor);
+    // Lays the overlay on its cell where that is now, or hides it while the cell is out of
+    // view; `scrolling` closes a drop-down list of it.
+    void followOverlay(bool scrolling);
+    void focusOverlay();
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -157,6 +173,7 @@ private:
     bool keepOverlay_ = false;
     bool overlayKept_ = false; // the last commit was refused
     bool restoreView_ = false; // a refused move by the mouse: put the view back on release
+    bool outOfView_ = false;   // the overlay is hidden because its cell is out of view
     int overlayRow_ = -1;
     int overlayCol_ = -1;
 };

@@ -224,6 +224,46 @@ TEST_F(GridTest, RefusedCommitKeepsTheOverlayAndTheCurrentCell) {
     EXPECT_EQ(grid->Row(), 5);
 }
 
+// Scrolled out of view and back, the overlay hides and comes back on its cell; a commit refused
+// meanwhile brings the cell into view with the overlay, which keeps what it holds.
+TEST_F(GridTest, OverlayFollowsItsCellOutOfViewAndBack) {
+    grid->OverlayCommit = [this](int r, int c) {
+        log.push_back("Commit " + std::to_string(r) + "," + std::to_string(c) + " " +
+                      editor->Text().toStdString());
+        if (editor->Text() == "bad")
+            grid->keepOverlay();
+    };
+    auto onItsCell = [this] {
+        return QRect(grid->mapFromGlobal(editor->mapToGlobal(QPoint(0, 0))), editor->size()) ==
+               QRect(twipsToPixels(grid->CellLeft()), twipsToPixels(grid->CellTop()),
+                     twipsToPixels(grid->CellWidth()), twipsToPixels(grid->CellHeight()));
+    };
+    grid->setRow(3);
+    grid->setCol(2);
+    grid->openOverlay(*editor);
+    editor->setText("bad");
+    grid->setTopRow(2);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(onItsCell());
+    grid->setTopRow(10);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(grid->overlayRow(), 3);
+
+    log.clear();
+    grid->commitOverlay();
+    EXPECT_LE(grid->TopRow(), 3);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(onItsCell());
+    EXPECT_EQ(editor->Text(), "bad");
+
+    editor->setText("good");
+    grid->setTopRow(10);
+    grid->commitOverlay();
+    EXPECT_EQ(log, (Log{"Commit 3,2 bad", "Commit 3,2 good"}));
+    EXPECT_FALSE(grid->overlayOpen());
+    EXPECT_TRUE(editor->isHidden());
+}
+
 TEST_F(GridTest, MovesByCodeLeaveTheViewWhereItIs) {
     grid->setRows(200);
     int scrolls = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -40,8 +42,13 @@ inline bool clickCloseBox(QWidget* window) {
     const QRect box = closeBoxRect(sub);
     if (!box.isValid())
         return false;
-    // The frame takes a press for its button only where the mouse came over it first.
+    // The frame takes a press for its button only where the mouse came over it first. A message
+    // box may have taken the mouse away since it was last there: the frame hears of it being
+    // back at once, not only once the window system reports the move.
     QTest::mouseMove(sub, box.center());
+    QMouseEvent move(QEvent::MouseMove, box.center(), sub->mapToGlobal(box.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &move);
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
     return true;
 }

@@ -100,7 +100,6 @@ frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     Label_tr_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
-    MSF_Chann->Scroll = [this] { MSF_Chann_Scroll(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) { MSF_Chann_LeaveCell(row, col); };
     Combo_edit->Click = [this] { Combo_edit_Click(); };
     Combo_edit->Change = [this] { Combo_edit_Change(); };
@@ -517,11 +516,6 @@ void frm_chann::checkTxFreqOnEnter() {
         setCell(Col_Tx_Tone, QString());
     }
     Text_Edit->setText(cell(Col_Tx_Freq));
-}
-
-void frm_chann::MSF_Chann_Scroll() {
-    // The text box keeps its text and still commits when its cell is left.
-    Text_Edit->hide();
 }
 
 void frm_chann::MSF_Chann_LeaveCell(int row, int col) {

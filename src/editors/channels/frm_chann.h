@@ -44,7 +44,6 @@ public:
     void Combo_edit_GotFocus();
     void Combo_edit_KeyPress(int& keyAscii);
     void Text_Edit_KeyPress(int& keyAscii);
-    void MSF_Chann_Scroll();
     // Commits the editor that was open over (row, col) into that cell.
     void MSF_Chann_LeaveCell(int row, int col);
 

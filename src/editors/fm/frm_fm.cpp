@@ -130,7 +130,6 @@ void frm_FM::buildControls() {
         l->setCaption(QStringLiteral("MHZ"));
 
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
-    MSF_Chann->Scroll = [this] { MSF_Chann_Scroll(); };
     MSF_Chann->LostFocus = [this] { MSF_Chann_LostFocus(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) { MSF_Chann_LeaveCell(row, col); };
     // What is typed is taken when the cell is left; Enter does nothing of its own.
@@ -328,11 +327,6 @@ void frm_FM::Show_Edit() {
     Text_Edit->setFocus();
     // What the user types replaces the text the editor opened with.
     Text_Edit->selectAll();
-}
-
-void frm_FM::MSF_Chann_Scroll() {
-    // The text box keeps its text and still commits when its cell is left.
-    Text_Edit->hide();
 }
 
 void frm_FM::MSF_Chann_LostFocus() {

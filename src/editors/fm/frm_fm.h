@@ -41,7 +41,6 @@ public:
     // In-cell editing.
     void MSF_Chann_Click() { Show_Edit(); }
     void Show_Edit();
-    void MSF_Chann_Scroll();
     void MSF_Chann_LostFocus();
     // Commits the text box that was open over (row, col) into that cell.
     void MSF_Chann_LeaveCell(int row, int col);

@@ -351,11 +351,19 @@ TEST_F(FmWindowSystem, WriteFromALimitBoxChecksTheBoxFirst) {
     putRadio(0x3F80, {1, 3, 6, 1, 7, 0, 4, 0, 0, 4, 7, 9});
     readByMouse();
     typeOver(w->Text_pvfo2_A, "200");
+    // The check's message takes the click: the user sees the limit it puts back, and nothing
+    // is written yet.
     writeByMouse();
     EXPECT_EQ(promptTexts(),
-              (std::vector<QString>{"Over the range of A band upper limit frequency .",
-                                    "Complete writing FM Radio parameters to the transceiver."}));
+              (std::vector<QString>{"Over the range of A band upper limit frequency ."}));
+    EXPECT_EQ(w->Text_pvfo2_A->Text(), "174.00000");
     const auto& m = radio.memory();
+    EXPECT_EQ(std::vector<int>(m.begin() + 0x3F80, m.begin() + 0x3F8C),
+              (std::vector<int>{1, 3, 6, 1, 7, 0, 4, 0, 0, 4, 7, 9}));
+    prompts.clear();
+    writeByMouse();
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
     EXPECT_EQ(std::vector<int>(m.begin() + 0x3F80, m.begin() + 0x3F8C),
               (std::vector<int>{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 9}));
 }
