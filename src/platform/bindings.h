@@ -139,6 +139,11 @@ public:
         return std::any_of(rows_.begin(), rows_.end(),
                            [control](const Row& row) { return row.control == control; });
     }
+    bool isBoundCell(const Grid* grid, int r, int c) const {
+        return std::any_of(rows_.begin(), rows_.end(), [grid, r, c](const Row& row) {
+            return row.control == grid && row.cell == std::pair{r, c};
+        });
+    }
     // The bound controls, each once, in the order bound.
     std::vector<QWidget*> controls() const {
         std::vector<QWidget*> out;

@@ -45,6 +45,25 @@ FmStage emptyStage() {
     return stage;
 }
 
+FmStage defaultStage() {
+    struct Station {
+        int channel;
+        const char* freq;
+        const char* name;
+    };
+    static constexpr Station Stations[] = {
+        {1, "88.90000", "PASKO"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
+        {6, "95.50000", "LUDRA"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "KRAV"},
+        {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
+    };
+    FmStage stage = emptyStage();
+    for (int c = 0; c < Row_Bytes; ++c)
+        stage(Limit_Row, c) = 0;
+    for (const Station& st : Stations)
+        Store_Freq(stage, st.channel - 1, st.freq, st.name);
+    return stage;
+}
+
 StageRow stageRow(const FmStage& stage, int row) {
     StageRow r{};
     for (int c = 0; c < Row_Bytes; ++c)

@@ -53,6 +53,10 @@ using StageRow = std::array<Int16, Row_Bytes>;
 
 // Every channel empty, the limits 0, the radio's own limit bytes 0xFF.
 FmStage emptyStage();
+// What a window sends before anything is read or loaded: the default stations (88.90000 PASKO on
+// channel 1, 90.40000 CCTV1 on 2, and seven more on the even channels), every other channel
+// empty, and the whole limit row 0, which no write sends until the user types the limits.
+FmStage defaultStage();
 StageRow stageRow(const FmStage& stage, int row);
 
 // The four band-limit boxes, in the order of their bytes.

@@ -34,18 +34,6 @@ constexpr int Grid_Rows = fm::Channel_Count + 1;
 
 constexpr int File_Poll_Ms = 500;
 
-// The stations a fresh window shows; the other rows stay empty.
-struct Station {
-    int row;
-    const char* freq;
-    const char* name;
-};
-constexpr Station Default_Stations[] = {
-    {1, "88.90000", "PASKO"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
-    {6, "95.50000", "LUDRA"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "KRAV"},
-    {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
-};
-
 constexpr LimitBox All_Boxes[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
                                   LimitBox::B_High};
 
@@ -56,7 +44,7 @@ QString qs(const std::string& t) {
 } // namespace
 
 frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_FM, host), main_(main), s_(main.state()), stage_(fm::emptyStage()) {
+    : Form(forms::frm_FM, host), main_(main), s_(main.state()), fields_(fm::defaultStage()) {
     buildControls();
     layOut();
     bindFields();
@@ -257,20 +245,13 @@ void frm_FM::Form_Load() {
 
     Text_pvfo1_FM->fill(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->fill(QString::fromLatin1(fm::FM_High_Text));
-    // The program's bands, shown: no limit the radio holds, and not the user's. A pack leaves
-    // their bytes as they are, and a write needs the limits read, loaded from a file or typed.
+    // Nothing read or loaded yet: the staging rows hold the default stations, shown as they go
+    // out, the other rows empty channels.
+    fields_.replace(fm::defaultStage(), {MSF_Chann});
+    // The program's bands, shown: no limit the radio holds, and not the user's. Their bytes stay
+    // 0, and a write needs the limits read, loaded from a file or typed.
     for (LimitBox box : All_Boxes)
         limitBox(box)->showNoData(qs(fm::FM_Limit_Box_Text(s_, box)));
-
-    // Nothing read or loaded yet: the rows are the window's own, set as the user's, and go out
-    // as shown, the empty ones as empty channels. Shown, not packed: the staging rows take them
-    // when their rows are first packed.
-    stage_ = fm::emptyStage();
-    base_ = {};
-    for (int r = 1; r <= fm::Channel_Count; ++r)
-        showCells(r, {});
-    for (const Station& st : Default_Stations)
-        showCells(st.row, {st.freq, st.name});
 
     Timer4->setInterval(File_Poll_Ms);
 }
@@ -299,17 +280,6 @@ void frm_FM::Form_Unload(bool& cancel) {
 fm::FmCells frm_FM::cells(int row) const {
     return {MSF_Chann->TextMatrix(row, Col_Freq).toStdString(),
             MSF_Chann->TextMatrix(row, Col_Name).toStdString()};
-}
-
-void frm_FM::showCells(int row, const fm::FmCells& c) {
-    MSF_Chann->setTextMatrix(row, Col_Freq, qs(c.freq));
-    MSF_Chann->setTextMatrix(row, Col_Name, qs(c.name));
-}
-
-void frm_FM::emptyNameCell(int row) {
-    const Shows was = MSF_Chann->cellShows(row, Col_Name);
-    MSF_Chann->setTextMatrix(row, Col_Name, QString());
-    MSF_Chann->setCellShows(row, Col_Name, was);
 }
 
 void frm_FM::Show_Edit() {
@@ -351,9 +321,12 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
         case fm::FreqEntry::Kind::Deleted:
             // The frequency's change alone deletes the channel, its name with it.
             MSF_Chann->setTextMatrix(row, Col_Freq, QString());
-            emptyNameCell(row);
+            MSF_Chann->setTextMatrix(row, Col_Name, QString());
             break;
         }
+        // The name's bytes stay as they are while the channel lasts; a channel made in an empty
+        // row takes the name its row shows, none after a deletion.
+        fields_.storeCell(MSF_Chann, row, Col_Freq);
     } else if (typed && col == Col_Name) {
         const bool haveFreq = !trimBlanks(cells(row).freq).empty();
         const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
@@ -361,11 +334,9 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             warn({.en = "The letter of channel name max 6 bit . ",
                   .cn = "信道名称的字符个数最大为 6 位 ！"},
                  Title_Operate_Prompt);
-        // A name typed for no channel is dropped; it changes nothing.
-        if (haveFreq)
-            MSF_Chann->setTextMatrix(row, Col_Name, qs(entry.cell));
-        else
-            emptyNameCell(row);
+        // A name typed for no channel is dropped, and stores nothing.
+        MSF_Chann->setTextMatrix(row, Col_Name, haveFreq ? qs(entry.cell) : QString());
+        fields_.storeCell(MSF_Chann, row, Col_Name);
     }
     Save_FM_Row(row);
     Text_Edit->hide();
@@ -377,25 +348,15 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
 void frm_FM::Save_FM_Row(int row) {
     if (row < 1 || row > fm::Channel_Count)
         return;
-    // The row and the limits packed; every other row of the staging rows stays as it stands.
-    const fm::FmStage rows = packed();
-    for (int c = 0; c < fm::Row_Bytes; ++c) {
-        stage_(row - 1, c) = rows(row - 1, c);
-        stage_(fm::Limit_Row, c) = rows(fm::Limit_Row, c);
-    }
-    Label_chann->setCaption(qs(fm::stageRowText(stage_, row - 1)));
-}
-
-const fm::FmStage& frm_FM::packAll() {
-    stage_ = packed();
-    Label_chann->setCaption(qs(fm::stageRowText(stage_, fm::Channel_Count - 1)));
-    return stage_;
+    // The row was stored as its cell was committed; the label shows what it holds.
+    Label_chann->setCaption(qs(fm::stageRowText(stage(), row - 1)));
 }
 
 // ---- Data ----
 
 void frm_FM::bindFields() {
-    fields_.bindCells(
+    auto& fields = fields_.bindings();
+    fields.bindCells(
         MSF_Chann, {1, fm::Channel_Count}, {Col_Freq, Col_Name},
         [](const fm::FmStage& rows, int r, int c) {
             return qs(c == Col_Freq ? fm::Freq_Cell(rows, r - 1) : fm::Name_Cell(rows, r - 1));
@@ -409,36 +370,27 @@ void frm_FM::bindFields() {
                 fm::Store_Name(rows, r - 1, t.toStdString());
         });
     for (LimitBox box : All_Boxes)
-        fields_.bind(
+        fields.bind(
             limitBox(box), [box](const fm::FmStage& rows) { return qs(fm::Limit_Box(rows, box)); },
             [box](fm::FmStage& rows, const QString& t) {
                 fm::Store_Limit(rows, box, t.toStdString());
             });
 }
 
-void frm_FM::showFields(bool limits, bool fromFile) {
+void frm_FM::replaceRows(const fm::FmStage& rows, bool limits, bool fromFile) {
     if (!limits) {
-        fields_.showOnly(base_, {MSF_Chann});
+        fields_.replace(rows, {MSF_Chann});
         return;
     }
     // The whole limit row goes back as it came, the radio's own bytes beside the limits
     // included; a box shows nothing where the radio held no limit.
-    fields_.show(base_);
+    fields_.replace(rows);
     // A file's limit of 0 MHz is what a save made before any read holds: shown as none, and no
     // write sends it unless the user types one there.
     if (fromFile)
         for (LimitBox box : All_Boxes)
-            if (fm::Limit_Is_Zero(base_, box))
+            if (fm::Limit_Is_Zero(rows, box))
                 limitBox(box)->showNoData(QString());
-}
-
-fm::FmStage frm_FM::packed() const {
-    // Every cell the window shows is data or the user's (the rows it opens with are the
-    // user's); a limit box that holds no data shows no limit the radio or a file gave, and its
-    // bytes stay as they are.
-    fm::FmStage rows = base_;
-    fields_.pack(rows, NoDataRule::KeepField);
-    return rows;
 }
 
 // ---- Band limits ----
@@ -492,7 +444,9 @@ void frm_FM::Limit_LostFocus(LimitBox box) {
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
+    // What the box shows now, the band's own limit in place of a refused one.
     limitBox(box)->setText(qs(leave.text));
+    fields_.store(limitBox(box));
 }
 
 // ---- Buttons ----
@@ -503,17 +457,19 @@ void frm_FM::Command_Clear_Click() {
               .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
         return;
     }
-    // The user's own change of every cell and box: each row goes out empty at its next encode,
-    // and a write asks for the limits. An editor still open stays open: it commits into the
-    // cleared row when its cell is left.
+    // The user's own change of every cell and box, stored as such: every channel goes out
+    // empty, and a write asks for the limits. An editor still open stays open: it commits into
+    // the cleared row when its cell is left.
     link_->resetProgress();
     Text_Edit->setText(QString());
     for (int r = 1; r <= fm::Channel_Count; ++r)
-        showCells(r, {});
+        for (int c : {Col_Freq, Col_Name})
+            MSF_Chann->setTextMatrix(r, c, QString());
     for (LimitBox box : All_Boxes) {
         limitBox(box)->setText(QString());
         limitBox(box)->markUserChange();
     }
+    fields_.storeAll();
 }
 
 void frm_FM::Command_close_Click() {
@@ -533,7 +489,7 @@ void frm_FM::Command_read_Click() {
 void frm_FM::Command_Write_Click() {
     // Write sends what the window shows, the text in an open cell editor included.
     MSF_Chann->commitOverlay();
-    packAll();
+    Save_FM_Row(fm::Channel_Count);
     if (link_->refuseWhileBusy())
         return;
     // The radio never gets a limit the user emptied or typed wrong, one it never held, or a pair
@@ -542,21 +498,22 @@ void frm_FM::Command_Write_Click() {
         warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
         return;
     }
-    link_->write(fm::fmWritePlan(stage_));
+    link_->write(fm::fmWritePlan(stage()));
 }
 
 void frm_FM::readCompleted() {
     // An editor still open holds text from before the read: it is dropped, not committed.
     MSF_Chann->discardOverlay();
     const fm::FmRead read = fm::fmUnpack(link_->engine().replies());
-    // The bytes read are the base of every later pack.
+    // The bytes read are what every later write and save sends, but for what the user changes.
+    fm::FmStage rows = stage();
     for (int r = 1; r <= fm::Channel_Count; ++r)
         if (const auto& rec = read.records[static_cast<std::size_t>(r - 1)])
             for (int c = 0; c < fm::Row_Bytes; ++c)
-                base_(r - 1, c) = (*rec)[static_cast<std::size_t>(c)];
+                rows(r - 1, c) = (*rec)[static_cast<std::size_t>(c)];
     for (int c = 0; c < fm::Row_Bytes; ++c)
-        base_(fm::Limit_Row, c) = read.limitRow[static_cast<std::size_t>(c)];
-    showFields(true, false);
+        rows(fm::Limit_Row, c) = read.limitRow[static_cast<std::size_t>(c)];
+    replaceRows(rows, true, false);
 
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -597,8 +554,8 @@ void frm_FM::Timer4_Timer() {
 void frm_FM::Save_To_File() {
     Label_tr_count->setCaption(
         pick({.en = "Storing channel parameter parameter...", .cn = "正在保存信道参数。。。"}));
-    packAll();
-    if (const auto error = fm::saveFmFile(stage_, s_.File_Name)) {
+    Save_FM_Row(fm::Channel_Count);
+    if (const auto error = fm::saveFmFile(stage(), s_.File_Name)) {
         warn(qs(dataFileErrorText(*error, s_.chinese())));
         link_->resetProgress();
         return;
@@ -618,11 +575,11 @@ void frm_FM::Load_From_File() {
     }
     MSF_Chann->discardOverlay();
     // A file of the channels alone leaves the band limits as they are, and their bytes.
-    const int rows = read.withLimits ? fm::Limit_Row + 1 : fm::Channel_Count;
-    for (int r = 0; r < rows; ++r)
+    fm::FmStage rows = stage();
+    for (int r = 0; r < (read.withLimits ? fm::Limit_Row + 1 : fm::Channel_Count); ++r)
         for (int c = 0; c < fm::Row_Bytes; ++c)
-            base_(r, c) = read.stage(r, c);
-    showFields(read.withLimits, true);
+            rows(r, c) = read.stage(r, c);
+    replaceRows(rows, read.withLimits, true);
     warn(
         {.en = "Succeed fold the channel parameter from file.", .cn = "信道参数从文件调入成功 ！"});
     link_->resetProgress();

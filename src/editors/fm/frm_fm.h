@@ -4,13 +4,13 @@
 #include "editors/fm/fm_rules.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
-#include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
+#include "platform/staged_fields.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
@@ -23,9 +23,9 @@ namespace zepha {
 class ProgramFrame;
 
 // The FM radio editor: sixteen broadcast channels (frequency and station name) in a grid, and
-// the band limits the radio keeps beside them. The grid and the boxes are the working copy; each
-// committed cell packs its row into the editor's own staging rows, from which the write and the
-// file take their bytes.
+// the band limits the radio keeps beside them. The window's staging rows hold what the last read
+// or file load gave (the default stations before either); each committed cell and each band-limit
+// box left is stored into them at once, and the write and the file take them as they stand.
 class frm_FM : public Form {
     Q_OBJECT
 
@@ -59,13 +59,11 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    // Packs grid row `row` (1..16) and the band-limit boxes into the staging rows.
+    // Shows the staging row of grid row `row` (1..16) in Label_chann: the row last encoded.
     void Save_FM_Row(int row);
 
-    // Packs every row and the limits, as Write and Save do: over the rows the last read or file
-    // load gave, the fields the user changed.
-    const fm::FmStage& packAll();
-    const fm::FmStage& stage() const { return stage_; }
+    // What a Write or a Save sends.
+    const fm::FmStage& stage() const { return fields_.stage(); }
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const { return fields_.controls(); }
@@ -113,31 +111,19 @@ private:
     // What each box shows, as the limit rules take it.
     fm::LimitShows limitShows() const;
     fm::FmCells cells(int row) const;
-    // Sets a row's cells as the user's.
-    void showCells(int row, const fm::FmCells& cells);
-    // Empties a channel's name cell as the channel goes or has none: the name's bytes are not
-    // changed by it (a frequency typed again finds them as the record holds them).
-    void emptyNameCell(int row);
     void readCompleted();
     void writeCompleted();
 
-    // Every grid cell and band-limit box bound once to its field of the staging rows. The show
-    // reads the rows last read or loaded; a pack stores into a copy of them.
+    // Every grid cell and band-limit box bound once to its field of the staging rows.
     void bindFields();
-    // Fills the grid (and, with `limits`, the boxes) from base_. A limit a file holds as 0 MHz
-    // is none: the box shows nothing and holds no data.
-    void showFields(bool limits, bool fromFile);
-    // The rows a Write or a Save sends: base_ with every field the user changed stored over it.
-    fm::FmStage packed() const;
+    // New staging rows from a read or a file, shown: the grid, and with `limits` the boxes. A
+    // limit a file holds as 0 MHz is none: the box shows nothing and holds no data.
+    void replaceRows(const fm::FmStage& rows, bool limits, bool fromFile);
 
     ProgramFrame& main_;
     ProgramState& s_;
-    fm::FmStage stage_;
-    // The bytes the last read or file load gave (0 before either): every pack starts from them,
-    // and only what the user changed is written over them.
-    fm::FmStage base_{};
-    // Every grid cell and band-limit box that shows a field, bound to it once.
-    Bindings<fm::FmStage> fields_;
+    // The staging rows, and every grid cell and band-limit box bound once to its field of them.
+    StagedFields<fm::FmStage> fields_;
 
     std::unique_ptr<EditorLink> link_;
 };

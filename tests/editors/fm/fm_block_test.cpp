@@ -211,6 +211,35 @@ TEST(FmLimits, OnlyThreeZeroDigitsAreALimitOfZero) {
     EXPECT_FALSE(Limit_Is_Zero(rows, LimitBox::B_High));
 }
 
+// What a window sends before anything is read or loaded: the stations it shows, worked out by
+// hand from the record layout, and no limit at all.
+TEST(FmRecord, TheDefaultStageHoldsTheDefaultStations) {
+    constexpr int F = 0xFF;
+    const Row empty = {0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F};
+    const Row rows[17] = {
+        {0, 8, 8, 9, 0, 0, 0, 0, F, 'P', 'A', 'S', 'K', 'O', F, F},
+        {0, 9, 0, 4, 0, 0, 0, 0, F, 'C', 'C', 'T', 'V', '1', F, F},
+        empty,
+        {0, 9, 2, 3, 0, 0, 0, 0, F, 'J', 'T', 'Z', 'S', '2', F, F},
+        empty,
+        {0, 9, 5, 5, 0, 0, 0, 0, F, 'L', 'U', 'D', 'R', 'A', F, F},
+        empty,
+        {0, 9, 6, 9, 0, 0, 0, 0, F, 'C', 'C', 'T', 'V', '4', F, F},
+        empty,
+        {0, 9, 8, 3, 0, 0, 0, 0, F, F, 'K', 'R', 'A', 'V', F, F},
+        empty,
+        {1, 0, 3, 9, 0, 0, 0, 0, F, 'C', 'C', 'T', 'V', '6', F, F},
+        empty,
+        {1, 0, 0, 7, 0, 0, 0, 0, F, 'D', 'N', 'Z', 'S', '3', F, F},
+        empty,
+        {1, 0, 5, 9, 0, 0, 0, 0, F, 'C', 'C', 'T', 'V', '9', F, F},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    const FmStage stage = defaultStage();
+    for (int r = 0; r < 17; ++r)
+        EXPECT_EQ(rowOf(stage, r), rows[r]) << "row " << r;
+}
+
 TEST(FmRecord, ReadRecordsDecodeByTheirDigits) {
     constexpr int F = 0xFF;
     const struct {

@@ -5,7 +5,6 @@
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "shell/handshake.h"
-#include "support/bound_controls.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
 
@@ -16,9 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <sstream>
-#include <utility>
 
 namespace zepha::test {
 namespace {
@@ -96,73 +93,6 @@ TEST_F(FmTransfer, ReadFillsTheGridAndTheLimitsFromTheRadio) {
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Complete reading the data from transceiver.",
                                                      "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_FALSE(w->busy());
-}
-
-// Every grid cell and band-limit box is bound to its own field: a read fills each with data,
-// and one changed as the user changes it packs into its own bytes of the rows read, no others.
-TEST_F(FmTransfer, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
-    const std::vector<QWidget*> bound = w->boundControls();
-    EXPECT_TRUE(everyControlBound(*w, bound,
-                                  {"Text_Edit", "Combo_edit", "Text_pvfo1_FM", "Text_pvfo2_FM"}));
-    // Before a read the boxes show the program's bands, which no read or file gave.
-    for (TextBox* box : {w->Text_pvfo1_A, w->Text_pvfo2_A, w->Text_pvfo1_B, w->Text_pvfo2_B})
-        EXPECT_TRUE(box->holdsNoData()) << box->objectName().toStdString();
-
-    // A station on every channel, so that every name cell has a channel to name.
-    for (int n = 1; n <= 16; ++n) {
-        Bytes record = {0, 9, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 'S', 0, 0xFF, 0xFF, 0xFF};
-        record[2] = static_cast<std::uint8_t>(n / 10);
-        record[3] = static_cast<std::uint8_t>(n % 10);
-        record[12] = static_cast<std::uint8_t>('A' + n - 1);
-        putRecord(n, record);
-    }
-    read();
-    EXPECT_TRUE(allHoldData(bound));
-    // Packed untouched: the bytes the radio holds.
-    const fm::FmStage base = w->packAll();
-    for (int r = 0; r <= 16; ++r) {
-        Bytes row;
-        for (int c = 0; c < 16; ++c)
-            row.push_back(static_cast<std::uint8_t>(base(r, c)));
-        EXPECT_EQ(row, radioRow(r < 16 ? 0x3000 + 16 * r : 0x3F80)) << "row " << r;
-    }
-
-    // The bytes of the pack that differ from the read's, as (row, byte) pairs.
-    auto changedBytes = [&] {
-        const fm::FmStage packed = w->packAll();
-        std::set<std::pair<int, int>> out;
-        for (int r = 0; r <= 16; ++r)
-            for (int c = 0; c < 16; ++c)
-                if (packed(r, c) != base(r, c))
-                    out.insert({r, c});
-        return out;
-    };
-    // Every changed byte lies in row `row`, bytes `from` to `to` - 1, and there is one.
-    auto within = [](const std::set<std::pair<int, int>>& bytes, int row, int from, int to) {
-        return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [&](const auto& b) {
-            return b.first == row && b.second >= from && b.second < to;
-        });
-    };
-    auto other = [](const QString& shown, const QString& a, const QString& b) {
-        return shown == a ? b : a;
-    };
-    for (int r = 1; r <= 16; ++r) {
-        SCOPED_TRACE(testing::Message() << "row " << r);
-        read();
-        grid->setTextMatrix(r, 1, other(grid->TextMatrix(r, 1), "88.00000", "88.10000"));
-        EXPECT_TRUE(within(changedBytes(), r - 1, 0, 8)) << "the frequency";
-        read();
-        grid->setTextMatrix(r, 2, other(grid->TextMatrix(r, 2), "FM", "AM"));
-        EXPECT_TRUE(within(changedBytes(), r - 1, 8, 16)) << "the name";
-    }
-    TextBox* const boxes[] = {w->Text_pvfo1_A, w->Text_pvfo2_A, w->Text_pvfo1_B, w->Text_pvfo2_B};
-    for (int b = 0; b < 4; ++b) {
-        TextBox* box = boxes[b];
-        SCOPED_TRACE(box->objectName().toStdString());
-        read();
-        box->setText(other(box->Text(), "145", "146"));
-        EXPECT_TRUE(within(changedBytes(), 16, 3 * b, 3 * b + 3));
-    }
 }
 
 TEST_F(FmTransfer, WhatTheWindowCannotShowGoesBackAsItCame) {
@@ -516,6 +446,76 @@ TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {
               (Bytes{0, 9, 5, 0, 0, 0, 0, 0, 0xFF, 0xFF, 'N', 'E', 'W', 'S', 0xFF, 0xFF}));
     EXPECT_EQ(radioRow(0x3F80),
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
+}
+
+// A channel deleted and made again in its row takes the name the row shows, which is none: not
+// the name the deleted channel had, whether a read gave it or the user typed it. The write, the
+// file and the next read all hold what the grid shows. Bytes worked out by hand from the record
+// layout: 99.9 MHz is 0 9 9 9 0 0 0 0, no name eight 255.
+TEST_F(FmFileWindow, AChannelMadeAgainAfterADeletionHasNoOldName) {
+    const struct {
+        const char* name;
+        const char* typedName; // typed over the name the radio gave, before the deletion
+    } cases[] = {
+        {"the name a read gave", nullptr},
+        {"a name the user typed", "jazz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putRecord(1, {0, 8, 7, 6, 0, 0, 0, 0, 0xFF, 'C', 'C', 'T', 'V', '2', 0xFF, 0xFF});
+        reopen();
+        read();
+        ASSERT_EQ(cells(1), (std::vector<QString>{"87.60000", "CCTV2"}));
+        if (c.typedName != nullptr) {
+            typeInto(1, 2, c.typedName);
+            click(5, 1);
+            ASSERT_EQ(cells(1), (std::vector<QString>{"87.60000", "JAZZ"}));
+        }
+        typeInto(1, 1, ""); // the frequency emptied, and the cell left
+        click(5, 1);
+        ASSERT_EQ(cells(1), (std::vector<QString>{"", ""}));
+        typeInto(1, 1, "99.9");
+        click(5, 1);
+        ASSERT_EQ(cells(1), (std::vector<QString>{"99.90000", ""}));
+        EXPECT_TRUE(prompts.shown().empty());
+
+        w->Command_Write->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+        EXPECT_EQ(radioRow(0x3000),
+                  (Bytes{0, 9, 9, 9, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+        prompts.clear();
+        std::filesystem::remove(path);
+        throughDialog(w->Command_save, forms::Form_save_adj);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+        EXPECT_TRUE(
+            readAll(path).starts_with(" 16 \r\n 0  9  9  9  0  0  0  0  255  255  255  255  "
+                                      "255  255  255  255  0  0  0  0  0  0 \r\n"))
+            << readAll(path);
+
+        // The radio read again into a fresh window.
+        reopen();
+        read();
+        EXPECT_EQ(cells(1), (std::vector<QString>{"99.90000", ""}));
+    }
+}
+
+// Clear is the user's emptying of every channel and limit: a save after it holds empty channels
+// and limits of 0, and beside them the radio's own bytes as they were read.
+TEST_F(FmFileWindow, ASaveAfterClearHoldsTheClearedWindow) {
+    read();
+    w->Command_Clear->click();
+    throughDialog(w->Command_save, forms::Form_save_adj);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete storing channel parameter."});
+    std::string expected = " 16 \r\n";
+    for (int r = 0; r < 16; ++r)
+        expected += " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255  0  0  0  0 "
+                    " 0  0 \r\n";
+    expected += " 0  0  0  0  0  0  0  0  0  0  0  0  17  34  51  68  0  0  0  0  0  0 \r\n";
+    EXPECT_EQ(readAll(path), expected);
 }
 
 // A radio without band limits: the file gets its bytes as they came, not a limit of 0 MHz the

@@ -65,9 +65,14 @@ TEST_F(FmWindowTest, OpensWithTheDefaultStationsInTheLanguageOfTheMoment) {
         EXPECT_EQ(w->Label_tr_count->Caption(), "");
         EXPECT_EQ(w->Label_chann->Caption(), "");
         EXPECT_FALSE(text->isVisible());
-        // Shown, not yet encoded.
-        for (int r = 0; r < 16; ++r)
+        // What a write or a save would send is what the grid shows: the stations, names
+        // placed by their length, the other rows empty, and no limit (all 0).
+        EXPECT_EQ(stageRow(w, 0), (Row{0, 8, 8, 9, 0, 0, 0, 0, F, 'P', 'A', 'S', 'K', 'O', F, F}));
+        EXPECT_EQ(stageRow(w, 9), (Row{0, 9, 8, 3, 0, 0, 0, 0, F, F, 'K', 'R', 'A', 'V', F, F}));
+        EXPECT_EQ(stageRow(w, 13), (Row{1, 0, 0, 7, 0, 0, 0, 0, F, 'D', 'N', 'Z', 'S', '3', F, F}));
+        for (int r : {2, 4, 6, 8, 10, 12, 14})
             ASSERT_EQ(stageRow(w, r), Empty_Record) << r;
+        EXPECT_EQ(stageRow(w, 16), Row{});
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -144,6 +149,7 @@ TEST_F(FmWindowTest, NameCellKeepsSixCapitalsAndNeedsAFrequency) {
 }
 
 TEST_F(FmWindowTest, MovingOnWithoutAnEditorChangesNothing) {
+    const fm::FmStage before = w->stage();
     // The window opens with the last row current and no editor open.
     ASSERT_EQ(grid->Row(), 16);
     grid->setFocus();
@@ -153,7 +159,7 @@ TEST_F(FmWindowTest, MovingOnWithoutAnEditorChangesNothing) {
     EXPECT_FALSE(text->isVisible());
     EXPECT_EQ(cells(16), (std::vector<QString>{"105.90000", "CCTV9"}));
     EXPECT_EQ(cells(14), (std::vector<QString>{"100.70000", "DNZS3"}));
-    EXPECT_EQ(stageRow(w, 15), Empty_Record) << "nothing committed";
+    EXPECT_TRUE(w->stage() == before) << "nothing committed";
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -165,13 +171,14 @@ TEST_F(FmWindowTest, ScrollingHidesTheEditorWhichStillCommits) {
     EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "RADIO"}));
 }
 
-TEST_F(FmWindowTest, ClearEmptiesGridAndLimitsButNotTheStagingRows) {
+// Clear is the user's change of every cell and box: what a write or a save sends is emptied with
+// them, but for the radio's own bytes beside the limits.
+TEST_F(FmWindowTest, ClearEmptiesGridLimitsAndWhatIsSent) {
     identify();
     reopen();
     typeInto(1, 1, "99.9");
     click(2, 1);
-    const Row row0 = stageRow(w, 0);
-    ASSERT_EQ(row0[3], 9);
+    ASSERT_EQ(stageRow(w, 0)[3], 9);
     w->Label_tr_count->setCaption("done");
     QTest::keyClicks(text, "91"); // an editor open over row 2 when Clear is pressed
     w->Command_Clear->click();
@@ -181,7 +188,9 @@ TEST_F(FmWindowTest, ClearEmptiesGridAndLimitsButNotTheStagingRows) {
     EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
     EXPECT_EQ(text->Text(), "");
     EXPECT_EQ(w->Label_tr_count->Caption(), "");
-    EXPECT_EQ(stageRow(w, 0), row0);
+    for (int r = 0; r < 16; ++r)
+        ASSERT_EQ(stageRow(w, r), Empty_Record) << r;
+    EXPECT_EQ(stageRow(w, 16), Row{});
     EXPECT_TRUE(prompts.shown().empty()) << "cleared without asking";
 }
 

@@ -3,11 +3,16 @@
 // window manager, so the tests activate windows where one would.
 #include "fm_window_fixture.h"
 
+#include "support/bound_controls.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace zepha::test {
@@ -120,6 +125,150 @@ TEST_F(FmWindowSystem, ReadLookEverywhereWriteWithoutAnEditLeavesTheRadioAsItWas
     for (std::size_t a = 0; a < before.size(); ++a)
         ASSERT_EQ(radio.memory()[a], before[a]) << "radio address " << a;
     EXPECT_EQ(cells(1), (std::vector<QString>{"93.50000", "BBCR4"}));
+}
+
+// Every grid cell and band-limit box is bound to its own field: a read fills each with data, and
+// one the user changes is stored at once into its own bytes of what a write sends, no others.
+TEST_F(FmWindowSystem, EveryFieldIsBoundFilledByAReadAndStoredWhenChanged) {
+    const std::vector<QWidget*> bound = w->boundControls();
+    EXPECT_TRUE(everyControlBound(*w, bound,
+                                  {"Text_Edit", "Combo_edit", "Text_pvfo1_FM", "Text_pvfo2_FM"}));
+    // Before a read the boxes show the program's bands, which no read or file gave.
+    for (TextBox* box : {w->Text_pvfo1_A, w->Text_pvfo2_A, w->Text_pvfo1_B, w->Text_pvfo2_B})
+        EXPECT_TRUE(box->holdsNoData()) << box->objectName().toStdString();
+
+    // A station on every channel, so that every name cell has a channel to name, and limits
+    // that leave room for 155 and 156 in every box.
+    for (int n = 1; n <= 16; ++n)
+        putRadio(0x3000 + 16 * (n - 1),
+                 {0, 9, n / 10, n % 10, 0, 0, 0, 0, F, F, F, 'S', 'A' + n - 1, F, F, F});
+    putRadio(0x3F80, {1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44});
+    readByMouse();
+    EXPECT_TRUE(allHoldData(bound));
+    // Untouched, a write sends the bytes the radio holds.
+    const fm::FmStage read = w->stage();
+    for (int r = 0; r <= 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(read(r, c),
+                      radio.memory()[std::size_t((r < 16 ? 0x3000 + 16 * r : 0x3F80) + c)])
+                << "row " << r << " byte " << c;
+
+    // The bytes that differ from the read's, as (row, byte) pairs.
+    auto changedBytes = [&] {
+        std::set<std::pair<int, int>> out;
+        for (int r = 0; r <= 16; ++r)
+            for (int c = 0; c < 16; ++c)
+                if (w->stage()(r, c) != read(r, c))
+                    out.insert({r, c});
+        return out;
+    };
+    // Every changed byte lies in row `row`, bytes `from` to `to` - 1, and there is one.
+    auto within = [](const std::set<std::pair<int, int>>& bytes, int row, int from, int to) {
+        return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [&](const auto& b) {
+            return b.first == row && b.second >= from && b.second < to;
+        });
+    };
+    auto other = [](const QString& shown, const QString& a, const QString& b) {
+        return shown == a ? b : a;
+    };
+    for (int r = 1; r <= 16; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        readByMouse();
+        click(r, 1);
+        QTest::keyClicks(text, other(grid->TextMatrix(r, 1), "88.00000", "88.10000"));
+        click(r, 2);
+        EXPECT_TRUE(within(changedBytes(), r - 1, 0, 8)) << "the frequency";
+        readByMouse();
+        click(r, 2);
+        QTest::keyClicks(text, other(grid->TextMatrix(r, 2), "FM", "AM"));
+        click(r, 1);
+        EXPECT_TRUE(within(changedBytes(), r - 1, 8, 16)) << "the name";
+    }
+    TextBox* const boxes[] = {w->Text_pvfo1_A, w->Text_pvfo2_A, w->Text_pvfo1_B, w->Text_pvfo2_B};
+    for (int b = 0; b < 4; ++b) {
+        TextBox* box = boxes[b];
+        SCOPED_TRACE(box->objectName().toStdString());
+        readByMouse();
+        typeOver(box, other(box->Text(), "155.00000", "156.00000"));
+        tab();
+        EXPECT_TRUE(within(changedBytes(), 16, 3 * b, 3 * b + 3));
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// Edits that depend on each other, one after the other, then a write: a fresh window reading the
+// radio shows exactly what the edited window showed. The records that change, worked out by hand.
+TEST_F(FmWindowSystem, AFreshReadShowsWhatTheEditedWindowShowed) {
+    plantRadioFm(radio);
+    readByMouse();
+    // Types into a cell, or empties it, and leaves it for the other cell of its row.
+    auto enter = [this](int r, int c, const QString& keys) {
+        click(r, c);
+        if (keys.isEmpty())
+            QTest::keyClick(text, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(text, keys);
+        click(r, c == 1 ? 2 : 1);
+    };
+    // Channel 1 (BBC R4): a name, the channel deleted, made again, named again.
+    enter(1, 2, "news");
+    enter(1, 1, "");
+    enter(1, 1, "95.5");
+    enter(1, 2, "talk");
+    // Channel 3: another frequency under its left-aligned name.
+    enter(3, 1, "101.1");
+    // Channel 4 (stray bytes behind its name): deleted, a name for no channel, made again.
+    enter(4, 1, "");
+    enter(4, 2, "ghost");
+    enter(4, 1, "88.8");
+    // Channel 8, a deleted channel that kept its name; channel 13, an erased record.
+    enter(8, 1, "90");
+    enter(13, 1, "104");
+    enter(13, 2, "rock");
+    // Band A's erased lower limit typed; band A's upper refused and put back; band B's upper.
+    typeOver(w->Text_pvfo1_A, "150");
+    tab();
+    typeOver(w->Text_pvfo2_A, "200");
+    tab();
+    typeOver(w->Text_pvfo2_B, "450");
+    tab();
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Over the range of A band upper limit frequency ."});
+    prompts.clear();
+
+    std::vector<std::vector<QString>> shown;
+    for (int r = 1; r <= 16; ++r)
+        shown.push_back(cells(r));
+    const std::vector<QString> limitsShown = limits();
+    EXPECT_EQ(shown[0], (std::vector<QString>{"95.50000", "TALK"}));
+    EXPECT_EQ(shown[3], (std::vector<QString>{"88.80000", ""}));
+    EXPECT_EQ(limitsShown,
+              (std::vector<QString>{"150.00000", "174.00000", "400.00000", "450.00000"}));
+    writeByMouse();
+    ASSERT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    const auto& m = radio.memory();
+    auto radioRow = [&m](int address) {
+        return std::vector<int>(m.begin() + address, m.begin() + address + 16);
+    };
+    EXPECT_EQ(radioRow(0x3000),
+              (std::vector<int>{0, 9, 5, 5, 0, 0, 0, 0, F, F, 'T', 'A', 'L', 'K', F, F}));
+    EXPECT_EQ(radioRow(0x3020),
+              (std::vector<int>{1, 0, 1, 1, 0, 0, 0, 0, 'A', 'B', F, F, F, F, F, F}));
+    EXPECT_EQ(radioRow(0x3030), (std::vector<int>{0, 8, 8, 8, 0, 0, 0, 0, F, F, F, F, F, F, F, F}));
+    EXPECT_EQ(radioRow(0x3070), (std::vector<int>{0, 9, 0, 0, 0, 0, 0, 0, F, F, F, F, F, F, F, F}));
+    EXPECT_EQ(radioRow(0x30C0),
+              (std::vector<int>{1, 0, 4, 0, 0, 0, 0, 0, F, F, 'R', 'O', 'C', 'K', F, F}));
+    EXPECT_EQ(radioRow(0x3F80),
+              (std::vector<int>{1, 5, 0, 1, 7, 4, 4, 0, 0, 4, 5, 0, 0x11, 0x22, 0x33, 0x44}));
+
+    prompts.clear();
+    reopen();
+    ASSERT_TRUE(showActive(*main));
+    readByMouse();
+    for (int r = 1; r <= 16; ++r)
+        EXPECT_EQ(cells(r), shown[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    EXPECT_EQ(limits(), limitsShown);
 }
 
 // One control changed as the user changes it: only its field's bytes change, as the record

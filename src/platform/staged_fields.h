@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/bindings.h"
+
+#include <QtGlobal>
+
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace zepha {
+
+// The bytes a window sends that are its own rather than the shared image (its stage: what the
+// last read or file load gave, or the window's defaults before either), with the table that binds
+// each control to its field of them. Every accepted edit is stored into the stage at once, one
+// control at a time; a Write or a Save sends stage() as it stands, so that what the window shows
+// is what goes out, whatever the order of the edits, and a field nobody changed goes back as it
+// came. A show fills controls from a const view of the stage: it stores nothing.
+//
+// View and Sink are what the bound show and store routines take. By default the stage itself;
+// a window whose fields need more (the program state, a table of its own, the code a page shows)
+// hands over how to make them from the stage.
+template <class Stage, class View = Stage, class Sink = Stage> class StagedFields {
+public:
+    using ViewOf = std::function<View(const Stage&)>;
+    using SinkOf = std::function<Sink(Stage&)>;
+
+    explicit StagedFields(Stage initial) requires(
+        std::is_same_v<View, Stage>&& std::is_same_v<Sink, Stage>)
+        : stage_(std::move(initial)) {}
+    StagedFields(Stage initial, ViewOf viewOf, SinkOf sinkOf)
+        : stage_(std::move(initial)), viewOf_(std::move(viewOf)), sinkOf_(std::move(sinkOf)) {}
+
+    // Bind every control once, before the first show.
+    Bindings<View, Sink>& bindings() { return fields_; }
+    std::vector<QWidget*> controls() const { return fields_.controls(); }
+
+    // What a Write or a Save sends.
+    const Stage& stage() const { return stage_; }
+
+    // New bytes from a read, a file or the window's defaults, shown in every bound control, or
+    // only in those named (the others keep what they show, and the stage bytes they show had
+    // better not have changed).
+    void replace(Stage from) {
+        stage_ = std::move(from);
+        show();
+    }
+    void replace(Stage from, std::initializer_list<const QWidget*> shown) {
+        stage_ = std::move(from);
+        withView([&](const View& v) { fields_.showOnly(v, shown); });
+    }
+    // The stage shown again: every bound control, or one grid row.
+    void show() const {
+        withView([&](const View& v) { fields_.show(v); });
+    }
+    void showRow(const Grid* grid, int r) const {
+        withView([&](const View& v) { fields_.showRow(grid, r, v); });
+    }
+
+    // What the control shows (every cell, for a grid) stored into its field, at once: the
+    // user's accepted edit. A control that was never bound is the window's fault, and stops the
+    // program rather than lose the edit without a word.
+    void store(const QWidget* control) {
+        if (!fields_.isBound(control))
+            unbound(control);
+        withSink([&](Sink& s) { fields_.store(control, s); });
+    }
+    void storeCell(const Grid* grid, int r, int c) {
+        if (!fields_.isBoundCell(grid, r, c))
+            unbound(grid);
+        withSink([&](Sink& s) { fields_.storeCell(grid, r, c, s); });
+    }
+    // Every bound control stored, in the order bound: what Default and Clear set is the user's
+    // change of every control they set.
+    void storeAll() {
+        withSink([&](Sink& s) {
+            for (QWidget* control : fields_.controls())
+                fields_.store(control, s);
+        });
+    }
+
+private:
+    template <class Run> void withView(Run&& run) const {
+        if constexpr (std::is_same_v<View, Stage>)
+            run(stage_);
+        else
+            run(viewOf_(stage_));
+    }
+    template <class Run> void withSink(Run&& run) {
+        if constexpr (std::is_same_v<Sink, Stage>) {
+            run(stage_);
+        } else {
+            Sink sink = sinkOf_(stage_);
+            run(sink);
+        }
+    }
+    [[noreturn]] static void unbound(const QWidget* control) {
+        qFatal("a store of %s, which shows no field of the stage",
+               qPrintable(control->objectName()));
+    }
+
+    Stage stage_;
+    ViewOf viewOf_;
+    SinkOf sinkOf_;
+    Bindings<View, Sink> fields_;
+};
+
+} // namespace zepha
