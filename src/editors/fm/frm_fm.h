@@ -69,7 +69,7 @@ public:
     const fm::FmStage& stage() const { return stage_; }
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     Grid* MSF_Chann;
     TextBox* Text_Edit;
