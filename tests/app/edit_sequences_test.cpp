@@ -210,6 +210,10 @@ bool confirmIn(Program& p, const QString& dialog, const QString& folder, const Q
     auto* d = p.main->host().form<FileDialog>(dialog);
     if (d == nullptr)
         return false;
+    // The user answers the dialog once it is in front of him, so the window he left for it has
+    // been left first.
+    if (!waitActive(*d))
+        return false;
     d->Dir1->setPath(folder);
     d->Text1->setText(name);
     QTest::mouseClick(d->Command_enter, Qt::LeftButton);
