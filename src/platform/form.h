@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QScrollArea;
 
@@ -48,6 +49,9 @@ public:
     // Shows the program's data afresh, as a fill, because a read or a file has just replaced
     // it: stores nothing and checks nothing. A window that shows no shared data does nothing.
     virtual void showData() {}
+    // The controls that show the program's data, each bound once to its field (see Bindings),
+    // in the order bound; a window that shows no data has none.
+    virtual std::vector<QWidget*> boundControls() const { return {}; }
 
     FormHost& host() const { return host_; }
     PromptService& prompt() const;

@@ -363,6 +363,9 @@ void frm_Adj_Txp::wireHandlers() {
             (band == Vhf ? Text3 : Text4)[i]->Change = [this, band, k] {
                 thresholdBoxChange(band, k);
             };
+            for (TextBox* box :
+                 {(band == Vhf ? Text1 : Text2)[i], (band == Vhf ? Text3 : Text4)[i]})
+                box->LostFocus = [this, box] { showStored(box); };
         }
         for (int k = 0; k < Squelch_Levels; ++k) {
             ComboBox* c = (band == Vhf ? Combo_SQL_VX : Combo_SQL_UX)[static_cast<std::size_t>(k)];
@@ -496,6 +499,14 @@ void frm_Adj_Txp::thresholdBoxChange(int band, int k) {
         return;
     }
     store(box);
+}
+
+void frm_Adj_Txp::showStored(TextBox* box) {
+    // Each keystroke has stored the box's number already; leaving it shows that number as the
+    // byte holds it (an empty box stored 0, "007" stored 7), so the box shows what is sent. A
+    // box left by turning the page is filled again when its page is turned to.
+    if (onPage(box, page_))
+        fields_.showOnly(View{s_.Adj_Data, page_}, {box});
 }
 
 void frm_Adj_Txp::refuseBoxValue(TextBox* box, int row, int col) {

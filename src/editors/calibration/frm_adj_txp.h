@@ -54,7 +54,7 @@ public:
     bool busy() const { return link_->busy(); }
     adj::Page Adj_Page() const { return page_; }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     template <class T, std::size_t N> using Array = std::array<T*, N>;
 
@@ -120,6 +120,7 @@ private:
 
     void powerBoxChange(int band, int k);
     void thresholdBoxChange(int band, int k);
+    void showStored(TextBox* box);
     void refuseBoxValue(TextBox* box, int row, int col);
     bool onPage(const QWidget* control, adj::Page page) const;
     void limitLeft(int band, bool upper);

@@ -53,7 +53,7 @@ public:
     bool busy() const { return engine_ && engine_->busy(); }
 
     // The grid, every cell of it bound to its field of the image.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     // The window's own file requests; nothing in the program calls them.
     void Show_Open_Dialog();

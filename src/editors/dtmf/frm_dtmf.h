@@ -106,7 +106,7 @@ public:
     // The code boxes in the order of dtmf::CodeBox.
     TextBox* codeBox(dtmf::CodeBox box) const { return codeBoxes_[static_cast<std::size_t>(box)]; }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
 private:
     void buildControls();

@@ -60,7 +60,7 @@ public:
     const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
     tones::SignalEditor& signal() { return *link_; }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     TabStrip* TabStrip1;
 

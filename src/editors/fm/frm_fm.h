@@ -66,7 +66,7 @@ public:
     const fm::FmStage& stage() const { return fields_.stage(); }
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     Grid* MSF_Chann;
     TextBox* Text_Edit;

@@ -46,7 +46,7 @@ public:
     void Disp_Option(const ProgramState& s);
 
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     void Command_def_Click();
     void Command_close_Click();

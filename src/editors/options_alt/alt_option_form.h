@@ -68,7 +68,7 @@ public:
     const alt::AltStage& stage() const { return stage_; }
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     Frame* Frame1;
     Label* Label_Tot;

@@ -56,7 +56,7 @@ public:
     const two_tone::Tone2Stage& Stage() const { return Tone2_Stage; }
     tones::SignalEditor& signal() { return *link_; }
     // The controls bound to the fields they show.
-    std::vector<QWidget*> boundControls() const { return fields_.controls(); }
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
     TabStrip* TabStrip1;
     Frame* Frame_encode;

@@ -336,6 +336,41 @@ TEST_F(CalibrationWindowFocus, OneChangedControlWritesOnlyItsOwnBytes) {
     }
 }
 
+// Each keystroke into a point box stores its number; leaving the box shows that number as the
+// byte holds it, so that the box shows what a Write sends: an empty box stored 0, "007" 7.
+TEST_F(CalibrationWindowFocus, LeavingAPointBoxShowsTheByteItStored) {
+    const struct {
+        int tab;
+        TextBox* box;
+        int row, col;
+        const char* typed;
+        const char* shown;
+        int byte;
+    } cases[] = {
+        {0, w->Text1[3], 0, 3, "", "0", 0},          {0, w->Text2[5], 1, 5, "007", "7", 7},
+        {1, w->Text1[0], 2, 0, " 12 ", "12", 12},    {2, w->Text4[9], 11, 9, "", "0", 0},
+        {2, w->Text3[2], 10, 2, "0255", "255", 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " \"" + c.typed + "\"");
+        clickTab(c.tab);
+        ASSERT_TRUE(typeInto(c.box, c.typed));
+        EXPECT_EQ(c.box->Text(), c.typed) << "as typed while the box has the focus";
+        EXPECT_EQ(state.Adj_Data(c.row, c.col), c.byte);
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        EXPECT_EQ(c.box->Text(), c.shown);
+        EXPECT_EQ(state.Adj_Data(c.row, c.col), c.byte);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Left for the Write button: the radio gets the byte the box then shows.
+    clickTab(0);
+    ASSERT_TRUE(typeInto(w->Text1[7], "08"));
+    ASSERT_TRUE(pressAndAnswer(w->Command_Write));
+    EXPECT_EQ(w->Text1[7]->Text(), "8");
+    EXPECT_EQ(radio.memory()[0x1F07], 8);
+}
+
 // A point typed and the window closed at once, whichever way (its close box, its Close button,
 // Ctrl+F4), is kept: the window opened again writes it.
 TEST_F(CalibrationWindowFocus, ATypedPointIsKeptHoweverTheWindowIsClosed) {

@@ -1,0 +1,1046 @@
+// One property over every editor: whatever a user does in it, what it shows is what it sends, and
+// what he left alone goes back as it came.
+//
+// Each case starts an editor from data (a read of the emulated radio, or a load of a file of the
+// editor's own kind), makes a seeded random sequence of edits through its real controls (typed
+// boxes, picks, clicks, grid cells, Default and Clear, pages and records in between), then writes
+// to the radio and saves a file. A new main window shows what was written, another what was
+// saved: every control of the table the editor binds (Form::boundControls) must show there what
+// it showed in the edited window, on every page and record. And every byte of the radio and of
+// the file that no control the sequence edited can reach is as it came, but for the repairs the
+// program makes of the radio's own state.
+//
+// Along the way: an in-cell editor in view stands over the cell it commits into, and a close
+// whose commit shows a message leaves the window open.
+//
+// ZEPHA_EDIT_SEEDS=N runs seeds 1..N (a soak); ZEPHA_EDIT_SEED=K runs seed K alone,
+// ZEPHA_EDIT_STEPS=N cuts its sequence after N steps, ZEPHA_EDIT_VERBOSE=1 prints every sequence.
+// A failure prints the seed and the steps.
+#include "edit_sequences.h"
+
+#include "app/mdi_main.h"
+#include "app/named_openers.h"
+#include "emulator/emulated_line.h"
+#include "emulator/sample_memory.h"
+#include "emulator/virtual_clock.h"
+#include "link/comm_window.h"
+#include "link/file_dialog.h"
+#include "link/form_comm_read.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/grid.h"
+#include "platform/option_button.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "platform/timer_control.h"
+#include "support/file_text.h"
+#include "support/grid_clicks.h"
+#include "support/list_clicks.h"
+#include "support/prompt_recorder.h"
+#include "support/qt_test.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace zepha::test::edits {
+namespace {
+
+// ---- Seeds ----
+
+int envInt(const char* name, int otherwise) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
+}
+
+std::vector<std::uint32_t> seeds() {
+    if (const int one = envInt("ZEPHA_EDIT_SEED", 0); one > 0)
+        return {static_cast<std::uint32_t>(one)};
+    // A few fixed seeds in CI, many for a soak.
+    const int count = envInt("ZEPHA_EDIT_SEEDS", 3);
+    std::vector<std::uint32_t> all;
+    for (int s = 1; s <= count; ++s)
+        all.push_back(static_cast<std::uint32_t>(s));
+    return all;
+}
+
+// ---- A program ----
+
+// A started main window on a 1024 x 768 screen, active, with its prompts recorded and its serial
+// lines leading to the radio under the clock.
+class Program {
+public:
+    Program(emulator::EmulatedRadio& radio, emulator::VirtualClock& clock) : clock_(clock) {
+        main = std::make_unique<MDImain>(state, prompts);
+        main->setLinkServices(
+            {[&radio, &clock] { return std::make_unique<emulator::EmulatedLine>(radio, clock); },
+             &clock});
+        main->startUp(QSize(1024, 768));
+        ok = showActive(*main);
+    }
+    ~Program() {
+        main.reset();
+        deleteClosedWindows();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Opens the editor as its menu entry would.
+    Form* open(const EditorCase& e) {
+        for (const NamedOpener& o : namedOpeners())
+            if (QLatin1String(o.name) == QLatin1String(e.opener()))
+                (main.get()->*o.open)();
+        return main->host().form(e.form());
+    }
+
+    QString lastPrompt() const {
+        return prompts.shown().empty() ? QString() : prompts.shown().back().text;
+    }
+
+    // Makes the editor the active window again, as the user does from another window.
+    bool backTo(Form* w) {
+        if (!showActive(*main))
+            return false;
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (sub == nullptr)
+            return false;
+        main->host().mdiArea().setActiveSubWindow(sub);
+        return QTest::qWaitFor([&] { return main->host().activeForm() == w; }, 1000);
+    }
+
+    // Runs the transfer the window started to its end.
+    bool runTransfer(const Form* w) {
+        const bool idle = clock_.runUntilIdle();
+        return idle && QTest::qWaitFor([w] { return !w->Busy(); }, 2000);
+    }
+
+    PromptRecorder prompts;
+    ProgramState state;
+    std::unique_ptr<MDImain> main;
+    bool ok = false;
+
+private:
+    emulator::VirtualClock& clock_;
+};
+
+// ---- Reads, writes, files ----
+
+QWidget* focusOrMain(Program& p) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : p.main.get();
+}
+
+// Program > Read or Write through its shortcut, the window's own button, Cancel to close it.
+bool wholeRadio(Program& p, bool write) {
+    QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | (write ? Qt::Key_W : Qt::Key_R)));
+    CommWindow* window = nullptr;
+    CommandButton* start = nullptr;
+    if (write) {
+        auto* w = p.main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+        window = w;
+        start = w != nullptr ? w->Command_Write : nullptr;
+    } else {
+        auto* r = p.main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+        window = r;
+        start = r != nullptr ? r->Command_read : nullptr;
+    }
+    if (window == nullptr)
+        return false;
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (!p.runTransfer(window))
+        return false;
+    QTest::mouseClick(window->Command_Cancel, Qt::LeftButton);
+    deleteClosedWindows();
+    return true;
+}
+
+CommandButton* button(Form* w, const char* name) {
+    auto* b = w->findChild<CommandButton*>(QLatin1String(name));
+    return b != nullptr && b->isVisible() && b->isEnabled() ? b : nullptr;
+}
+
+// The editor's own Read or Write button, the transfer run to its end.
+bool ownTransfer(Program& p, Form* w, bool write) {
+    CommandButton* b = button(w, write ? "Command_Write" : "Command_read");
+    if (b == nullptr)
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return p.runTransfer(w);
+}
+
+// Reads the radio into the editor; true when the read completed.
+bool readRadio(Program& p, const EditorCase& e, Form* w) {
+    const bool ran =
+        e.route() == Route::WholeRadio ? wholeRadio(p, false) : ownTransfer(p, w, false);
+    return ran && p.lastPrompt().startsWith(QLatin1String("Complete reading"));
+}
+
+// Writes the editor's data to the radio; true when the write completed (a window may refuse to
+// write what it cannot send, and say why).
+bool writeRadio(Program& p, const EditorCase& e, Form* w) {
+    const std::size_t before = p.prompts.shown().size();
+    const bool ran = e.route() == Route::WholeRadio ? wholeRadio(p, true) : ownTransfer(p, w, true);
+    const auto& shown = p.prompts.shown();
+    return ran && std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
+                              [](const Prompt& said) {
+                                  return said.text.startsWith(QLatin1String("Complete writing"));
+                              });
+}
+
+// A file dialog: the folder, the name, OK.
+bool confirmIn(Program& p, const QString& dialog, const QString& folder, const QString& name) {
+    auto* d = p.main->host().form<FileDialog>(dialog);
+    if (d == nullptr)
+        return false;
+    // The user answers the dialog once it is in front of him, so the window he left for it has
+    // been left first.
+    if (!waitActive(*d))
+        return false;
+    d->Dir1->setPath(folder);
+    d->Text1->setText(name);
+    QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+    deleteClosedWindows();
+    return !p.main->host().isLoaded(dialog);
+}
+
+// The editor's file request served, as its poll does within half a second.
+void pollFileRequest(Form* w) {
+    if (auto* timer = w->findChild<TimerControl*>(QStringLiteral("Timer4")); timer && timer->Timer)
+        timer->Timer();
+}
+
+// Opens or saves the editor's file through its dialog; true when the program said it was done.
+// A load of the channel data file opens the image's editors afresh: w is the new window then.
+bool fileWork(Program& p, const EditorCase& e, Form*& w, bool save, const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const std::size_t before = p.prompts.shown().size();
+    if (save)
+        QFile::remove(path);
+    if (e.route() == Route::WholeRadio) {
+        QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | (save ? Qt::Key_S : Qt::Key_O)));
+        if (!confirmIn(p, save ? forms::Form_save_chann : forms::Form_open_chann, folder, name))
+            return false;
+    } else {
+        CommandButton* b = button(w, save ? "Command_save" : "Command_open");
+        if (b == nullptr)
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        if (!confirmIn(p, save ? e.saveDialog() : e.openDialog(), folder, name))
+            return false;
+        pollFileRequest(w);
+    }
+    w = p.main->host().form(e.form());
+    if (w == nullptr || !p.backTo(w))
+        return false;
+    if (save && e.route() == Route::WholeRadio)
+        return QFile::exists(path); // the channel file dialog saves without a word
+    const auto& shown = p.prompts.shown();
+    return std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
+                       [save](const Prompt& said) {
+                           return said.text.startsWith(
+                               QLatin1String(save ? "Complete" : "Succeed"));
+                       });
+}
+
+std::vector<int> fileValues(const std::string& path) {
+    std::istringstream in(readAll(path));
+    std::vector<int> v;
+    for (int x = 0; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+// ---- What a window shows ----
+
+using Snapshot = std::map<QString, QString>;
+
+// What a grid cell shows: its text, or the text of the editor open over it.
+QString cellShown(const Grid* g, int r, int c) {
+    if (g->overlayRow() == r && g->overlayCol() == c && g->overlay() != nullptr &&
+        g->overlay()->isVisible()) {
+        if (const auto* t = qobject_cast<const TextBox*>(g->overlay()))
+            return t->Text();
+        if (const auto* l = qobject_cast<const ComboBox*>(g->overlay()))
+            return l->Text();
+    }
+    return g->TextMatrix(r, c);
+}
+
+// Every bound control in view, as it shows its value; blanks around a text are no part of what
+// it shows (the windows pad some texts, and every store takes a text without them).
+void shot(const Form& w, const QString& view, Snapshot& into) {
+    for (const QWidget* c : w.boundControls()) {
+        if (!c->isVisible())
+            continue;
+        const QString key = view + QLatin1Char('/') + c->objectName();
+        if (const auto* g = qobject_cast<const Grid*>(c)) {
+            for (int r = g->FixedRows(); r < g->Rows(); ++r)
+                for (int col = g->FixedCols(); col < g->Cols(); ++col)
+                    into[key + QStringLiteral("(%1,%2)").arg(r).arg(col)] =
+                        cellShown(g, r, col).trimmed();
+        } else if (const auto* t = qobject_cast<const TextBox*>(c)) {
+            into[key] = t->Text().trimmed();
+        } else if (const auto* l = qobject_cast<const ComboBox*>(c)) {
+            into[key] = l->Text().trimmed();
+        } else if (const auto* x = qobject_cast<const CheckBox*>(c)) {
+            into[key] = QString::number(x->Value());
+        } else if (const auto* o = qobject_cast<const OptionButton*>(c)) {
+            into[key] = o->Value() ? QStringLiteral("selected") : QStringLiteral("-");
+        }
+    }
+}
+
+Snapshot everyView(const EditorCase& e, Form& w) {
+    Snapshot s;
+    for (int v = 0; v < e.views(); ++v) {
+        e.showView(w, v);
+        shot(w, QString::number(v), s);
+    }
+    return s;
+}
+
+::testing::AssertionResult sameShown(const EditorCase& e, const Snapshot& edited,
+                                     const Snapshot& fresh, bool afterRead) {
+    std::ostringstream out;
+    int differ = 0;
+    for (const auto& [key, text] : edited) {
+        const auto other = fresh.find(key);
+        const QString there =
+            other == fresh.end() ? QStringLiteral("<not in view>") : other->second;
+        if (e.showsAlike(key, text, there, afterRead))
+            continue;
+        if (differ++ < 12)
+            out << "\n  " << key.toStdString() << ": edited window \"" << text.toStdString()
+                << "\", new window \"" << there.toStdString() << "\"";
+    }
+    for (const auto& [key, text] : fresh)
+        if (edited.find(key) == edited.end() && differ++ < 12)
+            out << "\n  " << key.toStdString() << ": only in the new window, \""
+                << text.toStdString() << "\"";
+    if (differ == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " controls show otherwise:" << out.str();
+}
+
+// ---- Edits ----
+
+// A control (or grid cell) an edit changed, for its footprint.
+struct Touch {
+    QString control;
+    int row = -1;
+    int col = -1;
+};
+
+bool usable(const QWidget* c) {
+    return c != nullptr && c->isVisible() && c->isEnabled();
+}
+
+QPoint indicatorCentre(QAbstractButton* b, bool radio) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QRect r = b->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+    return r.isValid() ? r.center() : b->rect().center();
+}
+
+// An in-cell editor in view stands over the cell it commits into.
+::testing::AssertionResult editorsOverTheirCells(const Form& w) {
+    for (QWidget* c : w.boundControls()) {
+        auto* g = qobject_cast<Grid*>(c);
+        if (g == nullptr || g->overlay() == nullptr || !g->overlay()->isVisible())
+            continue;
+        const QWidget* editor = g->overlay();
+        const QModelIndex cell =
+            g->model()->index(g->overlayRow() - g->FixedRows(), g->overlayCol() - g->FixedCols());
+        const QPoint centre =
+            g->viewport()->mapFromGlobal(editor->mapToGlobal(editor->rect().center()));
+        const QModelIndex under = g->indexAt(centre);
+        if (under != cell)
+            return ::testing::AssertionFailure()
+                   << "the editor that commits into " << g->objectName().toStdString() << "("
+                   << g->overlayRow() << "," << g->overlayCol() << ") stands over ("
+                   << under.row() + g->FixedRows() << "," << under.column() + g->FixedCols() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class Editing {
+public:
+    Editing(Program& p, const EditorCase& e, Form* w, Rng& rng) : p_(p), e_(e), w_(w), rng_(rng) {}
+
+    // The editor window; another one after the user closed it and opened it again.
+    Form* window() const { return w_; }
+
+    void step() {
+        const std::vector<QWidget*> controls = candidates();
+        std::vector<Grid*> grids;
+        for (QWidget* c : controls)
+            if (auto* g = qobject_cast<Grid*>(c); g != nullptr && g->Rows() > g->FixedRows())
+                grids.push_back(g);
+        // What the user may do next, and how often, among what the window offers now.
+        std::vector<std::pair<int, std::function<void()>>> actions;
+        for (const char* name : {"Command_def", "Command_Clear"})
+            if (CommandButton* b = button(w_, name))
+                actions.push_back({3, [this, b, name] {
+                                       say(QStringLiteral("click %1").arg(name));
+                                       QTest::mouseClick(b, Qt::LeftButton);
+                                       touched.push_back(touchOf(QLatin1String(name)));
+                                   }});
+        if (auto* tabs = w_->findChild<TabStrip*>(); usable(tabs))
+            actions.push_back({6, [this, tabs] {
+                                   const int tab = rng_.between(1, tabs->Count());
+                                   say(QStringLiteral("tab %1").arg(tab));
+                                   clickTab(tabs, tab);
+                               }});
+        for (Grid* g : grids) {
+            if (g->FixedCols() > 0) {
+                actions.push_back({5, [this, g] { clickTitle(g, false); }});
+                actions.push_back({1, [this, g] { clickTitle(g, true); }});
+            }
+            if (g->verticalScrollBar()->maximum() > 0)
+                actions.push_back(
+                    {2, [this, g] {
+                         QScrollBar* bar = g->verticalScrollBar();
+                         const int to = rng_.between(0, bar->maximum());
+                         say(QStringLiteral("scroll %1 to %2").arg(g->objectName()).arg(to));
+                         bar->setValue(to);
+                     }});
+        }
+        actions.push_back({3, [this] {
+                               say(QStringLiteral("to the port window and back"));
+                               p_.main->proc_setup_Click();
+                               (void)QTest::qWaitFor(
+                                   [&] { return p_.main->host().activeForm() != w_; }, 500);
+                               p_.main->host().Unload(forms::Form_setup);
+                               deleteClosedWindows();
+                               p_.backTo(w_);
+                           }});
+        if (e_.keepsDataWhenClosed())
+            actions.push_back({2, [this] { closeAndOpenAgain(); }});
+        if (!controls.empty())
+            actions.push_back({80, [this, &controls] { editControl(controls); }});
+        int total = 0;
+        for (const auto& a : actions)
+            total += a.first;
+        int roll = rng_.below(total);
+        for (const auto& a : actions) {
+            if (roll < a.first) {
+                a.second();
+                return;
+            }
+            roll -= a.first;
+        }
+    }
+
+    std::vector<Touch> touched;
+    std::vector<std::string> steps;
+
+private:
+    void say(const QString& what) { steps.push_back(what.toStdString()); }
+
+    // An edit of a control that shows the current record reaches that record.
+    Touch touchOf(const QString& control) const { return {control, e_.currentRecord(*w_), -1}; }
+
+    void editControl(const std::vector<QWidget*>& controls) {
+        // Fields that depend on each other are mostly neighbours: edit one of the last one's
+        // frame again, often. A grid stands for many fields.
+        QWidget* c = nullptr;
+        if (last_ != nullptr && rng_.chance(20) &&
+            std::find(controls.begin(), controls.end(), last_) != controls.end()) {
+            c = last_;
+        } else if (last_ != nullptr && rng_.chance(45)) {
+            std::vector<QWidget*> near;
+            for (QWidget* x : controls)
+                if (x->parentWidget() == last_->parentWidget())
+                    near.push_back(x);
+            if (!near.empty())
+                c = rng_.pick(near);
+        }
+        if (c == nullptr) {
+            std::vector<QWidget*> weighted;
+            for (QWidget* x : controls)
+                for (int k = 0; k < (qobject_cast<Grid*>(x) != nullptr ? 12 : 1); ++k)
+                    weighted.push_back(x);
+            c = rng_.pick(weighted);
+        }
+        last_ = c;
+        if (auto* g = qobject_cast<Grid*>(c))
+            editCell(g);
+        else if (auto* t = qobject_cast<TextBox*>(c))
+            typeInto(t);
+        else if (auto* l = qobject_cast<ComboBox*>(c))
+            pickIn(l);
+        else if (auto* x = qobject_cast<CheckBox*>(c))
+            clickButton(x, false);
+        else if (auto* o = qobject_cast<OptionButton*>(c))
+            clickButton(o, true);
+    }
+
+    // The user closes the window, by Ctrl+F4, its close box or its Close button, and opens it
+    // again. A close whose commit of what he typed shows a message (a refused or corrected
+    // value) leaves the window open, showing what its check left.
+    void closeAndOpenAgain() {
+        static const char* const Ways[] = {"Ctrl+F4", "its close box", "its Close button"};
+        const int way = rng_.below(3);
+        say(QStringLiteral("close the window by %1").arg(QLatin1String(Ways[way])));
+        const std::size_t before = p_.prompts.shown().size();
+        if (way == 0) {
+            QTest::keySequence(focusOrMain(p_), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        } else if (way == 1) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w_->parentWidget()))
+                sub->close();
+        } else if (CommandButton* b = button(w_, "Command_close")) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        deleteClosedWindows();
+        const bool said = p_.prompts.shown().size() > before;
+        if (w_ != nullptr && p_.main->host().form(e_.form()) == w_) {
+            say(QStringLiteral("  (it stays open)"));
+            p_.backTo(w_);
+            return;
+        }
+        if (said)
+            ADD_FAILURE() << "the window closed after its commit said \""
+                          << p_.lastPrompt().toStdString() << "\"";
+        w_ = p_.open(e_);
+        if (w_ == nullptr || !p_.backTo(w_)) {
+            ADD_FAILURE() << "the editor does not open again";
+            return;
+        }
+        say(QStringLiteral("  opened again"));
+        last_ = nullptr;
+    }
+
+    // A click on a row's title (the current record of the signalling windows), or a double
+    // click (which empties the row there).
+    void clickTitle(Grid* g, bool twice) {
+        const int r = rng_.between(g->FixedRows(), g->Rows() - 1);
+        say(QStringLiteral("%1 %2 row %3 title")
+                .arg(twice ? "double-click" : "click", g->objectName())
+                .arg(r));
+        g->scrollTo(g->model()->index(r - g->FixedRows(), 0));
+        if (twice) {
+            doubleClickCode(g, r);
+            touched.push_back({g->objectName(), r, -1});
+        } else {
+            clickCode(g, r);
+        }
+    }
+
+    std::vector<QWidget*> candidates() const {
+        std::vector<QWidget*> out;
+        for (QWidget* c : w_->boundControls()) {
+            if (!usable(c))
+                continue;
+            if (const auto* t = qobject_cast<const TextBox*>(c); t != nullptr && t->Locked())
+                continue;
+            out.push_back(c);
+        }
+        return out;
+    }
+
+    // Clicks into the control; false when it did not take the focus (a check put it back where
+    // a refused value stands, say).
+    static bool clickInto(QWidget* c, QPoint at = {}) {
+        QTest::mouseClick(c, Qt::LeftButton, {}, at.isNull() ? c->rect().center() : at);
+        QCoreApplication::processEvents();
+        return c->hasFocus() || c->isAncestorOf(QApplication::focusWidget());
+    }
+
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        if (QWidget* f = QApplication::focusWidget())
+            QTest::keyClick(f, k, m);
+    }
+
+    // Over what the focused box holds: Home, Shift+End, then the text or Backspace.
+    static void typeOver(const QString& text) {
+        key(Qt::Key_Home);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        if (text.isEmpty()) {
+            key(Qt::Key_Backspace);
+            return;
+        }
+        if (QWidget* f = QApplication::focusWidget())
+            QTest::keyClicks(f, text);
+    }
+
+    // Tab, Shift+Tab, a click into another box, or nothing (the next action moves on).
+    void leave() {
+        const int how = rng_.below(100);
+        if (how < 45) {
+            say(QStringLiteral("  Tab"));
+            key(Qt::Key_Tab);
+        } else if (how < 60) {
+            say(QStringLiteral("  Shift+Tab"));
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how < 90) {
+            std::vector<TextBox*> boxes;
+            for (QWidget* c : candidates())
+                if (auto* t = qobject_cast<TextBox*>(c); t != nullptr && !t->hasFocus())
+                    boxes.push_back(t);
+            if (boxes.empty()) {
+                say(QStringLiteral("  Tab"));
+                key(Qt::Key_Tab);
+                return;
+            }
+            TextBox* other = rng_.pick(boxes);
+            say(QStringLiteral("  click into %1").arg(other->objectName()));
+            clickInto(other);
+        } else {
+            say(QStringLiteral("  (stays)"));
+        }
+    }
+
+    // A text from the control's pool; nothing at all often, since emptying a field is what
+    // other fields depend on most.
+    QString typed(const QWidget& control, int col) {
+        const QStringList pool = e_.pool(control, col);
+        if (pool.contains(QString()) && rng_.chance(15))
+            return {};
+        return rng_.pick(pool);
+    }
+
+    bool isBound(const QWidget* c) const {
+        const std::vector<QWidget*> bound = w_->boundControls();
+        return std::find(bound.begin(), bound.end(), c) != bound.end();
+    }
+
+    void typeInto(TextBox* t) {
+        QString text = typed(*t, -1);
+        say(QStringLiteral("type \"%1\" into %2").arg(text, t->objectName()));
+        if (!clickInto(t)) {
+            // A check keeps the focus in a box whose value it refused: the user mends that one.
+            auto* held = qobject_cast<TextBox*>(QApplication::focusWidget());
+            if (held == nullptr || !isBound(held)) {
+                const QWidget* f = QApplication::focusWidget();
+                say(QStringLiteral("  (the focus stayed elsewhere: %1)")
+                        .arg(f != nullptr ? f->objectName() : QStringLiteral("none")));
+                return;
+            }
+            t = held;
+            text = typed(*t, -1);
+            say(QStringLiteral("  the focus stayed in %1: type \"%2\" there")
+                    .arg(t->objectName(), text));
+        }
+        touched.push_back(touchOf(t->objectName()));
+        typeOver(text);
+        leave();
+    }
+
+    // One item of an open list chosen, as a click on it would: highlighted, then Return.
+    bool chooseInPopup(ComboBox* l, int item) {
+        if (!openByItsArrow(l))
+            return false;
+        QAbstractItemView* view = l->view();
+        view->setCurrentIndex(l->model()->index(item, l->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+        return QTest::qWaitFor([l] { return !l->view()->isVisible(); }, 500);
+    }
+
+    void pickIn(ComboBox* l, const QString& owner = {}, int col = -1) {
+        const QString name = owner.isEmpty() ? l->objectName() : owner;
+        // A cell's editor: the cell is the caller's to count.
+        auto touch = [&] {
+            if (owner.isEmpty())
+                touched.push_back(touchOf(name));
+        };
+        const int how = rng_.below(100);
+        const int n = l->ListCount();
+        if (how < 45 && n > 0) {
+            const int item = rng_.below(n);
+            say(QStringLiteral("pick \"%1\" in %2").arg(l->List(item), name));
+            touch();
+            if (!chooseInPopup(l, item))
+                say(QStringLiteral("  (no list opened)"));
+        } else if (how < 60) {
+            say(QStringLiteral("pick the item %1 shows").arg(name));
+            touch();
+            if (!pickTheShownItem(l))
+                say(QStringLiteral("  (no list opened)"));
+        } else if (how < 68) {
+            say(QStringLiteral("open %1 and Escape").arg(name));
+            openAndEscape(l);
+        } else if (how < 85 || !l->isEditable()) {
+            // Keys on the closed list.
+            if (!l->hasFocus() && !openAndEscape(l)) {
+                say(QStringLiteral("keys on %1: no focus").arg(name));
+                return;
+            }
+            QString keys;
+            const int count = rng_.between(1, 3);
+            touch();
+            for (int i = 0; i < count; ++i) {
+                static const std::vector<std::pair<Qt::Key, const char*>> Keys = {
+                    {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"},   {Qt::Key_PageDown, "PgDn"},
+                    {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}, {Qt::Key_Down, "Down"}};
+                const auto& [k, label] = rng_.pick(Keys);
+                keys += QLatin1String(label) + QLatin1Char(' ');
+                QTest::keyClick(l, k);
+            }
+            say(QStringLiteral("keys %1on %2").arg(keys, name));
+            if (owner.isEmpty())
+                leave();
+        } else {
+            const QString text = typed(*l, col);
+            say(QStringLiteral("type \"%1\" into %2").arg(text, name));
+            if (!l->hasFocus() && !clickInto(l->lineEdit())) {
+                say(QStringLiteral("  (the focus stayed elsewhere)"));
+                return;
+            }
+            touch();
+            typeOver(text);
+            if (owner.isEmpty())
+                leave();
+        }
+    }
+
+    void clickButton(QAbstractButton* b, bool radio) {
+        say(QStringLiteral("click %1").arg(b->objectName()));
+        touched.push_back(touchOf(b->objectName()));
+        QTest::mouseClick(b, Qt::LeftButton, {}, indicatorCentre(b, radio));
+    }
+
+    void editCell(Grid* g) {
+        const int rows = g->Rows() - g->FixedRows();
+        const int cols = g->Cols() - g->FixedCols();
+        if (rows <= 0 || cols <= 0)
+            return;
+        // Often the last cell again, its row, or the cell beside it.
+        int r = rng_.between(g->FixedRows(), g->Rows() - 1);
+        int c = rng_.between(g->FixedCols(), g->Cols() - 1);
+        if (lastCell_.first >= g->FixedRows() && lastCell_.first < g->Rows() && rng_.chance(60)) {
+            r = lastCell_.first;
+            if (rng_.chance(70))
+                c = std::clamp(lastCell_.second + rng_.between(-1, 1), g->FixedCols(),
+                               g->Cols() - 1);
+        }
+        lastCell_ = {r, c};
+        const QString at = QStringLiteral("%1(%2,%3)").arg(g->objectName()).arg(r).arg(c);
+        clickCell(g, r, c);
+        if (g->overlay() == nullptr) {
+            const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+        }
+        QWidget* editor = g->overlay();
+        if (editor == nullptr || !editor->isVisible()) {
+            say(QStringLiteral("click %1: no editor").arg(at));
+        } else if (auto* t = qobject_cast<TextBox*>(editor)) {
+            const QString text = typed(*g, c);
+            say(QStringLiteral("type \"%1\" into %2").arg(text, at));
+            touched.push_back({g->objectName(), r, c});
+            if (!t->hasFocus())
+                clickInto(t);
+            typeOver(text);
+        } else if (auto* l = qobject_cast<ComboBox*>(editor)) {
+            pickIn(l, at, c);
+            touched.push_back({g->objectName(), r, c});
+        }
+        // Then on: another cell, Enter, Tab, an arrow key once the grid has the keyboard, or
+        // nothing yet.
+        const int how = rng_.below(100);
+        if (how < 40) {
+            const int r2 = std::clamp(r + rng_.between(-2, 2), g->FixedRows(), g->Rows() - 1);
+            const int c2 = rng_.between(g->FixedCols(), g->Cols() - 1);
+            say(QStringLiteral("  click cell (%1,%2)").arg(r2).arg(c2));
+            lastCell_ = {r2, c2};
+            clickCell(g, r2, c2);
+        } else if (how < 55) {
+            say(QStringLiteral("  Enter"));
+            key(Qt::Key_Return);
+        } else if (how < 65) {
+            say(QStringLiteral("  Tab"));
+            key(Qt::Key_Tab);
+        } else if (how < 85) {
+            static const std::vector<std::pair<Qt::Key, const char*>> Arrows = {
+                {Qt::Key_Down, "Down"},
+                {Qt::Key_Up, "Up"},
+                {Qt::Key_Left, "Left"},
+                {Qt::Key_Right, "Right"}};
+            const auto& [k, label] = rng_.pick(Arrows);
+            if (g->hasFocus()) {
+                say(QStringLiteral("  %1 on the grid").arg(label));
+                QTest::keyClick(g, k);
+            } else {
+                say(QStringLiteral("  %1").arg(label));
+                key(k);
+            }
+        } else {
+            say(QStringLiteral("  (stays)"));
+        }
+    }
+
+    Program& p_;
+    const EditorCase& e_;
+    QPointer<Form> w_;
+    Rng& rng_;
+    QWidget* last_ = nullptr;
+    std::pair<int, int> lastCell_{-1, -1};
+};
+
+// ---- The property ----
+
+struct Param {
+    std::shared_ptr<const EditorCase> editor;
+};
+
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << p.editor->name();
+}
+
+std::string paramName(const ::testing::TestParamInfo<Param>& info) {
+    return info.param.editor->name();
+}
+
+std::vector<Param> params() {
+    std::vector<Param> all;
+    for (const auto& e : editorCases())
+        all.push_back({e});
+    return all;
+}
+
+class EditSequences : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+
+    QString path(const char* name) const { return temp.filePath(QLatin1String(name)); }
+
+    // The program starts from data: the radio read, or the editor's file loaded.
+    Form* start(Program& p, const EditorCase& e, bool fromFile, const QString& file) {
+        Form* w = p.open(e);
+        if (w == nullptr || !p.backTo(w))
+            return nullptr;
+        const bool started = fromFile ? fileWork(p, e, w, false, file) : readRadio(p, e, w);
+        if (!started) {
+            ADD_FAILURE() << "the start failed: " << p.lastPrompt().toStdString();
+            return nullptr;
+        }
+        return p.backTo(w) ? w : nullptr;
+    }
+
+    void runSeed(const EditorCase& e, std::uint32_t seed);
+    void checkSeed(const EditorCase& e, std::uint32_t seed, std::ostringstream& story);
+
+    int partsBefore_ = 0;
+
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    QTemporaryDir temp;
+};
+
+void EditSequences::runSeed(const EditorCase& e, std::uint32_t seed) {
+    std::ostringstream story;
+    checkSeed(e, seed, story);
+    // Whatever failed, the seed and the sequence that led there, to replay it.
+    const ::testing::TestResult* result =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    if (result->total_part_count() > partsBefore_)
+        ADD_FAILURE() << story.str();
+    partsBefore_ = result->total_part_count();
+}
+
+void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostringstream& story) {
+    Rng rng(seed * 7919u + static_cast<std::uint32_t>(qHash(QLatin1String(e.name()))));
+    Memory m0 = emulator::sampleMemory();
+    e.randomize(m0, rng);
+    radio = emulator::EmulatedRadio(m0);
+    radio.altIdent = e.ident();
+
+    const bool fromFile = rng.chance(40);
+    const std::vector<FileSlot> places = e.fileSlots();
+    const QString startFile = path("start") + QLatin1String(e.fileSuffix());
+    {
+        std::vector<int> values;
+        for (const FileSlot& s : places)
+            values.push_back(s.address >= 0 ? m0[static_cast<std::size_t>(s.address)] : s.filler);
+        writeAll(startFile.toStdString(), e.fileText(values));
+    }
+    // Drawn whatever ZEPHA_EDIT_STEPS says, so that a cut sequence is the start of the whole.
+    const int drawn = rng.between(8, 22);
+    const int stepCount = envInt("ZEPHA_EDIT_STEPS", 0) > 0 ? envInt("ZEPHA_EDIT_STEPS", 0) : drawn;
+    story << e.name() << ", seed " << seed << " (ZEPHA_EDIT_SEED=" << seed
+          << "): " << (fromFile ? "file loaded" : "radio read") << ", " << stepCount << " steps:";
+    auto tell = [&story](const std::vector<std::string>& steps) {
+        int n = 0;
+        for (const std::string& s : steps)
+            story << "\n  " << (s.rfind("  ", 0) == 0 ? "   " : std::to_string(++n) + ". ") << s;
+    };
+
+    Snapshot edited;
+    std::vector<Touch> touched;
+    bool written = false;
+    bool saved = false;
+    Memory sent{};
+    const QString savedFile = path("saved") + QLatin1String(e.fileSuffix());
+    {
+        Program p(radio, clock);
+        ASSERT_TRUE(p.ok);
+        Form* w = start(p, e, fromFile, startFile);
+        ASSERT_NE(w, nullptr);
+
+        Editing editing(p, e, w, rng);
+        for (int i = 0; i < stepCount; ++i) {
+            editing.step();
+            w = editing.window();
+            if (w == nullptr)
+                break;
+            EXPECT_TRUE(editorsOverTheirCells(*w)) << "after step " << i + 1;
+            // The offscreen platform has no window manager to give the activation back when a
+            // popup closed over a message: the user would click the window.
+            if (QApplication::activeWindow() != p.main.get() ||
+                QApplication::focusWidget() == nullptr) {
+                editing.steps.push_back("  (the main window made active again)");
+                p.backTo(w);
+            }
+            if (p.main->host().form(e.form()) != w) {
+                ADD_FAILURE() << "the editor closed";
+                break;
+            }
+        }
+        touched = editing.touched;
+        tell(editing.steps);
+        ASSERT_NE(w, nullptr);
+        // Write, then save (or the other way round); each as the user chooses it, from where the
+        // sequence left the window.
+        const bool writeFirst = rng.chance(50);
+        for (int k = 0; k < 2; ++k) {
+            if ((k == 0) == writeFirst) {
+                written = writeRadio(p, e, w);
+                story << "\n  then Write: "
+                      << (written ? "written" : "not written: " + p.lastPrompt().toStdString());
+                sent = radio.memory();
+            } else {
+                Form* same = w;
+                saved = fileWork(p, e, same, true, savedFile);
+                EXPECT_EQ(same, w) << "a save opened the editor afresh";
+                story << "\n  then Save: "
+                      << (saved ? "saved" : "not saved: " + p.lastPrompt().toStdString());
+            }
+            p.backTo(w);
+        }
+        edited = everyView(e, *w);
+    }
+    if (envInt("ZEPHA_EDIT_VERBOSE", 0) != 0)
+        std::cout << story.str() << "\n";
+
+    // What the radio got, shown afresh.
+    if (written) {
+        Program p(radio, clock);
+        ASSERT_TRUE(p.ok);
+        Form* w = start(p, e, false, {});
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), true))
+            << "after the Write and a new read";
+    } else {
+        EXPECT_TRUE(sent == m0) << "a Write that did not complete changed the radio";
+    }
+    // What the file got, shown afresh.
+    if (saved) {
+        radio = emulator::EmulatedRadio(m0);
+        radio.altIdent = e.ident();
+        Program p(radio, clock);
+        ASSERT_TRUE(p.ok);
+        Form* w = start(p, e, true, savedFile);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), false))
+            << "after the Save and a new load";
+    }
+
+    // Every byte no edit reached is as it came.
+    std::set<int> reach;
+    for (const Touch& t : touched)
+        e.footprint(t.control, t.row, t.col, reach);
+    const Expectations data = e.data(m0, fromFile);
+    if (written) {
+        std::ostringstream out;
+        int differ = 0;
+        for (int a = 0; a < emulator::Memory_Bytes; ++a) {
+            if (reach.count(a) != 0)
+                continue;
+            const int got = sent[static_cast<std::size_t>(a)];
+            const bool fine = e.writes(a) ? data[static_cast<std::size_t>(a)].allows(got)
+                                          : got == m0[static_cast<std::size_t>(a)];
+            if (!fine && differ++ < 12)
+                out << std::hex << "\n  0x" << a << ": " << got << " not "
+                    << (e.writes(a) ? data[static_cast<std::size_t>(a)].value
+                                    : m0[static_cast<std::size_t>(a)]);
+        }
+        EXPECT_EQ(differ, 0) << "radio bytes no edit reached changed:" << out.str();
+    }
+    if (saved) {
+        const std::vector<int> values = fileValues(savedFile.toStdString());
+        ASSERT_EQ(values.size(), places.size()) << "values in the saved file";
+        std::ostringstream out;
+        int differ = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const FileSlot& s = places[i];
+            if (s.address >= 0 && reach.count(s.address) != 0)
+                continue;
+            const bool fine = s.address >= 0
+                                  ? data[static_cast<std::size_t>(s.address)].allows(values[i])
+                                  : values[i] == s.filler;
+            if (!fine && differ++ < 12)
+                out << "\n  value " << i << " (address 0x" << std::hex << s.address << std::dec
+                    << "): " << values[i] << " not "
+                    << (s.address >= 0 ? data[static_cast<std::size_t>(s.address)].value
+                                       : s.filler);
+        }
+        EXPECT_EQ(differ, 0) << "file values no edit reached changed:" << out.str();
+    }
+}
+
+TEST_P(EditSequences, WhatTheWindowShowsIsWhatItSendsAndTheRestIsAsItCame) {
+    const EditorCase& e = *GetParam().editor;
+    for (const std::uint32_t seed : seeds()) {
+        runSeed(e, seed);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditSequences, ::testing::ValuesIn(params()), paramName);
+
+// The cases walk what the program registers: every window whose table binds controls to the
+// program's data has its case here, so a new editor cannot be left out.
+TEST(EditSequenceCases, EveryEditorOfTheRegistryHasACase) {
+    PromptRecorder prompts;
+    ProgramState state;
+    MDImain main(state, prompts);
+    main.startUp(QSize(1024, 768));
+    QStringList editors;
+    for (const QString& name : main.host().registeredNames()) {
+        Form* w = main.host().Load(name);
+        if (w != nullptr && !w->boundControls().empty())
+            editors << name;
+        main.host().Unload(name);
+        deleteClosedWindows();
+    }
+    QStringList cases;
+    for (const auto& e : editorCases())
+        cases << e->form();
+    editors.sort();
+    cases.sort();
+    EXPECT_EQ(editors, cases);
+}
+
+} // namespace
+} // namespace zepha::test::edits
