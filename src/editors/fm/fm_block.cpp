@@ -21,10 +21,6 @@ constexpr std::size_t Decimals_At = 4;
 // Name placement: the first byte used by the name's length (1..6).
 constexpr int Name_Start[Name_Chars + 1] = {0, 11, 11, 10, 10, 9, 8};
 
-// Name bytes that decode to characters.
-constexpr int Name_Code_Low = 33;
-constexpr int Name_Code_High = 127;
-
 int digitOf(char c) {
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
@@ -121,10 +117,10 @@ void putName(StageRow& rec, std::string_view text) {
     const int length = std::min<int>(static_cast<int>(name.size()), Name_Chars);
     for (int k = 0; k < length; ++k) {
         // A character the radio has no single byte for leaves its byte unused. A blank inside
-        // the name is kept; every code a received name shows (up to 127) goes back as it came.
+        // the name is kept (the name cell shows none: see FM_Name_Entry).
         const std::string_view ch = name[static_cast<std::size_t>(k)];
         const auto code = static_cast<unsigned char>(ch[0]);
-        if (ch.size() == 1 && code >= ' ' && code <= Name_Code_High)
+        if (ch.size() == 1 && (code == ' ' || Name_Code_Held(code)))
             rec[static_cast<std::size_t>(Name_Start[length] + k)] = code;
     }
 }
@@ -220,7 +216,7 @@ FmCells decodeRecord(std::span<const Int16, Row_Bytes> record) {
     cells.freq = Cov_Freq(d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7));
     for (int c = Rec_Name; c < Row_Bytes; ++c) {
         const Int16 code = record[static_cast<std::size_t>(c)];
-        if (code >= Name_Code_Low && code <= Name_Code_High)
+        if (Name_Code_Held(code))
             cells.name += static_cast<char>(code);
     }
     return cells;

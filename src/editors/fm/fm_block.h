@@ -38,6 +38,11 @@ constexpr int Rec_Freq = 0;
 constexpr int Freq_Digit_Count = 8;
 constexpr int Rec_Name = 8;
 constexpr int Name_Chars = 6;
+// The character codes a name byte holds and shows again: a blank, a code above 127 and every
+// character the radio has no single byte for are none of them.
+constexpr bool Name_Code_Held(int code) {
+    return code >= 33 && code <= 127;
+}
 
 constexpr int Limit_Digit_Count = 3;
 constexpr int Limit_Count = 4; // band A lower and upper, band B lower and upper

@@ -115,15 +115,15 @@ NameEntry FM_Name_Entry(const std::string& typed, bool channelHasFreq) {
     e.tooLong = chars.size() > static_cast<std::size_t>(Name_Chars);
     if (!channelHasFreq)
         return e;
-    std::string cut;
+    // The first six characters, in capitals, but for those no name byte holds (a blank between
+    // them, a character the radio has no single byte for): the cell shows what the radio gets,
+    // as a read would show it again.
     for (std::size_t k = 0; k < chars.size() && k < static_cast<std::size_t>(Name_Chars); ++k) {
         const std::string_view ch = chars[k];
-        if (ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
-            cut += static_cast<char>(ch[0] - 'a' + 'A');
-        else
-            cut += ch;
+        if (ch.size() != 1 || !Name_Code_Held(static_cast<unsigned char>(ch[0])))
+            continue;
+        e.cell += ch[0] >= 'a' && ch[0] <= 'z' ? static_cast<char>(ch[0] - 'a' + 'A') : ch[0];
     }
-    e.cell = trimBlanks(cut);
     return e;
 }
 

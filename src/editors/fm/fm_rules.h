@@ -29,8 +29,9 @@ struct FreqEntry {
 };
 FreqEntry FM_Freq_Entry(const std::string& typed);
 
-// A name cell being left: the first six characters in capitals, nothing when the channel has no
-// frequency. tooLong: more than six characters were typed, which the user is told.
+// A name cell being left: the first six characters in capitals, without those no name byte holds
+// (blanks, characters the radio has no byte for), nothing when the channel has no frequency.
+// tooLong: more than six characters were typed, which the user is told.
 struct NameEntry {
     std::string cell;
     bool tooLong = false;

@@ -59,7 +59,11 @@ TEST(FmEntry, NameCells) {
         {"abcdefgh", false, "", true}, // the message still comes
         {"pasko", false, "", false},
         {"", true, "", false},
-        {"电台名", true, "电台名", false}, // six characters, not six bytes
+        // What no name byte holds is left out, as a read would show the name again.
+        {"a b", true, "AB", false},
+        {"fm 1", true, "FM1", false},
+        {"电台名", true, "", false},
+        {"电台abcd", true, "ABCD", false}, // six characters, not six bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");

@@ -280,6 +280,7 @@ TEST_F(FmWindowSystem, OneControlChangedWritesOnlyItsOwnBytes) {
         int address; // the first byte that changes
         std::vector<int> bytes;
     } cases[] = {
+        // The blank goes, as a read would drop it: three letters, placed from byte 10.
         {"a name with a blank typed over BBC R4",
          [](FmWindowSystem& t) {
              t.click(1, 2);
@@ -287,7 +288,7 @@ TEST_F(FmWindowSystem, OneControlChangedWritesOnlyItsOwnBytes) {
              t.click(5, 1); // leaving the cell commits it
          },
          0x3008,
-         {F, F, 'F', 'M', ' ', '1', F, F}},
+         {F, F, 'F', 'M', '1', F, F, F}},
         {"a frequency typed for a channel with a left-aligned name",
          [](FmWindowSystem& t) {
              t.click(3, 1);
