@@ -8,6 +8,7 @@
 #include "support/list_clicks.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -403,8 +404,8 @@ TEST_P(AltUntouched, WhatABoxOrListShowsOnceLeftIsWhatGoesOut) {
 }
 
 // A value whose check refuses it and keeps it as typed is not stored: nothing goes out while it
-// stands (Write and Save say why as the focus leaves it), and once the user mends it, what he
-// typed does.
+// stands (a press of Write, or a save the user asked for before, says why as the focus leaves
+// it), and once the user mends it, what he typed does.
 TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
     const struct {
         const char* name;
@@ -446,6 +447,14 @@ TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
         put(radio.memory(), Options + 53, {0x01, 0x36, 0x01, 0x74});
         const Memory planted = radio.memory();
         clickRead();
+        // A save the user asked for before: its dialog waits while he goes back to the editor.
+        QTest::mouseClick(w->Command_save, Qt::LeftButton);
+        auto* dialog = main->host().form<FileDialog>(forms::Form_save_menu);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitActive(*dialog));
+        ASSERT_TRUE(showActive(*main));
+        w->Show();
+        ASSERT_EQ(main->host().activeForm(), w);
         prompts.clear();
         TextBox* box = w->*c.box;
         typeInto(box, c.typed);
@@ -457,11 +466,15 @@ TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
         QTest::mouseClick(w->Command_Write, Qt::LeftButton);
         ASSERT_TRUE(clock.runUntilIdle());
         EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        // The dialog answered: going to it says why again, and nothing is saved.
         prompts.clear();
-        QTest::mouseClick(w->Command_save, Qt::LeftButton);
+        ASSERT_TRUE(showActive(*dialog));
+        confirm(forms::Form_save_menu, "refused.dat");
         EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
-        EXPECT_FALSE(main->host().isLoaded(forms::Form_save_menu));
+        EXPECT_FALSE(QFile::exists(dir.path() + "/refused.dat"));
         expectRadio(planted);
+        ASSERT_TRUE(showActive(*main));
+        EXPECT_EQ(main->host().activeForm(), w);
         EXPECT_EQ(box->Text(), c.typed);
         EXPECT_EQ(QApplication::focusWidget(), box);
 
