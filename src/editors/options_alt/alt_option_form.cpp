@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace zepha {
 
@@ -742,8 +744,12 @@ void AltOptionForm::showLimits(const LimitTexts& t) {
 }
 
 void AltOptionForm::limitLeave(LimitField field) {
-    const LimitTexts before = limitTexts();
-    LimitTexts t = before;
+    constexpr LimitField All[] = {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low,
+                                  LimitField::Tx_High};
+    std::array<QString, std::size(All)> before;
+    for (std::size_t i = 0; i < std::size(All); ++i)
+        before[i] = limitBox(All[i])->Text();
+    LimitTexts t = limitTexts();
     const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
     if (fault != LimitFault::None)
         warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_.chinese())),
@@ -753,24 +759,11 @@ void AltOptionForm::limitLeave(LimitField field) {
     // left is stored with what the check left in it, and so is every other box the check
     // changed; a box it left alone keeps its bytes.
     const bool keptAsTyped = fault == LimitFault::Tx_Low_Below_Rx_Low;
-    const auto text = [](const LimitTexts& of, LimitField f) -> const std::string& {
-        switch (f) {
-        case LimitField::Rx_Low:
-            return of.rxLow;
-        case LimitField::Rx_High:
-            return of.rxHigh;
-        case LimitField::Tx_Low:
-            return of.txLow;
-        case LimitField::Tx_High:
-            break;
-        }
-        return of.txHigh;
-    };
-    for (LimitField f :
-         {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High}) {
-        if ((f == field && !keptAsTyped) || text(t, f) != text(before, f)) {
-            store(limitBox(f));
-            showStored(limitBox(f));
+    for (std::size_t i = 0; i < std::size(All); ++i) {
+        TextBox* box = limitBox(All[i]);
+        if ((All[i] == field && !keptAsTyped) || box->Text() != before[i]) {
+            store(box);
+            showStored(box);
         }
     }
     if (keptAsTyped)
