@@ -12,8 +12,8 @@
 #include <vector>
 
 // The fields of the alternative option editors in their staging rows: each field as its control
-// shows it, and each stored back into the rows. A window's pack starts from the bytes the last
-// read or file load gave (the base) and stores only the fields of the controls the user changed,
+// shows it, and each stored back into the rows. A window's stage starts as the bytes the last
+// read or file load gave, and each store writes one control's field into it and nothing else,
 // so that what was only shown goes back exactly as it came.
 
 namespace zepha::alt {
@@ -101,12 +101,12 @@ VfoListShows vfoList(const ProgramState& s, const AltStage& stage, int first, Al
 // bandwidth: as not the first).
 void storeVfoList(AltStage& stage, int first, AltList l, int item, const std::string& text);
 
-// The base a completed read leaves, in the stored layout: the option rows 0-3 as read, the
+// The stage a completed read leaves, in the stored layout: the option rows 0-3 as read, the
 // records of rows 10-13 in rows 6-9, 0 elsewhere. A record frequency the radio sent that cannot
 // be shown (digits that are not digits, or outside Freq_Low .. Freq_High) is repaired to the
 // side's default frequency, the one the window shows for it.
 AltStage baseFromRead(const ProgramState& s, const AltStage& read);
-// The base a file load leaves: the file's rows 0-11, 0 in rows 12-15.
+// The stage a file load leaves: the file's rows 0-11, 0 in rows 12-15.
 AltStage baseFromFile(const std::vector<Int16>& values);
 
 // The default texts of the frequency boxes: side A the whole MHz of Freq_Low and ".02500",

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace zepha {
 
@@ -51,7 +53,17 @@ ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
 }
 
 AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& name)
-    : Form(name, host), main_(main), s_(main.state()) {
+    : Form(name, host), main_(main), s_(main.state()),
+      // Nothing read or loaded yet: the stage is what the window's defaults store, 0 where no
+      // control stores (Form_Load).
+      fields_(
+          alt::AltStage{},
+          [this](const alt::AltStage& rows) {
+              return View{s_, rows};
+          },
+          [this](alt::AltStage& rows) {
+              return Sink{s_, rows};
+          }) {
     // The user can neither resize nor maximise the window; its title bar has a close box only.
     setFixedBorder();
     buildControls();
@@ -561,24 +573,34 @@ void AltOptionForm::setCaptions() {
 // ---- Handlers ----
 
 void AltOptionForm::wireHandlers() {
+    // Every pick and click is stored at once; a rule that changes another control stores that
+    // one through its own handler.
+    for (const auto& [l, combo] : optionLists_)
+        combo->Click = [this, c = combo] { store(c); };
+    for (const auto& [c, box] : optionChecks_)
+        box->Click = [this, b = box] { store(b); };
+    for (OptionButton* b : {Option_band_a, Option_band_b, Option_freq, Option_chann})
+        b->Click = [this, b] { store(b); };
+
     Check_chann_syn->Click = [this] {
+        store(Check_chann_syn);
         if (alt::synClearsTdr(Check_chann_syn->Value()))
             Check_tdr->setValue(0);
     };
-    Check_tdr->Click = [this] { Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value())); };
+    Check_tdr->Click = [this] {
+        store(Check_tdr);
+        Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
+    };
     Check_comp->Click = [this] {
+        store(Check_comp);
         if (!alt::compClearsScramblers(Check_comp->Value()))
             return;
         Combo_scr_a->setListIndex(0);
         Combo_scr_b->setListIndex(0);
     };
-    for (ComboBox* scr : {Combo_scr_a, Combo_scr_b})
-        scr->Click = [this, scr] {
-            if (alt::scramblerClearsComp(scr->ListIndex()))
-                Check_comp->setValue(0);
-        };
 
-    // Typed text does not stay in a guarded list: it goes back to its first item.
+    // Typed text does not stay in a guarded list: it goes back to its first item, which its
+    // Click stores.
     auto guard = [](ComboBox* c) {
         if (alt::guardSelectsFirst(c->ListIndex()))
             c->setListIndex(0);
@@ -587,8 +609,20 @@ void AltOptionForm::wireHandlers() {
                         Combo_save, Combo_sql_le, Combo_Tdr_ab, Combo_tot, Combo_tx_led,
                         Combo_voice, Combo_vox, Combo_wt_led})
         c->Change = [guard, c] { guard(c); };
+    // The lists without a guard keep typed text until they are left.
+    for (ComboBox* c : {Combo_MDF_A, Combo_MDF_B, Combo_dtmfst, Combo_ring, Combo_sc_rev})
+        c->LostFocus = [this, c] { listLeave(c); };
     for (const VfoControls* v : {&sideA_, &sideB_}) {
         for (const auto& [l, c] : v->lists) {
+            if (l == AltList::Scr) {
+                c->Click = [this, scr = c] {
+                    store(scr);
+                    if (alt::scramblerClearsComp(scr->ListIndex()))
+                        Check_comp->setValue(0);
+                };
+            } else {
+                c->Click = [this, c = c] { store(c); };
+            }
             if (l == AltList::Rx_Tone || l == AltList::Tx_Tone) {
                 // A tone the window writes stays as written; one the user types does not.
                 c->KeyPress = [this](int&) { toneKeyPressed_ = true; };
@@ -598,6 +632,8 @@ void AltOptionForm::wireHandlers() {
                     guard(c);
                     toneKeyPressed_ = false;
                 };
+                // Text that came by no key (pasted, say) names a tone of its own.
+                c->LostFocus = [this, c = c] { listLeave(c); };
             } else {
                 c->Change = [guard, c = c] { guard(c); };
             }
@@ -610,10 +646,14 @@ void AltOptionForm::wireHandlers() {
             channTotalRefused();
     };
     Text_chann_total->LostFocus = [this] {
-        if (const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString()))
-            s_.Chann_Total = *total;
-        else
+        const auto total = alt::channTotalAccepted(Text_chann_total->Text().toStdString());
+        if (!total) {
             channTotalRefused();
+            return;
+        }
+        s_.Chann_Total = *total;
+        store(Text_chann_total);
+        showStored(Text_chann_total);
     };
     Text_menu_pwd->LostFocus = [this] { pwdLeave(); };
     for (LimitField f :
@@ -633,7 +673,9 @@ void AltOptionForm::channTotalRefused() {
     warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
          Title_Operate_Prompt);
     Text_chann_total->setFocus();
+    // The count put back is what goes out from now on.
     Text_chann_total->setText(QString::fromLatin1(alt::Chann_Total_Reset));
+    store(Text_chann_total);
 }
 
 void AltOptionForm::freqLeave(const VfoControls& v) {
@@ -648,12 +690,19 @@ void AltOptionForm::freqLeave(const VfoControls& v) {
                  Title_Operate_prompt);
         v.freq->setFocus();
     }
+    // The frequency accepted, or the one put back in place of a refused one.
     v.freq->setText(qs(leave.text));
+    store(v.freq);
+    showStored(v.freq);
 }
 
 void AltOptionForm::pwdLeave() {
     switch (alt::pwdLeave(Text_menu_pwd->Text().toStdString())) {
     case alt::PwdFault::None:
+        store(Text_menu_pwd);
+        showStored(Text_menu_pwd);
+        if (refused_ == Text_menu_pwd)
+            refused_ = nullptr;
         return;
     case alt::PwdFault::Length:
         warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
@@ -663,6 +712,8 @@ void AltOptionForm::pwdLeave() {
         warn(qs(alt::pwdRangeText(s_.chinese())), pick(Title_Operate_Prompt));
         break;
     }
+    // The text stays as typed, and is stored only once it is accepted.
+    refused_ = Text_menu_pwd;
     Text_menu_pwd->setFocus();
 }
 
@@ -693,12 +744,32 @@ void AltOptionForm::showLimits(const LimitTexts& t) {
 }
 
 void AltOptionForm::limitLeave(LimitField field) {
+    constexpr LimitField All[] = {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low,
+                                  LimitField::Tx_High};
+    std::array<QString, std::size(All)> before;
+    for (std::size_t i = 0; i < std::size(All); ++i)
+        before[i] = limitBox(All[i])->Text();
     LimitTexts t = limitTexts();
     const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
     if (fault != LimitFault::None)
         warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_.chinese())),
              pick(Title_Operate_Prompt));
     showLimits(t);
+    // A lower transmit limit below the receive range stays as typed, unstored. Otherwise the box
+    // left is stored with what the check left in it, and so is every other box the check
+    // changed; a box it left alone keeps its bytes.
+    const bool keptAsTyped = fault == LimitFault::Tx_Low_Below_Rx_Low;
+    for (std::size_t i = 0; i < std::size(All); ++i) {
+        TextBox* box = limitBox(All[i]);
+        if ((All[i] == field && !keptAsTyped) || box->Text() != before[i]) {
+            store(box);
+            showStored(box);
+        }
+    }
+    if (keptAsTyped)
+        refused_ = limitBox(field);
+    else if (refused_ == limitBox(field))
+        refused_ = nullptr;
     if (fault != LimitFault::None)
         limitBox(field)->setFocus();
 }
@@ -718,7 +789,7 @@ void AltOptionForm::setDefaultList(ComboBox* combo, AltList l) {
     for (const std::string& item : alt::altListItems(s_, l))
         items << qs(item);
     combo->AddItems(items);
-    // The window's own choice, not data: a write with nothing read writes it.
+    // Its Click stores it.
     combo->setListIndex(alt::altListDefault(l));
 }
 
@@ -727,87 +798,78 @@ void AltOptionForm::setDefaultSide(const VfoControls& v) {
         setDefaultList(c, l);
 }
 
-namespace {
-
-// Default is the user's choice of every default: each control takes it as his change, also one
-// that showed that value already, so that a write carries it rather than a byte the control
-// could only stand in for.
-void choose(TextBox* box, const QString& text) {
-    box->setText(text);
-    box->markUserChange();
-}
-void choose(CheckBox* box, int value) {
-    box->setValue(value);
-    box->markUserChange();
-}
-// The button of a pair that is on; the other goes off with it.
-void choose(OptionButton* on, OptionButton* off) {
-    on->setValue(true);
-    on->markUserChange();
-    off->setValue(false);
-}
-
-} // namespace
-
 void AltOptionForm::Load_Defaults() {
-    choose(Text_Freq_a, qs(alt::defaultFreqText(s_, VfoSide::A)));
+    Text_Freq_a->setText(qs(alt::defaultFreqText(s_, VfoSide::A)));
     setDefaultSide(sideA_);
-    choose(Text_Freq_b, qs(alt::defaultFreqText(s_, VfoSide::B)));
+    Text_Freq_b->setText(qs(alt::defaultFreqText(s_, VfoSide::B)));
     setDefaultSide(sideB_);
 
     for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
         setDefaultList(optionList(l), l);
 
-    choose(Check_radio, 1);
-    choose(Check_ANI, 1);
-    choose(Check_Alarm_Sound, 1);
-    choose(Check_alarm_TQ7old, 0);
-    choose(Option_freq, Option_chann);
-    choose(Text_chann_total, QString::number(s_.Chann_Total));
-    choose(Option_band_a, Option_band_b);
-    choose(Check_tdr, 1);
-    choose(Check_chann_menu, 1);
-    choose(Check_chann_init, 1);
-    choose(Check_chann_syn, 0);
+    Check_radio->setValue(1);
+    Check_ANI->setValue(1);
+    Check_Alarm_Sound->setValue(1);
+    Check_alarm_TQ7old->setValue(0);
+    Option_freq->setValue(true);
+    Option_chann->setValue(false);
+    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    Option_band_a->setValue(true);
+    Option_band_b->setValue(false);
+    Check_tdr->setValue(1);
+    Check_chann_menu->setValue(1);
+    Check_chann_init->setValue(1);
+    Check_chann_syn->setValue(0);
 
     for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
                       AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
         setDefaultList(optionList(l), l);
 
-    choose(Check_Lock, 0);
-    choose(Check_Autolk, 0);
-    choose(Check_bcl, 0);
-    choose(Check_Beep, 1);
+    Check_Lock->setValue(0);
+    Check_Autolk->setValue(0);
+    Check_bcl->setValue(0);
+    Check_Beep->setValue(1);
 
     setDefaultList(Combo_save, AltList::Save);
-    choose(Check_comp, 0);
+    Check_comp->setValue(0);
     for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
                       AltList::Tx_Led})
         setDefaultList(optionList(l), l);
 
-    choose(Text_menu_pwd, QStringLiteral("730492"));
-    choose(Text_pvfo_d0, qs(alt::limitText(s_.Freq_Low)));
-    choose(Text_pvfo_d1, qs(alt::limitText(s_.Freq_High - 1)));
-    choose(Text_pvfo_t0, qs(alt::limitText(s_.Freq_Low)));
-    choose(Text_pvfo_t1, qs(alt::limitText(s_.Freq_High - 1)));
+    Text_menu_pwd->setText(QStringLiteral("730492"));
+    Text_pvfo_d0->setText(qs(alt::limitText(s_.Freq_Low)));
+    Text_pvfo_d1->setText(qs(alt::limitText(s_.Freq_High - 1)));
+    Text_pvfo_t0->setText(qs(alt::limitText(s_.Freq_Low)));
+    Text_pvfo_t1->setText(qs(alt::limitText(s_.Freq_High - 1)));
+
+    // The user's choice of every default, also of one a control showed already: each is stored,
+    // over bytes it could only stand in for as well.
+    fields_.storeAll();
+    refused_ = nullptr;
 }
 
 // ---- Showing and storing ----
 
 void AltOptionForm::bindFields() {
-    // In the order of the bytes a pack stores: the option lists, check boxes, work band and
+    // In the order of the bytes Default stores: the option lists, check boxes, work band and
     // mode, channel count, password and limits; then each side's record.
+    Bindings<View, Sink>& fields = fields_.bindings();
+    const auto bindBox = [this, &fields](TextBox* box, std::function<QString(const View&)> show,
+                                         std::function<void(Sink&, const QString&)> put) {
+        fields.bind(box, show, put);
+        boxShows_.emplace_back(box, show);
+    };
     for (const auto& [l, combo] : optionLists_)
-        fields_.bindItem(
+        fields.bindItem(
             combo, [l = l](const View& v) { return alt::listItem(v.s, v.rows, l); },
             [l = l](Sink& p, const int& item) { alt::storeListItem(p.s, p.rows, l, item); });
     for (const auto& [c, box] : optionChecks_)
-        fields_.bind(
+        fields.bind(
             box, [c = c](const View& v) { return alt::checkValue(v.s, v.rows, c); },
             [c = c](Sink& p, const int& value) { alt::storeCheck(p.s, p.rows, c, value); });
     // Each button of a pair shows whether the field holds its value and stores it when on.
     for (const bool b : {false, true})
-        fields_.bind(
+        fields.bind(
             b ? Option_band_b : Option_band_a,
             [b](const View& v) { return alt::bandB(v.s, v.rows) == b; },
             [b](Sink& p, const bool& on) {
@@ -815,37 +877,39 @@ void AltOptionForm::bindFields() {
                     alt::storeBand(p.s, p.rows, b);
             });
     for (const bool chann : {false, true})
-        fields_.bind(
+        fields.bind(
             chann ? Option_chann : Option_freq,
             [chann](const View& v) { return alt::channMode(v.s, v.rows) == chann; },
             [chann](Sink& p, const bool& on) {
                 if (on)
                     alt::storeWorkMode(p.s, p.rows, chann);
             });
-    fields_.bind(
+    bindBox(
         Text_chann_total, [](const View& v) { return qs(alt::channTotalText(v.s, v.rows)); },
         [](Sink& p, const QString& t) { alt::storeChannTotal(p.s, p.rows, t.toStdString()); });
-    fields_.bind(
+    bindBox(
         Text_menu_pwd, [](const View& v) { return qs(alt::pwdText(v.s, v.rows)); },
         [](Sink& p, const QString& t) { alt::storePwd(p.s, p.rows, t.toStdString()); });
     for (LimitField f :
          {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High})
-        fields_.bind(
+        bindBox(
             limitBox(f), [f](const View& v) { return qs(alt::limitBoxText(v.s, v.rows, f)); },
             [f](Sink& p, const QString& t) { alt::storeLimit(p.s, p.rows, f, t.toStdString()); });
 
     for (const VfoControls* side : {&sideA_, &sideB_}) {
         const int first = side->side == VfoSide::A ? alt::Store_Vfo_A_Row : alt::Store_Vfo_B_Row;
-        fields_.bind(
+        // The stage holds the record as it goes out: a frequency the radio sent that the window
+        // could not show was put right at read completion, so the stage is shown as it stands.
+        bindBox(
             side->freq,
             [first, which = side->side](const View& v) {
-                return qs(alt::freqText(v.s, v.rows, first, which, v.from));
+                return qs(alt::freqText(v.s, v.rows, first, which, VfoFrom::File));
             },
             [first](Sink& p, const QString& t) { alt::storeFreq(p.rows, first, t.toStdString()); });
         for (AltList l : {AltList::Offset, AltList::Rx_Tone, AltList::Tx_Tone, AltList::Sft_D,
                           AltList::S_Info, AltList::Spmute, AltList::Optsig, AltList::Step,
                           AltList::Scr, AltList::Txp, AltList::Wn})
-            fields_.bind(
+            fields.bind(
                 side->list(l),
                 [first, l](const View& v) {
                     const alt::VfoListShows shown = alt::vfoList(v.s, v.rows, first, l);
@@ -857,31 +921,47 @@ void AltOptionForm::bindFields() {
     }
 }
 
-// Showing fills the controls: no control rule runs and nothing counts as changed, so that the
-// pack gives back every byte as it came until the user changes a control.
-void AltOptionForm::showFields(VfoFrom from) {
-    fields_.show(View{s_, base_, from});
+// Showing fills the controls: no control rule runs and nothing is stored, so that every byte
+// goes back as it came until the user changes its control.
+void AltOptionForm::replaceStage(alt::AltStage rows) {
+    fields_.replace(std::move(rows));
+    refused_ = nullptr;
     // What the dual-watch rule does besides its value: the transmit band is chosen only while
     // dual watch is on.
     Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
+    takeChannTotal();
 }
 
 void AltOptionForm::takeChannTotal() {
     // The count the window shows is the program's from now on: coming back to the window shows
     // it again rather than the count it replaced.
-    if (const auto total = alt::channTotalAccepted(alt::channTotalText(s_, base_)))
+    if (const auto total = alt::channTotalAccepted(alt::channTotalText(s_, stage())))
         s_.Chann_Total = *total;
 }
 
-void AltOptionForm::Image_To_Controls() {
-    showFields(VfoFrom::Radio);
+void AltOptionForm::store(const QWidget* control) {
+    fields_.store(control);
 }
 
-void AltOptionForm::Controls_To_Image() {
-    stage_ = base_;
-    // A window with nothing read or loaded writes what it shows.
-    Sink into{s_, stage_};
-    fields_.pack(into, NoDataRule::StoreShown);
+void AltOptionForm::showStored(TextBox* box) {
+    for (const auto& [shown, show] : boxShows_)
+        if (shown == box)
+            box->setText(show(View{s_, stage()}));
+}
+
+void AltOptionForm::listLeave(ComboBox* list) {
+    if (list->ListIndex() >= 0)
+        return; // its pick was stored as it was made
+    store(list);
+    fields_.replace(stage(), {list});
+}
+
+bool AltOptionForm::refusedStands() {
+    if (refused_ == nullptr)
+        return false;
+    // Its check said why as the focus left it.
+    refused_->setFocus();
+    return true;
 }
 
 // ---- Window ----
@@ -901,6 +981,7 @@ void AltOptionForm::Form_Load() {
     setCaptions();
     placeWindow();
     Show();
+    // The defaults are the stage until a read or a file load.
     Load_Defaults();
     ProgressBar1->hide();
     Timer4->setInterval(File_Poll_Ms);
@@ -912,8 +993,10 @@ void AltOptionForm::Form_Activate() {
     // sends. A count from a read or a file stays shown as it came, since that is what a write
     // sends back: the box never shows one count while a write sends another.
     const QString count = QString::number(s_.Chann_Total);
-    if (!Text_chann_total->holdsData() && Text_chann_total->Text() != count)
+    if (!Text_chann_total->holdsData() && Text_chann_total->Text() != count) {
         Text_chann_total->setText(count);
+        store(Text_chann_total);
+    }
 }
 
 void AltOptionForm::Form_Unload(bool& cancel) {
@@ -943,17 +1026,14 @@ void AltOptionForm::Command_read_Click() {
 }
 
 void AltOptionForm::Command_Write_Click() {
-    if (link_->refuseWhileBusy())
+    if (link_->refuseWhileBusy() || refusedStands())
         return;
-    Controls_To_Image();
-    link_->write(alt::altWritePlan(stage_));
+    link_->write(alt::altWritePlan(stage()));
 }
 
 void AltOptionForm::readCompleted() {
-    stage_ = alt::altUnpack(link_->engine().replies());
-    base_ = alt::baseFromRead(s_, stage_);
-    takeChannTotal();
-    Image_To_Controls();
+    // The stage takes the read in the layout a write sends.
+    replaceStage(alt::baseFromRead(s_, alt::altUnpack(link_->engine().replies())));
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setCaption(
@@ -977,6 +1057,8 @@ void AltOptionForm::Command_open_Click() {
 }
 
 void AltOptionForm::Command_save_Click() {
+    if (refusedStands())
+        return;
     link_->openFileDialog(forms::Form_save_menu);
 }
 
@@ -993,11 +1075,8 @@ void AltOptionForm::Load_From_File() {
         warn(qs(dataFileErrorText(*read.error, s_.chinese())), pick(Title_Operate_Prompt));
         return;
     }
-    alt::putFileRows(stage_, read.values);
-    // The file keeps its records where the store puts them; they are shown from there, once.
-    base_ = alt::baseFromFile(read.values);
-    takeChannTotal();
-    showFields(VfoFrom::File);
+    // The file keeps its records where a write takes them.
+    replaceStage(alt::baseFromFile(read.values));
     warn({.en = "Succeed fold the optional parameters from file.",
           .cn = "可选参数从文件调入成功 ！"},
          Title_Operate_Prompt);
@@ -1005,8 +1084,9 @@ void AltOptionForm::Load_From_File() {
 }
 
 void AltOptionForm::Save_To_File() {
-    Controls_To_Image();
-    if (const auto error = alt::saveAltFile(stage_, s_.File_Name)) {
+    if (refusedStands())
+        return;
+    if (const auto error = alt::saveAltFile(stage(), s_.File_Name)) {
         warn(qs(dataFileErrorText(*error, s_.chinese())), pick(Title_Operate_Prompt));
         return;
     }

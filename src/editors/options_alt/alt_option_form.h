@@ -5,7 +5,6 @@
 #include "editors/options_alt/alt_layout.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
-#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -14,10 +13,12 @@
 #include "platform/label.h"
 #include "platform/option_button.h"
 #include "platform/progress_bar.h"
+#include "platform/staged_fields.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,11 +32,12 @@ class ProgramFrame;
 // show. One design serves two windows (frm_Adj_Mod and frm_Adj_Tune), each with its own
 // controls, transfer, staging rows and file requests.
 //
-// The window keeps the bytes the last read or file load gave and shows them in its controls
-// without running any control rule; one table binds each control to its field. A write or a save
-// packs those bytes with the fields of the controls the user changed stored over them, so that
-// what was only shown goes back as it came; what the window sets itself (its defaults) counts
-// as changed, and a control that holds no data stores what it shows.
+// The window keeps its own stage: the bytes the last read or file load gave, in the layout a
+// write and the file take, or the window's defaults before either. One table binds each control
+// to its field of them; a read or a load shows them without running any control rule. Each
+// accepted edit is stored at once (a pick, a click, a box left with a value its check accepts,
+// and every control a rule changes with it), and Write and Save send the stage as it stands: what
+// the window shows is what goes out, and what the user left alone goes back as it came.
 class AltOptionForm : public Form {
     Q_OBJECT
 
@@ -47,13 +49,8 @@ public:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-    // Fills every list and sets every control to its default.
+    // Fills every list, sets every control to its default and stores them all.
     void Load_Defaults();
-    // Shows what the last read gave (its option rows and records).
-    void Image_To_Controls();
-    // Packs the controls into the stage, in the layout a write and the file take: what the last
-    // read or file load gave, with the fields of the controls the user changed written over it.
-    void Controls_To_Image();
 
     void Command_def_Click();
     void Command_close_Click();
@@ -65,7 +62,8 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    const alt::AltStage& stage() const { return stage_; }
+    // What a Write or a Save sends.
+    const alt::AltStage& stage() const { return fields_.stage(); }
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
@@ -236,20 +234,29 @@ private:
     void setDefaultList(ComboBox* combo, alt::AltList l);
     void setDefaultSide(const VfoControls& v);
 
-    // What the fields show from: the rows last read or loaded and where their records came
-    // from. What they store into: the rows of a pack.
+    // What the fields show from: the stage. What they store into: the stage.
     struct View {
         const ProgramState& s;
         const alt::AltStage& rows;
-        alt::VfoFrom from;
     };
     struct Sink {
         const ProgramState& s;
         alt::AltStage& rows;
     };
     void bindFields();
-    void showFields(alt::VfoFrom from);
+    // New bytes from a read or a file, shown.
+    void replaceStage(alt::AltStage rows);
     void takeChannTotal();
+    // Stores what the control shows at once, as the user's edit.
+    void store(const QWidget* control);
+    // The box shows again what its field now holds: what was stored of what the user typed.
+    void showStored(TextBox* box);
+    // A list left with typed text and no item: its field stores that, and the list shows what
+    // was stored.
+    void listLeave(ComboBox* list);
+    // A value a check refused stands in its box unstored: nothing goes out until the user mends
+    // it, and the box takes the focus back.
+    bool refusedStands();
 
     void channTotalRefused();
     void freqLeave(const VfoControls& v);
@@ -267,21 +274,21 @@ private:
 
     ProgramFrame& main_;
     ProgramState& s_;
-    // What the last read or file load gave, in the stored layout (0 before either); every pack
-    // starts from it.
-    alt::AltStage base_;
-    // The rows as the last read, file load or pack left them.
-    alt::AltStage stage_;
     // A key was typed into one of the four tone lists: the next text change of one of them is
     // guarded.
     bool toneKeyPressed_ = false;
+    // The box whose check refused the value it keeps as typed (the password, a lower transmit
+    // limit below the receive range); none once it holds what is stored.
+    TextBox* refused_ = nullptr;
 
     std::array<std::pair<alt::AltList, ComboBox*>, alt::Option_List_Count> optionLists_{};
     std::array<std::pair<alt::AltCheck, CheckBox*>, alt::Check_Count> optionChecks_{};
     VfoControls sideA_{};
     VfoControls sideB_{};
-    // Every control that shows a field, bound to it once.
-    Bindings<View, Sink> fields_;
+    // The stage, and every control that shows a field of it, bound once.
+    StagedFields<alt::AltStage, View, Sink> fields_;
+    // The show of each bound text box, to show it again after its store.
+    std::vector<std::pair<TextBox*, std::function<QString(const View&)>>> boxShows_;
 
     std::unique_ptr<EditorLink> link_;
 };

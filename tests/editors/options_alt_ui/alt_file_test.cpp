@@ -6,6 +6,8 @@
 #include "support/file_requests.h"
 #include "support/file_text.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <sstream>
 
@@ -59,14 +61,20 @@ TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
     w->Combo_scr_a->setListIndex(0);
     w->Combo_scr_b->setListIndex(0);
     w->Check_comp->click();
-    w->Text_chann_total->setText("77");
-    w->Text_menu_pwd->setText("123456");
-    w->Text_pvfo_t0->setText("420");
-    w->Text_pvfo_t1->setText("450");
-    w->Text_Freq_a->setText("145.01225");
-    w->Text_Freq_b->setText("99.12345");
+    typeInto(w->Text_chann_total, "77");
+    typeInto(w->Text_menu_pwd, "123456");
+    typeInto(w->Text_pvfo_t0, "420");
+    typeInto(w->Text_pvfo_t1, "450");
+    // A radio whose range reaches below 100 MHz.
+    state->Freq_Low = 90;
+    typeInto(w->Text_Freq_a, "145.01225");
+    typeInto(w->Text_Freq_b, "99.12345");
+    ASSERT_EQ(w->Text_Freq_b->Text(), "99.12325");
     w->Combo_r_ctdcs_a->setListIndex(200);
+    // A tone with no item of its own, pasted into the list and left.
+    QTest::mouseClick(w->Combo_t_ctdcs_b, Qt::LeftButton);
     w->Combo_t_ctdcs_b->setText("60.0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     w->Combo_offset_b->setListIndex(1999);
     w->Combo_sft_d_b->setListIndex(2);
     w->Combo_S_info_a->setListIndex(14);

@@ -1,6 +1,9 @@
 // The alternative option editor on a real window system (run on Xvfb): the field checks run when
-// the user leaves a box with the keyboard, and when another window takes the activation.
+// the user leaves a box with the keyboard, and when another window takes the activation; every
+// control's change is stored at once.
 #include "alt_window_fixture.h"
+
+#include "support/bound_controls.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -91,11 +94,13 @@ TEST_F(AltFocus, PasswordNeedsSixDigits) {
     const struct {
         const char* typed;
         const char* message;
+        const char* shown;
     } cases[] = {
-        {"12345", "Password length is 6 digit."},
-        {"12345a", "  Available Password from 000000 to 999999 "},
-        {"123456", nullptr},
-        {"", nullptr},
+        {"12345", "Password length is 6 digit.", "12345"},
+        {"12345a", "  Available Password from 000000 to 999999 ", "12345a"},
+        {"123456", nullptr, "123456"},
+        // No password stores six zeros, and the box shows what is stored.
+        {"", nullptr, "000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -109,7 +114,7 @@ TEST_F(AltFocus, PasswordNeedsSixDigits) {
             EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
             EXPECT_EQ(QApplication::focusWidget(), w->Text_menu_pwd);
         }
-        EXPECT_EQ(w->Text_menu_pwd->Text(), c.typed) << "the check never changes the text";
+        EXPECT_EQ(w->Text_menu_pwd->Text(), c.shown) << "a refused text stays as typed";
     }
 }
 
@@ -237,6 +242,77 @@ TEST_F(AltFocus, ATypedFrequencyIsCheckedWhenAnotherWindowTakesActivation) {
     ASSERT_TRUE(waitActive(*dialog));
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Over the range of Work frequency ."});
     EXPECT_EQ(w->Text_Freq_b->Text(), "470.62500");
+}
+
+// Every control that shows a field is bound once, in each of the two windows: a read fills it,
+// and a change of it alone, as the user makes it, is stored at once.
+TEST_F(AltFocus, EveryFieldIsBoundFilledByAReadAndStoredWhenChanged) {
+    constexpr int Options = 0x0E20;
+    AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
+    ASSERT_NE(tune, nullptr);
+    for (AltOptionForm* f : {w, tune}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->Show();
+        ASSERT_EQ(main->host().activeForm(), f);
+        const std::vector<QWidget*> bound = f->boundControls();
+        EXPECT_TRUE(everyControlBound(*f, bound, {}));
+        // The option buttons: each is off in the radio read before its change. Channel mode is
+        // option byte 44, band B bit 0x80 of byte 42.
+        auto plantOff = [&](QWidget* c) {
+            putRadio(Options + 44, {c == f->Option_freq ? 1 : 0});
+            const int flags = radio.memory()[Options + 42];
+            putRadio(Options + 42, {c == f->Option_band_a ? flags | 0x80 : flags & 0x7F});
+        };
+        auto readAll = [&] {
+            read(f);
+            ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
+        };
+        // Receive and transmit limits 136 to 174.
+        putRadio(Options + 53, {1, 0x36, 1, 0x74, 1, 0x36, 1, 0x74});
+        plantOff(nullptr);
+        readAll();
+        EXPECT_TRUE(allHoldData(bound));
+
+        // Another value of each, as the user gives it; each passes its check (the radio's range
+        // is 136-174 MHz).
+        auto other = [](const QString& shown, const char* a, const char* b) {
+            return shown == QLatin1String(a) ? QString::fromLatin1(b) : QString::fromLatin1(a);
+        };
+        const std::pair<TextBox*, std::pair<const char*, const char*>> texts[] = {
+            {f->Text_chann_total, {"64", "65"}},
+            {f->Text_menu_pwd, {"123456", "654321"}},
+            {f->Text_pvfo_d0, {"140", "141"}},
+            {f->Text_pvfo_d1, {"170", "171"}},
+            {f->Text_pvfo_t0, {"137", "138"}},
+            {f->Text_pvfo_t1, {"172", "173"}},
+            {f->Text_Freq_a, {"151.11250", "152.22500"}},
+            {f->Text_Freq_b, {"151.11250", "152.22500"}},
+        };
+        for (QWidget* c : bound) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            plantOff(c);
+            readAll();
+            prompts.clear();
+            const alt::AltStage before = f->stage();
+            if (auto* list = qobject_cast<ComboBox*>(c)) {
+                list->setListIndex((list->ListIndex() + 1) % list->ListCount());
+            } else if (auto* box = qobject_cast<CheckBox*>(c)) {
+                box->setValue(1 - box->Value());
+            } else if (auto* button = qobject_cast<OptionButton*>(c)) {
+                ASSERT_FALSE(button->Value());
+                button->setValue(true);
+            } else {
+                const auto* text = std::find_if(std::begin(texts), std::end(texts),
+                                                [c](const auto& t) { return t.first == c; });
+                ASSERT_NE(text, std::end(texts));
+                typeOver(text->first,
+                         other(text->first->Text(), text->second.first, text->second.second));
+                tab();
+                EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+            }
+            EXPECT_NE(f->stage(), before);
+        }
+    }
 }
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_F(AltTransfer, WriteSendsTheControlsAsTheyStoodWhenWriteWasPressed) {
     w->Combo_ring->setListIndex(9);
     w->Combo_pf2->setListIndex(0);
     w->Check_Lock->click();
-    w->Text_pvfo_t0->setText("410");
-    w->Text_Freq_b->setText("433.12500");
+    typeInto(w->Text_pvfo_t0, "410");
+    typeInto(w->Text_Freq_b, "433.125");
     w->Combo_r_ctdcs_b->setListIndex(9);
     w->Combo_scr_a->setListIndex(4);
     QString labelWhileBoxUp;
@@ -217,10 +217,11 @@ TEST_F(AltTransfer, AnIdentificationItCannotUseEndsTheReadWithTheFault) {
     EXPECT_FALSE(w->busy());
 }
 
-// The identification changes the range the boxes are checked against, not what they hold.
+// The identification changes the range the boxes are checked against, not what they hold: the
+// transmit limits a file gave, above the radio's range, go out as they stand.
 TEST_F(AltTransfer, AnIdentificationLeavesTheLimitsAsTheyStand) {
-    w->Text_pvfo_t0->setText("480");
-    w->Text_pvfo_t1->setText("490");
+    loadRows(rowsWith({{57, 4}, {58, 0x80}, {59, 4}, {60, 0x90}}));
+    ASSERT_EQ(w->Text_pvfo_t0->Text(), "480");
     w->Command_Write->click();
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(radioBytes(0x0E20 + 57, 4), (Bytes{4, 0x80, 4, 0x90}));

@@ -1,12 +1,14 @@
 // Either alternative option editor on a real window system (run on Xvfb): what a read or a file
-// gave goes back byte for byte when the user only looks, and a control the user changes writes
-// its own field and nothing else.
+// gave goes back byte for byte when the user only looks, a control the user changes writes its
+// own field and nothing else, and what a box or list shows once the user left it is what goes
+// out.
 #include "alt_window_fixture.h"
 
 #include "link/file_dialog.h"
 #include "support/list_clicks.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -118,6 +120,11 @@ protected:
         ASSERT_EQ(main->host().activeForm(), other);
         w->Show();
         ASSERT_EQ(main->host().activeForm(), w);
+    }
+
+    // A click on the box as the user clicks it.
+    static void click(CheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
 
     void clickRead() {
@@ -279,6 +286,284 @@ TEST_P(AltUntouched, OneChangedControlWritesItsFieldOnly) {
         prompts.clear();
         c.change(w);
         EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+        clickWrite();
+        expectRadio(expected);
+    }
+}
+
+// Picks an item of the list as the user does: opens it by its arrow, highlights the item, Return.
+void pickItem(ComboBox* list, int item) {
+    ASSERT_TRUE(openByItsArrow(list));
+    list->view()->setCurrentIndex(list->model()->index(item, list->modelColumn()));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+}
+
+// Types into the list's text part and leaves it with Tab.
+void typeIntoList(ComboBox* list, const char* keys) {
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(list->lineEdit()->hasFocus()) << list->objectName().toStdString();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), keys);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
+}
+
+// A box or list left with what the user typed shows what its field stored, and that goes out:
+// the store's reading of the text, never the text itself.
+TEST_P(AltUntouched, WhatABoxOrListShowsOnceLeftIsWhatGoesOut) {
+    const struct {
+        const char* name;
+        std::function<void(AltUntouched&)> edit;
+        std::function<QWidget*(AltOptionForm*)> control;
+        const char* shown;
+        int address;
+        std::vector<int> bytes;
+    } cases[] = {
+        // The number the text begins with, with its exponent: 100.
+        {"a channel count with an exponent",
+         [](AltUntouched& t) { t.typeInto(t.w->Text_chann_total, "1e2"); },
+         [](AltOptionForm* f) { return f->Text_chann_total; },
+         "100",
+         Options + 46,
+         {100}},
+        // Made whole, half to even.
+        {"a channel count of two and a half",
+         [](AltUntouched& t) { t.typeInto(t.w->Text_chann_total, "2.5"); },
+         [](AltOptionForm* f) { return f->Text_chann_total; },
+         "2",
+         Options + 46,
+         {2}},
+        // The receive range could not be read: the lower transmit limit is held to the upper
+        // one (170) only, and 12 MHz is 0, 1, 2.
+        {"a lower transmit limit with a letter",
+         [](AltUntouched& t) { t.typeInto(t.w->Text_pvfo_t0, "12x"); },
+         [](AltOptionForm* f) { return f->Text_pvfo_t0; },
+         "012",
+         Options + 57,
+         {0x00, 0x12}},
+        // Blanks round six digits are no part of the password.
+        {"a password with blanks round it",
+         [](AltUntouched& t) { t.typeInto(t.w->Text_menu_pwd, " 987654 "); },
+         [](AltOptionForm* f) { return f->Text_menu_pwd; },
+         "987654",
+         Options + 47,
+         {9, 8, 7, 6, 5, 4}},
+        // Frequency digits on the 250 Hz raster.
+        {"a frequency between two steps",
+         [](AltUntouched& t) { t.typeInto(t.w->Text_Freq_b, "150.0124"); },
+         [](AltOptionForm* f) { return f->Text_Freq_b; },
+         "150.01225",
+         Vfo_B + 8,
+         {1, 5, 0, 0, 1, 2, 2, 5}},
+        // The lists without a guard keep typed text while the user types; left, they show the
+        // first item, which is what their byte takes.
+        {"the ring time typed",
+         [](AltUntouched& t) { typeIntoList(t.w->Combo_ring, "12"); },
+         [](AltOptionForm* f) { return f->Combo_ring; },
+         "OFF",
+         Options + 33,
+         {0}},
+        {"side A's channel display typed",
+         [](AltUntouched& t) { typeIntoList(t.w->Combo_MDF_A, "Name"); },
+         [](AltOptionForm* f) { return f->Combo_MDF_A; },
+         "Channel",
+         Options + 23,
+         {0}},
+        {"the side tone typed",
+         [](AltUntouched& t) { typeIntoList(t.w->Combo_dtmfst, "x"); },
+         [](AltOptionForm* f) { return f->Combo_dtmfst; },
+         "OFF All",
+         Options + 18,
+         {0}},
+        {"the scan resume typed",
+         [](AltUntouched& t) { typeIntoList(t.w->Combo_sc_rev, "S"); },
+         [](AltOptionForm* f) { return f->Combo_sc_rev; },
+         "TO",
+         Options + 20,
+         {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plantRadio(radio.memory());
+        Memory expected = radio.memory();
+        for (std::size_t k = 0; k < c.bytes.size(); ++k)
+            expected[static_cast<std::size_t>(c.address) + k] =
+                static_cast<std::uint8_t>(c.bytes[k]);
+        clickRead();
+        prompts.clear();
+        c.edit(*this);
+        EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+        QWidget* control = c.control(w);
+        const QString shown = qobject_cast<TextBox*>(control) != nullptr
+                                  ? qobject_cast<TextBox*>(control)->Text()
+                                  : qobject_cast<ComboBox*>(control)->Text();
+        EXPECT_EQ(shown.trimmed(), c.shown);
+        clickWrite();
+        expectRadio(expected);
+    }
+}
+
+// A value whose check refuses it and keeps it as typed is not stored: nothing goes out while it
+// stands (a press of Write, or a save the user asked for before, says why as the focus leaves
+// it), and once the user mends it, what he typed does.
+TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
+    const struct {
+        const char* name;
+        TextBox* AltOptionForm::*box;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        int address;
+        std::vector<int> bytes;
+    } cases[] = {
+        // A blank is no digit.
+        {"a password with a blank inside",
+         &AltOptionForm::Text_menu_pwd,
+         "12 456",
+         "  Available Password from 000000 to 999999 ",
+         "124456",
+         Options + 47,
+         {1, 2, 4, 4, 5, 6}},
+        {"a password of five digits",
+         &AltOptionForm::Text_menu_pwd,
+         "12345",
+         "Password length is 6 digit.",
+         "123450",
+         Options + 47,
+         {1, 2, 3, 4, 5, 0}},
+        // Below the lower receive limit, 136.
+        {"a lower transmit limit below the receive range",
+         &AltOptionForm::Text_pvfo_t0,
+         "12x",
+         "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
+         "150",
+         Options + 57,
+         {0x01, 0x50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plantRadio(radio.memory());
+        // Receive limits 136 and 174, transmit limits 140 and 170.
+        put(radio.memory(), Options + 53, {0x01, 0x36, 0x01, 0x74});
+        const Memory planted = radio.memory();
+        clickRead();
+        // A save the user asked for before: its dialog waits while he goes back to the editor.
+        QTest::mouseClick(w->Command_save, Qt::LeftButton);
+        auto* dialog = main->host().form<FileDialog>(forms::Form_save_menu);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitActive(*dialog));
+        ASSERT_TRUE(showActive(*main));
+        w->Show();
+        ASSERT_EQ(main->host().activeForm(), w);
+        prompts.clear();
+        TextBox* box = w->*c.box;
+        typeInto(box, c.typed);
+        EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        EXPECT_EQ(box->Text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+
+        prompts.clear();
+        QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        // The dialog answered: going to it says why again, and nothing is saved.
+        prompts.clear();
+        ASSERT_TRUE(showActive(*dialog));
+        confirm(forms::Form_save_menu, "refused.dat");
+        EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        EXPECT_FALSE(QFile::exists(dir.path() + "/refused.dat"));
+        expectRadio(planted);
+        ASSERT_TRUE(showActive(*main));
+        EXPECT_EQ(main->host().activeForm(), w);
+        EXPECT_EQ(box->Text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+
+        prompts.clear();
+        typeInto(box, c.mended);
+        EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+        clickWrite();
+        Memory expected = planted;
+        for (std::size_t k = 0; k < c.bytes.size(); ++k)
+            expected[static_cast<std::size_t>(c.address) + k] =
+                static_cast<std::uint8_t>(c.bytes[k]);
+        expectRadio(expected);
+    }
+}
+
+// A rule that changes other controls stores each of them with the one the user changed: the
+// bytes worked out by hand, every other byte as the radio sent it.
+TEST_P(AltUntouched, ARuleStoresEveryControlItChanges) {
+    const struct {
+        const char* name;
+        std::function<void(Memory&)> plant;
+        std::function<void(AltUntouched&)> edit;
+        const char* message;
+        std::vector<std::pair<int, std::vector<int>>> bytes;
+    } cases[] = {
+        // Byte 42 0x84 (band B and bit 0x04), dual watch on: synchronous display is bit 0x20.
+        {"synchronous display turns dual watch off",
+         [](Memory& m) {
+             put(m, Options, {1});
+             put(m, Options + 42, {0x84});
+         },
+         [](AltUntouched& t) { t.click(t.w->Check_chann_syn); },
+         nullptr,
+         {{Options, {0}}, {Options + 42, {0xA4}}}},
+        // The scramblers are the low nibbles of record byte 30: side A 0x53 (step 5,
+        // scrambler 3), side B 0x38 (step 3, scrambler 8).
+        {"the compander turns both scramblers off",
+         [](Memory& m) {
+             put(m, Options + 34, {0});
+             put(m, Vfo_A + 30, {0x53});
+         },
+         [](AltUntouched& t) { t.click(t.w->Check_comp); },
+         nullptr,
+         {{Options + 34, {1}}, {Vfo_A + 30, {0x50}}, {Vfo_B + 30, {0x30}}}},
+        {"a scrambler turns the compander off",
+         [](Memory& m) { put(m, Options + 34, {1}); },
+         [](AltUntouched& t) { pickItem(t.w->Combo_scr_b, 2); },
+         nullptr,
+         {{Options + 34, {0}}, {Vfo_B + 30, {0x32}}}},
+        // Receive 136 to 174, transmit 140 to 150: a lower receive limit of 160 pulls both
+        // transmit limits up to it.
+        {"the transmit limits pulled inside the receive limits",
+         [](Memory& m) {
+             put(m, Options + 53, {0x01, 0x36, 0x01, 0x74, 0x01, 0x40, 0x01, 0x50});
+         },
+         [](AltUntouched& t) { t.typeInto(t.w->Text_pvfo_d0, "160"); },
+         nullptr,
+         {{Options + 53, {0x01, 0x60, 0x01, 0x74, 0x01, 0x60, 0x01, 0x60}}}},
+        // A refused receive limit puts the range back (136 and 174) and brings the transmit
+        // limits (140 and 170) inside it: they are left alone.
+        {"a refused receive limit puts the range back",
+         [](Memory&) {},
+         [](AltUntouched& t) { t.typeInto(t.w->Text_pvfo_d1, "180"); },
+         "Receive frequency of upper limit can't more than the highest of work frequency. ",
+         {{Options + 53, {0x01, 0x36, 0x01, 0x74}}}},
+        // Emptied while typed: 128 is put back, and goes out.
+        {"a channel count put back",
+         [](Memory& m) { put(m, Options + 46, {64}); },
+         [](AltUntouched& t) { t.typeInto(t.w->Text_chann_total, ""); },
+         "Channel select from 1 to 128 .",
+         {{Options + 46, {128}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plantRadio(radio.memory());
+        c.plant(radio.memory());
+        Memory expected = radio.memory();
+        for (const auto& [address, bytes] : c.bytes)
+            for (std::size_t k = 0; k < bytes.size(); ++k)
+                expected[static_cast<std::size_t>(address) + k] =
+                    static_cast<std::uint8_t>(bytes[k]);
+        clickRead();
+        prompts.clear();
+        c.edit(*this);
+        if (c.message == nullptr)
+            EXPECT_TRUE(prompts.shown().empty()) << promptTexts().front().toStdString();
+        else
+            EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        prompts.clear();
         clickWrite();
         expectRadio(expected);
     }

@@ -67,6 +67,21 @@ public:
         return v;
     }
 
+    // Clicks into the box, types over its text (or empties it) and leaves it with Tab, as the
+    // user does: its
+    // check runs, and what it accepts is stored.
+    void typeInto(TextBox* box, const QString& keys) {
+        ASSERT_TRUE(showActive(*main));
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        box->selectAll();
+        if (keys.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
     // Reads the radio through the window's Read button, to the end.
     void read(AltOptionForm* from = nullptr) {
         (from != nullptr ? from : w)->Command_read->click();

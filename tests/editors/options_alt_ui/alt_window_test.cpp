@@ -3,7 +3,6 @@
 #include "alt_window_fixture.h"
 
 #include "link/file_dialog.h"
-#include "support/bound_controls.h"
 
 #include <QLineEdit>
 
@@ -376,71 +375,6 @@ TEST_F(AltWindow, TwoWindowsKeepTheirOwnControls) {
     EXPECT_EQ(tune->Combo_tot->Text(), "315");
     EXPECT_EQ(tune->Combo_ring->Text(), "9");
     EXPECT_EQ(tune->Check_comp->Value(), 0);
-}
-
-// Every control that shows a field is bound once, in each of the two windows: a read fills it,
-// and a change of it alone as the user makes it goes into the pack.
-TEST_F(AltWindow, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
-    constexpr int Options = 0x0E20;
-    AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
-    ASSERT_NE(tune, nullptr);
-    for (AltOptionForm* f : {w, tune}) {
-        SCOPED_TRACE(f->objectName().toStdString());
-        const std::vector<QWidget*> bound = f->boundControls();
-        EXPECT_TRUE(everyControlBound(*f, bound, {}));
-        // The option buttons: each is off in the radio read before its change. Channel mode is
-        // option byte 44, band B bit 0x80 of byte 42.
-        auto plantOff = [&](QWidget* c) {
-            putRadio(Options + 44, {c == f->Option_freq ? 1 : 0});
-            const int flags = radio.memory()[Options + 42];
-            putRadio(Options + 42, {c == f->Option_band_a ? flags | 0x80 : flags & 0x7F});
-        };
-        auto readAll = [&] {
-            read(f);
-            ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
-        };
-        plantOff(nullptr);
-        readAll();
-        EXPECT_TRUE(allHoldData(bound));
-
-        // Another value of each, as the user gives it.
-        auto other = [](const QString& shown, const char* a, const char* b) {
-            return shown == QLatin1String(a) ? QString::fromLatin1(b) : QString::fromLatin1(a);
-        };
-        const std::pair<TextBox*, std::pair<const char*, const char*>> texts[] = {
-            {f->Text_chann_total, {"64", "65"}},
-            {f->Text_menu_pwd, {"123456", "654321"}},
-            {f->Text_pvfo_d0, {"150", "151"}},
-            {f->Text_pvfo_d1, {"160", "161"}},
-            {f->Text_pvfo_t0, {"152", "153"}},
-            {f->Text_pvfo_t1, {"158", "159"}},
-            {f->Text_Freq_a, {"151.11250", "152.22500"}},
-            {f->Text_Freq_b, {"151.11250", "152.22500"}},
-        };
-        for (QWidget* c : bound) {
-            SCOPED_TRACE(c->objectName().toStdString());
-            plantOff(c);
-            readAll();
-            f->Controls_To_Image();
-            const alt::AltStage base = f->stage();
-            if (auto* list = qobject_cast<ComboBox*>(c)) {
-                list->setListIndex((list->ListIndex() + 1) % list->ListCount());
-            } else if (auto* box = qobject_cast<CheckBox*>(c)) {
-                box->setValue(1 - box->Value());
-            } else if (auto* button = qobject_cast<OptionButton*>(c)) {
-                ASSERT_FALSE(button->Value());
-                button->setValue(true);
-            } else {
-                const auto* text = std::find_if(std::begin(texts), std::end(texts),
-                                                [c](const auto& t) { return t.first == c; });
-                ASSERT_NE(text, std::end(texts));
-                text->first->setText(
-                    other(text->first->Text(), text->second.first, text->second.second));
-            }
-            f->Controls_To_Image();
-            EXPECT_NE(f->stage(), base);
-        }
-    }
 }
 
 } // namespace
