@@ -40,6 +40,7 @@ public:
     void startUp();
 
     ProgramState& state() override { return state_; }
+    const ProgramState& state() const override { return state_; }
     FormHost& host() { return *host_; }
     PromptService& prompt() { return prompt_; }
     // The serial line and timers of the windows that talk to the radio.

@@ -13,6 +13,7 @@ namespace zepha {
 class ProgramFrame {
 public:
     virtual ProgramState& state() = 0;
+    virtual const ProgramState& state() const = 0;
     // The serial line and timers of the windows that talk to the radio.
     virtual const link::LinkServices& linkServices() const = 0;
     // Status bar panels, numbered from 1.

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
@@ -106,11 +107,17 @@ public:
             if (std::find(controls.begin(), controls.end(), row.control) != controls.end())
                 row.show(from);
     }
-    // The value of the control (every cell of a grid) into its field.
+    // The value of the control (every cell of a grid) into its field. A control that was never
+    // bound is the window's fault, and stops the program rather than lose the edit unsaid.
     void store(const QWidget* control, Sink& into) const {
+        bool bound = false;
         for (const Row& row : rows_)
-            if (row.control == control)
+            if (row.control == control) {
                 row.store(into);
+                bound = true;
+            }
+        if (!bound)
+            unbound(control);
     }
     // A grid whose cells the user changes one at a time: the cells of one row filled from
     // `from`, and the text of one cell into its field. Every other cell stays as it is.
@@ -121,8 +128,11 @@ public:
     }
     void storeCell(const Grid* grid, int r, int c, Sink& into) const {
         for (const Row& row : rows_)
-            if (row.control == grid && row.cell == std::pair{r, c})
+            if (row.control == grid && row.cell == std::pair{r, c}) {
                 row.store(into);
+                return;
+            }
+        unbound(grid);
     }
     // Every control the user changed into its field, and each that holds no data as the rule
     // says; the other fields stay as `into` holds them.
@@ -138,11 +148,6 @@ public:
     bool isBound(const QWidget* control) const {
         return std::any_of(rows_.begin(), rows_.end(),
                            [control](const Row& row) { return row.control == control; });
-    }
-    bool isBoundCell(const Grid* grid, int r, int c) const {
-        return std::any_of(rows_.begin(), rows_.end(), [grid, r, c](const Row& row) {
-            return row.control == grid && row.cell == std::pair{r, c};
-        });
     }
     // The bound controls, each once, in the order bound.
     std::vector<QWidget*> controls() const {
@@ -161,6 +166,11 @@ private:
         std::function<Shows()> shows;
         std::pair<int, int> cell; // a grid cell's row and column; -1, -1 for any other control
     };
+
+    [[noreturn]] static void unbound(const QWidget* control) {
+        qFatal("a store of %s, which is bound to no field",
+               control != nullptr ? qPrintable(control->objectName()) : "no control");
+    }
 
     static void fillList(ComboBox* list, const ListShows& shown) {
         if (shown.item >= 0)

@@ -47,8 +47,9 @@ public:
     // window included.
     virtual void Form_Deactivate() {}
     // Shows the program's data afresh, as a fill, because a read or a file has just replaced
-    // it: stores nothing and checks nothing. A window that shows no shared data does nothing.
-    virtual void showData() {}
+    // it: stores nothing and checks nothing (const: a window reaches its data only to read it
+    // here). A window that shows no shared data does nothing.
+    virtual void showData() const {}
     // The controls that show the program's data, each bound once to its field (see Bindings),
     // in the order bound; a window that shows no data has none.
     virtual std::vector<QWidget*> boundControls() const { return {}; }

@@ -2,7 +2,6 @@
 
 #include "platform/bindings.h"
 
-#include <QtGlobal>
 
 #include <functional>
 #include <initializer_list>
@@ -63,13 +62,9 @@ public:
     // user's accepted edit. A control that was never bound is the window's fault, and stops the
     // program rather than lose the edit without a word.
     void store(const QWidget* control) {
-        if (!fields_.isBound(control))
-            unbound(control);
         withSink([&](Sink& s) { fields_.store(control, s); });
     }
     void storeCell(const Grid* grid, int r, int c) {
-        if (!fields_.isBoundCell(grid, r, c))
-            unbound(grid);
         withSink([&](Sink& s) { fields_.storeCell(grid, r, c, s); });
     }
     // Every bound control stored, in the order bound: what Default and Clear set is the user's
@@ -96,11 +91,6 @@ private:
             run(sink);
         }
     }
-    [[noreturn]] static void unbound(const QWidget* control) {
-        qFatal("a store of %s, which shows no field of the stage",
-               qPrintable(control->objectName()));
-    }
-
     Stage stage_;
     ViewOf viewOf_;
     SinkOf sinkOf_;

@@ -102,4 +102,23 @@ std::string Format_MHz(const std::string& text, int /*mode*/) {
     return buf;
 }
 
+std::string Freq_Cell_Text(std::int64_t units10Hz) {
+    // Whole units keep the text exact: 88.9 stays 88.9, not a binary neighbour of it.
+    constexpr std::int64_t Per_MHz = 100000;
+    std::string t = std::to_string(units10Hz / Per_MHz);
+    std::string frac = std::to_string(Per_MHz + units10Hz % Per_MHz).substr(1);
+    frac.erase(frac.find_last_not_of('0') + 1);
+    if (!frac.empty())
+        t += "." + frac;
+
+    if (t.size() >= 9)
+        return t;
+    if (t.size() == 2 || t.size() == 3)
+        t += ".";
+    const std::size_t width = units10Hz >= 100 * Per_MHz ? 9 : 8;
+    if (t.size() < width)
+        t.append(width - t.size(), '0');
+    return t;
+}
+
 } // namespace zepha

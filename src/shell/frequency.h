@@ -2,6 +2,7 @@
 
 #include "shell/program_state.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zepha {
@@ -19,6 +20,11 @@ void Freq_To_Mem(ProgramState& s, std::string& freqText, int row, int col);
 // Packs the frequency in freqText (MHz) as eight decimal digits in units of 10 Hz into BCD_AB
 // (hundreds and tens of MHz) .. BCD_GH (hundreds and tens of Hz) and returns BCD_AB.
 Byte Freq_To_BCD(ProgramState& s, const std::string& freqText);
+
+// A frequency in 10 Hz units as a grid cell shows it: the MHz, a point and the decimals, padded
+// with zeros to 8 characters below 100 MHz and to 9 from 100 MHz on ("88.90000", "145.01250");
+// a longer text (decimals that do not fit) stays whole.
+std::string Freq_Cell_Text(std::int64_t units10Hz);
 
 // The numeric value of text rounded to a whole number (a half to the even one) followed by
 // ".00000": "108" -> "108.00000", "87.5" -> "88.00000". Every caller passes mode 0.

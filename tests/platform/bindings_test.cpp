@@ -140,5 +140,16 @@ TEST_F(BindingsTest, ControlsThatHoldNoDataFollowTheWindowsRule) {
     EXPECT_EQ(shown.name, Read.name) << "the box holds data";
 }
 
+// A store of a control no row binds would lose the user's edit without a word: it stops the
+// program, so that a test meets it at once.
+TEST_F(BindingsTest, AStoreOfAControlNeverBoundStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TextBox stray{"Text_stray"};
+    Record r;
+    EXPECT_DEATH(b.store(&stray, r), "a store of Text_stray");
+    EXPECT_DEATH(b.storeCell(&grid, 0, 0, r), "a store of " + grid.objectName().toStdString());
+    b.store(&box, r); // a bound control stores, and nothing stops
+}
+
 } // namespace
 } // namespace zepha

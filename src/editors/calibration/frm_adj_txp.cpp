@@ -85,7 +85,7 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
 frm_Adj_Txp::~frm_Adj_Txp() = default;
 
 QString frm_Adj_Txp::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 void frm_Adj_Txp::tell(const Bilingual& text) {
@@ -474,7 +474,7 @@ void frm_Adj_Txp::bindFields() {
 }
 
 void frm_Adj_Txp::store(const QWidget* control) {
-    Sink into{s_.Adj_Data, page_};
+    Sink into{s_->Adj_Data, page_};
     fields_.store(control, into);
 }
 
@@ -506,7 +506,7 @@ void frm_Adj_Txp::showStored(TextBox* box) {
     // byte holds it (an empty box stored 0, "007" stored 7), so the box shows what is sent. A
     // box left by turning the page is filled again when its page is turned to.
     if (onPage(box, page_))
-        fields_.showOnly(View{s_.Adj_Data, page_}, {box});
+        fields_.showOnly(View{s_->Adj_Data, page_}, {box});
 }
 
 void frm_Adj_Txp::refuseBoxValue(TextBox* box, int row, int col) {
@@ -514,7 +514,7 @@ void frm_Adj_Txp::refuseBoxValue(TextBox* box, int row, int col) {
     prompt().MsgBox(u8(Range_Message), PromptIcon::Information, u8("操作提示"));
     box->setFocus();
     // The default value takes the box's place, and this change stores it.
-    box->setText(qs(Box_Text(s_.Adj_Def(row, col))));
+    box->setText(qs(Box_Text(s_->Adj_Def(row, col))));
 }
 
 LimitTexts frm_Adj_Txp::limitTexts() const {
@@ -535,13 +535,13 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
         return upper ? Check_High(band, t.low[b], t.high[b]) : Check_Low(band, t.low[b], t.high[b]);
     };
     if (const LimitFault fault = check(); fault != LimitFault::None) {
-        prompt().MsgBox(qs(Limit_Fault_Text(fault, s_.chinese())), PromptIcon::Warning,
+        prompt().MsgBox(qs(Limit_Fault_Text(fault, s_->chinese())), PromptIcon::Warning,
                         pick(Title_Operate_Prompt));
         box->setText(qs(Limit_Fallback(band, upper)));
         if (check() != LimitFault::None) {
             // The other box shows a limit from the radio that not even the band's bound suits:
             // this box shows its own bytes again, so that the user is free to mend the other.
-            fields_.showOnly(View{s_.Adj_Data, page_}, {box});
+            fields_.showOnly(View{s_->Adj_Data, page_}, {box});
         }
         box->setFocus();
     } else {
@@ -695,7 +695,7 @@ bool frm_Adj_Txp::onPage(const QWidget* control, Page page) const {
                        [control](const QWidget* f) { return f->isAncestorOf(control); });
 }
 
-void frm_Adj_Txp::Adj_Show(const ProgramState& s) {
+void frm_Adj_Txp::Adj_Show(const ProgramState& s) const {
     // Shows without storing: a value stands in Adj_Data as it came until the user changes the
     // control that shows it, also where the control shows it otherwise (one filter bit as ON, a
     // message line centred) or not at all (a list item that does not exist). The controls of the
@@ -712,10 +712,10 @@ void frm_Adj_Txp::Adj_Show(const ProgramState& s) {
 
 void frm_Adj_Txp::Form_Load() {
     page_ = Page::High_Power;
-    setWidth(main_.Width() / 1.48);
-    setHeight(main_.Height() / 1.2);
-    setTop((main_.ScaleHeight() - Height()) / 2);
-    setLeft((main_.ScaleWidth() - Width()) / 2);
+    setWidth(main_->Width() / 1.48);
+    setHeight(main_->Height() / 1.2);
+    setTop((main_->ScaleHeight() - Height()) / 2);
+    setLeft((main_->ScaleWidth() - Width()) / 2);
     Show();
     ProgressBar1->setVisible(false);
     Adj_UI_Init();
@@ -758,7 +758,7 @@ void frm_Adj_Txp::Command_read_Click() {
 
 void frm_Adj_Txp::Command_Write_Click() {
     // The rows go out as they are now, also when the transfer has to start again.
-    link_->write(adjWritePlan(s_.Adj_Data));
+    link_->write(adjWritePlan(s_->Adj_Data));
 }
 
 void frm_Adj_Txp::readCompleted() {
@@ -796,8 +796,8 @@ void frm_Adj_Txp::Timer4_Timer() {
 }
 
 void frm_Adj_Txp::Load_From_File() {
-    if (const auto error = loadAdjFile(s_, s_.File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+    if (const auto error = loadAdjFile(s_, s_->File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                         pick(Title_Operate_Prompt));
         return;
     }
@@ -808,8 +808,8 @@ void frm_Adj_Txp::Load_From_File() {
 }
 
 void frm_Adj_Txp::Save_To_File() {
-    if (const auto error = saveAdjFile(s_, s_.File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+    if (const auto error = saveAdjFile(s_, s_->File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                         pick(Title_Operate_Prompt));
         return;
     }

@@ -15,6 +15,8 @@
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
+#include "shell/data_ref.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,7 +40,7 @@ public:
     void Form_Unload(bool& cancel) override;
 
     // Fills the controls of the page on show from the calibration block; stores nothing.
-    void Adj_Show(const ProgramState& s);
+    void Adj_Show(const ProgramState& s) const;
     void TabStrip1_Click();
 
     void Command_read_Click();
@@ -131,8 +133,8 @@ private:
     QString pick(const Bilingual& text) const;
     void tell(const Bilingual& text);
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     adj::Page page_ = adj::Page::High_Power;
     std::vector<AudioControl> audio_;
     // Every control that shows a field of the block, bound to it once: showing a page fills its

@@ -124,20 +124,7 @@ std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3) {
         const int v = b < 0 || b > 0xFF ? Empty_Byte : b;
         units = units * 100 + (v >> 4) * 10 + (v & 0x0F);
     }
-    std::string t = std::to_string(units / 100000);
-    std::string frac = std::to_string(100000 + units % 100000).substr(1);
-    frac.erase(frac.find_last_not_of('0') + 1);
-    if (!frac.empty())
-        t += "." + frac;
-
-    if (t.size() >= 9)
-        return t;
-    if (t.size() == 2 || t.size() == 3)
-        t += ".";
-    const std::size_t width = units >= 100 * 100000 ? 9 : 8;
-    if (t.size() < width)
-        t.append(width - t.size(), '0');
-    return t;
+    return Freq_Cell_Text(units);
 }
 
 void Disp_Chann(const ProgramState& s, int r, ChannCells& cells) {

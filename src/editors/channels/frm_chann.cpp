@@ -120,8 +120,12 @@ frm_chann::~frm_chann() {
         engine_->stop();
 }
 
-ProgramState& frm_chann::state() const {
-    return main_.state();
+ProgramState& frm_chann::state() {
+    return main_->state();
+}
+
+const ProgramState& frm_chann::state() const {
+    return main_->state();
 }
 
 int frm_chann::channTotal() const {
@@ -152,10 +156,10 @@ void frm_chann::Form_Load() {
     MSF_Chann->setFormatString(pick(Format));
     fitColumns();
 
-    setWidth(main_.Width() / 1.24);
-    setHeight(main_.Height() / 1.26);
-    setTop((main_.ScaleHeight() - Height()) / 2);
-    setLeft((main_.ScaleWidth() - Width()) / 2);
+    setWidth(main_->Width() / 1.24);
+    setHeight(main_->Height() / 1.26);
+    setTop((main_->ScaleHeight() - Height()) / 2);
+    setLeft((main_->ScaleWidth() - Width()) / 2);
     placeControls();
 
     Text_Edit->hide();
@@ -169,7 +173,7 @@ void frm_chann::Form_Activate() {
     showData();
 }
 
-void frm_chann::showData() {
+void frm_chann::showData() const {
     // An editor still open would hold text from before the change: it is dropped, not committed.
     MSF_Chann->discardOverlay();
     shapeGrid();
@@ -311,12 +315,12 @@ void frm_chann::bindFields() {
         });
 }
 
-void frm_chann::showGrid() {
-    fields_.show(std::as_const(state()));
+void frm_chann::showGrid() const {
+    fields_.show(state());
 }
 
-void frm_chann::showRow(int r) {
-    fields_.showRow(MSF_Chann, r, std::as_const(state()));
+void frm_chann::showRow(int r) const {
+    fields_.showRow(MSF_Chann, r, state());
 }
 
 void frm_chann::storeCell(int r, int col, const QString& text) {
@@ -324,7 +328,7 @@ void frm_chann::storeCell(int r, int col, const QString& text) {
     fields_.storeCell(MSF_Chann, r, col, state());
 }
 
-void frm_chann::shapeGrid() {
+void frm_chann::shapeGrid() const {
     MSF_Chann->setRows(channTotal() + 1);
     MSF_Chann->setCol(Col_Number);
     for (int r = 1; r <= channTotal(); ++r) {
@@ -689,7 +693,7 @@ void frm_chann::startTransfer(bool write) {
         return;
     }
     ProgramState& s = state();
-    const link::LinkServices& services = main_.linkServices();
+    const link::LinkServices& services = main_->linkServices();
     if (!services.makeLine || services.timers == nullptr) {
         s.Port_Err = True_Flag;
         warn(link::Msg_Port_Error);
@@ -701,7 +705,7 @@ void frm_chann::startTransfer(bool write) {
 
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
-        main_.setPanelText(2, QString::fromStdString(text));
+        main_->setPanelText(2, QString::fromStdString(text));
     };
     events.progress = [this](int percent, const std::string& label) {
         ProgressBar1->show();
@@ -784,7 +788,7 @@ void frm_chann::Load_From_File() {
     Chann_Total_From_Image(s);
     Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
     // The band limits follow the file, and every open editor shows it, this one too.
-    main_.imageReplaced();
+    main_->imageReplaced();
     warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
     resetProgress();
 }

@@ -12,6 +12,8 @@
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
 
+#include "shell/data_ref.h"
+
 #include <memory>
 
 namespace zepha {
@@ -29,7 +31,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void showData() override;
+    void showData() const override;
     void Form_Deactivate() override;
     void Form_Unload(bool& cancel) override;
 
@@ -77,7 +79,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    ProgramState& state() const;
+    ProgramState& state();
+    const ProgramState& state() const;
     int channTotal() const;
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
@@ -86,8 +89,8 @@ private:
 
     // What the grid shows comes from the image alone.
     void bindFields();
-    void showGrid();
-    void showRow(int r);
+    void showGrid() const;
+    void showRow(int r) const;
     // A cell the user changed: its text, then its field in the image.
     void storeCell(int r, int col, const QString& text);
 
@@ -95,7 +98,7 @@ private:
     void showCells(int r, const ChannCells& cells);
     QString cell(int col) const;
     void setCell(int col, const QString& text);
-    void shapeGrid();
+    void shapeGrid() const;
     void resetProgress();
 
     void leaveBand();
@@ -112,7 +115,7 @@ private:
     void transferDone();
     void openFileDialog(const QString& name);
 
-    ProgramFrame& main_;
+    DataRef<ProgramFrame> main_;
 
     // The editing state: the cell being edited and its text when its editor opened (then
     // the list's text after each choice).

@@ -54,7 +54,7 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
 frm_dtmf::~frm_dtmf() = default;
 
 QString frm_dtmf::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 void frm_dtmf::warn(const Bilingual& text, const Bilingual& title) {
@@ -238,7 +238,7 @@ void frm_dtmf::layOut() {
 }
 
 void frm_dtmf::setCaptions() {
-    const bool zh = s_.chinese();
+    const bool zh = s_->chinese();
     auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
     cap(this, {.en = "DTMF Encode/Decode ", .cn = "DTMF 编解码参数编辑"});
     cap(Frame_encode, {.en = "DTMF Encode", .cn = "DTMF 编码"});
@@ -381,7 +381,7 @@ void frm_dtmf::wireHandlers() {
     Command_Write->Click = [this] { Command_Write_Click(); };
 }
 
-void frm_dtmf::enableIdControls(bool on) {
+void frm_dtmf::enableIdControls(bool on) const {
     Text_MID->setEnabled(on);
     Text_SID->setEnabled(on);
     for (int k = 0; k < Rights_Count; ++k) {
@@ -392,7 +392,7 @@ void frm_dtmf::enableIdControls(bool on) {
 
 // ---- Display ----
 
-void frm_dtmf::Disp_Dtmf(const ProgramState& s) {
+void frm_dtmf::Disp_Dtmf(const ProgramState& s) const {
     // Filled, not set: showing the block stores nothing, so every byte stays as it came until
     // the user changes the control that shows it.
     fields_.show(s);
@@ -458,11 +458,11 @@ void frm_dtmf::encodeLostFocus(int g) {
 // ---- Window ----
 
 void frm_dtmf::Form_Load() {
-    s_.Dtmf_Loaded = True_Flag;
-    setWidth(main_.Width() / 1.3);
-    setHeight(main_.Height() / 1.7);
-    setTop((main_.ScaleHeight() - Height()) / 2);
-    setLeft((main_.ScaleWidth() - Width()) / 2);
+    s_->Dtmf_Loaded = True_Flag;
+    setWidth(main_->Width() / 1.3);
+    setHeight(main_->Height() / 1.7);
+    setTop((main_->ScaleHeight() - Height()) / 2);
+    setLeft((main_->ScaleWidth() - Width()) / 2);
     Show();
     Frame_encode->setVisible(true);
     setCaptions();
@@ -474,14 +474,14 @@ void frm_dtmf::Form_Activate() {
     Disp_Dtmf(s_);
 }
 
-void frm_dtmf::showData() {
+void frm_dtmf::showData() const {
     Disp_Dtmf(s_);
 }
 
 void frm_dtmf::Form_Unload(bool& cancel) {
     link_->unload(cancel);
     if (!cancel)
-        s_.Dtmf_Loaded = False_Flag;
+        s_->Dtmf_Loaded = False_Flag;
 }
 
 void frm_dtmf::Command_def_Click() {
@@ -505,7 +505,7 @@ void frm_dtmf::Command_read_Click() {
 }
 
 void frm_dtmf::Command_Write_Click() {
-    link_->write(dtmfWritePlan(s_.Mem_Image));
+    link_->write(dtmfWritePlan(s_->Mem_Image));
 }
 
 void frm_dtmf::readCompleted() {

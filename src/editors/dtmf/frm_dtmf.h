@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
+#include "shell/data_ref.h"
 
 #include <array>
 #include <memory>
@@ -36,11 +37,11 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void showData() override;
+    void showData() const override;
     void Form_Unload(bool& cancel) override;
 
     // Shows the whole block; changes none of it.
-    void Disp_Dtmf(const ProgramState& s);
+    void Disp_Dtmf(const ProgramState& s) const;
 
     void Command_def_Click();
     void Command_close_Click();
@@ -120,14 +121,14 @@ private:
     void codeBoxLostFocus(dtmf::CodeBox box);
     void encodeKeyPress(int g, int& key);
     void encodeLostFocus(int g);
-    void enableIdControls(bool on);
+    void enableIdControls(bool on) const;
     void readCompleted();
     void writeCompleted();
     void warn(const Bilingual& text, const Bilingual& title);
     QString pick(const Bilingual& text) const;
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     std::array<TextBox*, dtmf::Code_Box_Count> codeBoxes_{};
     std::array<CheckBox*, 4> flagBoxes_{}; // by dtmf::FlagBox
     // Every control that shows a field of the block, bound to it once: the display fills them

@@ -73,21 +73,7 @@ std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3, int m_f
     std::int64_t units = 0;
     for (int d : {m_freq0, m_freq1, m_freq2, m_freq3, m_freq4, m_freq5, m_freq6, m_freq7})
         units = units * 10 + std::clamp(d, 0, 0xFF);
-    constexpr std::int64_t Per_MHz = 100000;
-    std::string t = std::to_string(units / Per_MHz);
-    std::string frac = std::to_string(Per_MHz + units % Per_MHz).substr(1);
-    frac.erase(frac.find_last_not_of('0') + 1);
-    if (!frac.empty())
-        t += "." + frac;
-
-    if (t.size() >= 9)
-        return t;
-    if (t.size() == 2 || t.size() == 3)
-        t += ".";
-    const std::size_t width = units >= 100 * Per_MHz ? 9 : 8;
-    if (t.size() < width)
-        t.append(width - t.size(), '0');
-    return t;
+    return Freq_Cell_Text(units);
 }
 
 std::array<Int16, Limit_Digit_Count> Band_Lim_Digits(int mhz) {

@@ -51,8 +51,8 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
 
     link::LinkProfile profile = fm::fmLinkProfile([this](const std::string& bands) {
         // One range for both bands.
-        main_.setPanelText(8, qs(bands));
-        main_.setPanelText(10, qs(bands));
+        main_->setPanelText(8, qs(bands));
+        main_->setPanelText(10, qs(bands));
     });
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
                                          *Label_tr_count,
@@ -66,7 +66,7 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
 frm_FM::~frm_FM() = default;
 
 QString frm_FM::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 void frm_FM::warn(const QString& text, const Bilingual& title) {
@@ -234,10 +234,10 @@ void frm_FM::Form_Load() {
     const double borderW = Width() - ScaleWidth();
     const double borderH = Height() - ScaleHeight();
     const QSize need = minimumSizeHint();
-    setWidth(std::max(main_.Width() / 1.7, pixelsToTwips(need.width()) + borderW));
-    setHeight(std::max(main_.Height() / 1.8, pixelsToTwips(need.height()) + borderH));
-    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
-    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    setWidth(std::max(main_->Width() / 1.7, pixelsToTwips(need.width()) + borderW));
+    setHeight(std::max(main_->Height() / 1.8, pixelsToTwips(need.height()) + borderH));
+    setTop(std::max(0.0, (main_->ScaleHeight() - Height()) / 2));
+    setLeft(std::max(0.0, (main_->ScaleWidth() - Width()) / 2));
 
     Text_Edit->hide();
     numberRows();
@@ -431,7 +431,7 @@ void frm_FM::Limit_Change(LimitBox box) {
     TextBox* t = limitBox(box);
     if (!fm::FM_Limit_Too_Long(t->Text().toStdString()))
         return;
-    warn(qs(fm::FM_Limit_Range_Text(s_, box, s_.chinese())));
+    warn(qs(fm::FM_Limit_Range_Text(s_, box, s_->chinese())));
     t->setFocus();
 }
 
@@ -443,7 +443,7 @@ void frm_FM::Limit_LostFocus(LimitBox box) {
         return;
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
-        warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_.chinese())));
+        warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_->chinese())));
     // What the box shows now, the band's own limit in place of a refused one.
     limitBox(box)->setText(qs(leave.text));
     fields_.store(limitBox(box));
@@ -495,7 +495,7 @@ void frm_FM::Command_Write_Click() {
     // The radio never gets a limit the user emptied or typed wrong, one it never held, or a pair
     // the user inverted.
     if (const auto problem = fm::FM_Limits_Unwritable(s_, limitTexts(), limitShows())) {
-        warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_.chinese())));
+        warn(qs(fm::FM_Limit_Fault_Text(problem->box, problem->fault, s_->chinese())));
         return;
     }
     link_->write(fm::fmWritePlan(stage()));
@@ -555,8 +555,8 @@ void frm_FM::Save_To_File() {
     Label_tr_count->setCaption(
         pick({.en = "Storing channel parameter parameter...", .cn = "正在保存信道参数。。。"}));
     Save_FM_Row(fm::Channel_Count);
-    if (const auto error = fm::saveFmFile(stage(), s_.File_Name)) {
-        warn(qs(dataFileErrorText(*error, s_.chinese())));
+    if (const auto error = fm::saveFmFile(stage(), s_->File_Name)) {
+        warn(qs(dataFileErrorText(*error, s_->chinese())));
         link_->resetProgress();
         return;
     }
@@ -568,9 +568,9 @@ void frm_FM::Save_To_File() {
 
 void frm_FM::Load_From_File() {
     // The file is read whole first: a bad one changes nothing.
-    const fm::FmFileRead read = fm::loadFmFile(s_.File_Name);
+    const fm::FmFileRead read = fm::loadFmFile(s_->File_Name);
     if (read.error) {
-        warn(qs(dataFileErrorText(*read.error, s_.chinese())));
+        warn(qs(dataFileErrorText(*read.error, s_->chinese())));
         return;
     }
     MSF_Chann->discardOverlay();

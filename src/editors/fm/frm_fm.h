@@ -14,6 +14,8 @@
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
+#include "shell/data_ref.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -120,8 +122,8 @@ private:
     // limit a file holds as 0 MHz is none: the box shows nothing and holds no data.
     void replaceRows(const fm::FmStage& rows, bool limits, bool fromFile);
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     // The staging rows, and every grid cell and band-limit box bound once to its field of them.
     StagedFields<fm::FmStage> fields_;
 

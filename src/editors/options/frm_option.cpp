@@ -65,7 +65,7 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
 
     link::LinkProfile profile = optionLinkProfile();
     profile.identified = [this](std::span<const Byte> ident, ProgramState& s) {
-        main_.setPanelText(7, qs(optionIdentified(ident, s)));
+        main_->setPanelText(7, qs(optionIdentified(ident, s)));
     };
     // Its failure report puts the failure box up.
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
@@ -77,7 +77,7 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
 frm_option::~frm_option() = default;
 
 QString frm_option::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 // ---- Controls ----
@@ -753,7 +753,7 @@ void frm_option::bindSide(const VfoSideControls& v) {
 // so showing stores nothing and checks nothing. What a handler does to other controls (enabling
 // one) is done here for a shown value that differs from what the control showed before, as the
 // handler would have done for it.
-void frm_option::Disp_Option(const ProgramState& s) {
+void frm_option::Disp_Option(const ProgramState& s) const {
     const int alModeBefore = Combo_AL_Mode->ListIndex();
     const int tdrBefore = Check_tdr->Value();
     fields_.show(s);
@@ -765,19 +765,19 @@ void frm_option::Disp_Option(const ProgramState& s) {
 
 // The display of the image. The band limits are not the display's: they follow the data where
 // it changes (a read, a file load, Default, a band choice), whether this window is open or not.
-void frm_option::showImage() {
+void frm_option::showImage() const {
     Disp_Option(s_);
 }
 
 // ---- Window ----
 
 void frm_option::Form_Load() {
-    s_.Option_Loaded = True_Flag;
+    s_->Option_Loaded = True_Flag;
     setCaptions();
-    setWidth(main_.Width() / 1.48);
-    setHeight(main_.Height() / 1.3);
-    setTop((main_.ScaleHeight() - Height()) / 2);
-    setLeft((main_.ScaleWidth() - Width()) / 2);
+    setWidth(main_->Width() / 1.48);
+    setHeight(main_->Height() / 1.3);
+    setTop((main_->ScaleHeight() - Height()) / 2);
+    setLeft((main_->ScaleWidth() - Width()) / 2);
     Show();
     Init_Option_Lists();
     showImage();
@@ -789,14 +789,14 @@ void frm_option::Form_Activate() {
     showImage();
 }
 
-void frm_option::showData() {
+void frm_option::showData() const {
     showImage();
 }
 
 void frm_option::Form_Unload(bool& cancel) {
     link_->unload(cancel);
     if (!cancel)
-        s_.Option_Loaded = False_Flag;
+        s_->Option_Loaded = False_Flag;
 }
 
 void frm_option::Command_def_Click() {
@@ -823,7 +823,7 @@ void frm_option::Command_read_Click() {
 
 void frm_option::Command_Write_Click() {
     // The rows go out as they are now, also when the transfer has to start again.
-    link_->write(optionWritePlan(s_.Mem_Image));
+    link_->write(optionWritePlan(s_->Mem_Image));
 }
 
 void frm_option::readCompleted() {
@@ -867,8 +867,8 @@ void frm_option::Timer4_Timer() {
 }
 
 void frm_option::Load_From_File() {
-    if (const auto error = loadMenuFile(s_, s_.File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+    if (const auto error = loadMenuFile(s_, s_->File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                         pick(Title_Operate_prompt));
         return;
     }
@@ -881,8 +881,8 @@ void frm_option::Load_From_File() {
 }
 
 void frm_option::Save_To_File() {
-    if (const auto error = saveMenuFile(s_, s_.File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+    if (const auto error = saveMenuFile(s_, s_->File_Name)) {
+        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                         pick(Title_Operate_prompt));
         return;
     }

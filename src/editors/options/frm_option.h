@@ -15,6 +15,7 @@
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
+#include "shell/data_ref.h"
 
 #include <array>
 #include <memory>
@@ -38,12 +39,12 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void showData() override;
+    void showData() const override;
     void Form_Unload(bool& cancel) override;
 
     // Shows the image in every field. Showing stores nothing and runs no check: the bytes stay
     // as they are until the user changes the field that shows them.
-    void Disp_Option(const ProgramState& s);
+    void Disp_Option(const ProgramState& s) const;
 
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
@@ -204,7 +205,7 @@ private:
 
     void bindFields();
     void bindSide(const VfoSideControls& v);
-    void showImage();
+    void showImage() const;
     void bandClick(const VfoSideControls& v);
     void freqCheck(const VfoSideControls& v);
     void toneLookup(ComboBox* tone);
@@ -214,8 +215,8 @@ private:
     void writeCompleted();
     QString pick(const Bilingual& text) const;
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     std::array<std::pair<OptionList, ComboBox*>, 14> optionLists_{};
     std::array<std::pair<OptionCheck, CheckBox*>, 5> optionChecks_{};
     std::array<std::pair<OptionFlag, CheckBox*>, 4> optionFlags_{};

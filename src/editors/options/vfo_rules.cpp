@@ -352,12 +352,6 @@ bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& f
     return true;
 }
 
-void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
-                     std::string& rangeText) {
-    if (Vfo_Band_Follow(s, side, position, freqText, rangeText))
-        Vfo_Store_Choice(s, side, VfoList::Band, position);
-}
-
 FreqCheck Vfo_Freq_Fit(const ProgramState& s, VfoSide side, std::string& text) {
     const double low = bandLow(s, side);
     const double high = bandHigh(s, side);

@@ -75,11 +75,6 @@ void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& ran
 bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText);
 
-// Band list click: Vfo_Band_Follow, then the band byte is stored. The caller then runs the
-// frequency check. A position other than 0 or 1 changes nothing.
-void Vfo_Band_Select(ProgramState& s, VfoSide side, int position, std::string& freqText,
-                     std::string& rangeText);
-
 // --- Frequency text (Text_Freq_a / Text_Freq_b) ---
 
 enum class FreqCheck { In_Range, Out_Of_Range };

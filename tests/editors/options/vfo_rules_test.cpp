@@ -18,9 +18,16 @@ protected:
         initStartupState(s);
         std::string text = "145.00000";
         std::string range;
-        Vfo_Band_Select(s, VfoSide::A, 0, text, range);
+        selectBand(VfoSide::A, 0, text, range);
         text = "440.00000";
-        Vfo_Band_Select(s, VfoSide::B, 1, text, range);
+        selectBand(VfoSide::B, 1, text, range);
+    }
+
+    // A band list click, as the window makes it: the band's limits, the frequency and range
+    // texts it follows with, then the band byte.
+    void selectBand(VfoSide side, int position, std::string& text, std::string& range) {
+        if (Vfo_Band_Follow(s, side, position, text, range))
+            Vfo_Store_Choice(s, side, VfoList::Band, position);
     }
 
     static int firstRow(VfoSide side) { return side == VfoSide::A ? 240 : 242; }
@@ -196,7 +203,7 @@ TEST_F(VfoRules, RadioRepairPutsTheFrequencyIntoTheBand) {
 TEST_F(VfoRules, BandSelection) {
     std::string text = "145.02500";
     std::string range;
-    Vfo_Band_Select(s, VfoSide::A, 1, text, range);
+    selectBand(VfoSide::A, 1, text, range);
     EXPECT_EQ(text, "400.02500");
     EXPECT_EQ(range, "400 - 519.9950");
     EXPECT_EQ(byte(VfoSide::A, 26), 1);
@@ -205,19 +212,19 @@ TEST_F(VfoRules, BandSelection) {
     EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::A, text), FreqCheck::In_Range);
     EXPECT_EQ(bytes(VfoSide::A, 8, 8), (std::vector<int>{4, 0, 0, 0, 2, 5, 0, 0}));
 
-    Vfo_Band_Select(s, VfoSide::A, 0, text, range);
+    selectBand(VfoSide::A, 0, text, range);
     EXPECT_EQ(text, "130.02500");
     EXPECT_EQ(range, "130 - 179.9950");
     EXPECT_EQ(byte(VfoSide::A, 26), 0);
 
     // A frequency inside the band stays; so does the other side's state.
     text = "179.5";
-    Vfo_Band_Select(s, VfoSide::A, 0, text, range);
+    selectBand(VfoSide::A, 0, text, range);
     EXPECT_EQ(text, "179.5");
     EXPECT_EQ(s.Band_B_Low, 400);
 
     text = "480";
-    Vfo_Band_Select(s, VfoSide::B, 0, text, range);
+    selectBand(VfoSide::B, 0, text, range);
     EXPECT_EQ(s.Band_B_High, 180);
     EXPECT_EQ(s.Mem_Image(243, 10), 0);
     EXPECT_EQ(text, "130.02500");
@@ -225,7 +232,7 @@ TEST_F(VfoRules, BandSelection) {
     // Not a band: nothing changes.
     text = "480";
     range = "x";
-    Vfo_Band_Select(s, VfoSide::B, 2, text, range);
+    selectBand(VfoSide::B, 2, text, range);
     EXPECT_EQ(text, "480");
     EXPECT_EQ(range, "x");
     EXPECT_EQ(s.Band_B_Low, 130);
@@ -277,7 +284,7 @@ TEST_F(VfoRules, LongestTextsOfEachBand) {
             continue;
         std::string text = c.top;
         std::string range;
-        Vfo_Band_Select(s, VfoSide::A, c.band, text, range);
+        selectBand(VfoSide::A, c.band, text, range);
         EXPECT_EQ(range, c.range);
         EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::A, text), FreqCheck::In_Range);
         EXPECT_EQ(text, c.top);
