@@ -57,6 +57,12 @@ public:
     void showRow(const Grid* grid, int r) const {
         withView([&](const View& v) { fields_.showRow(grid, r, v); });
     }
+    // The stage shown again in the controls named, the others left as they are: a control just
+    // stored, so that it shows what went into the stage, or a part of the window that shows
+    // another record now.
+    void show(std::initializer_list<const QWidget*> shown) const {
+        withView([&](const View& v) { fields_.showOnly(v, shown); });
+    }
 
     // What the control shows (every cell, for a grid) stored into its field, at once: the
     // user's accepted edit. A control that was never bound is the window's fault, and stops the

@@ -83,7 +83,7 @@ void putCode(Tone5Stage& rows, int r, int at, const std::string& cell) {
         rows(r, at + i) = digits[static_cast<std::size_t>(i)];
 }
 
-// Bytes first..last of row `from` into row `to`, as the packing's work table left them there.
+// Bytes first..last of row `from` into row `to`, as the radio's work table left them there.
 void copyBytes(Tone5Stage& rows, int from, int to, int first, int last) {
     for (int c = first; c <= last; ++c)
         rows(to, c) = rows(from, c);
@@ -93,7 +93,9 @@ std::string codeAt(const Tone5Stage& rows, int r, int at) {
     std::array<Int16, Code_Digits> digits{};
     for (int i = 0; i < Code_Digits; ++i)
         digits[static_cast<std::size_t>(i)] = rows(r, at + i);
-    return Code_Digits2Str(digits);
+    const std::string shown = Code_Digits2Str(digits);
+    // A code without a digit shows as an empty cell, as one the user emptied or never typed.
+    return shown.find_first_not_of(' ') == std::string::npos ? std::string() : shown;
 }
 
 struct EncDefault {
@@ -408,6 +410,16 @@ void Store_Action_Box(ActionTable& table, int code, int column, int bit, int val
     // The bits no box shows, and those of the other boxes, stay as they are.
     Int16& mask = table[static_cast<std::size_t>(code)][static_cast<std::size_t>(column)];
     mask = static_cast<Int16>(value != 0 ? mask | bit : mask & ~bit);
+}
+
+int Action_Box(const Tone5Stage& rows, int code, int column, int bit) {
+    return (rows(Func_Row_First + code, Func_Masks + column) & bit) != 0 ? 1 : 0;
+}
+
+void Store_Action_Box(Tone5Stage& rows, int code, int column, int bit, int value) {
+    // The bits no box shows, and those of the other boxes, stay as they are.
+    Int16& mask = rows(Func_Row_First + code, Func_Masks + column);
+    mask = static_cast<Int16>((value != 0 ? mask | bit : mask & ~bit) & 0xFF);
 }
 
 void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows) {

@@ -26,15 +26,15 @@
 //   row  143      reset time, reply after all frames, reply when free, reply delay at bytes 0-3;
 //                 not the editor's after them
 //
-// Digits are 0-9 and A-F as 0..15, 255 for none. The code rows are packed through one work table,
-// which is why some rows carry copies of others: a copy follows its field when the user changes
-// that field. The routines here give each field's text or list position from the staged rows and
-// store it back, so that the window only moves texts and positions. A pack starts from the rows the
-// last read or file load gave and writes a field only when the user changed what shows it, so that
-// a value the window cannot show as it is (a digit above 15, a standard or call type beyond its
-// list) goes back as it came, and so do the bytes that are not the editor's. Only the tone tables
-// are written whatever the rows held: they are the program's own, and the radio is read from 0x2400
-// on, so they travel one way.
+// Digits are 0-9 and A-F as 0..15, 255 for none. The radio's code rows were made through one work
+// table, which is why some rows carry copies of others: a copy follows its field when the user
+// changes that field. The routines here give each field's text or list position from the staged
+// rows and store it back, so that the window only moves texts and positions. The window stages
+// the rows the last read or file load gave (its defaults before either) and stores a field when
+// the user changes what shows it, so that a value it cannot show as it is (a digit above 15, a
+// standard or call type beyond its list) goes back as it came, and so do the bytes that are not
+// the editor's. Only the tone tables are staged whatever the rows held: they are the program's
+// own, and the radio is read from 0x2400 on, so they travel one way.
 
 namespace zepha::five_tone {
 
@@ -157,7 +157,7 @@ std::string Dec_Frame_Caption(int code, bool chinese);
 std::string Std_Cell(const Tone5Stage& rows, int st, int col);
 void Store_Std_Cell(Tone5Stage& rows, int st, int col, const std::string& cell);
 // Encode code `code` (0..14), grid column `col` (1..3 frames, 4 transpond code, 5 standard). A
-// standard beyond the list shows as an empty cell.
+// code without a digit and a standard beyond the list show as an empty cell.
 std::string Enc_Cell(const Tone5Stage& rows, int code, int col);
 void Store_Enc_Cell(Tone5Stage& rows, int code, int col, const std::string& cell);
 // Decode code `code` (0..14), grid column `col` (1..8, see DecField; 8 the transpond code).
@@ -185,6 +185,9 @@ void Store_Dec_Action_Records(Tone5Stage& rows, const ActionTable& table);
 // as 0 or 1; stored, only that bit changes.
 int Action_Box(const ActionTable& table, int code, int column, int bit);
 void Store_Action_Box(ActionTable& table, int code, int column, int bit, int value);
+// The same box of the staged rows: the mask bytes of decode code `code`'s function row.
+int Action_Box(const Tone5Stage& rows, int code, int column, int bit);
+void Store_Action_Box(Tone5Stage& rows, int code, int column, int bit, int value);
 // The program's tone tables (rows 0-63), whatever the rows held.
 void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows);
 

@@ -63,7 +63,16 @@ void fill(ComboBox* c, const std::vector<std::string>& items) {
 } // namespace
 
 frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_5tone, host), main_(main), s_(main.state()) {
+    : Form(forms::frm_5tone, host), main_(main), s_(main.state()),
+      // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
+      fields_(
+          Tone5Stage{},
+          [this](const Tone5Stage& rows) {
+              return View{s_, rows, Cur_Dec_Code_};
+          },
+          [this](Tone5Stage& rows) {
+              return Sink{rows, Cur_Dec_Code_};
+          }) {
     buildControls();
     layOut();
     wireHandlers();
@@ -71,24 +80,20 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
     bindFields();
 
     tones::SignalEditor::Hooks hooks;
-    hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
-        if (!commitEdits())
-            return std::nullopt;
-        Pack_5tone();
-        return tones::stageValues(Tone5_Stage);
+    hooks.stage = [this] { return stageToSend(); };
+    hooks.replaceFromFile = [this](const std::vector<Int16>& values) {
+        Tone5Stage rows = stage();
+        tones::setStage(rows, values);
+        // The tone tables are the program's own, whatever the file held.
+        Store_Tone_Tables(s_, rows);
+        replaceStage(rows);
     };
-    hooks.unpackStage = [this](const std::vector<Int16>& values) {
-        // The file's rows are the base of every later pack, as a read's are.
-        tones::setStage(base_, values);
-        Tone5_Stage = base_;
-        unpacked();
-    };
-    hooks.unpackReplies = [this](const RxTable& replies) {
-        // The rows read are the base of every later pack: what the window does not show, or
-        // cannot show as it is, goes back with a Write as it came.
-        Rows_From_Replies(s_, replies, base_);
-        Tone5_Stage = base_;
-        unpacked();
+    // What the window does not show, or cannot show as it is, goes back with a Write as it came;
+    // the tone tables are not read and stay the program's.
+    hooks.replaceFromRead = [this](const RxTable& replies) {
+        Tone5Stage rows = stage();
+        Rows_From_Replies(s_, replies, rows);
+        replaceStage(rows);
     };
     link_ = std::make_unique<tones::SignalEditor>(
         *this, main_, tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows},
@@ -386,7 +391,8 @@ void frm_5tone::wireHandlers() {
     TabStrip1->Click = [this] { TabStrip1_Click(); };
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) {
-        commitPicker(MSF_Chann, Combo_edit, row, col);
+        if (commitPicker(MSF_Chann, Combo_edit, row, col))
+            storeCells(MSF_Chann, row, {col});
     };
     MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
     MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
@@ -418,18 +424,26 @@ void frm_5tone::wireHandlers() {
         if (Combo_edit->Visible())
             restore();
     };
+    // An item chosen in a bound list is stored at once.
     for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
-        tones::guardPicker(list, Combo_Saved_Text, true);
-    for (ComboBox* list : {Combo_Encode, Combo_Decode, Combo_Dec_Res_Time, Combo_Dec_Back_Time})
+        tones::guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
+    for (ComboBox* list : {Combo_Dec_Res_Time, Combo_Dec_Back_Time})
+        tones::guardPicker(list, Combo_Saved_Text, false, [this, list] { fields_.store(list); });
+    for (ComboBox* list : {Combo_Encode, Combo_Decode})
         tones::guardPicker(list, Combo_Saved_Text, false);
 
+    // A click on an action box stores its own bit into the current code's masks.
     for (int f = 0; f < Frames; ++f) {
         for (CheckBox* box : actionBoxes(f))
-            box->Click = [this, box] { actionBoxClicked(box); };
+            box->Click = [this, box] { fields_.store(box); };
         for (CheckBox* box : groupBoxes(f))
-            box->Click = [this, box] { actionBoxClicked(box); };
+            box->Click = [this, box] { fields_.store(box); };
     }
-    Check_Dec_back->Click = [this] { Check_Dec_back_Click(); };
+    Check_Dec_back->Click = [this] {
+        fields_.store(Check_Dec_back);
+        Check_Dec_back_Click();
+    };
+    Check_Dec_Bcl->Click = [this] { fields_.store(Check_Dec_Bcl); };
 
     Command_def->Click = [this] { Command_def_Click(); };
     // The other buttons and the file request poll are the signalling editor's.
@@ -632,14 +646,20 @@ void frm_5tone::commitEncode(int row, int col) {
     if (result == CodeCommit::Refused)
         return; // the box stays with what was typed
     // The row's rule follows the user's change, not a look at the cell.
-    if (result == CodeCommit::Stored)
-        encodeLeft(row);
+    if (result == CodeCommit::Stored) {
+        if (encodeLeft(row))
+            storeRow(MSF_Encode, row);
+        else
+            storeCells(MSF_Encode, row, {col});
+    }
     Text_Encode->fill(QString());
 }
 
-void frm_5tone::encodeLeft(int row) {
-    if (MSF_Encode->TextMatrix(row, Key_Col).trimmed().isEmpty())
-        Clear_Enc_Row(row);
+bool frm_5tone::encodeLeft(int row) {
+    if (!MSF_Encode->TextMatrix(row, Key_Col).trimmed().isEmpty())
+        return false;
+    Clear_Enc_Row(row);
+    return true;
 }
 
 void frm_5tone::Clear_Enc_Row(int row) {
@@ -655,6 +675,19 @@ void frm_5tone::MSF_Encode_DblClick() {
         return;
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(r, c, QString());
+    storeRow(MSF_Encode, r);
+}
+
+void frm_5tone::storeCells(Grid* grid, int r, std::initializer_list<int> cols) {
+    for (int c : cols)
+        fields_.storeCell(grid, r, c);
+    fields_.showRow(grid, r);
+}
+
+void frm_5tone::storeRow(Grid* grid, int r) {
+    for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
+        fields_.storeCell(grid, r, c);
+    fields_.showRow(grid, r);
 }
 
 // ---- Decode page ----
@@ -696,17 +729,23 @@ void frm_5tone::commitDecode(int row, int col) {
     if (result == CodeCommit::Refused)
         return; // the box stays with what was typed
     // The row's rules follow the user's change, not a look at the cell.
-    if (result == CodeCommit::Stored)
-        decodeLeft(row, col);
+    if (result == CodeCommit::Stored) {
+        if (decodeLeft(row, col))
+            storeRow(MSF_Decode, row);
+        else
+            storeCells(MSF_Decode, row, {col});
+    }
     Text_Decode->fill(QString());
 }
 
-void frm_5tone::decodeLeft(int row, int col) {
+bool frm_5tone::decodeLeft(int row, int col) {
     // A function stays only beside a frame code.
     if (decField(col) == DecField::Function && MSF_Decode->TextMatrix(row, col - 1).isEmpty())
         MSF_Decode->setTextMatrix(row, col, QString());
-    if (MSF_Decode->TextMatrix(row, Dec_Std_Col).trimmed().isEmpty())
-        Clear_Dec_Row(row);
+    if (!MSF_Decode->TextMatrix(row, Dec_Std_Col).trimmed().isEmpty())
+        return false;
+    Clear_Dec_Row(row);
+    return true;
 }
 
 void frm_5tone::Clear_Dec_Row(int row) {
@@ -723,26 +762,24 @@ void frm_5tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
-    Dec_Action_Table_[static_cast<std::size_t>(r - 1)].fill(0);
+    storeRow(MSF_Decode, r);
+    // Its actions go with it: every box of the code cleared.
     showCode(r - 1);
+    for (int f = 0; f < Frames; ++f)
+        for (const std::vector<CheckBox*>& boxes : {actionBoxes(f), groupBoxes(f)})
+            for (CheckBox* box : boxes) {
+                box->setValue(0);
+                fields_.store(box);
+            }
     Show_Dec_Action(r - 1);
 }
 
 void frm_5tone::Show_Dec_Action(int code) {
-    const View v{s_, base_, Dec_Action_Table_, code};
-    for (int f = 0; f < Frames; ++f) {
-        for (CheckBox* box : actionBoxes(f))
-            fields_.showOnly(v, {box});
-        for (CheckBox* box : groupBoxes(f))
-            fields_.showOnly(v, {box});
-    }
-}
-
-void frm_5tone::actionBoxClicked(CheckBox* box) {
-    // The box's own bit of the current code's masks; the pack takes the table as it stands.
-    Tone5Stage scratch = base_;
-    Sink into{scratch, Dec_Action_Table_, Cur_Dec_Code_};
-    fields_.store(box, into);
+    Cur_Dec_Code_ = code;
+    for (int f = 0; f < Frames; ++f)
+        for (const std::vector<CheckBox*>& boxes : {actionBoxes(f), groupBoxes(f)})
+            for (CheckBox* box : boxes)
+                fields_.show({box});
 }
 
 void frm_5tone::Check_Dec_back_Click() {
@@ -766,6 +803,7 @@ void frm_5tone::Default_5tone() {
         Combo_stxh->AddItem(qs(name));
     Combo_stxh->setListIndex(0);
     Init_5Tone_Table(s_);
+    stageToneTables();
     Show_Std_Freq();
     fillLists();
     for (int n = 1; n <= Codes; ++n) {
@@ -773,29 +811,42 @@ void frm_5tone::Default_5tone() {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    // The defaults are the user's change of every field they set; codes without one keep theirs.
+    // The defaults are the user's change of every field they set, stored as such; codes without
+    // one keep theirs.
     const FiveToneDefaults d = five_tone::Default_5tone(s_);
-    for (int st = 0; st < Standards; ++st)
+    for (int st = 0; st < Standards; ++st) {
         for (int c = 1; c <= Std_Cols; ++c)
             MSF_Chann->setTextMatrix(
                 st + 1, c,
                 qs(d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(c - 1)]));
-    for (const auto& [code, cells] : d.enc)
+        storeRow(MSF_Chann, st + 1);
+    }
+    for (const auto& [code, cells] : d.enc) {
         for (int c = 1; c <= Enc_Cols; ++c)
             MSF_Encode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-    for (const auto& [code, cells] : d.dec)
+        storeRow(MSF_Encode, code + 1);
+    }
+    for (const auto& [code, cells] : d.dec) {
         for (int c = 1; c <= Dec_Cols; ++c)
             MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-    auto choose = [](ComboBox* list, int index) {
-        list->setListIndex(index);
-        list->markUserChange();
-    };
+        storeRow(MSF_Decode, code + 1);
+    }
+    // The lists were filled afresh: each item set is a choice, and stores itself.
     for (std::size_t i = 0; i < encTimes_.size(); ++i)
-        choose(encTimes_[i], d.encTimes[i]);
-    for (const auto& [code, actions] : d.actions)
-        Dec_Action_Table_[static_cast<std::size_t>(code)][0] = actions;
-    choose(Combo_Dec_Res_Time, d.resetTime);
-    choose(Combo_Dec_Back_Time, d.backTime);
+        encTimes_[i]->setListIndex(d.encTimes[i]);
+    // The action boxes of frame 1 of the codes that have defaults; their other boxes keep theirs.
+    const int shown = Cur_Dec_Code_;
+    for (const auto& [code, actions] : d.actions) {
+        Cur_Dec_Code_ = code;
+        const std::vector<CheckBox*> boxes = actionBoxes(0);
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            boxes[j]->setValue((actions & (1 << j)) != 0 ? 1 : 0);
+            fields_.store(boxes[j]);
+        }
+    }
+    Cur_Dec_Code_ = shown;
+    Combo_Dec_Res_Time->setListIndex(d.resetTime);
+    Combo_Dec_Back_Time->setListIndex(d.backTime);
     // What the reply box's Click does beside storing: the settings that follow it.
     Check_Dec_back_Click();
     // Code 1 is the current code; a frame that named another says so now.
@@ -808,34 +859,34 @@ void frm_5tone::Default_5tone() {
 // ---- Data ----
 
 void frm_5tone::bindFields() {
-    fields_.bindCells(
+    auto& fields = fields_.bindings();
+    fields.bindCells(
         MSF_Chann, {1, Standards}, {1, Std_Cols},
         [](const View& v, int r, int c) { return qs(Std_Cell(v.rows, r - 1, c)); },
         [](Sink& p, int r, int c, const QString& t) { Store_Std_Cell(p.rows, r - 1, c, ss(t)); });
-    fields_.bindCells(
+    fields.bindCells(
         MSF_Encode, {1, Codes}, {1, Enc_Cols},
         [](const View& v, int r, int c) { return qs(Enc_Cell(v.rows, r - 1, c)); },
         [](Sink& p, int r, int c, const QString& t) { Store_Enc_Cell(p.rows, r - 1, c, ss(t)); });
     for (int i = 0; i < 4; ++i)
-        fields_.bindItem(
+        fields.bindItem(
             encTimes_[static_cast<std::size_t>(i)],
             [i](const View& v) { return Enc_Time_Item(v.rows, i); },
             [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
-    fields_.bindCells(
+    fields.bindCells(
         MSF_Decode, {1, Codes}, {1, Dec_Cols},
         [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
         [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
-    // The action boxes show the current decode code's masks, from the decode action table: box j
-    // of frame f is bit j of column 2 f (actions) or 2 f + 1 (group-call positions).
-    auto bindBoxes = [this](const std::vector<CheckBox*>& boxes, int column) {
+    // The action boxes show and store the current decode code's masks: box j of frame f is bit j
+    // of mask 2 f (actions) or 2 f + 1 (group-call positions).
+    auto bindBoxes = [&fields](const std::vector<CheckBox*>& boxes, int column) {
         for (std::size_t j = 0; j < boxes.size(); ++j) {
             const int bit = 1 << j;
-            fields_.bind(
+            fields.bind(
                 boxes[j],
-                [column, bit](const View& v) { return Action_Box(v.actions, v.code, column, bit); },
+                [column, bit](const View& v) { return Action_Box(v.rows, v.code, column, bit); },
                 [column, bit](Sink& p, const int& value) {
-                    Store_Action_Box(p.actions, p.code, column, bit, value);
-                    Store_Dec_Action_Records(p.rows, p.actions);
+                    Store_Action_Box(p.rows, p.code, column, bit, value);
                 });
         }
     };
@@ -843,56 +894,44 @@ void frm_5tone::bindFields() {
         bindBoxes(actionBoxes(f), 2 * f);
         bindBoxes(groupBoxes(f), 2 * f + 1);
     }
-    fields_.bindItem(
+    fields.bindItem(
         Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },
         [](Sink& p, const int& item) { Store_Reset(p.rows, item); });
-    fields_.bind(
+    fields.bind(
         Check_Dec_back, [](const View& v) { return Back_Value(v.rows); },
         [](Sink& p, const int& value) { Store_Back(p.rows, value); });
-    fields_.bind(
+    fields.bind(
         Check_Dec_Bcl, [](const View& v) { return Bcl_Value(v.rows); },
         [](Sink& p, const int& value) { Store_Bcl(p.rows, value); });
-    fields_.bindItem(
+    fields.bindItem(
         Combo_Dec_Back_Time, [](const View& v) { return Back_Time_Item(v.rows); },
         [](Sink& p, const int& item) { Store_Back_Time(p.rows, item); });
 }
 
-frm_5tone::View frm_5tone::view() const {
-    return {s_, base_, Dec_Action_Table_, Cur_Dec_Code_};
-}
-
-void frm_5tone::showFields() {
-    Dec_Action_Table_ = Dec_Action_Records(base_);
-    fields_.show(view());
-    // What the reply box's Click does beside storing: the settings that follow it.
-    Check_Dec_back_Click();
-}
-
-void frm_5tone::unpacked() {
+void frm_5tone::replaceStage(Tone5Stage rows) {
     // Edits still open would belong to the data just replaced.
     for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
         g->discardOverlay();
-    showFields();
+    fields_.replace(std::move(rows));
+    // What the reply box's Click does beside storing: the settings that follow it.
+    Check_Dec_back_Click();
     showCode(0);
     Show_Dec_Action(0);
 }
 
-Tone5Stage frm_5tone::packed() {
-    // The tone tables are the program's own; the masks go as the table holds them.
-    Tone5Stage rows = base_;
-    Store_Tone_Tables(s_, rows);
-    Store_Dec_Action_Records(rows, Dec_Action_Table_);
-    // A window with nothing read or loaded writes what it shows.
-    Sink into{rows, Dec_Action_Table_, Cur_Dec_Code_};
-    fields_.pack(into, NoDataRule::StoreShown);
-    return rows;
+std::optional<std::vector<Int16>> frm_5tone::stageToSend() {
+    // What the user sees in an open cell editor goes with the data; a code its box refuses
+    // keeps everything waiting for it.
+    if (!commitEdits())
+        return std::nullopt;
+    return tones::stageValues(stage());
 }
 
-const Tone5Stage& frm_5tone::Pack_5tone() {
-    // What the user sees in an open cell editor goes with the data.
-    commitEdits();
-    Tone5_Stage = packed();
-    return Tone5_Stage;
+void frm_5tone::stageToneTables() {
+    Tone5Stage rows = stage();
+    Store_Tone_Tables(s_, rows);
+    // No control shows them.
+    fields_.replace(rows, {});
 }
 
 // ---- Window ----
@@ -902,6 +941,8 @@ void frm_5tone::Form_Load() {
     setCaptions();
     Timer4->setInterval(500);
     Default_5tone();
+    // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
+    fields_.storeAll();
 
     setWidth(main_.Width() / 1.3);
     setHeight(main_.Height() / 1.25);

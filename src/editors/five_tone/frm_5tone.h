@@ -3,7 +3,6 @@
 #include "editors/five_tone/five_tone_block.h"
 #include "editors/tones/signal_editor.h"
 #include "platform/bilingual_text.h"
-#include "platform/bindings.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -12,12 +11,16 @@
 #include "platform/grid.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
+#include "platform/staged_fields.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QStackedLayout;
 
@@ -27,8 +30,9 @@ class ProgramFrame;
 
 // The five-tone editor: the standards with their tone frequencies, the encode codes with their
 // delays, and the decode codes with their functions, actions and reset time, one page each. The
-// controls show the rows the last read or file load gave, each bound to its field once; a pack
-// starts from those rows and stores what the user changed, to be written or saved.
+// window stages the rows it sends (what the last read or file load gave, its defaults before
+// either, the program's tone tables always); each control is bound once to its field of them,
+// every accepted edit is stored at once, and Write and Save send the rows as they stand.
 class frm_5tone : public Form {
     Q_OBJECT
 
@@ -52,12 +56,8 @@ public:
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
-    const five_tone::ActionTable& Dec_Action_Table() const { return Dec_Action_Table_; }
-    // Packs the window into the staged rows, as Write and Save do: over the rows the last read
-    // or file load gave, the tone tables and the fields the user changed.
-    const five_tone::Tone5Stage& Pack_5tone();
-    // The staged rows as the last pack, read or file load left them.
-    const five_tone::Tone5Stage& Stage() const { return Tone5_Stage; }
+    // What a Write or a Save sends, once it has taken the edits still open in the grids.
+    const five_tone::Tone5Stage& stage() const { return fields_.stage(); }
     tones::SignalEditor& signal() { return *link_; }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
@@ -145,11 +145,16 @@ private:
     // A picker's choice into its cell; false when the user chose nothing.
     bool commitPicker(Grid* grid, ComboBox* picker, int row, int col);
     void commitEncode(int row, int col);
-    void encodeLeft(int row);
+    // The row's rule after a change of a cell; true when it emptied the row.
+    bool encodeLeft(int row);
     void Clear_Enc_Row(int row);
     void commitDecode(int row, int col);
-    void decodeLeft(int row, int col);
+    bool decodeLeft(int row, int col);
     void Clear_Dec_Row(int row);
+    // What the user set in grid cells (r, c) of row r, stored, and the row shown as stored.
+    void storeCells(Grid* grid, int r, std::initializer_list<int> cols);
+    // Every cell of row r, stored.
+    void storeRow(Grid* grid, int r);
     void showCode(int code);
     void Check_Dec_back_Click();
     // Commits the open cell editors; false when a code box refused its code and stays open.
@@ -157,27 +162,23 @@ private:
     // The tab of the page shown.
     int pageTab() const;
 
-    // A click on an action box stores its own bit into the current code's masks.
-    void actionBoxClicked(CheckBox* box);
-
-    // What the fields show from: the rows last read or loaded, the decode action table and the
-    // decode code the action boxes show. What they store into: the rows of a pack, the table.
+    // What the fields show from and store into: the staged rows, with the program state for the
+    // call type texts and the decode code whose masks the action boxes show.
     struct View {
         const ProgramState& s;
         const five_tone::Tone5Stage& rows;
-        const five_tone::ActionTable& actions;
         int code;
     };
     struct Sink {
         five_tone::Tone5Stage& rows;
-        five_tone::ActionTable& actions;
         int code;
     };
     void bindFields();
-    View view() const;
-    void showFields();
-    void unpacked();
-    five_tone::Tone5Stage packed();
+    // New staged rows from a read or a file, every control showing them, code 1 the current.
+    void replaceStage(five_tone::Tone5Stage rows);
+    std::optional<std::vector<Int16>> stageToSend();
+    // The program's tone tables into the staged rows, whatever they held.
+    void stageToneTables();
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 
@@ -185,14 +186,10 @@ private:
     ProgramState& s_;
     QStackedLayout* pages_ = nullptr;
 
-    // The rows the last read or file load gave (0 before either): every pack starts from them.
-    five_tone::Tone5Stage base_;
-    five_tone::Tone5Stage Tone5_Stage;
-    five_tone::ActionTable Dec_Action_Table_{};
     std::array<ComboBox*, 4> encTimes_{};
-    // Every control and grid cell that shows a field, bound to it once.
-    Bindings<View, Sink> fields_;
     int Cur_Dec_Code_ = 0;
+    // The staged rows, and every control and grid cell bound once to its field of them.
+    StagedFields<five_tone::Tone5Stage, View, Sink> fields_;
     // The tab strip is being put back on the page shown.
     bool restoringTab_ = false;
     // The window is being left for another: a refused code is kept without a word.

@@ -74,15 +74,15 @@ void SignalEditor::Command_read_Click() {
 void SignalEditor::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
-    // Packed even when the port then fails; a retry sends these rows again.
-    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    // Taken even when the port then fails; a retry sends these rows again.
+    const std::optional<std::vector<Int16>> stage = hooks_.stage();
     if (!stage)
         return;
     link_.write(signalWritePlan(area_, *stage));
 }
 
 void SignalEditor::readCompleted() {
-    hooks_.unpackReplies(link_.engine().replies());
+    hooks_.replaceFromRead(link_.engine().replies());
     progress_.setVisible(true);
     progress_.setValue(100);
     label_.setCaption(
@@ -148,14 +148,14 @@ void SignalEditor::Load_From_File() {
                                 PromptIcon::Warning, pick(Title_Operate_Prompt));
         return;
     }
-    hooks_.unpackStage(read.values);
+    hooks_.replaceFromFile(read.values);
     warn({.en = "Succeed fold the Signal parameters from file.", .cn = "信令参数从文件调入成功 ！"},
          Title_Operate_Prompt);
     resetProgress();
 }
 
 void SignalEditor::Save_To_File() {
-    const std::optional<std::vector<Int16>> stage = hooks_.pack();
+    const std::optional<std::vector<Int16>> stage = hooks_.stage();
     if (!stage) {
         window_.prompt().MsgBox(
             pick({.en = "The edit being made was not taken; nothing was saved: ",

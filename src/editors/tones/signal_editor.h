@@ -25,20 +25,21 @@ class ProgressBar;
 namespace tones {
 
 // What the two signalling editors share: their transfer (Read, Write, the progress and the
-// reports), their file (Open, Save and the request poll) and the rules of Close. The window holds
-// the data and hands over three routines.
+// reports), their file (Open, Save and the request poll) and the rules of Close. The window owns
+// its stage (the rows it sends, every accepted edit stored into them at once): Write and Save
+// ask it for them, and a read or a file hands it the bytes that replace them.
 class SignalEditor {
 public:
     struct Hooks {
-        // Packs the window's data into its staged rows and returns all of them, 16 values a row;
-        // nothing when an edit open in the window could not be taken (the window has said why
-        // and keeps the user on it).
-        std::function<std::optional<std::vector<Int16>>()> pack;
-        // Staged rows from a file into the window's data, then shown: all of them, or the first
-        // rows of an older file, which change only what those rows hold.
-        std::function<void(const std::vector<Int16>&)> unpackStage;
-        // The replies of a completed read into the window's data, then shown.
-        std::function<void(const RxTable&)> unpackReplies;
+        // The staged rows as they stand, 16 values a row, once the edits still open in the
+        // window are taken; nothing when one could not be (the window has said why and keeps
+        // the user on it).
+        std::function<std::optional<std::vector<Int16>>()> stage;
+        // A file's rows in place of the staged ones: all of them, or the first rows of an older
+        // file, which replace only those rows.
+        std::function<void(const std::vector<Int16>&)> replaceFromFile;
+        // The replies of a completed read in place of the staged rows.
+        std::function<void(const RxTable&)> replaceFromRead;
     };
 
     SignalEditor(Form& window, ProgramFrame& main, const SignalArea& area, ProgressBar& progress,

@@ -23,7 +23,7 @@ struct SignalArea {
 
 link::LinkProfile signalLinkProfile(const SignalArea& area);
 
-// One row frame for each staged row (16 values a row, as packed when Write was pressed), with
+// One row frame for each staged row (16 values a row, as they stood when Write was pressed), with
 // the progress shown as each goes out.
 std::vector<link::WriteFrame> signalWritePlan(const SignalArea& area,
                                               const std::vector<Int16>& stage);

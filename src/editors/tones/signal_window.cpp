@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace zepha::tones {
 
@@ -75,11 +76,17 @@ void growAndCentre(Form& window, const ProgramFrame& main) {
     window.setTop(std::max(0.0, (main.ScaleHeight() - window.Height()) / 2));
 }
 
-void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack) {
-    list->Click = [list, &saved] { saved = list->Text(); };
+void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack, std::function<void()> chosen) {
+    // Putting back the item the typing undid chooses nothing: the field keeps what it held.
+    auto restoring = std::make_shared<bool>(false);
+    list->Click = [list, &saved, restoring, chosen = std::move(chosen)] {
+        saved = list->Text();
+        if (chosen && !*restoring)
+            chosen();
+    };
     list->GotFocus = [list, &saved] { saved = list->Text(); };
     list->KeyPress = [](int& key) { key = 0; };
-    list->Change = [list, &saved, takeFocusBack] {
+    list->Change = [list, &saved, takeFocusBack, restoring] {
         if (list->Text() == saved)
             return;
         if (takeFocusBack) {
@@ -88,11 +95,13 @@ void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack) {
             list->setFocus();
             saved = keep;
         }
+        *restoring = true;
         list->setText(saved);
         // The item that text names is the chosen one again.
         for (int i = 0; i < list->ListCount(); ++i)
             if (list->List(i) == saved)
                 list->setListIndex(i);
+        *restoring = false;
     };
 }
 

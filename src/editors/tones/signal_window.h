@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QHBoxLayout;
@@ -44,8 +45,10 @@ void growAndCentre(Form& window, const ProgramFrame& main);
 // A drop-down picker whose text part cannot be typed into: typed keys are dropped, and any other
 // change of its text (a paste, Delete) puts back `saved`, the one text the window remembers for
 // all its pickers, and selects the item of that text again. With takeFocusBack the picker takes
-// the focus first. Click and GotFocus remember the picker's text in `saved`.
-void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack);
+// the focus first. Click and GotFocus remember the picker's text in `saved`; Click (an item
+// chosen) then runs `chosen`, where given: the store of a list bound to its field.
+void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack,
+                 std::function<void()> chosen = {});
 
 } // namespace tones
 } // namespace zepha

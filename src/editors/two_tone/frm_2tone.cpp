@@ -43,7 +43,16 @@ std::string ss(const QString& t) {
 } // namespace
 
 frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_2tone, host), main_(main), s_(main.state()) {
+    : Form(forms::frm_2tone, host), main_(main), s_(main.state()),
+      // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
+      fields_(
+          Tone2Stage{},
+          [this](const Tone2Stage& rows) {
+              return View{s_, rows, Cur_Dec_Code_};
+          },
+          [this](Tone2Stage& rows) {
+              return Sink{rows, Cur_Dec_Code_, s_.Tone2_Ratio};
+          }) {
     buildControls();
     layOut();
     wireHandlers();
@@ -51,35 +60,25 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
     bindFields();
 
     tones::SignalEditor::Hooks hooks;
-    // Every edit of this window is taken or dropped when its cell is left: the pack always runs.
-    hooks.pack = [this]() -> std::optional<std::vector<Int16>> {
-        Pack_2tone();
-        return tones::stageValues(Tone2_Stage);
-    };
-    hooks.unpackStage = [this](const std::vector<Int16>& values) {
-        const int rows = static_cast<int>(values.size()) / Tone2Stage::cols;
-        if (rows < Stage_Rows) {
+    hooks.stage = [this] { return stageToSend(); };
+    hooks.replaceFromFile = [this](const std::vector<Int16>& values) {
+        Tone2Stage rows = stage();
+        tones::setStage(rows, values);
+        const int given = static_cast<int>(values.size()) / Tone2Stage::cols;
+        if (given < Stage_Rows) {
             // An older file gives the first encode codes only: they show, and everything else
-            // stays as the window holds it, which the pack from now on starts from. An edit open
-            // over one of them would come back over it.
-            if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= rows)
+            // stays as the window holds it. An edit open over one of them would come back over
+            // it.
+            if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= given)
                 MSF_Encode->discardOverlay();
-            base_ = packed();
-            tones::setStage(base_, values);
-            Tone2_Stage = base_;
-            showFields();
+            fields_.replace(rows, {MSF_Encode});
             return;
         }
-        tones::setStage(base_, values);
-        Tone2_Stage = base_;
-        unpacked();
+        replaceStage(rows);
     };
-    hooks.unpackReplies = [this](const RxTable& replies) {
-        // The rows read are the base of every later pack: what the window does not show, or
-        // cannot show as it is, goes back with a Write as it came.
-        base_ = Rows_From_Replies(s_, replies);
-        Tone2_Stage = base_;
-        unpacked();
+    // What the window does not show, or cannot show as it is, goes back with a Write as it came.
+    hooks.replaceFromRead = [this](const RxTable& replies) {
+        replaceStage(Rows_From_Replies(s_, replies));
     };
     link_ = std::make_unique<tones::SignalEditor>(
         *this, main_, tones::SignalArea{Base_Address, Read_Blocks, Base_Address, Stage_Rows},
@@ -270,17 +269,15 @@ void frm_2tone::wireHandlers() {
     for (std::size_t i = 0; i < toneBoxes_.size(); ++i)
         toneBoxes_[i]->LostFocus = [this, i] { toneBoxLeft(static_cast<int>(i)); };
 
+    // Read-only lists; an item chosen in one of the bound ones is stored at once.
     for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
-        readOnlyList(list, true);
-    readOnlyList(Combo_Dec_Res_Time, false);
-    readOnlyList(Combo_Decode, false);
+        tones::guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
+    tones::guardPicker(Combo_Dec_Res_Time, Combo_Saved_Text, false,
+                       [this] { fields_.store(Combo_Dec_Res_Time); });
+    tones::guardPicker(Combo_Decode, Combo_Saved_Text, false);
 
     Command_def->Click = [this] { Command_def_Click(); };
     // The other buttons and the file request poll are the signalling editor's.
-}
-
-void frm_2tone::readOnlyList(ComboBox* list, bool takeFocusBack) {
-    tones::guardPicker(list, Combo_Saved_Text, takeFocusBack);
 }
 
 void frm_2tone::rangeMessage() {
@@ -327,6 +324,7 @@ void frm_2tone::commitEncode(int row, int col) {
         const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
         if (e.result == ToneEntry::Result::Store) {
             MSF_Encode->setTextMatrix(row, col, qs(e.text));
+            storeCells(MSF_Encode, row, {col});
         } else if (e.result == ToneEntry::Result::Range_Fault) {
             rangeMessage();
         }
@@ -340,6 +338,7 @@ void frm_2tone::MSF_Encode_DblClick() {
         return;
     MSF_Encode->setTextMatrix(r, 1, QString());
     MSF_Encode->setTextMatrix(r, 2, QString());
+    storeCells(MSF_Encode, r, {1, 2});
 }
 
 void frm_2tone::Edit_Dec_Cell() {
@@ -375,21 +374,28 @@ void frm_2tone::commitDecode(int row, int col) {
     if (decField(col) != DecField::Pair &&
         MSF_Decode->TextMatrix(row, pairColumn(col)).trimmed().isEmpty())
         MSF_Decode->setTextMatrix(row, col, QString());
+    storeCells(MSF_Decode, row, {col});
 }
 
 void frm_2tone::MSF_Decode_DblClick() {
     const int r = MSF_Decode->MouseRow();
     if (MSF_Decode->MouseCol() != 0 || r < 1 || r > Codes)
         return;
-    for (int c = 1; c <= Dec_Cols; ++c)
+    for (int c = 1; c <= Dec_Cols; ++c) {
         MSF_Decode->setTextMatrix(r, c, QString());
-    for (int c = 0; c < 16; ++c)
-        Dec_Tone_Table_(r - 1, c) = 0;
+        fields_.storeCell(MSF_Decode, r, c);
+    }
+    fields_.showRow(MSF_Decode, r);
+    // Its tones go with it, and the boxes show that it has none.
+    storeTones(r - 1, {});
     Show_Dec_Tones(r - 1);
 }
 
 void frm_2tone::toneBoxLeft(int i) {
     TextBox* box = toneBoxes_[static_cast<std::size_t>(i)];
+    // A box left as it was shown is neither checked nor stored.
+    if (!box->edited())
+        return;
     const ToneEntry e = Dec_Tone_Entry(ss(box->Text()));
     if (e.result == ToneEntry::Result::Store) {
         box->setText(qs(e.text));
@@ -398,15 +404,31 @@ void frm_2tone::toneBoxLeft(int i) {
         box->setText(QString());
         box->setFocus();
     }
-    // The box's own tone and period; the other boxes keep theirs as they are.
-    Tone2Stage scratch = base_;
-    Sink into{scratch, Dec_Tone_Table_, Cur_Dec_Code_, s_.Tone2_Ratio};
-    fields_.store(box, into);
+    // The box's own tone and period as it shows them now, an emptied box as no tone; the other
+    // boxes keep theirs.
+    fields_.store(box);
+    fields_.show({box});
 }
 
 void frm_2tone::Show_Dec_Tones(int code) {
     Cur_Dec_Code_ = code;
-    fields_.showOnly(view(), {Text_A, Text_B, Text_C, Text_D});
+    fields_.show({Text_A, Text_B, Text_C, Text_D});
+}
+
+void frm_2tone::storeCells(Grid* grid, int r, std::initializer_list<int> cols) {
+    for (int c : cols)
+        fields_.storeCell(grid, r, c);
+    fields_.showRow(grid, r);
+}
+
+void frm_2tone::storeTones(int code, const std::array<std::string, 4>& texts) {
+    const int shown = Cur_Dec_Code_;
+    Cur_Dec_Code_ = code;
+    for (std::size_t i = 0; i < toneBoxes_.size(); ++i) {
+        toneBoxes_[i]->setText(qs(texts[i]));
+        fields_.store(toneBoxes_[i]);
+    }
+    Cur_Dec_Code_ = shown;
 }
 
 void frm_2tone::Command_def_Click() {
@@ -422,23 +444,29 @@ void frm_2tone::Default_2tone() {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    // The defaults are the user's change of every field they set; codes without one keep theirs.
+    // The defaults are the user's change of every field they set, stored as such; codes without
+    // one keep theirs.
     const TwoToneDefaults d = two_tone::Default_2tone(s_);
-    for (const auto& [code, cells] : d.enc)
+    for (const auto& [code, cells] : d.enc) {
         for (int t = 0; t < 2; ++t)
             MSF_Encode->setTextMatrix(code + 1, t + 1, qs(cells[static_cast<std::size_t>(t)]));
-    for (const auto& [code, cells] : d.dec)
-        for (int c = 1; c <= Dec_Cols; ++c)
+        storeCells(MSF_Encode, code + 1, {1, 2});
+    }
+    for (const auto& [code, cells] : d.dec) {
+        for (int c = 1; c <= Dec_Cols; ++c) {
             MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-    auto choose = [](ComboBox* list, int index) {
-        list->setListIndex(index);
-        list->markUserChange();
-    };
+            fields_.storeCell(MSF_Decode, code + 1, c);
+        }
+        fields_.showRow(MSF_Decode, code + 1);
+    }
+    // The lists were filled afresh: each item set is a choice, and stores itself.
     for (std::size_t i = 0; i < encTimes_.size(); ++i)
-        choose(encTimes_[i], d.encTimes[i]);
-    Dec_Tone_Table_ = d.tones;
-    choose(Combo_Dec_Res_Time, d.resetTime);
-    // The boxes show the current code's tones, so that leaving one stores what it shows.
+        encTimes_[i]->setListIndex(d.encTimes[i]);
+    // Every code's tones: the defaults where there are, none elsewhere.
+    for (int code = 0; code < Codes; ++code)
+        storeTones(code, two_tone::Show_Dec_Tones(d.tones, code));
+    Combo_Dec_Res_Time->setListIndex(d.resetTime);
+    // The boxes show the current code's tones.
     Show_Dec_Tones(Cur_Dec_Code_);
     ProgressBar1->hide();
 }
@@ -446,70 +474,49 @@ void frm_2tone::Default_2tone() {
 // ---- Data ----
 
 void frm_2tone::bindFields() {
-    fields_.bindCells(
+    auto& fields = fields_.bindings();
+    fields.bindCells(
         MSF_Encode, {1, Codes}, {1, 2},
         [](const View& v, int r, int c) { return qs(Enc_Cell(v.rows, r - 1, c - 1)); },
         [](Sink& p, int r, int c, const QString& t) {
             Store_Enc_Cell(p.rows, r - 1, c - 1, ss(t));
         });
     for (int i = 0; i < 3; ++i)
-        fields_.bindItem(
+        fields.bindItem(
             encTimes_[static_cast<std::size_t>(i)],
             [i](const View& v) { return Enc_Time_Item(v.rows, i); },
             [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
-    fields_.bindCells(
+    fields.bindCells(
         MSF_Decode, {1, Codes}, {1, Dec_Cols},
         [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
         [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
-    // The tone boxes show the current decode code's tones, from the decode tone table.
+    // The tone boxes show and store the current decode code's tones.
     for (int i = 0; i < 4; ++i)
-        fields_.bind(
+        fields.bind(
             toneBoxes_[static_cast<std::size_t>(i)],
-            [i](const View& v) {
-                return qs(two_tone::Show_Dec_Tones(v.tones, v.code)[static_cast<std::size_t>(i)]);
-            },
+            [i](const View& v) { return qs(Dec_Tone_Box(v.rows, v.code, i)); },
             [i](Sink& p, const QString& t) {
-                Store_Dec_Tone(p.tones, p.code, i, ss(t), p.tickMs);
-                for (int c = 0; c < 16; ++c)
-                    p.rows(Dec_Tones_Row_First + p.code, c) = p.tones(p.code, c);
+                Store_Dec_Tone_Box(p.rows, p.code, i, ss(t), p.tickMs);
             });
-    fields_.bindItem(
+    fields.bindItem(
         Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },
         [](Sink& p, const int& item) { Store_Reset(p.rows, item); });
 }
 
-frm_2tone::View frm_2tone::view() const {
-    return {s_, base_, Dec_Tone_Table_, Cur_Dec_Code_};
-}
-
-void frm_2tone::showFields() {
-    Dec_Tone_Table_ = Dec_Tone_Records(base_);
-    fields_.show(view());
-}
-
-void frm_2tone::unpacked() {
+void frm_2tone::replaceStage(const Tone2Stage& rows) {
     // Edits still open would belong to the data just replaced.
     MSF_Encode->discardOverlay();
     MSF_Decode->discardOverlay();
-    showFields();
+    fields_.replace(rows);
     showCode(0);
 }
 
-Tone2Stage frm_2tone::packed() {
-    Tone2Stage rows = base_;
-    Store_Dec_Tone_Records(rows, Dec_Tone_Table_);
-    // A window with nothing read or loaded writes what it shows.
-    Sink into{rows, Dec_Tone_Table_, Cur_Dec_Code_, s_.Tone2_Ratio};
-    fields_.pack(into, NoDataRule::StoreShown);
-    return rows;
-}
-
-const Tone2Stage& frm_2tone::Pack_2tone() {
-    // What the user sees in an open cell editor goes with the data.
+std::optional<std::vector<Int16>> frm_2tone::stageToSend() {
+    // What the user sees in an open cell editor goes with the data; this window takes or drops
+    // every such edit, so there is always a stage to send.
     MSF_Encode->commitOverlay();
     MSF_Decode->commitOverlay();
-    Tone2_Stage = packed();
-    return Tone2_Stage;
+    return tones::stageValues(stage());
 }
 
 // ---- Window ----
@@ -519,6 +526,8 @@ void frm_2tone::Form_Load() {
     setCaptions();
     Timer4->setInterval(500);
     Default_2tone();
+    // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
+    fields_.storeAll();
 
     setWidth(main_.Width() / 1.2);
     setHeight(main_.Height() / 1.25);

@@ -3,7 +3,6 @@
 #include "editors/tones/signal_editor.h"
 #include "editors/two_tone/two_tone_block.h"
 #include "platform/bilingual_text.h"
-#include "platform/bindings.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -11,12 +10,17 @@
 #include "platform/grid.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
+#include "platform/staged_fields.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QStackedLayout;
 
@@ -25,8 +29,9 @@ namespace zepha {
 class ProgramFrame;
 
 // The two-tone editor: the encode codes and their times on one page, the decode codes, their
-// tones and the reset time on the other. The data lives in the controls and the decode tone
-// table; it is packed into the staged rows only to be written or saved.
+// tones and the reset time on the other. The window stages the rows it sends (what the last read
+// or file load gave, its defaults before either); every accepted edit is stored into them at
+// once, and Write and Save send them as they stand.
 class frm_2tone : public Form {
     Q_OBJECT
 
@@ -48,12 +53,8 @@ public:
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
-    const ByteTable16& Dec_Tone_Table() const { return Dec_Tone_Table_; }
-    // Packs the window into the staged rows, as Write and Save do: over the rows the last read
-    // or file load gave, the fields the user changed.
-    const two_tone::Tone2Stage& Pack_2tone();
-    // The staged rows as the last pack, read or file load left them.
-    const two_tone::Tone2Stage& Stage() const { return Tone2_Stage; }
+    // What a Write or a Save sends, once it has taken an edit still open in a grid.
+    const two_tone::Tone2Stage& stage() const { return fields_.stage(); }
     tones::SignalEditor& signal() { return *link_; }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
@@ -107,43 +108,39 @@ private:
     void commitEncode(int row, int col);
     void commitDecode(int row, int col);
     void toneBoxLeft(int i);
+    // The four tone boxes show decode code `code`'s tones.
     void Show_Dec_Tones(int code);
     void showCode(int code);
-    void readOnlyList(ComboBox* list, bool takeFocusBack);
+    // What the user set in grid cells (r, c) of row r, stored, and the row shown as stored.
+    void storeCells(Grid* grid, int r, std::initializer_list<int> cols);
+    // The four boxes' texts as decode code `code`'s tones.
+    void storeTones(int code, const std::array<std::string, 4>& texts);
 
-    // What the fields show from: the rows last read or loaded, the decode tone table and the
-    // decode code the tone boxes show. What they store into: the rows of a pack, the table.
+    // What the fields show from and store into: the staged rows, with the program state for the
+    // response texts and the decode code whose tones the boxes show.
     struct View {
         const ProgramState& s;
         const two_tone::Tone2Stage& rows;
-        const ByteTable16& tones;
         int code;
     };
     struct Sink {
         two_tone::Tone2Stage& rows;
-        ByteTable16& tones;
         int code;
         double tickMs;
     };
     void bindFields();
-    View view() const;
-    void showFields();
-    void unpacked();
-    two_tone::Tone2Stage packed();
+    // New staged rows from a read or a file, every control showing them, code 1 the current.
+    void replaceStage(const two_tone::Tone2Stage& rows);
+    std::optional<std::vector<Int16>> stageToSend();
 
     ProgramFrame& main_;
     ProgramState& s_;
     std::array<TextBox*, 4> toneBoxes_{};
     QStackedLayout* pages_ = nullptr;
-
-    // The rows the last read or file load gave (0 before either): every pack starts from them.
-    two_tone::Tone2Stage base_;
-    two_tone::Tone2Stage Tone2_Stage;
-    ByteTable16 Dec_Tone_Table_;
     std::array<ComboBox*, 3> encTimes_{};
-    // Every control and grid cell that shows a field, bound to it once.
-    Bindings<View, Sink> fields_;
     int Cur_Dec_Code_ = 0;
+    // The staged rows, and every control and grid cell bound once to its field of them.
+    StagedFields<two_tone::Tone2Stage, View, Sink> fields_;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
 

@@ -201,9 +201,11 @@ ToneEntry Dec_Tone_Entry(const std::string& typed) {
     return toneEntry(typed, true);
 }
 
-void Store_Dec_Tone(ByteTable16& table, int code, int i, const std::string& box, double tickMs) {
-    if (trimBlanks(box).empty())
-        return;
+namespace {
+
+// The tone of a box that is not blank, and its period, into row r.
+template <class Rows>
+void putTone(Rows& rows, int r, int i, const std::string& box, double tickMs) {
     const double f = Val(box);
     const double h = std::floor(f + 0.5);
     const double p = std::floor((1 / f) * 1000 / tickMs + 0.5);
@@ -211,8 +213,20 @@ void Store_Dec_Tone(ByteTable16& table, int code, int i, const std::string& box,
     // or whose period could not, is not stored.
     if (!(f > 0) || !(h <= 65535) || !(p >= 0 && p <= 65535))
         return;
-    putWord(table, code, Dec_Tone_Hz + 2 * i, static_cast<long>(h));
-    putWord(table, code, Dec_Tone_Period + 2 * i, static_cast<long>(p));
+    putWord(rows, r, Dec_Tone_Hz + 2 * i, static_cast<long>(h));
+    putWord(rows, r, Dec_Tone_Period + 2 * i, static_cast<long>(p));
+}
+
+std::string toneText(unsigned hz) {
+    return hz == 0 ? std::string() : std::to_string(hz) + ".0";
+}
+
+} // namespace
+
+void Store_Dec_Tone(ByteTable16& table, int code, int i, const std::string& box, double tickMs) {
+    if (trimBlanks(box).empty())
+        return;
+    putTone(table, code, i, box, tickMs);
 }
 
 void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string, 4>& boxes,
@@ -223,13 +237,26 @@ void Store_Dec_Tones(ByteTable16& table, int code, const std::array<std::string,
 
 std::array<std::string, 4> Show_Dec_Tones(const ByteTable16& table, int code) {
     std::array<std::string, 4> boxes;
-    for (int i = 0; i < 4; ++i) {
-        const unsigned v =
-            word(table(code, Dec_Tone_Hz + 2 * i), table(code, Dec_Tone_Hz + 2 * i + 1));
-        if (v != 0)
-            boxes[static_cast<std::size_t>(i)] = std::to_string(v) + ".0";
-    }
+    for (int i = 0; i < 4; ++i)
+        boxes[static_cast<std::size_t>(i)] =
+            toneText(word(table(code, Dec_Tone_Hz + 2 * i), table(code, Dec_Tone_Hz + 2 * i + 1)));
     return boxes;
+}
+
+std::string Dec_Tone_Box(const Tone2Stage& rows, int code, int i) {
+    const int r = Dec_Tones_Row_First + code;
+    return toneText(word(rows(r, Dec_Tone_Hz + 2 * i), rows(r, Dec_Tone_Hz + 2 * i + 1)));
+}
+
+void Store_Dec_Tone_Box(Tone2Stage& rows, int code, int i, const std::string& box, double tickMs) {
+    const int r = Dec_Tones_Row_First + code;
+    if (!trimBlanks(box).empty()) {
+        putTone(rows, r, i, box, tickMs);
+        return;
+    }
+    // What an emptied box shows is what goes out: no tone.
+    putWord(rows, r, Dec_Tone_Hz + 2 * i, 0);
+    putWord(rows, r, Dec_Tone_Period + 2 * i, 0);
 }
 
 std::string Dec_Frame_Caption(int code, bool chinese) {

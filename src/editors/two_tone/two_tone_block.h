@@ -17,12 +17,12 @@
 //   rows 32-46  decode code n: tones A-D in Hz at bytes 0-7, their periods at bytes 8-15 (LE)
 //   row   47    byte 0 = reset time (100 + index x 100 ms)
 //
-// The window keeps the block in its grids, lists and decode tone table; the routines here give
-// each field's text or list position from the staged rows and store it back, so that the window
-// only moves texts and positions. A pack starts from the rows the last read or file load gave
-// and stores a field only when the user changed what shows it: a value the window cannot show as
-// it is (a tone outside 300-3000 Hz, an index beyond its list) goes back as it came, and so do
-// the bytes no field holds.
+// The window stages the block: the rows the last read or file load gave, or its defaults
+// before either. The routines here give each field's text or list position from the staged rows
+// and store it back, so that the window only moves texts and positions. The window stores a
+// field when the user changes what shows it, so that a value it cannot show as it is (a tone
+// outside 300-3000 Hz, an index beyond its list) goes back as it came, and so do the bytes no
+// field holds.
 
 namespace zepha::two_tone {
 
@@ -121,6 +121,11 @@ int Enc_Time_Item(const Tone2Stage& rows, int i);
 void Store_Enc_Time(Tone2Stage& rows, int i, int item);
 int Reset_Item(const Tone2Stage& rows);
 void Store_Reset(Tone2Stage& rows, int item);
+// Tone box i (0..3 for A..D) of decode code `code` (0..14): its text, empty for no tone (0 Hz);
+// and stored back, the tone and its period, nothing of the other tones. An empty box is no tone:
+// 0 Hz and period 0, as a tone never set.
+std::string Dec_Tone_Box(const Tone2Stage& rows, int code, int i);
+void Store_Dec_Tone_Box(Tone2Stage& rows, int code, int i, const std::string& box, double tickMs);
 // The decode tone records (rows 32..47, the reset row last) as a table, row k for decode code
 // k + 1; and the fifteen codes' records of the table back into rows 32..46.
 ByteTable16 Dec_Tone_Records(const Tone2Stage& rows);

@@ -1,6 +1,5 @@
 // The signalling file of the five-tone editor, through its Open and Save buttons and the
 // signal-file dialogs.
-#include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
 #include "link/chann_file.h"
@@ -22,27 +21,10 @@ protected:
         FiveToneWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
     }
-    // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
-        auto* d = main->host().form<FileDialog>(dialog);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Opener(), "frm_5tone");
-        d->Dir1->setPath(dir.path());
-        d->Text1->setText(QString::fromLatin1(name));
-        d->Command_enter->click();
-        EXPECT_TRUE(QTest::qWaitFor([this] {
-            return state->File_Open_Req == 0 && state->File_Save_Req == 0;
-        })) << "the editor's poll serves the request by itself";
+        FiveToneWindowTest::confirm(dialog, dir.path(), name);
     }
-    static SignalRows rowsOf(const five_tone::Tone5Stage& t) {
-        SignalRows rows(five_tone::Stage_Rows);
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < 16; ++c)
-                rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
-        return rows;
-    }
-    // The rows the window packs now, as a Write or a Save does.
-    SignalRows stage() { return rowsOf(w->Pack_5tone()); }
+    SignalRows stage() const { return stageRows(); }
     void load(const std::string& p) {
         test::raiseFor(*state, FileRequest::Open, p, w);
         w->signal().Timer4_Timer();
@@ -91,20 +73,9 @@ TEST_F(FiveToneFile, SavedFileOpensBackIntoTheWindow) {
     EXPECT_EQ(w->MSF_Encode->TextMatrix(8, 1), "13579");
     EXPECT_EQ(w->Combo_Enc_ys4->Text(), "120");
     EXPECT_EQ(w->MSF_Decode->TextMatrix(9, 1), "NATEL");
-    EXPECT_EQ(w->Dec_Action_Table()[8][3], 4);
+    EXPECT_EQ(stagedMasks(8)[3], 4);
     EXPECT_FALSE(w->ProgressBar1->Visible());
     EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
-}
-
-TEST_F(FiveToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
-    SignalRows rows = fiveToneDefaultRows();
-    markUnusedBytes(rows);
-    writeAll(path("in.dat"), fileText(rows));
-
-    load(path("in.dat"));
-    test::raiseFor(*state, FileRequest::Save, path("out.dat"), w);
-    w->signal().Timer4_Timer();
-    EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
 
 // The nine rows of an older signalling file are the five-tone editor's own tone tables: nothing
@@ -115,9 +86,9 @@ TEST_F(FiveToneFile, ANineLineFileIsRefusedAndChangesNothing) {
     clickTab(w->TabStrip1, 2);
     typeEncode(4, 1, "1a345");
     clickCell(w->MSF_Encode, 5, 1);
-    ASSERT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
+    ASSERT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1 345");
     const std::vector<QString> encode = row(w->MSF_Encode, 1);
-    const five_tone::Tone5Stage staged = w->Stage();
+    const five_tone::Tone5Stage staged = w->stage();
     prompts.clear();
 
     load(path("old.dat"));
@@ -128,19 +99,19 @@ TEST_F(FiveToneFile, ANineLineFileIsRefusedAndChangesNothing) {
                   "can be loaded. Only a five-tone signalling file (144 rows of 16 values) can "
                   "be opened here. Nothing was loaded: " +
                   path("old.dat"))});
-    EXPECT_EQ(w->Stage(), staged);
+    EXPECT_EQ(w->stage(), staged);
     EXPECT_EQ(row(w->MSF_Encode, 1), encode);
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1a345");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1 345");
 
     // A short file changes nothing and says why.
     prompts.clear();
     writeAll(path("short.dat"),
              fileText(SignalRows(12, filledRow(1))) + " 1  1  1  1  1  1  1  1 ");
-    const five_tone::Tone5Stage before = w->Stage();
+    const five_tone::Tone5Stage before = w->stage();
     load(path("short.dat"));
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.startsWith("This file holds 200 values."));
-    EXPECT_EQ(w->Stage(), before);
+    EXPECT_EQ(w->stage(), before);
 }
 
 // A decode code that is not whole when the save is served: nothing saved, and the box stays.

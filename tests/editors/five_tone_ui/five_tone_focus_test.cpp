@@ -167,7 +167,7 @@ TEST_F(FiveToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
     QTest::keySequence(w->Combo_edit, QKeySequence(Qt::CTRL | Qt::Key_W));
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
     EXPECT_EQ(w->MSF_Chann->TextMatrix(4, 1), "190");
-    EXPECT_EQ(w->Pack_5tone()(67, 0), 19);
+    EXPECT_EQ(w->stage()(67, 0), 19);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "editors/tones/signal_rows.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // The five-tone area (144 rows from 0x2000) of a newly opened five-tone window, worked out by hand
 // from its defaults. Bytes no field uses are 0 until a read or a file gives them.
@@ -105,13 +106,52 @@ inline SignalRows fiveToneDefaultRows() {
 
 // Marks the bytes of the area that no field of the window holds (the tone tables are the
 // program's own).
-inline void markUnusedBytes(SignalRows& rows) {
+inline void markFiveToneUnused(SignalRows& rows) {
     for (int r = 64; r < 79; ++r)
         markBytes(rows, r, 3, 15); // after a standard's period and digits
     markBytes(rows, 79, 0, 15);
     markBytes(rows, 95, 0, 15);
     for (int r : {111, 127, 143})
         markBytes(rows, r, 4, 15); // after the delays and the decode settings
+}
+
+// The five-tone area as a radio may hold it: every byte its own value of 0x80 and more (digits
+// above 15, standards and call types beyond their lists, periods no list has, list positions
+// beyond their lists, masks with bits no box shows), then the cases each field can meet.
+inline SignalRows fiveToneOddRows() {
+    SignalRows rows(144);
+    for (int r = 0; r < 144; ++r)
+        markBytes(rows, r, 0, 15);
+    auto put = [&](int r, int c, std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c++)] = b;
+    };
+    put(64, 0, {255, 16, 10}); // CCIR1: 2550 ms, a group digit above F, repeat A
+    put(65, 0, {7, 255, 14});  // CCIR2: 70 ms, no group digit, repeat E
+    // Encode code 1: frame 1 the digits 200 and 2 and no more, frame 2 12345, frame 3 1, a gap,
+    // 3; a standard beyond the list. Its transpond row: 01234, then bytes that copy nothing.
+    put(80, 0, {200, 2, 255, 255, 255, 1, 2, 3, 4, 5, 1, 255, 3, 255, 255, 15});
+    put(96, 0, {0, 1, 2, 3, 4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    // Encode code 2: a whole code in ZVEI1.
+    put(81, 0, {2, 4, 6, 8, 10, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 3});
+    put(111, 0, {150, 40, 20, 0}); // delays: beyond the list, 400, 200, 0 ms
+    put(127, 0, {1, 2, 3, 4});     // their copy, which is none
+    // Decode code 1: frame 1 12345, frame 2 none, frame 3 with gaps, in CCIR1; its functions 9,
+    // 3 and 200, transpond with digits above 15, masks with every bit.
+    put(112, 0, {1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 1, 255, 3, 255, 5, 0});
+    put(128, 0, {16, 17, 1, 2, 3, 9, 3, 200, 0xFF, 0xFF, 0x3F, 0xE0, 0x10, 0x01, 7, 7});
+    // Decode code 2: EEA, frame 1 13579 with 5.Emergency; masks with bits no box shows.
+    put(113, 0, {1, 3, 5, 7, 9, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 9});
+    put(129, 5, {5, 255, 255, 0xF3, 0xE1, 0xA4, 0x40, 0, 0});
+    put(143, 0, {90, 7, 1, 30}); // reset and reply delay beyond their lists, odd reply bytes
+    return rows;
+}
+
+// The rows with the program's tone tables in place of the first 64: what the editor sends of
+// rows it read or loaded.
+inline SignalRows withToneTables(SignalRows rows) {
+    putToneTables(rows);
+    return rows;
 }
 
 } // namespace zepha::test

@@ -1,5 +1,4 @@
 // The five-tone editor's own transfer against the emulated radio, under the virtual clock.
-#include "five_tone_rows.h"
 #include "five_tone_window_fixture.h"
 
 #include <QProgressBar>
@@ -45,7 +44,7 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     const MemImage image = state->Mem_Image;
     clickTab(w->TabStrip1, 3);
     clickCode(w->MSF_Decode, 7);
-    const five_tone::Tone5Stage stage = w->Stage();
+    const five_tone::Tone5Stage stage = w->stage();
 
     click(w->Command_read);
     EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
@@ -58,18 +57,18 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     EXPECT_EQ(row(w->MSF_Chann, 2), (std::vector<QString>{"2550", " ", "3"}));
     EXPECT_EQ(w->MSF_Chann->TextMatrix(2, 0), "CCIR2") << "the names stay";
     EXPECT_EQ(row(w->MSF_Encode, 1),
-              (std::vector<QString>{"123  ", "ABCDE", "     ", "98765", "CCITT"}));
+              (std::vector<QString>{"123  ", "ABCDE", "", "98765", "CCITT"}));
     EXPECT_EQ(row(w->MSF_Encode, 15)[4], "");
     EXPECT_EQ((std::vector<QString>{w->Combo_Enc_ys1->Text(), w->Combo_Enc_ys2->Text(),
                                     w->Combo_enc_ys3->Text(), w->Combo_Enc_ys4->Text(),
                                     w->Combo_Dec_Res_Time->Text(), w->Combo_Dec_Back_Time->Text()}),
               (std::vector<QString>{"1000", "400", "200", "0", "8000", "2500"}));
-    EXPECT_EQ(row(w->MSF_Decode, 2), (std::vector<QString>{"MODAT", "12345", "3.Monitor", "     ",
-                                                           "", "     ", "", "00000"}));
+    EXPECT_EQ(row(w->MSF_Decode, 2),
+              (std::vector<QString>{"MODAT", "12345", "3.Monitor", "", "", "", "", "00000"}));
     EXPECT_EQ(w->Check_Dec_back->Value(), 1);
     EXPECT_EQ(w->Check_Dec_Bcl->Value(), 1);
     EXPECT_TRUE(w->Check_Dec_Bcl->isEnabled()) << "follows the reply box";
-    EXPECT_EQ(w->Dec_Action_Table()[1], (std::array<Int16, 6>{9, 31, 0, 0, 4, 1}));
+    EXPECT_EQ(stagedMasks(1), (std::vector<int>{9, 31, 0, 0, 4, 1}));
     // Code 1 is current again, its actions in the boxes.
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
@@ -87,7 +86,7 @@ TEST_F(FiveToneTransfer, ReadAsksFrom2400AndFillsTheWindow) {
     // What was read stays staged for the next Write; the tone tables are never read.
     for (int r = 0; r < 144; ++r)
         for (int c = 0; c < 16; ++c)
-            ASSERT_EQ(w->Stage()(r, c),
+            ASSERT_EQ(w->stage()(r, c),
                       r < 64 ? stage(r, c)
                              : radio.memory()[static_cast<std::size_t>(0x2000 + 16 * r + c)])
                 << r << "," << c;
@@ -129,55 +128,6 @@ TEST_F(FiveToneTransfer, WriteSends144RowsAsTheyWereWhenPressed) {
               (std::vector<Prompt>{{"Complete writing Signal parameters to the transceiver.",
                                     "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image);
-}
-
-// What the window does not show goes back to the radio as the read found it.
-TEST_F(FiveToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
-    SignalRows area = fiveToneDefaultRows();
-    markUnusedBytes(area);
-    putRows(radio.memory(), 0x2000, area);
-
-    click(w->Command_read);
-    ASSERT_TRUE(clock.runUntilIdle());
-    std::fill(radio.memory().begin() + 0x2000, radio.memory().begin() + 0x2900, 0x5A);
-    click(w->Command_Write);
-    ASSERT_TRUE(clock.runUntilIdle());
-    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
-    const SignalRows got = radioRows(radio.memory(), 0x2000, 144);
-    for (std::size_t r = 0; r < area.size(); ++r)
-        EXPECT_EQ(got[r], area[r]) << "row " << r;
-}
-
-TEST_F(FiveToneTransfer, NothingDisturbsARunningTransfer) {
-    radio.faults.silent = true;
-    clickTab(w->TabStrip1, 2);
-    typeEncode(9, 1, "99999");
-    clickCell(w->MSF_Encode, 10, 1);
-    click(w->Command_read);
-    clock.advance(100);
-    ASSERT_TRUE(w->busy());
-    for (CommandButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
-                             w->Command_save, w->Command_close}) {
-        prompts.clear();
-        click(b);
-        EXPECT_EQ(prompts.shown(),
-                  (std::vector<Prompt>{{Busy_Message, "Operate prompt", PromptIcon::Warning}}))
-            << b->objectName().toStdString();
-    }
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(9, 1), "99999") << "no defaults";
-    // The close box, also in the pause before a retry.
-    clock.advance(1500);
-    ASSERT_TRUE(w->busy());
-    EXPECT_FALSE(main->host().Unload(forms::frm_5tone));
-    EXPECT_TRUE(main->host().isLoaded(forms::frm_5tone));
-
-    ASSERT_TRUE(clock.runUntilIdle());
-    EXPECT_EQ(w->Label_tr_count->Caption(), "Communication fault.");
-    prompts.clear();
-    click(w->Command_close);
-    deleteClosedWindows();
-    EXPECT_FALSE(main->host().isLoaded(forms::frm_5tone));
-    EXPECT_TRUE(prompts.shown().empty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "five_tone_rows.h"
+
 #include "editors/tones/signal_window_fixture.h"
 
 #include "editors/five_tone/frm_5tone.h"
@@ -49,12 +51,11 @@ protected:
             v.push_back(g->TextMatrix(r, c));
         return v;
     }
-    std::vector<int> stageRow(int r) {
-        const five_tone::Tone5Stage& t = w->Pack_5tone();
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(t(r, c));
-        return v;
+    // Decode code `code`'s masks, actions and group-call positions of frames 1-3, as a Write
+    // would send them.
+    std::vector<int> stagedMasks(int code) const {
+        const std::vector<int> row = stageRow(128 + code);
+        return {row.begin() + 8, row.begin() + 14};
     }
     // The 27 action boxes, frame by frame: DISP, LED, CTRL, ALERT, then group positions 1-5.
     std::vector<int> boxes() const {
@@ -67,9 +68,28 @@ protected:
         }
         return v;
     }
+
+    // What the tests of both signalling editors ask of each (see tests/editors/tones_ui).
+
+    // The area a Write sends, from where, and what a new window sends of it.
+    static constexpr int Area = five_tone::Write_Base;
+    static constexpr int Rows = five_tone::Stage_Rows;
+    static SignalRows defaultRows() { return fiveToneDefaultRows(); }
+    static void markUnused(SignalRows& rows) { markFiveToneUnused(rows); }
+    // The controls that show no field: the in-cell editors, and the standard whose tones show.
+    static QStringList unbound() {
+        return {"Combo_edit",   "Combo_stxh",  "Text_Encode",
+                "Combo_Encode", "Text_Decode", "Combo_Decode"};
+    }
+    // An edit of a code that Default would set back, taken.
+    void editADefaultCode() {
+        clickTab(w->TabStrip1, 2);
+        typeEncode(1, 1, "99999");
+        clickCell(w->MSF_Encode, 2, 1);
+        ASSERT_EQ(w->MSF_Encode->TextMatrix(1, 1), "99999");
+    }
 };
 
-inline const QString Busy_Message = QStringLiteral("Read-write operating with transceiver .");
 inline const QString Enc_Length = QStringLiteral("Encode Digit is 5 Bits.");
 inline const QString Dec_Length = QStringLiteral("Decode Digit is 5 Bits.");
 inline const QString Bad_Digit = QStringLiteral("Group Digits only by 0 to 9 and A to F.");

@@ -2,9 +2,9 @@
 // the keyboard. Focus moves are stood in for; the window-system tests move the focus for real.
 #include "five_tone_window_fixture.h"
 
-#include "support/bound_controls.h"
-
-#include <functional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zepha::test {
 namespace {
@@ -281,13 +281,13 @@ TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
     QTest::mouseClick(w->Check_zh[4][2], Qt::LeftButton);
     QTest::mouseClick(w->Check_Led[1], Qt::LeftButton);
     QTest::mouseClick(w->Check_Kz[0], Qt::LeftButton);
-    EXPECT_EQ(w->Dec_Action_Table()[14], (std::array<Int16, 6>{8, 0, 2, 0, 0, 16}));
-    EXPECT_EQ(w->Dec_Action_Table()[0], (std::array<Int16, 6>{3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(stagedMasks(14), (std::vector<int>{8, 0, 2, 0, 0, 16}));
+    EXPECT_EQ(stagedMasks(0), (std::vector<int>{3, 0, 0, 0, 0, 0}));
 
     // A code without masks shows every box clear and changes nothing.
     clickCode(w->MSF_Decode, 7);
     EXPECT_EQ(boxes(), std::vector<int>(27, 0));
-    EXPECT_EQ(w->Dec_Action_Table()[6], (std::array<Int16, 6>{}));
+    EXPECT_EQ(stagedMasks(6), std::vector<int>(6));
     EXPECT_EQ(stageRow(142)[8], 8);
     EXPECT_EQ(stageRow(142)[11], 0);
     EXPECT_EQ(stageRow(142)[13], 16);
@@ -307,20 +307,20 @@ TEST_F(FiveToneWindow, DoubleClickOnADecodeCodeClearsItAndItsMasks) {
     clickCell(w->MSF_Decode, 4, 1);
     choose(w->Combo_Decode, "EIA");
     clickCode(w->MSF_Decode, 1);
-    ASSERT_EQ(w->Dec_Action_Table()[3][2], 1);
+    ASSERT_EQ(stagedMasks(3)[2], 1);
     ASSERT_EQ(w->MSF_Decode->TextMatrix(4, 1), "EIA");
 
     doubleClickCode(w->MSF_Decode, 4);
     EXPECT_EQ(row(w->MSF_Decode, 4), std::vector<QString>(8));
-    EXPECT_EQ(w->Dec_Action_Table()[3], (std::array<Int16, 6>{}));
+    EXPECT_EQ(stagedMasks(3), std::vector<int>(6));
     EXPECT_EQ(w->Cur_Dec_Code(), 3);
     EXPECT_EQ(boxes(), std::vector<int>(27, 0));
 
     // The title row: nothing.
-    const five_tone::Tone5Stage before = w->Pack_5tone();
+    const five_tone::Tone5Stage before = w->stage();
     QWidget* titles = w->MSF_Decode->horizontalHeader()->viewport();
     QTest::mouseDClick(titles, Qt::LeftButton, {}, QPoint(5, titles->height() / 2));
-    EXPECT_EQ(w->Pack_5tone(), before);
+    EXPECT_EQ(w->stage(), before);
 }
 
 TEST_F(FiveToneWindow, TypingIntoAPickerChangesNothing) {
@@ -369,8 +369,8 @@ TEST_F(FiveToneWindow, DefaultRestoresTheDefaultsAndKeepsTheRest) {
     EXPECT_EQ(w->Combo_Enc_ys2->Text(), "200");
     EXPECT_EQ(w->MSF_Encode->TextMatrix(1, 1), "12345");
     EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), "55555");
-    EXPECT_EQ(w->Dec_Action_Table()[0][0], 3);
-    EXPECT_EQ(w->Dec_Action_Table()[4][4], 8);
+    EXPECT_EQ(stagedMasks(0)[0], 3);
+    EXPECT_EQ(stagedMasks(4)[4], 8);
     // Code 1 is current, and the frame says so.
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
@@ -380,79 +380,136 @@ TEST_F(FiveToneWindow, DefaultRestoresTheDefaultsAndKeepsTheRest) {
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(FiveToneWindow, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
-    const std::vector<QWidget*> bound = w->boundControls();
-    EXPECT_TRUE(everyControlBound(*w, bound,
-                                  {"Combo_edit", "Combo_stxh", "Text_Encode", "Combo_Encode",
-                                   "Text_Decode", "Combo_Decode"}));
-    auto read = [&] {
-        w->Command_read->click();
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
+// A code typed with letters the radio has no digit for is stored without them, and the cell
+// shows what was stored, as a fresh show of it would: a code of no digit at all is an empty cell.
+TEST_F(FiveToneWindow, ACodeShowsWhatWasStoredOfIt) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        std::vector<int> digits;
+    } cases[] = {
+        {"abcde", "", {255, 255, 255, 255, 255}},
+        {"1a3B5", "1 3B5", {1, 255, 3, 11, 5}},
+        {"F0F0F", "F0F0F", {15, 0, 15, 0, 15}},
     };
-    read();
-    EXPECT_TRUE(allHoldData(bound));
-    const five_tone::Tone5Stage base = w->Pack_5tone();
-
-    // Another value of each, as the user gives it.
-    auto other = [](const QString& shown, const QString& a, const QString& b) {
-        return shown == a ? b : a;
-    };
-    auto next = [](ComboBox* list) {
-        return [list] { list->setListIndex((list->ListIndex() + 1) % list->ListCount()); };
-    };
-    auto toggle = [](CheckBox* box) { return [box] { box->setValue(1 - box->Value()); }; };
-    std::vector<std::pair<QString, std::function<void()>>> changes;
-    for (ComboBox* list : {w->Combo_Enc_ys1, w->Combo_Enc_ys2, w->Combo_enc_ys3, w->Combo_Enc_ys4,
-                           w->Combo_Dec_Res_Time, w->Combo_Dec_Back_Time})
-        changes.emplace_back(list->objectName(), next(list));
-    for (CheckBox* box : {w->Check_Dec_back, w->Check_Dec_Bcl})
-        changes.emplace_back(box->objectName(), toggle(box));
-    for (std::size_t f = 0; f < 3; ++f) {
-        for (CheckBox* box : {w->Check_Disp[f], w->Check_Led[f], w->Check_Kz[f], w->Check_Ts[f]})
-            changes.emplace_back(box->objectName(), toggle(box));
-        for (const auto& column : w->Check_zh)
-            changes.emplace_back(column[f]->objectName(), toggle(column[f]));
-    }
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name.toStdString());
-        read();
-        change();
-        EXPECT_NE(w->Pack_5tone(), base);
-    }
-
-    struct Cell {
-        Grid* grid;
-        int col;
-        QString a, b;
-    };
-    const QString code = "12345", otherCode = "54321";
-    const Cell cells[] = {
-        {w->MSF_Chann, 1, "100", "200"},
-        {w->MSF_Chann, 2, "A", "B"},
-        {w->MSF_Chann, 3, "A", "B"},
-        {w->MSF_Encode, 1, code, otherCode},
-        {w->MSF_Encode, 2, code, otherCode},
-        {w->MSF_Encode, 3, code, otherCode},
-        {w->MSF_Encode, 4, code, otherCode},
-        {w->MSF_Encode, 5, "CCIR1", "EIA"},
-        {w->MSF_Decode, 1, "CCIR1", "EIA"},
-        {w->MSF_Decode, 2, code, otherCode},
-        {w->MSF_Decode, 3, "1.Primary Caller ID", "2.Secondary Caller ID"},
-        {w->MSF_Decode, 4, code, otherCode},
-        {w->MSF_Decode, 5, "1.Primary Caller ID", "2.Secondary Caller ID"},
-        {w->MSF_Decode, 6, code, otherCode},
-        {w->MSF_Decode, 7, "1.Primary Caller ID", "2.Secondary Caller ID"},
-        {w->MSF_Decode, 8, code, otherCode},
-    };
-    for (const Cell& c : cells)
-        for (int r : {1, five_tone::Codes}) {
-            SCOPED_TRACE(testing::Message()
-                         << c.grid->objectName().toStdString() << " " << r << "," << c.col);
-            read();
-            c.grid->setTextMatrix(r, c.col, other(c.grid->TextMatrix(r, c.col), c.a, c.b));
-            EXPECT_NE(w->Pack_5tone(), base);
+    clickTab(w->TabStrip1, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Frame 2 of encode code 15: its own row and the copy its transpond row carries.
+        typeEncode(15, 2, c.typed);
+        clickCell(w->MSF_Encode, 14, 1);
+        EXPECT_EQ(w->MSF_Encode->TextMatrix(15, 2), c.shown);
+        for (int r : {94, 110}) {
+            const std::vector<int> row = stageRow(r);
+            EXPECT_EQ(std::vector<int>(row.begin() + 5, row.begin() + 10), c.digits) << r;
         }
+    }
+}
+
+// Each control the user changes stores at once into its own bytes of what a Write sends (and the
+// copies the radio keeps of them), and into no others.
+TEST_F(FiveToneWindow, EachControlChangedStoresOnlyItsOwnBytes) {
+    SignalRows area = defaultRows();
+    markUnused(area);
+    putRows(radio.memory(), Area, area);
+    readRadio();
+    const SignalRows base = stageRows();
+    ASSERT_EQ(base, area);
+
+    const std::pair<ComboBox*, Bytes> lists[] = {
+        {w->Combo_Enc_ys1, {{111, 0}, {127, 0}}}, {w->Combo_Enc_ys2, {{111, 1}, {127, 1}}},
+        {w->Combo_enc_ys3, {{111, 2}, {127, 2}}}, {w->Combo_Enc_ys4, {{111, 3}, {127, 3}}},
+        {w->Combo_Dec_Res_Time, {{143, 0}}},      {w->Combo_Dec_Back_Time, {{143, 3}}},
+    };
+    for (const auto& [list, bytes] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        readRadio();
+        list->setListIndex((list->ListIndex() + 1) % list->ListCount());
+        EXPECT_TRUE(storedOnly(base, bytes));
+    }
+    // The reply settings never show; a change from code acting for the user stores them.
+    for (const auto& [box, at] :
+         {std::pair{w->Check_Dec_back, 1}, std::pair{w->Check_Dec_Bcl, 2}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        readRadio();
+        box->setValue(1 - box->Value());
+        EXPECT_TRUE(storedOnly(base, {{143, at}}));
+    }
+
+    clickTab(w->TabStrip1, 1);
+    for (int r : {1, five_tone::Standards})
+        for (int c = 1; c <= five_tone::Std_Cols; ++c) {
+            SCOPED_TRACE(testing::Message() << "standard " << r << "," << c);
+            readRadio();
+            clickCell(w->MSF_Chann, r, c);
+            choose(w->Combo_edit, c == 1 ? "190" : "5");
+            clickCell(w->MSF_Chann, r == 1 ? 2 : 1, 1);
+            EXPECT_TRUE(storedOnly(base, {{64 + r - 1, c - 1}}));
+        }
+    clickTab(w->TabStrip1, 2);
+    for (int r : {1, five_tone::Codes}) {
+        const int enc = 80 + r - 1;
+        const int confirm = 96 + r - 1;
+        const Bytes frames[] = {span(enc, 0, 5), plus(span(enc, 5, 5), span(confirm, 5, 5)),
+                                plus(span(enc, 10, 5), span(confirm, 10, 5)), span(confirm, 0, 5)};
+        for (int c = 1; c <= 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "encode cell " << r << "," << c);
+            readRadio();
+            typeEncode(r, c, "FEDCB");
+            clickCell(w->MSF_Encode, r == 1 ? 2 : 1, 1);
+            EXPECT_TRUE(storedOnly(base, frames[c - 1]));
+        }
+        SCOPED_TRACE(testing::Message() << "encode standard " << r);
+        readRadio();
+        clickCell(w->MSF_Encode, r, 5);
+        choose(w->Combo_Encode, "EIA");
+        clickCell(w->MSF_Encode, r == 1 ? 2 : 1, 1);
+        EXPECT_TRUE(storedOnly(base, {{enc, 15}, {confirm, 15}}));
+    }
+    clickTab(w->TabStrip1, 3);
+    for (int r : {1, five_tone::Codes}) {
+        const int dec = 112 + r - 1;
+        const int func = 128 + r - 1;
+        for (int c = 1; c <= five_tone::Dec_Cols; ++c) {
+            SCOPED_TRACE(testing::Message() << "decode cell " << r << "," << c);
+            readRadio();
+            Bytes bytes;
+            switch (five_tone::decField(c)) {
+            case five_tone::DecField::Standard:
+                clickCell(w->MSF_Decode, r, c);
+                choose(w->Combo_Decode, "EIA");
+                bytes = {{dec, 15}, {func, 15}};
+                break;
+            case five_tone::DecField::Code:
+                typeDecode(r, c, "FEDCB");
+                bytes = c == 8   ? span(func, 0, 5)
+                        : c == 6 ? plus(span(dec, 10, 5), {{func, 14}})
+                                 : span(dec, 5 * (c / 2 - 1), 5);
+                break;
+            case five_tone::DecField::Function:
+                clickCell(w->MSF_Decode, r, c);
+                choose(w->Combo_Decode, "6.Stun");
+                bytes = {{func, 5 + (c - 3) / 2}};
+                break;
+            }
+            clickCell(w->MSF_Decode, r == 1 ? 2 : 1, 1);
+            EXPECT_TRUE(storedOnly(base, bytes));
+        }
+    }
+    // The action boxes of the code shown: code 1.
+    for (std::size_t f = 0; f < 3; ++f) {
+        std::vector<CheckBox*> boxes = {w->Check_Disp[f], w->Check_Led[f], w->Check_Kz[f],
+                                        w->Check_Ts[f]};
+        for (const auto& column : w->Check_zh)
+            boxes.push_back(column[f]);
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            SCOPED_TRACE(boxes[j]->objectName().toStdString());
+            readRadio();
+            QTest::mouseClick(boxes[j], Qt::LeftButton);
+            EXPECT_TRUE(storedOnly(base, {{128, 8 + 2 * static_cast<int>(f) + (j < 4 ? 0 : 1)}}));
+        }
+    }
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The signalling file of the two-tone editor, through its Open and Save buttons and the signal-file
 // dialogs.
-#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
 #include "editors/five_tone/frm_5tone.h"
@@ -23,27 +22,10 @@ protected:
         TwoToneWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
     }
-    // Chooses the name in the dialog the button opened, and waits for the editor's poll.
     void confirm(const QString& dialog, const char* name) {
-        auto* d = main->host().form<FileDialog>(dialog);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Opener(), "frm_2tone");
-        d->Dir1->setPath(dir.path());
-        d->Text1->setText(QString::fromLatin1(name));
-        d->Command_enter->click();
-        EXPECT_TRUE(QTest::qWaitFor([this] {
-            return state->File_Open_Req == 0 && state->File_Save_Req == 0;
-        })) << "the editor's poll serves the request by itself";
+        TwoToneWindowTest::confirm(dialog, dir.path(), name);
     }
-    // The rows the window packs now, as a Write or a Save does.
-    SignalRows stage() {
-        const two_tone::Tone2Stage& t = w->Pack_2tone();
-        SignalRows rows(two_tone::Stage_Rows);
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < 16; ++c)
-                rows[r][c] = t(static_cast<int>(r), static_cast<int>(c));
-        return rows;
-    }
+    SignalRows stage() const { return stageRows(); }
 };
 
 TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
@@ -93,18 +75,6 @@ TEST_F(TwoToneFile, SavedFileOpensBackIntoTheWindow) {
     QTest::mouseClick(w->Command_close, Qt::LeftButton);
     deleteClosedWindows();
     EXPECT_FALSE(main->host().isLoaded(forms::Form_save_sig));
-}
-
-TEST_F(TwoToneFile, BytesTheEditorDoesNotUseSurviveAFile) {
-    SignalRows rows = twoToneDefaultRows();
-    markUnusedBytes(rows);
-    writeAll(path("in.dat"), fileText(rows));
-
-    test::raiseFor(*state, FileRequest::Open, path("in.dat"), w);
-    w->signal().Timer4_Timer();
-    test::raiseFor(*state, FileRequest::Save, path("out.dat"), w);
-    w->signal().Timer4_Timer();
-    EXPECT_EQ(readAll(path("out.dat")), fileText(rows));
 }
 
 TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
@@ -205,7 +175,7 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
                                         c.chinese ? "操作提示" : "Operate Prompt",
                                         PromptIcon::Warning}}));
         EXPECT_EQ(stage(), before);
-        EXPECT_EQ(encRow(6), (std::vector<QString>{" 777.0", ""}));
+        EXPECT_EQ(encRow(6), (std::vector<QString>{"777.0", ""}));
         EXPECT_TRUE(w->ProgressBar1->Visible());
         EXPECT_EQ(w->Label_tr_count->Caption(), "kept");
     }

@@ -31,8 +31,10 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(waitActive(*main));
     }
+    // Decode code `code`'s tone i in hertz, as a Write would send it.
     int tone(int code, int i) const {
-        return w->Dec_Tone_Table()(code, 2 * i) + 256 * w->Dec_Tone_Table()(code, 2 * i + 1);
+        const two_tone::Tone2Stage& t = w->stage();
+        return t(32 + code, 2 * i) + 256 * t(32 + code, 2 * i + 1);
     }
 
     frm_2tone* w = nullptr;
@@ -48,7 +50,7 @@ TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     EXPECT_EQ(w->Text_A->Text(), "");
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
 
-    // Out of range: the message, the box emptied, the focus kept there, nothing stored.
+    // Out of range: the message, the box emptied, the focus kept there, no tone stored.
     ASSERT_TRUE(typeInto(w->Text_B, "5000"));
     QTest::keyClick(w->Text_B, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
@@ -61,7 +63,7 @@ TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     ASSERT_TRUE(typeInto(w->Text_B, "1800.5"));
     QTest::keyClick(w->Text_B, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tone(2, 1) == 1800; }));
-    EXPECT_EQ(w->Text_B->Text(), " 1800.0");
+    EXPECT_EQ(w->Text_B->Text(), "1800.0");
 }
 
 // Edits still open when the user goes to another window go with what that window does.
@@ -71,7 +73,7 @@ TEST_F(TwoToneFocus, OpenEditsAreKeptWhenTheWindowIsLeft) {
     QTest::keyClicks(w->Text_Encode, "1111");
     QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
     ASSERT_NE(main->host().form<Form_Comm_Read>(forms::Form_Comm_Read), nullptr);
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), " 1111.0");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1111.0");
     EXPECT_FALSE(w->Text_Encode->isVisible());
 
     // Back in the editor, a tone typed and left for the menu's next window.

@@ -2,6 +2,8 @@
 
 #include "editors/tones/signal_rows.h"
 
+#include <initializer_list>
+
 // The two-tone area (48 rows from 0x2D00) of a newly opened two-tone window, worked out by hand
 // from its defaults. Tones are whole hertz, low byte first; a decode tone's period is
 // 1000 / f / 0.000434028 rounded (1981 Hz: 1163.05, so 1163 = 0x048B). Bytes no field uses are 0
@@ -47,7 +49,7 @@ inline SignalRows twoToneDefaultRows() {
 }
 
 // Marks the bytes of the area that no field of the window holds.
-inline void markUnusedBytes(SignalRows& rows) {
+inline void markTwoToneUnused(SignalRows& rows) {
     for (int r = 0; r < 15; ++r) { // encode codes: between and after the two tones
         markBytes(rows, r, 2, 7);
         markBytes(rows, r, 10, 15);
@@ -57,6 +59,35 @@ inline void markUnusedBytes(SignalRows& rows) {
         markBytes(rows, r, 12, 15); // after the four decode entries
     markBytes(rows, 31, 0, 15);
     markBytes(rows, 47, 1, 15); // after the reset time
+}
+
+// The two-tone area as a radio may hold it: every byte its own value of 0x80 and more (tones of
+// 32896 Hz and more, list positions, pairs, responses and alerts beyond their lists), then the
+// cases each field can meet.
+inline SignalRows twoToneOddRows() {
+    SignalRows rows(48);
+    for (int r = 0; r < 48; ++r)
+        markBytes(rows, r, 0, 15);
+    auto put = [&](int r, int c, std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c++)] = b;
+    };
+    put(0, 0, {0xFF, 0xFF});    // encode code 1: 65535 Hz, shown empty
+    put(0, 8, {0x2B, 0x01});    // and 299 Hz, shown empty
+    put(1, 0, {0xB9, 0x0B});    // code 2: 3001 Hz, shown empty
+    put(1, 8, {0x2C, 0x01});    // and 300 Hz
+    put(2, 0, {0, 0});          // code 3: no tone
+    put(2, 8, {0xB8, 0x0B});    // and 3000 Hz
+    put(15, 0, {150, 60, 255}); // durations 1500 and 600 ms, a gap beyond the list
+    // Decode code 1: a pair beyond the list, response 4 and alert 17; A-B, 1, 1; pair 200,
+    // response 7, alert 0; D-C, response 254, alert 16.
+    put(16, 0, {12, 4, 17, 0, 1, 1, 200, 7, 0, 11, 254, 16});
+    // Decode code 2: A-B without response and alert; then nothing, as the radio marks it.
+    put(17, 0, {0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+    // Decode code 1's tones: 5 Hz, 65535 Hz, 299 Hz and 1981 Hz, periods no tone gives.
+    put(32, 0, {5, 0, 0xFF, 0xFF, 0x2B, 0x01, 0xBD, 0x07, 1, 2, 3, 4, 5, 6, 7, 8});
+    put(47, 0, {200}); // a reset time beyond the list
+    return rows;
 }
 
 } // namespace zepha::test

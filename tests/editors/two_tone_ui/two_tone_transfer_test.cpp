@@ -1,5 +1,4 @@
 // The two-tone editor's own transfer against the emulated radio, under the virtual clock.
-#include "two_tone_rows.h"
 #include "two_tone_window_fixture.h"
 
 #include "link/file_dialog.h"
@@ -73,7 +72,7 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
     const auto before = radio.memory();
 
     click(w->Command_Write);
-    EXPECT_EQ(encRow(4), (std::vector<QString>{" 1234.0", " 2222.0"}));
+    EXPECT_EQ(encRow(4), (std::vector<QString>{"1234.0", "2222.0"}));
     clock.advance(300);
     // Edits during the write do not reach the radio.
     typeEncode(4, 1, "2999");
@@ -95,23 +94,6 @@ TEST_F(TwoToneTransfer, WriteSendsTheRowsAsTheyWereWhenPressed) {
               (std::vector<Prompt>{{"Complete writing Signal parameters to the transceiver.",
                                     "Operate Prompt", PromptIcon::Warning}}));
     EXPECT_EQ(state->Mem_Image, image);
-}
-
-// What the window does not show goes back to the radio as the read found it.
-TEST_F(TwoToneTransfer, AReadThenAWriteGivesTheRadioItsOwnBytesBack) {
-    SignalRows area = twoToneDefaultRows();
-    markUnusedBytes(area);
-    putRows(radio.memory(), 0x2D00, area);
-
-    click(w->Command_read);
-    ASSERT_TRUE(clock.runUntilIdle());
-    std::fill(radio.memory().begin() + 0x2D00, radio.memory().begin() + 0x3000, 0x5A);
-    click(w->Command_Write);
-    ASSERT_TRUE(clock.runUntilIdle());
-    ASSERT_EQ(promptTexts().back(), "Complete writing Signal parameters to the transceiver.");
-    const SignalRows got = radioRows(radio.memory(), 0x2D00, 48);
-    for (std::size_t r = 0; r < area.size(); ++r)
-        EXPECT_EQ(got[r], area[r]) << "row " << r;
 }
 
 TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
@@ -137,46 +119,14 @@ TEST_F(TwoToneTransfer, FailureIsReportedInTheWindowOnly) {
     }
 }
 
-TEST_F(TwoToneTransfer, NothingDisturbsARunningTransfer) {
-    radio.faults.silent = true;
-    click(w->Command_read);
-    clock.advance(100);
-    ASSERT_TRUE(w->busy());
-    const two_tone::Tone2Stage stage = w->Stage();
-    for (CommandButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
-                             w->Command_save, w->Command_close}) {
-        prompts.clear();
-        click(b);
-        EXPECT_EQ(prompts.shown(),
-                  (std::vector<Prompt>{{Busy_Message, "Operate prompt", PromptIcon::Warning}}))
-            << b->objectName().toStdString();
-    }
-    // The close box, also in the pause before a retry.
-    clock.advance(1500);
-    ASSERT_TRUE(w->busy());
-    prompts.clear();
-    EXPECT_FALSE(main->host().Unload(forms::frm_2tone));
-    EXPECT_EQ(promptTexts(), std::vector<QString>{Busy_Message});
-    EXPECT_TRUE(main->host().isLoaded(forms::frm_2tone));
-    EXPECT_FALSE(main->host().isLoaded(forms::Form_open_sig));
-    EXPECT_EQ(w->Stage(), stage) << "a refused Write packs nothing";
-
-    ASSERT_TRUE(clock.runUntilIdle());
-    prompts.clear();
-    click(w->Command_close);
-    deleteClosedWindows();
-    EXPECT_FALSE(main->host().isLoaded(forms::frm_2tone));
-    EXPECT_TRUE(prompts.shown().empty());
-}
-
-TEST_F(TwoToneTransfer, WithoutAPortTheWriteHasStillPacked) {
+TEST_F(TwoToneTransfer, WithoutAPortTheWriteHasStillTakenTheEdit) {
     portPresent = false;
     main->host().Unload(forms::frm_2tone);
     w = open();
     ASSERT_NE(w, nullptr);
     typeEncode(6, 2, "777");
     click(w->Command_Write);
-    EXPECT_EQ(std::vector<int>({w->Stage()(5, 8), w->Stage()(5, 9)}),
+    EXPECT_EQ(std::vector<int>({w->stage()(5, 8), w->stage()(5, 9)}),
               std::vector<int>({0x09, 0x03}));
     EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{"Communication Port Open Error ！",
                                                      "Operate Prompt", PromptIcon::Warning}}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "two_tone_rows.h"
+
 #include "editors/tones/signal_window_fixture.h"
 
 #include "editors/two_tone/frm_2tone.h"
@@ -52,16 +54,29 @@ protected:
     std::vector<QString> boxes() const {
         return {w->Text_A->Text(), w->Text_B->Text(), w->Text_C->Text(), w->Text_D->Text()};
     }
-    std::vector<int> stageRow(int r) {
-        const two_tone::Tone2Stage& t = w->Pack_2tone();
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(t(r, c));
-        return v;
+    // Decode code `code`'s tone i (0..3 for A..D) in hertz, as a Write would send it.
+    int stagedTone(int code, int i) const {
+        const two_tone::Tone2Stage& t = w->stage();
+        return t(32 + code, 2 * i) + 256 * t(32 + code, 2 * i + 1);
+    }
+
+    // What the tests of both signalling editors ask of each (see tests/editors/tones_ui).
+
+    // The area a Write sends, from where, and what a new window sends of it.
+    static constexpr int Area = two_tone::Base_Address;
+    static constexpr int Rows = two_tone::Stage_Rows;
+    static SignalRows defaultRows() { return twoToneDefaultRows(); }
+    static void markUnused(SignalRows& rows) { markTwoToneUnused(rows); }
+    // The controls that show no field: the in-cell editors.
+    static QStringList unbound() { return {"Text_Encode", "Combo_Decode"}; }
+    // An edit of a code that Default would set back, taken.
+    void editADefaultCode() {
+        typeEncode(1, 1, "999");
+        clickCell(w->MSF_Encode, 2, 1);
+        ASSERT_EQ(w->MSF_Encode->TextMatrix(1, 1), "999.0");
     }
 };
 
 inline const QString Range_Message = QStringLiteral("Frequency range 300Hz to 3000Hz");
-inline const QString Busy_Message = QStringLiteral("Read-write operating with transceiver .");
 
 } // namespace zepha::test

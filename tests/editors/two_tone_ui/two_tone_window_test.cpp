@@ -3,9 +3,12 @@
 // the focus for real.
 #include "two_tone_window_fixture.h"
 
-#include "support/bound_controls.h"
-
 #include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace zepha::test {
 namespace {
@@ -98,16 +101,24 @@ TEST_F(TwoToneWindow, DecodePageShowsTheToneOfTheClickedCode) {
     EXPECT_EQ(boxes()[0], "1981.0");
 }
 
+// A tone box left shows what it stored, as a fresh show of the stored tone would; a refused tone
+// empties the box, and what the box shows, no tone, is what goes out.
 TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
     const struct {
         const char* typed;
         const char* shown;
         int storedHz; // of tone B of code 14 afterwards
     } cases[] = {
-        {"1000.4", " 1000.0", 1000}, {"1000.5", " 1000.0", 1000},
-        {"1001.5", " 1002.0", 1002}, {"2999.6", " 3000.0", 3000},
-        {"3000.1", "", 3000},        {"299.9", "", 3000},
-        {"abc", "", 3000},           {"", "", 3000},
+        {"1000.4", "1000.0", 1000},
+        {"1000.5", "1000.0", 1000},
+        {"1001.5", "1002.0", 1002},
+        {"2999.6", "3000.0", 3000},
+        {"3000.1", "", 0},
+        {"1200", "1200.0", 1200},
+        {"299.9", "", 0},
+        {"1200", "1200.0", 1200},
+        {"abc", "", 0},
+        {"", "", 0},
     };
     clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 14);
@@ -117,26 +128,28 @@ TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
         QTest::keyClicks(w->Text_B, c.typed);
         w->Text_B->LostFocus();
         EXPECT_EQ(w->Text_B->Text(), c.shown) << c.typed;
-        const int hz = w->Dec_Tone_Table()(13, 3) * 256 + w->Dec_Tone_Table()(13, 2);
-        EXPECT_EQ(hz, c.storedHz) << c.typed;
+        EXPECT_EQ(stagedTone(13, 1), c.storedHz) << c.typed;
         const bool fault = std::string(c.shown).empty() && !std::string(c.typed).empty();
         const std::vector<Prompt> range = {
             {Range_Message, "Operate Prompt\"", PromptIcon::Warning}};
         EXPECT_EQ(prompts.shown(), fault ? range : std::vector<Prompt>()) << c.typed;
     }
-    // Code 1 kept its tones.
-    EXPECT_EQ(w->Dec_Tone_Table()(0, 2) + 256 * w->Dec_Tone_Table()(0, 3), 1124);
+    // Tone B of code 14 and its period are no tone now; the code's other tones and code 1's
+    // tones kept theirs (code 14: 2200, -, 1060, 1160 Hz; periods 1047, -, 2174, 1986).
+    EXPECT_EQ(stageRow(45), (std::vector<int>{0x98, 0x08, 0, 0, 0x24, 0x04, 0x88, 0x04, 0x17, 0x04,
+                                              0, 0, 0x7E, 0x08, 0xC2, 0x07}));
+    EXPECT_EQ(stagedTone(0, 1), 1124);
 }
 
 TEST_F(TwoToneWindow, EncodeCellTakesOnlyToneInRangeIntoItsOwnCell) {
     typeEncode(5, 1, "1000.5");
     clickCell(w->MSF_Encode, 6, 2);
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), " 1001.0");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), "1001.0");
     EXPECT_TRUE(w->MSF_Encode->TextMatrix(6, 2).isEmpty());
 
     typeEncode(5, 1, "abc");
     clickCell(w->MSF_Encode, 1, 1);
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), " 1001.0");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(5, 1), "1001.0");
     EXPECT_EQ(promptTexts(), std::vector<QString>{Range_Message});
 
     typeEncode(1, 1, "");
@@ -148,7 +161,7 @@ TEST_F(TwoToneWindow, EncodeCellTakesOnlyToneInRangeIntoItsOwnCell) {
     // An edit left open on the encode page is taken when the page is left.
     typeEncode(7, 2, "2500");
     clickTab(w->TabStrip1, 2);
-    EXPECT_EQ(w->MSF_Encode->TextMatrix(7, 2), " 2500.0");
+    EXPECT_EQ(w->MSF_Encode->TextMatrix(7, 2), "2500.0");
     EXPECT_EQ(stageRow(6),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0xC4, 0x09, 0, 0, 0, 0, 0, 0}));
 }
@@ -200,12 +213,12 @@ TEST_F(TwoToneWindow, DoubleClickOnACodeClearsIt) {
     EXPECT_NE(stageRow(32), std::vector<int>(16, 0));
 
     // The title row: nothing.
-    const two_tone::Tone2Stage before = w->Pack_2tone();
+    const two_tone::Tone2Stage before = w->stage();
     QWidget* titles = w->MSF_Decode->horizontalHeader()->viewport();
     QTest::mouseDClick(titles, Qt::LeftButton, {}, QPoint(5, titles->height() / 2));
     QTest::mouseDClick(w->MSF_Encode->horizontalHeader()->viewport(), Qt::LeftButton, {},
                        QPoint(5, 5));
-    EXPECT_EQ(w->Pack_2tone(), before);
+    EXPECT_EQ(w->stage(), before);
 }
 
 TEST_F(TwoToneWindow, TypingIntoAListChangesNothing) {
@@ -245,15 +258,16 @@ TEST_F(TwoToneWindow, DefaultKeepsCellsWithoutDefaultsAndShowsTheCurrentCode) {
     clickCode(w->MSF_Decode, 5);
     w->Text_A->setText("2000");
     w->Text_A->LostFocus();
-    EXPECT_EQ(w->Dec_Tone_Table()(4, 0) + 256 * w->Dec_Tone_Table()(4, 1), 2000);
+    EXPECT_EQ(stagedTone(4, 0), 2000);
     w->ProgressBar1->show();
     w->Label_tr_count->setCaption("x");
 
     w->Command_def->click();
-    EXPECT_EQ(encRow(5)[0], " 1234.0");
+    EXPECT_EQ(encRow(5)[0], "1234.0");
     EXPECT_EQ(encRow(1)[0], "1981.0");
     EXPECT_EQ(w->Combo_Enc_ys1->Text(), "600");
-    EXPECT_EQ(w->Dec_Tone_Table()(4, 0) + w->Dec_Tone_Table()(4, 1), 0);
+    EXPECT_EQ(stagedTone(4, 0), 0);
+    EXPECT_EQ(stageRow(0)[0], 0xBD) << "code 1's first tone, 1981 Hz, again";
     EXPECT_EQ(w->MSF_Decode->TextMatrix(5, 1), "B-D");
     EXPECT_FALSE(w->ProgressBar1->Visible());
     EXPECT_TRUE(w->Label_tr_count->Caption().isEmpty());
@@ -286,68 +300,62 @@ TEST_F(TwoToneWindow, GrabInBothLanguages) {
     }
 }
 
-// Every control that shows a field is bound once: a read fills it (and every grid cell), and a
-// change of it alone as the user makes it goes into the pack.
-TEST_F(TwoToneWindow, EveryFieldIsBoundFilledByAReadAndPackedWhenChanged) {
-    const std::vector<QWidget*> bound = w->boundControls();
-    EXPECT_TRUE(everyControlBound(*w, bound, {"Text_Encode", "Combo_Decode"}));
-    auto read = [&] {
-        w->Command_read->click();
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_EQ(promptTexts().back(), "Complete reading the data from transceiver.");
-    };
-    read();
-    EXPECT_TRUE(allHoldData(bound));
-    const two_tone::Tone2Stage base = w->Stage();
+// Each control the user changes stores at once into its own bytes of what a Write sends, and
+// into no others.
+TEST_F(TwoToneWindow, EachControlChangedStoresOnlyItsOwnBytes) {
+    // A radio whose decode codes 1 and 15 have all four entries, so that every response and
+    // alert has its pair.
+    putRows(radio.memory(), Area, defaultRows());
+    readRadio();
+    const SignalRows base = stageRows();
+    ASSERT_EQ(base, defaultRows());
 
-    // Another value of each, as the user gives it.
-    auto other = [](const QString& shown, const QString& a, const QString& b) {
-        return shown == a ? b : a;
+    const std::pair<ComboBox*, std::pair<int, int>> lists[] = {
+        {w->Combo_Enc_ys1, {15, 0}},
+        {w->Combo_Enc_ys2, {15, 1}},
+        {w->Combo_enc_ys3, {15, 2}},
+        {w->Combo_Dec_Res_Time, {47, 0}},
     };
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } changes[] = {
-        {"Combo_Enc_ys1",
-         [&] { w->Combo_Enc_ys1->setListIndex((w->Combo_Enc_ys1->ListIndex() + 1) % 101); }},
-        {"Combo_Enc_ys2",
-         [&] { w->Combo_Enc_ys2->setListIndex((w->Combo_Enc_ys2->ListIndex() + 1) % 101); }},
-        {"Combo_enc_ys3",
-         [&] { w->Combo_enc_ys3->setListIndex((w->Combo_enc_ys3->ListIndex() + 1) % 101); }},
-        {"Combo_Dec_Res_Time",
-         [&] {
-             w->Combo_Dec_Res_Time->setListIndex((w->Combo_Dec_Res_Time->ListIndex() + 1) % 80);
-         }},
-        {"Text_A", [&] { w->Text_A->setText(other(w->Text_A->Text(), "1000.0", "1001.0")); }},
-        {"Text_B", [&] { w->Text_B->setText(other(w->Text_B->Text(), "1000.0", "1001.0")); }},
-        {"Text_C", [&] { w->Text_C->setText(other(w->Text_C->Text(), "1000.0", "1001.0")); }},
-        {"Text_D", [&] { w->Text_D->setText(other(w->Text_D->Text(), "1000.0", "1001.0")); }},
-    };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.name);
-        read();
-        c.change();
-        EXPECT_NE(w->Pack_2tone(), base);
+    for (const auto& [list, at] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        readRadio();
+        list->setListIndex((list->ListIndex() + 1) % list->ListCount());
+        EXPECT_TRUE(storedOnly(base, {at}));
     }
-    const QString decoded[] = {"A-B", "1.Alert", "1"};
-    const QString otherDecoded[] = {"B-A", "2.Transpond", "2"};
-    for (int r : {1, two_tone::Codes}) {
-        for (int c = 1; c <= 2; ++c) {
-            SCOPED_TRACE(testing::Message() << "encode cell " << r << "," << c);
-            read();
-            w->MSF_Encode->setTextMatrix(
-                r, c, other(w->MSF_Encode->TextMatrix(r, c), " 1500.0", " 1600.0"));
-            EXPECT_NE(w->Pack_2tone(), base);
-        }
+    clickTab(w->TabStrip1, 2);
+    for (int i = 0; i < 4; ++i) {
+        TextBox* box = std::array<TextBox*, 4>{w->Text_A, w->Text_B, w->Text_C,
+                                               w->Text_D}[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(box->objectName().toStdString());
+        readRadio();
+        box->setText("1000");
+        box->LostFocus();
+        // Code 1's tone and its period.
+        EXPECT_TRUE(storedOnly(base, plus(span(32, 2 * i, 2), span(32, 8 + 2 * i, 2))));
+    }
+    // Another item than the cell shows, of the pair, response and alert lists.
+    const std::array<std::pair<QString, QString>, 3> items = {
+        {{"B-A", "C-A"}, {"2.Transpond", "3.Alert+Transpond"}, {"7", "8"}}};
+    for (int r : {1, two_tone::Codes})
         for (int c = 1; c <= two_tone::Dec_Cols; ++c) {
             SCOPED_TRACE(testing::Message() << "decode cell " << r << "," << c);
-            read();
-            const auto k = static_cast<std::size_t>((c - 1) % 3);
-            w->MSF_Decode->setTextMatrix(
-                r, c, other(w->MSF_Decode->TextMatrix(r, c), decoded[k], otherDecoded[k]));
-            EXPECT_NE(w->Pack_2tone(), base);
+            readRadio();
+            const auto& [a, b] = items[static_cast<std::size_t>((c - 1) % 3)];
+            clickCell(w->MSF_Decode, r, c);
+            choose(w->MSF_Decode->TextMatrix(r, c) == a ? b : a);
+            clickCell(w->MSF_Decode, r == 1 ? 2 : 1, 1);
+            EXPECT_TRUE(storedOnly(base, {{15 + r, c - 1}}));
         }
-    }
+    clickTab(w->TabStrip1, 1);
+    for (int r : {1, two_tone::Codes})
+        for (int c = 1; c <= 2; ++c) {
+            SCOPED_TRACE(testing::Message() << "encode cell " << r << "," << c);
+            readRadio();
+            typeEncode(r, c, "2345");
+            clickCell(w->MSF_Encode, 8, 1);
+            EXPECT_TRUE(storedOnly(base, span(r - 1, 8 * (c - 1), 2)));
+        }
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 } // namespace
