@@ -30,6 +30,11 @@ void TextBox::showNoData(const QString& text) {
     asNoData([&] { setText(text); });
 }
 
+void TextBox::setTextByUser(const QString& text) {
+    setText(text);
+    markUserChange();
+}
+
 void TextBox::setMaxLength(int length) {
     maxLength_ = length > 0 ? length : 0;
     QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : Unlimited_Length);

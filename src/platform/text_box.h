@@ -25,6 +25,9 @@ public:
     // Shows a text of the window's own that no data gave (what the window opens with, say):
     // runs no Change, and leaves the box holding no data (see FillState).
     void showNoData(const QString& text);
+    // Sets the text as the user's own change, also when the box shows it already (what Clear
+    // and Default set): Change runs only when the text changes.
+    void setTextByUser(const QString& text);
 
     // 0 means no limit.
     int MaxLength() const { return maxLength_; }

@@ -156,6 +156,24 @@ TEST(TextBoxNoData, ShowsTheWindowsOwnTextAsNoData) {
     EXPECT_EQ(changes, 1);
 }
 
+// What Clear sets is the user's, also where the box showed it already (a box holding data or
+// no data that was empty); Change runs only for a text that changes.
+TEST(TextBoxByUser, ClearOfAnEmptyBoxIsTheUsersToo) {
+    TextBox box("Text_pvfo2_B");
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+
+    box.fill("");
+    box.setTextByUser("");
+    EXPECT_EQ(box.shows(), Shows::UsersChange);
+    EXPECT_EQ(changes, 0);
+    box.fill("479.00000");
+    box.setTextByUser("");
+    EXPECT_EQ(box.shows(), Shows::UsersChange);
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(changes, 1);
+}
+
 // Filling one button of a group leaves the whole group as the data gave it; the user's pick
 // edits the button he picked.
 TEST(OptionButtonFill, FillsTheGroupWithoutClicksAndAPickIsAnEdit) {

@@ -465,10 +465,8 @@ void frm_FM::Command_Clear_Click() {
     for (int r = 1; r <= fm::Channel_Count; ++r)
         for (int c : {Col_Freq, Col_Name})
             MSF_Chann->setTextMatrix(r, c, QString());
-    for (LimitBox box : All_Boxes) {
-        limitBox(box)->setText(QString());
-        limitBox(box)->markUserChange();
-    }
+    for (LimitBox box : All_Boxes)
+        limitBox(box)->setTextByUser(QString());
     fields_.storeAll();
 }
 
