@@ -25,17 +25,11 @@ struct ListShows {
     bool operator==(const ListShows&) const = default;
 };
 
-// What a pack does with a control that holds no data (nothing was read or loaded since the
-// window opened, so it shows the window's own value): store what it shows, so that a write with
-// nothing read writes what the window shows; or leave its field as the pack found it.
-enum class NoDataRule { StoreShown, KeepField };
-
 // A window's controls, each bound once to the field it shows, in one table. The table drives the
-// show (every control filled from data: no handler runs, nothing is stored), the store of one
-// control (its value into its field), and the pack (every control the user changed stored into
-// fields that hold the bytes last read or loaded; a control that holds no data as the rule
-// says). What a control shows stays with the control (see Shows); the table keeps no second
-// record of it. Source is what a show reads, Sink what a store writes.
+// show (every control filled from data: no handler runs, nothing is stored) and the store of one
+// control the user changed (its value into its own field, at once). What a control shows stays
+// with the control (see Shows); the table keeps no second record of it. Source is what a show
+// reads, Sink what a store writes.
 template <class Source, class Sink = Source> class Bindings {
 public:
     template <class V> using Show = std::function<V(const Source&)>;
@@ -46,26 +40,23 @@ public:
             list, [list, show](const Source& from) { fillList(list, show(from)); },
             [list, store](Sink& into) {
                 store(into, {list->ListIndex(), list->Text()});
-            },
-            [list] { return list->shows(); });
+            });
     }
     // A list that shows an item only.
     void bindItem(ComboBox* list, Show<int> show, Store<int> store) {
         add(
             list, [list, show](const Source& from) { list->fill(show(from)); },
-            [list, store](Sink& into) { store(into, list->ListIndex()); },
-            [list] { return list->shows(); });
+            [list, store](Sink& into) { store(into, list->ListIndex()); });
     }
     void bind(TextBox* box, Show<QString> show, Store<QString> store) {
         add(
             box, [box, show](const Source& from) { box->fill(show(from)); },
-            [box, store](Sink& into) { store(into, box->Text()); }, [box] { return box->shows(); });
+            [box, store](Sink& into) { store(into, box->Text()); });
     }
     void bind(CheckBox* box, Show<int> show, Store<int> store) {
         add(
             box, [box, show](const Source& from) { box->fill(show(from)); },
-            [box, store](Sink& into) { store(into, box->Value()); },
-            [box] { return box->shows(); });
+            [box, store](Sink& into) { store(into, box->Value()); });
     }
     // One button of a group: it shows whether the field holds its value, and stores its value
     // when it is the one selected.
@@ -76,8 +67,7 @@ public:
                 if (show(from))
                     button->fill(true);
             },
-            [button, store](Sink& into) { store(into, button->Value()); },
-            [button] { return button->shows(); });
+            [button, store](Sink& into) { store(into, button->Value()); });
     }
     // Cells rows x cols of a grid, each a field of its own: show(from, r, c) gives a cell's text,
     // store(into, r, c, text) stores it.
@@ -92,7 +82,7 @@ public:
                         grid->fillTextMatrix(r, c, show(from, r, c));
                     },
                     [grid, store, r, c](Sink& into) { store(into, r, c, grid->TextMatrix(r, c)); },
-                    [grid, r, c] { return grid->cellShows(r, c); }, {r, c});
+                    {r, c});
     }
 
     // Every bound control filled from `from`, in the order bound.
@@ -134,17 +124,6 @@ public:
             }
         unbound(grid);
     }
-    // Every control the user changed into its field, and each that holds no data as the rule
-    // says; the other fields stay as `into` holds them.
-    void pack(Sink& into, NoDataRule noData) const {
-        for (const Row& row : rows_) {
-            const Shows shows = row.shows();
-            if (shows == Shows::UsersChange ||
-                (shows == Shows::NoData && noData == NoDataRule::StoreShown))
-                row.store(into);
-        }
-    }
-
     bool isBound(const QWidget* control) const {
         return std::any_of(rows_.begin(), rows_.end(),
                            [control](const Row& row) { return row.control == control; });
@@ -163,7 +142,6 @@ private:
         QWidget* control;
         std::function<void(const Source&)> show;
         std::function<void(Sink&)> store;
-        std::function<Shows()> shows;
         std::pair<int, int> cell; // a grid cell's row and column; -1, -1 for any other control
     };
 
@@ -180,9 +158,8 @@ private:
     }
 
     void add(QWidget* control, std::function<void(const Source&)> show,
-             std::function<void(Sink&)> store, std::function<Shows()> shows,
-             std::pair<int, int> cell = {-1, -1}) {
-        rows_.push_back({control, std::move(show), std::move(store), std::move(shows), cell});
+             std::function<void(Sink&)> store, std::pair<int, int> cell = {-1, -1}) {
+        rows_.push_back({control, std::move(show), std::move(store), cell});
     }
 
     std::vector<Row> rows_;

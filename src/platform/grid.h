@@ -76,8 +76,6 @@ public:
     // holds no data. Title cells hold none either way.
     void fillTextMatrix(int row, int col, const QString& text);
     Shows cellShows(int row, int col) const;
-    // What a cell shows, its text left as it is: the user's mark of Default and Clear, say.
-    void setCellShows(int row, int col, Shows shows);
 
     // Sizes and places in twips. The cell values are the current cell's, measured from the
     // grid's top left corner.
@@ -136,6 +134,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // What a cell shows, its text left as it is.
+    void setCellShows(int row, int col, Shows shows);
     bool validCell(int row, int col) const;
     void moveCurrent(int row, int col, bool byCode);
     void showCurrent();

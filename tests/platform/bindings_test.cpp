@@ -1,6 +1,5 @@
 // A window's table of controls bound to their fields: a show fills them all and stores nothing,
-// a pack stores what the user changed (and what holds no data, as the window's rule says), and
-// nothing else.
+// a store takes one control into its own field and nothing else.
 #include "platform/bindings.h"
 #include "platform/frame.h"
 
@@ -74,7 +73,7 @@ protected:
 
 const Record Read = {2, "HOME", 1, false, {{{"a", "b"}, {"c", "d"}}}};
 
-TEST_F(BindingsTest, AShowFillsEveryControlAndAPackOfNothingChangedKeepsEveryField) {
+TEST_F(BindingsTest, AShowFillsEveryControlAndStoresNothing) {
     b.show(Read);
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(box.Text(), "HOME");
@@ -85,59 +84,29 @@ TEST_F(BindingsTest, AShowFillsEveryControlAndAPackOfNothingChangedKeepsEveryFie
         EXPECT_TRUE(b.isBound(w));
     EXPECT_FALSE(list.edited() || box.edited() || check.edited() || wide.edited());
     EXPECT_EQ(grid.cellShows(1, 1), Shows::Data);
-
-    // The base a pack starts from may hold other bytes: they stay, as every field does.
-    Record base = {7, "BASE", 0, true, {{{"w", "x"}, {"y", "z"}}}};
-    const Record before = base;
-    for (NoDataRule rule : {NoDataRule::StoreShown, NoDataRule::KeepField}) {
-        b.pack(base, rule);
-        EXPECT_EQ(base.channel, before.channel);
-        EXPECT_EQ(base.name, before.name);
-        EXPECT_EQ(base.cells, before.cells);
-    }
 }
 
-TEST_F(BindingsTest, APackStoresWhatTheUserChangedAndNothingElse) {
+// A store takes the one control (a grid cell: the one cell) into its own field; every other
+// field stays as the record holds it, also one the control's show stood in for.
+TEST_F(BindingsTest, AStoreTakesOneControlIntoItsOwnFieldOnly) {
     b.show(Read);
     box.setText("WORK");
     wide.setValue(true);
     grid.setTextMatrix(1, 2, "B");
 
-    Record packed = Read;
-    packed.channel = 9; // a byte the list stood in for: not changed by the user, so it stays
-    b.pack(packed, NoDataRule::KeepField);
-    EXPECT_EQ(packed.channel, 9);
-    EXPECT_EQ(packed.name, "WORK");
-    EXPECT_TRUE(packed.wide);
-    EXPECT_EQ(packed.cells[0][1], "B");
-    EXPECT_EQ(packed.cells[0][0], "a");
-
-    // One control alone into its field.
-    Record one = Read;
-    b.store(&box, one);
-    EXPECT_EQ(one.name, "WORK");
-    EXPECT_EQ(one.channel, Read.channel);
-}
-
-// A window with nothing read: what its controls show is its own. The window's rule says whether
-// a pack writes it.
-TEST_F(BindingsTest, ControlsThatHoldNoDataFollowTheWindowsRule) {
-    list.setListIndex(1);
-    list.fill(1); // data ...
-    box.setText("OWN");
-    box.fill(QString());
-    // ... but the check box, the buttons and the cells were never filled.
-    Record kept = Read;
-    b.pack(kept, NoDataRule::KeepField);
-    EXPECT_EQ(kept.beep, Read.beep);
-    EXPECT_EQ(kept.cells, Read.cells);
-
-    Record shown = Read;
-    b.pack(shown, NoDataRule::StoreShown);
-    EXPECT_EQ(shown.beep, 0);
-    EXPECT_EQ(shown.cells[1][1], "");
-    EXPECT_EQ(shown.channel, Read.channel) << "the list holds data";
-    EXPECT_EQ(shown.name, Read.name) << "the box holds data";
+    Record r = Read;
+    r.channel = 9; // not what the list shows: no store of the list, so it stays
+    b.store(&box, r);
+    EXPECT_EQ(r.name, "WORK");
+    EXPECT_FALSE(r.wide);
+    b.store(&wide, r);
+    b.store(&narrow, r); // the button not selected stores nothing
+    EXPECT_TRUE(r.wide);
+    b.storeCell(&grid, 1, 2, r);
+    EXPECT_EQ(r.cells[0][1], "B");
+    EXPECT_EQ(r.cells[0][0], "a");
+    EXPECT_EQ(r.channel, 9);
+    EXPECT_EQ(r.beep, Read.beep);
 }
 
 // A store of a control no row binds would lose the user's edit without a word: it stops the
