@@ -14,7 +14,6 @@
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
-
 #include "shell/data_ref.h"
 
 #include <array>

@@ -11,7 +11,6 @@
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
-
 #include "shell/data_ref.h"
 
 #include <memory>

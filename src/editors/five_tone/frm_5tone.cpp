@@ -104,7 +104,7 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
 frm_5tone::~frm_5tone() = default;
 
 QString frm_5tone::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 // ---- Controls ----
@@ -349,7 +349,7 @@ void frm_5tone::sizeGrids() {
     QStringList functions = {QStringLiteral("2.Secondary Caller ID"),
                              QStringLiteral("1.Primary Caller ID"), QStringLiteral("4.Inspection "),
                              QStringLiteral("2.被叫")};
-    for (const std::string& name : s_.Call_Type_Name)
+    for (const std::string& name : s_->Call_Type_Name)
         functions << qs(name);
     MSF_Chann->fitColWidth(0, names);
     MSF_Chann->fitColWidth(1, {QStringLiteral("2550")});
@@ -550,7 +550,7 @@ void frm_5tone::Edit_Std_Cell() {
 void frm_5tone::Show_Std_Freq() {
     const int st = std::max(0, Combo_stxh->ListIndex());
     for (int i = 0; i < 16; ++i) {
-        const std::string& f = s_.Tone5_Freq(st, i);
+        const std::string& f = s_->Tone5_Freq(st, i);
         Label_freq[static_cast<std::size_t>(i)]->setCaption(qs(f).trimmed());
     }
 }
@@ -693,7 +693,7 @@ void frm_5tone::storeRow(Grid* grid, int r) {
 // ---- Decode page ----
 
 void frm_5tone::showCode(int code) {
-    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_.chinese())));
+    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_->chinese())));
     Cur_Dec_Code_ = code;
 }
 
@@ -944,8 +944,8 @@ void frm_5tone::Form_Load() {
     // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
     fields_.storeAll();
 
-    setWidth(main_.Width() / 1.3);
-    setHeight(main_.Height() / 1.25);
+    setWidth(main_->Width() / 1.3);
+    setHeight(main_->Height() / 1.25);
     Show();
     tones::growAndCentre(*this, main_);
 }

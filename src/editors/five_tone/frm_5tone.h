@@ -15,6 +15,7 @@
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
+#include "shell/data_ref.h"
 
 #include <array>
 #include <initializer_list>
@@ -182,8 +183,8 @@ private:
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     QStackedLayout* pages_ = nullptr;
 
     std::array<ComboBox*, 4> encTimes_{};

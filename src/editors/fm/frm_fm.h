@@ -13,7 +13,6 @@
 #include "platform/staged_fields.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
-
 #include "shell/data_ref.h"
 
 #include <array>

@@ -73,8 +73,8 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
 
     link::LinkProfile profile = alt::altLinkProfile([this](const std::string& bands) {
         // One range for both bands.
-        main_.setPanelText(8, qs(bands));
-        main_.setPanelText(10, qs(bands));
+        main_->setPanelText(8, qs(bands));
+        main_->setPanelText(10, qs(bands));
     });
     link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
                                          *Label_tr_count);
@@ -87,7 +87,7 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
 AltOptionForm::~AltOptionForm() = default;
 
 QString AltOptionForm::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 void AltOptionForm::warn(const QString& text, const QString& title) {
@@ -651,7 +651,7 @@ void AltOptionForm::wireHandlers() {
             channTotalRefused();
             return;
         }
-        s_.Chann_Total = *total;
+        s_->Chann_Total = *total;
         store(Text_chann_total);
         showStored(Text_chann_total);
     };
@@ -680,7 +680,7 @@ void AltOptionForm::channTotalRefused() {
 
 void AltOptionForm::freqLeave(const VfoControls& v) {
     const alt::FreqLeave leave =
-        alt::freqLeave(v.freq->Text().toStdString(), s_.Freq_Low, s_.Freq_High);
+        alt::freqLeave(v.freq->Text().toStdString(), s_->Freq_Low, s_->Freq_High);
     if (leave.outOfRange) {
         // Side A has its warning in Chinese only.
         if (v.side == VfoSide::A)
@@ -709,7 +709,7 @@ void AltOptionForm::pwdLeave() {
              Title_Operate_Prompt);
         break;
     case alt::PwdFault::Range:
-        warn(qs(alt::pwdRangeText(s_.chinese())), pick(Title_Operate_Prompt));
+        warn(qs(alt::pwdRangeText(s_->chinese())), pick(Title_Operate_Prompt));
         break;
     }
     // The text stays as typed, and is stored only once it is accepted.
@@ -750,9 +750,9 @@ void AltOptionForm::limitLeave(LimitField field) {
     for (std::size_t i = 0; i < std::size(All); ++i)
         before[i] = limitBox(All[i])->Text();
     LimitTexts t = limitTexts();
-    const LimitFault fault = alt::limitLeave(field, t, s_.Freq_Low, s_.Freq_High);
+    const LimitFault fault = alt::limitLeave(field, t, s_->Freq_Low, s_->Freq_High);
     if (fault != LimitFault::None)
-        warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_.chinese())),
+        warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_->chinese())),
              pick(Title_Operate_Prompt));
     showLimits(t);
     // A lower transmit limit below the receive range stays as typed, unstored. Otherwise the box
@@ -813,7 +813,7 @@ void AltOptionForm::Load_Defaults() {
     Check_alarm_TQ7old->setValue(0);
     Option_freq->setValue(true);
     Option_chann->setValue(false);
-    Text_chann_total->setText(QString::number(s_.Chann_Total));
+    Text_chann_total->setText(QString::number(s_->Chann_Total));
     Option_band_a->setValue(true);
     Option_band_b->setValue(false);
     Check_tdr->setValue(1);
@@ -837,10 +837,10 @@ void AltOptionForm::Load_Defaults() {
         setDefaultList(optionList(l), l);
 
     Text_menu_pwd->setText(QStringLiteral("730492"));
-    Text_pvfo_d0->setText(qs(alt::limitText(s_.Freq_Low)));
-    Text_pvfo_d1->setText(qs(alt::limitText(s_.Freq_High - 1)));
-    Text_pvfo_t0->setText(qs(alt::limitText(s_.Freq_Low)));
-    Text_pvfo_t1->setText(qs(alt::limitText(s_.Freq_High - 1)));
+    Text_pvfo_d0->setText(qs(alt::limitText(s_->Freq_Low)));
+    Text_pvfo_d1->setText(qs(alt::limitText(s_->Freq_High - 1)));
+    Text_pvfo_t0->setText(qs(alt::limitText(s_->Freq_Low)));
+    Text_pvfo_t1->setText(qs(alt::limitText(s_->Freq_High - 1)));
 
     // The user's choice of every default, also of one a control showed already: each is stored,
     // over bytes it could only stand in for as well.
@@ -936,7 +936,7 @@ void AltOptionForm::takeChannTotal() {
     // The count the window shows is the program's from now on: coming back to the window shows
     // it again rather than the count it replaced.
     if (const auto total = alt::channTotalAccepted(alt::channTotalText(s_, stage())))
-        s_.Chann_Total = *total;
+        s_->Chann_Total = *total;
 }
 
 void AltOptionForm::store(const QWidget* control) {
@@ -969,12 +969,12 @@ bool AltOptionForm::refusedStands() {
 void AltOptionForm::placeWindow() {
     // A share of the main window as the design has it, but never more than its inside, and
     // centred there; the host then grows the window to its controls within the same room.
-    const double width = std::min(main_.Width() / 1.48, main_.ScaleWidth());
-    const double height = std::min(main_.Height() / 1.15, main_.ScaleHeight());
+    const double width = std::min(main_->Width() / 1.48, main_->ScaleWidth());
+    const double height = std::min(main_->Height() / 1.15, main_->ScaleHeight());
     setWidth(width);
     setHeight(height);
-    setTop(std::max(0.0, (main_.ScaleHeight() - Height()) / 2));
-    setLeft(std::max(0.0, (main_.ScaleWidth() - Width()) / 2));
+    setTop(std::max(0.0, (main_->ScaleHeight() - Height()) / 2));
+    setLeft(std::max(0.0, (main_->ScaleWidth() - Width()) / 2));
 }
 
 void AltOptionForm::Form_Load() {
@@ -992,7 +992,7 @@ void AltOptionForm::Form_Activate() {
     // (or the window's own, before any read) takes the program's count, which a write then
     // sends. A count from a read or a file stays shown as it came, since that is what a write
     // sends back: the box never shows one count while a write sends another.
-    const QString count = QString::number(s_.Chann_Total);
+    const QString count = QString::number(s_->Chann_Total);
     if (!Text_chann_total->holdsData() && Text_chann_total->Text() != count) {
         Text_chann_total->setText(count);
         store(Text_chann_total);
@@ -1007,7 +1007,7 @@ void AltOptionForm::Command_def_Click() {
     if (link_->refuseWhileBusy())
         return;
     link_->resetProgress();
-    s_.Chann_Total = 128;
+    s_->Chann_Total = 128;
     Load_Defaults();
 }
 
@@ -1070,9 +1070,9 @@ void AltOptionForm::Timer4_Timer() {
 
 void AltOptionForm::Load_From_File() {
     // Read whole first: a bad file changes nothing.
-    const alt::AltFileRead read = alt::loadAltFile(s_.File_Name);
+    const alt::AltFileRead read = alt::loadAltFile(s_->File_Name);
     if (read.error) {
-        warn(qs(dataFileErrorText(*read.error, s_.chinese())), pick(Title_Operate_Prompt));
+        warn(qs(dataFileErrorText(*read.error, s_->chinese())), pick(Title_Operate_Prompt));
         return;
     }
     // The file keeps its records where a write takes them.
@@ -1086,8 +1086,8 @@ void AltOptionForm::Load_From_File() {
 void AltOptionForm::Save_To_File() {
     if (refusedStands())
         return;
-    if (const auto error = alt::saveAltFile(stage(), s_.File_Name)) {
-        warn(qs(dataFileErrorText(*error, s_.chinese())), pick(Title_Operate_Prompt));
+    if (const auto error = alt::saveAltFile(stage(), s_->File_Name)) {
+        warn(qs(dataFileErrorText(*error, s_->chinese())), pick(Title_Operate_Prompt));
         return;
     }
     warn({.en = "Complete storing optional parameters.", .cn = "可选参数保存完毕 ！"},

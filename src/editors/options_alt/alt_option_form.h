@@ -16,6 +16,7 @@
 #include "platform/staged_fields.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
+#include "shell/data_ref.h"
 
 #include <array>
 #include <functional>
@@ -272,8 +273,8 @@ private:
     void warn(const QString& text, const QString& title);
     void warn(const Bilingual& text, const Bilingual& title);
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     // A key was typed into one of the four tone lists: the next text change of one of them is
     // guarded.
     bool toneKeyPressed_ = false;

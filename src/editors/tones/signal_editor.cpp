@@ -50,7 +50,7 @@ SignalEditor::SignalEditor(Form& window, ProgramFrame& main, const SignalArea& a
 SignalEditor::~SignalEditor() = default;
 
 QString SignalEditor::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 void SignalEditor::warn(const Bilingual& text, const Bilingual& title) {
@@ -142,9 +142,9 @@ void SignalEditor::Timer4_Timer() {
 }
 
 void SignalEditor::Load_From_File() {
-    const SigFileRead read = loadSigFile(s_.File_Name, area_.writeRows);
+    const SigFileRead read = loadSigFile(s_->File_Name, area_.writeRows);
     if (read.error) {
-        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_.chinese())),
+        window_.prompt().MsgBox(qs(dataFileErrorText(*read.error, s_->chinese())),
                                 PromptIcon::Warning, pick(Title_Operate_Prompt));
         return;
     }
@@ -160,12 +160,12 @@ void SignalEditor::Save_To_File() {
         window_.prompt().MsgBox(
             pick({.en = "The edit being made was not taken; nothing was saved: ",
                   .cn = "正在编辑的内容未被接受，未保存任何数据："}) +
-                qs(s_.File_Name),
+                qs(s_->File_Name),
             PromptIcon::Warning, pick(Title_Operate_Prompt));
         return;
     }
-    if (const auto error = saveSigFile(s_.File_Name, *stage)) {
-        window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_.chinese())), PromptIcon::Warning,
+    if (const auto error = saveSigFile(s_->File_Name, *stage)) {
+        window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                                 pick(Title_Operate_Prompt));
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/bilingual_text.h"
 #include "platform/command_button.h"
 #include "platform/timer_control.h"
+#include "shell/data_ref.h"
 #include "shell/program_state.h"
 #include "shell/table.h"
 
@@ -86,8 +87,8 @@ private:
     void failed();
 
     Form& window_;
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     SignalArea area_;
     ProgressBar& progress_;
     Label& label_;

@@ -51,7 +51,7 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
               return View{s_, rows, Cur_Dec_Code_};
           },
           [this](Tone2Stage& rows) {
-              return Sink{rows, Cur_Dec_Code_, s_.Tone2_Ratio};
+              return Sink{rows, Cur_Dec_Code_, s_->Tone2_Ratio};
           }) {
     buildControls();
     layOut();
@@ -89,7 +89,7 @@ frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
 frm_2tone::~frm_2tone() = default;
 
 QString frm_2tone::pick(const Bilingual& text) const {
-    return textIn(text, s_.chinese());
+    return textIn(text, s_->chinese());
 }
 
 // ---- Controls ----
@@ -299,7 +299,7 @@ void frm_2tone::TabStrip1_Click() {
 }
 
 void frm_2tone::showCode(int code) {
-    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_.chinese())));
+    Frame_Dec_xx->setCaption(qs(Dec_Frame_Caption(code, s_->chinese())));
     Cur_Dec_Code_ = code;
     Show_Dec_Tones(code);
 }
@@ -529,8 +529,8 @@ void frm_2tone::Form_Load() {
     // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
     fields_.storeAll();
 
-    setWidth(main_.Width() / 1.2);
-    setHeight(main_.Height() / 1.25);
+    setWidth(main_->Width() / 1.2);
+    setHeight(main_->Height() / 1.25);
     Show();
     tones::growAndCentre(*this, main_);
 }

@@ -14,6 +14,7 @@
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
+#include "shell/data_ref.h"
 
 #include <array>
 #include <initializer_list>
@@ -133,8 +134,8 @@ private:
     void replaceStage(const two_tone::Tone2Stage& rows);
     std::optional<std::vector<Int16>> stageToSend();
 
-    ProgramFrame& main_;
-    ProgramState& s_;
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
     std::array<TextBox*, 4> toneBoxes_{};
     QStackedLayout* pages_ = nullptr;
     std::array<ComboBox*, 3> encTimes_{};
