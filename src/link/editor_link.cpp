@@ -10,12 +10,14 @@
 #include "platform/prompt.h"
 #include "platform/timer_control.h"
 
+#include <utility>
+
 namespace zepha {
 
 EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
-                       ProgressBar& bar, Label& label, PortErrorText portError)
-    : window_(window), main_(main), bar_(bar), label_(label), portError_(portError),
-      line_(main.linkServices().makeLine()) {
+                       ProgressBar& bar, Label& label, Files files, PortErrorText portError)
+    : window_(window), main_(main), bar_(bar), label_(label), files_(std::move(files)),
+      portError_(portError), line_(main.linkServices().makeLine()) {
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
         main_.setPanelText(2, QString::fromStdString(text));
@@ -137,25 +139,33 @@ void EditorLink::openFileDialog(const QString& dialog) {
     showFileDialog(window_.host(), dialog, window_.objectName());
 }
 
-void EditorLink::serveFileRequests(FileRequest open, FileRequest save,
-                                   const std::function<void()>& load,
+void EditorLink::showOpenDialog() {
+    openFileDialog(files_.openDialog);
+}
+
+void EditorLink::showSaveDialog() {
+    openFileDialog(files_.saveDialog);
+}
+
+void EditorLink::serveFileRequests(const std::function<void()>& load,
                                    const std::function<void()>& store) {
     if (busy())
         return;
-    zepha::serveFileRequests(main_.state(), {window_.objectName().toStdString(), &window_}, open,
-                             save, load, store);
+    zepha::serveFileRequests(main_.state(), {window_.objectName().toStdString(), &window_},
+                             files_.openRequest, files_.saveRequest, load, store);
 }
 
-void EditorLink::closeWindow(std::initializer_list<QString> dialogs, Dialogs which) {
+void EditorLink::closeWindow() {
     closePort();
     // The window takes this link with it when it unloads: only locals from there on.
     FormHost& host = window_.host();
     const Form* me = &window_;
+    const Files files = files_;
     if (!window_.Close())
         return;
-    for (const QString& name : dialogs) {
+    for (const QString& name : {files.openDialog, files.saveDialog}) {
         auto* d = host.form<FileDialog>(name);
-        if (which == Dialogs::All || (d != nullptr && d->OpenerWindow() == me))
+        if (files.closeWith == Dialogs::All || (d != nullptr && d->OpenerWindow() == me))
             host.Unload(name);
     }
 }

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,8 +30,20 @@ struct PortErrorText {
 // the window's buttons and its unload share. One per window, made with the window.
 class EditorLink {
 public:
+    // Which file dialogs go with the window on Close: all of them, or those it opened.
+    enum class Dialogs { All, OpenedHere };
+    // The window's own file: the dialogs its Open and Save show, the requests those raise, and
+    // which of the two dialogs go with the window when it closes.
+    struct Files {
+        QString openDialog;
+        QString saveDialog;
+        FileRequest openRequest = FileRequest::Open;
+        FileRequest saveRequest = FileRequest::Save;
+        Dialogs closeWith = Dialogs::All;
+    };
+
     EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile, ProgressBar& bar,
-               Label& label, PortErrorText portError = {});
+               Label& label, Files files, PortErrorText portError = {});
     ~EditorLink();
     EditorLink(const EditorLink&) = delete;
     EditorLink& operator=(const EditorLink&) = delete;
@@ -62,18 +73,16 @@ public:
     // Progress bar hidden at 0, label empty.
     void resetProgress();
 
-    // Open or Save: the file dialog named opens on the window's behalf; refused while busy.
-    void openFileDialog(const QString& dialog);
+    // Open or Save: the window's file dialog opens on its behalf; refused while busy.
+    void showOpenDialog();
+    void showSaveDialog();
     // The file request poll (Timer4): a request this window's dialog raised is served, open
     // before save; none while the transfer runs, so that it waits for the transfer's end.
-    void serveFileRequests(FileRequest open, FileRequest save, const std::function<void()>& load,
-                           const std::function<void()>& store);
+    void serveFileRequests(const std::function<void()>& load, const std::function<void()>& store);
 
-    // Which file dialogs go with the window on Close.
-    enum class Dialogs { All, OpenedHere };
     // Close, once the window's own busy rule let it: the port closes, the window unloads (it
-    // may refuse), and then the file dialogs named go too.
-    void closeWindow(std::initializer_list<QString> dialogs, Dialogs which);
+    // may refuse), and then its file dialogs go too, as Files says.
+    void closeWindow();
 
     // Run once the engine has finished and closed the port; a read is unpacked by then.
     std::function<void()> readDone;
@@ -86,11 +95,13 @@ private:
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& message, const Bilingual& title);
     void showConnecting();
+    void openFileDialog(const QString& dialog);
 
     Form& window_;
     ProgramFrame& main_;
     ProgressBar& bar_;
     Label& label_;
+    Files files_;
     PortErrorText portError_;
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;

@@ -76,8 +76,11 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
     bindFields();
     wireHandlers();
     link::LinkProfile profile = adjLinkProfile();
-    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
-                                         *Label_tr_count);
+    // No calibration file dialog stays open without its editor.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_adj, forms::Form_save_adj, FileRequest::AdjOpen,
+                          FileRequest::AdjSave, EditorLink::Dialogs::All});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
 }
@@ -746,8 +749,7 @@ void frm_Adj_Txp::Command_def_Click() {
 void frm_Adj_Txp::Command_close_Click() {
     if (link_->refuseUnload())
         return;
-    // No calibration file dialog stays open without its editor.
-    link_->closeWindow({forms::Form_open_adj, forms::Form_save_adj}, EditorLink::Dialogs::All);
+    link_->closeWindow();
 }
 
 // ---- Transfer ----
@@ -782,17 +784,15 @@ void frm_Adj_Txp::writeCompleted() {
 // ---- Calibration file ----
 
 void frm_Adj_Txp::Command_open_Click() {
-    link_->openFileDialog(forms::Form_open_adj);
+    link_->showOpenDialog();
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-    link_->openFileDialog(forms::Form_save_adj);
+    link_->showSaveDialog();
 }
 
 void frm_Adj_Txp::Timer4_Timer() {
-    link_->serveFileRequests(
-        FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void frm_Adj_Txp::Load_From_File() {

@@ -45,8 +45,11 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
     layOut();
     bindFields();
     wireHandlers();
-    link_ = std::make_unique<EditorLink>(*this, main, dtmfLinkProfile(), *ProgressBar1,
-                                         *Label_tr_count);
+    // The editor has no file of its own, but the option file dialogs go with it on Close.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, dtmfLinkProfile(), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_menu, forms::Form_save_menu, FileRequest::Open,
+                          FileRequest::Save, EditorLink::Dialogs::All});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
 }
@@ -494,8 +497,7 @@ void frm_dtmf::Command_def_Click() {
 void frm_dtmf::Command_close_Click() {
     if (link_->refuseWhileBusy())
         return;
-    // No option file dialog stays open without its editor.
-    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu}, EditorLink::Dialogs::All);
+    link_->closeWindow();
 }
 
 // ---- Own transfer ----

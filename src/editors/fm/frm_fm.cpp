@@ -54,9 +54,12 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
         main_->setPanelText(8, qs(bands));
         main_->setPanelText(10, qs(bands));
     });
-    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
-                                         *Label_tr_count,
-                                         PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
+    // The calibration file dialogs serve this editor's file; those it opened go with it.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_adj, forms::Form_save_adj, FileRequest::AdjOpen,
+                          FileRequest::AdjSave, EditorLink::Dialogs::OpenedHere},
+        PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
     // A transfer that gave up is no longer connecting: the window says nothing of it.
@@ -476,8 +479,7 @@ void frm_FM::Command_close_Click() {
         return;
     }
     // No file dialog stays open for an editor that is gone.
-    link_->closeWindow({forms::Form_open_adj, forms::Form_save_adj},
-                       EditorLink::Dialogs::OpenedHere);
+    link_->closeWindow();
 }
 
 void frm_FM::Command_read_Click() {
@@ -532,7 +534,7 @@ void frm_FM::writeCompleted() {
 // ---- File ----
 
 void frm_FM::Command_open_Click() {
-    link_->openFileDialog(forms::Form_open_adj);
+    link_->showOpenDialog();
 }
 
 void frm_FM::Command_save_Click() {
@@ -540,13 +542,11 @@ void frm_FM::Command_save_Click() {
         return;
     // The file gets what the window shows, the text in an open cell editor included.
     MSF_Chann->commitOverlay();
-    showFileDialog(host(), forms::Form_save_adj, objectName());
+    link_->showSaveDialog();
 }
 
 void frm_FM::Timer4_Timer() {
-    link_->serveFileRequests(
-        FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void frm_FM::Save_To_File() {

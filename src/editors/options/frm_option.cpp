@@ -68,8 +68,11 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
         main_->setPanelText(7, qs(optionIdentified(ident, s)));
     };
     // Its failure report puts the failure box up.
-    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
-                                         *Label_tr_count);
+    // No option file dialog stays open without its editor.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_menu, forms::Form_save_menu, FileRequest::Open,
+                          FileRequest::Save, EditorLink::Dialogs::All});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
 }
@@ -811,8 +814,7 @@ void frm_option::Command_def_Click() {
 void frm_option::Command_close_Click() {
     if (link_->refuseUnload())
         return;
-    // No option file dialog stays open without its editor.
-    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu}, EditorLink::Dialogs::All);
+    link_->closeWindow();
 }
 
 // ---- Own transfer ----
@@ -853,17 +855,15 @@ void frm_option::writeCompleted() {
 // ---- Option file ----
 
 void frm_option::Show_Open_Dialog() {
-    link_->openFileDialog(forms::Form_open_menu);
+    link_->showOpenDialog();
 }
 
 void frm_option::Show_Save_Dialog() {
-    link_->openFileDialog(forms::Form_save_menu);
+    link_->showSaveDialog();
 }
 
 void frm_option::Timer4_Timer() {
-    link_->serveFileRequests(
-        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void frm_option::Load_From_File() {

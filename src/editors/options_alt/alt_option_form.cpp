@@ -76,8 +76,11 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
         main_->setPanelText(8, qs(bands));
         main_->setPanelText(10, qs(bands));
     });
-    link_ = std::make_unique<EditorLink>(*this, main, std::move(profile), *ProgressBar1,
-                                         *Label_tr_count);
+    // The option file dialogs this window opened go with it.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_menu, forms::Form_save_menu, FileRequest::Open,
+                          FileRequest::Save, EditorLink::Dialogs::OpenedHere});
     link_->readDone = [this] { readCompleted(); };
     link_->writeDone = [this] { writeCompleted(); };
     // Status panel 2 says the transfer failed; the window no longer says it is calling.
@@ -1014,9 +1017,7 @@ void AltOptionForm::Command_def_Click() {
 void AltOptionForm::Command_close_Click() {
     if (link_->refuseUnload())
         return;
-    // The option file dialogs this window opened go with it.
-    link_->closeWindow({forms::Form_open_menu, forms::Form_save_menu},
-                       EditorLink::Dialogs::OpenedHere);
+    link_->closeWindow();
 }
 
 // ---- Transfer ----
@@ -1053,19 +1054,17 @@ void AltOptionForm::writeCompleted() {
 // ---- Option file ----
 
 void AltOptionForm::Command_open_Click() {
-    link_->openFileDialog(forms::Form_open_menu);
+    link_->showOpenDialog();
 }
 
 void AltOptionForm::Command_save_Click() {
     if (refusedStands())
         return;
-    link_->openFileDialog(forms::Form_save_menu);
+    link_->showSaveDialog();
 }
 
 void AltOptionForm::Timer4_Timer() {
-    link_->serveFileRequests(
-        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void AltOptionForm::Load_From_File() {

@@ -41,7 +41,10 @@ SignalEditor::SignalEditor(Form& window, ProgramFrame& main, const SignalArea& a
                            ProgressBar& progress, Label& label, Hooks hooks)
     : window_(window), main_(main), s_(main.state()), area_(area), progress_(progress),
       label_(label), hooks_(std::move(hooks)),
-      link_(window, main, profileOf(area, main), progress, label) {
+      // The file dialogs this editor opened go with it; another editor's stay.
+      link_(window, main, profileOf(area, main), progress, label,
+            EditorLink::Files{forms::Form_open_sig, forms::Form_save_sig, FileRequest::Open,
+                              FileRequest::Save, EditorLink::Dialogs::OpenedHere}) {
     link_.readDone = [this] { readCompleted(); };
     link_.writeDone = [this] { writeCompleted(); };
     link_.failed = [this] { failed(); };
@@ -111,9 +114,7 @@ void SignalEditor::failed() {
 void SignalEditor::Command_close_Click() {
     if (refuseWhileBusy())
         return;
-    // The file dialogs this editor opened go with it; another editor's stay.
-    link_.closeWindow({forms::Form_open_sig, forms::Form_save_sig},
-                      EditorLink::Dialogs::OpenedHere);
+    link_.closeWindow();
 }
 
 void SignalEditor::Form_Unload(bool& cancel) {
@@ -128,17 +129,15 @@ void SignalEditor::Form_Unload(bool& cancel) {
 // ---- File ----
 
 void SignalEditor::Command_open_Click() {
-    link_.openFileDialog(forms::Form_open_sig);
+    link_.showOpenDialog();
 }
 
 void SignalEditor::Command_save_Click() {
-    link_.openFileDialog(forms::Form_save_sig);
+    link_.showSaveDialog();
 }
 
 void SignalEditor::Timer4_Timer() {
-    link_.serveFileRequests(
-        FileRequest::Open, FileRequest::Save, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_.serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void SignalEditor::Load_From_File() {
