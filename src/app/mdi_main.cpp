@@ -419,7 +419,7 @@ void MDImain::imageReplaced() {
     Vfo_Band_Limits_From_Image(state_);
     // The options first: the channel editor's rows follow the channel count. Showing stores
     // nothing: the image keeps what was read or loaded.
-    for (const QString& name : {forms::frm_option, forms::frm_dtmf, forms::frm_chann})
+    for (const QString& name : forms::Image_Editors)
         if (Form* editor = host_->form(name))
             editor->showData();
 }

@@ -280,6 +280,10 @@ void FileDialog::Command_close_Click() {
 }
 
 void FileDialog::saveChannelData(const std::string& path) {
+    // A value an editor refused still stands in its box: the file gets nothing the editors do
+    // not show.
+    if (!host().commitEdits(forms::Image_Editors))
+        return;
     // Requests still waiting keep their own paths.
     state_.File_Name = path;
     if (const auto error = saveChannFile(state_, path)) {

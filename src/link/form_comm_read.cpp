@@ -69,6 +69,10 @@ void Form_Comm_Write::Form_Load() {
 void Form_Comm_Write::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
+    // A value an editor refused still stands in its box: the radio gets nothing the editors do
+    // not show.
+    if (!host().commitEdits(forms::Image_Editors))
+        return;
     // What the channel editor shows as empty goes out empty; the current channels then name
     // channels that are there.
     Clear_Empty_Channs(main_.state());

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace zepha {
 
 // Names under which the program's windows are registered with the form host.
@@ -28,6 +30,9 @@ inline const QString Form_open_sig = QStringLiteral("Form_open_sig");
 inline const QString Form_save_sig = QStringLiteral("Form_save_sig");
 inline const QString Form_open_adj = QStringLiteral("Form_open_adj");
 inline const QString Form_save_adj = QStringLiteral("Form_save_adj");
+// The editors that show the image a whole-radio Write or File > Save sends, the options editor
+// first (the channel editor's rows follow the channel count).
+inline const std::initializer_list<QString> Image_Editors = {frm_option, frm_dtmf, frm_chann};
 } // namespace forms
 
 } // namespace zepha

@@ -202,6 +202,16 @@ bool FormHost::Close(const QString& name) {
     return Unload(name);
 }
 
+bool FormHost::commitEdits(std::initializer_list<QString> names) {
+    const int shown = promptsShown_;
+    for (const QString& name : names) {
+        QPointer<Form> form = this->form(name);
+        if (form && !form->unloading_ && !form->Busy() && !form->detached_)
+            leave(form);
+    }
+    return promptsShown_ == shown;
+}
+
 Form* FormHost::Reopen_Form(const QString& name) {
     if (!Unload(name)) {
         return form(name);

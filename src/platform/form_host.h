@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,11 @@ public:
     // stops there: the window stays open and shows what its check left. A window whose
     // transfer runs commits nothing: it refuses to close.
     bool Close(const QString& name);
+    // Before a Write or a Save that sends what the windows named hold: each commits what the
+    // user typed into its focused box, as leaving the box would. False when a commit showed a
+    // message (a value refused and still standing in its box, or corrected): the Write or Save
+    // then stops, so that nothing goes out but what the windows show.
+    bool commitEdits(std::initializer_list<QString> names);
     // Unload, then Load: a fresh window, or the window as it was if it refused to close.
     Form* Reopen_Form(const QString& name);
 

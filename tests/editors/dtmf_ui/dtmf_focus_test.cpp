@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -269,6 +270,71 @@ TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {
     EXPECT_EQ((std::vector<int>(m.begin() + 0x0B40, m.begin() + 0x0B46)),
               (std::vector<int>{11, 0, 16, FF, FF, FF}));
     EXPECT_EQ(boxes.shown, std::vector<QString>{"Complete writing parameters to the transceiver."});
+}
+
+// A group the check refused stays in its box as typed, and the image keeps the group it had: a
+// whole-radio Write or a File > Save started from elsewhere checks the box again, says why, and
+// sends nothing until the user mends it. Then the group he sees goes out.
+TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    TextBox* box = w->Text_tx_Encode[4];
+    ASSERT_TRUE(focusInto(box));
+    box->selectAll();
+    typeHere("12 34");
+    keyHere(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
+    EXPECT_EQ(boxes.shown.back(), Chars_Message);
+    EXPECT_EQ(box->Text(), "12 34");
+    const std::vector<int> before = bytes(180, 0, 6);
+    const emulator::Memory radioBefore = radio.memory();
+
+    QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
+    auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+    ASSERT_NE(write, nullptr);
+    boxes.shown.clear();
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown.back(), Chars_Message);
+    EXPECT_FALSE(write->busy()) << "no write started";
+    EXPECT_EQ(radio.memory(), radioBefore);
+    EXPECT_EQ(box->Text(), "12 34");
+    EXPECT_EQ(bytes(180, 0, 6), before);
+
+    // File > Save: the dialog's Save says the same and writes no file.
+    boxes.shown.clear();
+    shortcutHere(QKeySequence::Save);
+    auto* d = main->host().form<FileDialog>(forms::Form_save_chann);
+    ASSERT_NE(d, nullptr);
+    d->Dir1->setPath(dir.path());
+    ASSERT_TRUE(focusInto(d->Text1));
+    shortcutHere(QKeySequence::SelectAll);
+    typeHere("saved.dat");
+    QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown.back(), Chars_Message);
+    EXPECT_FALSE(QFile::exists(dir.filePath("saved.dat")));
+    main->host().Unload(forms::Form_save_chann);
+    deleteClosedWindows();
+
+    // Mended, the group the box shows is what the radio gets.
+    backToEditor(w);
+    ASSERT_TRUE(focusInto(box));
+    box->selectAll();
+    typeHere("1234");
+    write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+    ASSERT_NE(write, nullptr);
+    boxes.shown.clear();
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !write->busy() && !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"Complete writing parameters to the transceiver."});
+    const auto& m = radio.memory();
+    EXPECT_EQ((std::vector<int>(m.begin() + 0x0B40, m.begin() + 0x0B46)),
+              (std::vector<int>{1, 2, 3, 4, FF, FF}));
 }
 
 // A group holds five characters: what a paste brings after them is dropped, not held against
