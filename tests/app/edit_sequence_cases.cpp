@@ -199,6 +199,10 @@ public:
     const char* name() const override { return "channels"; }
     QString form() const override { return forms::frm_chann; }
     const char* opener() const override { return "channels"; }
+    std::vector<NoField> showsNoField() const override {
+        return {{QStringLiteral("Text_Edit"), "the in-cell editor of the text columns"},
+                {QStringLiteral("Combo_edit"), "the in-cell editor of the list columns"}};
+    }
 
     // A frequency in 10 Hz units as the record holds it: BCD, least significant byte first.
     static void putFreq(Memory& m, int at, long long units) {
@@ -329,6 +333,10 @@ public:
     const char* name() const override { return "options"; }
     QString form() const override { return forms::frm_option; }
     const char* opener() const override { return "options"; }
+    std::vector<NoField> showsNoField() const override {
+        return {{QStringLiteral("Check_chann_syn"),
+                 "hidden: the window carries its bit of byte 42 as it came"}};
+    }
 
     void randomize(Memory& m, Rng& rng) const override {
         const int o = Option_Address;
@@ -510,6 +518,12 @@ public:
     const char* fileSuffix() const override { return ".adj"; }
 
     static constexpr int Channels = 0x3000;
+    std::vector<NoField> showsNoField() const override {
+        return {{QStringLiteral("Text_Edit"), "the in-cell editor"},
+                {QStringLiteral("Combo_edit"), "an in-cell list no column uses"},
+                {QStringLiteral("Text_pvfo1_FM"), "the broadcast band's fixed lower edge"},
+                {QStringLiteral("Text_pvfo2_FM"), "the broadcast band's fixed upper edge"}};
+    }
     static constexpr int Limits = 0x3F80;
 
     void randomize(Memory& m, Rng& rng) const override {
@@ -753,6 +767,15 @@ public:
     QString saveDialog() const override { return forms::Form_save_adj; }
     const char* fileSuffix() const override { return ".adj"; }
     bool keepsDataWhenClosed() const override { return true; }
+    std::vector<NoField> showsNoField() const override {
+        // The squelch pages have ten levels; their rows of boxes have fifteen.
+        std::vector<NoField> none;
+        for (int k = 10; k < 15; ++k)
+            for (const char* row : {"Text3", "Text4"})
+                none.push_back({QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(k),
+                                "a squelch level the radio does not have"});
+        return none;
+    }
 
     static constexpr int Block = 0x1F00;
     static constexpr int Prelude = 0x0CF0;
@@ -1115,6 +1138,10 @@ public:
     const char* name() const override { return "two_tone"; }
     QString form() const override { return forms::frm_2tone; }
     const char* opener() const override { return "two-tone"; }
+    std::vector<NoField> showsNoField() const override {
+        return {{QStringLiteral("Text_Encode"), "the in-cell editor of the encode grid"},
+                {QStringLiteral("Combo_Decode"), "the in-cell list of the decode grid"}};
+    }
     Route route() const override { return Route::Own; }
     emulator::AltIdent ident() const override { return emulator::AltIdent::Ident50; }
     QString openDialog() const override { return forms::Form_open_sig; }
@@ -1205,6 +1232,14 @@ public:
     const char* name() const override { return "five_tone"; }
     QString form() const override { return forms::frm_5tone; }
     const char* opener() const override { return "five-tone"; }
+    std::vector<NoField> showsNoField() const override {
+        return {{QStringLiteral("Combo_edit"), "the in-cell list of the standards grid"},
+                {QStringLiteral("Combo_stxh"), "picks the standard whose tones the grid shows"},
+                {QStringLiteral("Text_Encode"), "the in-cell editor of the encode grid"},
+                {QStringLiteral("Combo_Encode"), "the in-cell list of the encode grid"},
+                {QStringLiteral("Text_Decode"), "the in-cell editor of the decode grid"},
+                {QStringLiteral("Combo_Decode"), "the in-cell list of the decode grid"}};
+    }
     Route route() const override { return Route::Own; }
     emulator::AltIdent ident() const override { return emulator::AltIdent::Ident50; }
     QString openDialog() const override { return forms::Form_open_sig; }

@@ -73,6 +73,12 @@ enum class Route {
     Own,        // the editor's own Read, Write, Open and Save buttons
 };
 
+// A control of the window that could show a field but shows none, and why.
+struct NoField {
+    QString control;
+    const char* why;
+};
+
 // One editor of the program, as the test drives it.
 class EditorCase {
 public:
@@ -91,6 +97,10 @@ public:
     virtual QString openDialog() const { return {}; }
     virtual QString saveDialog() const { return {}; }
     virtual const char* fileSuffix() const { return ".dat"; }
+
+    // The controls of the window that could show a field (text boxes, lists, check boxes, option
+    // buttons, grids) and are bound to none.
+    virtual std::vector<NoField> showsNoField() const { return {}; }
 
     // The radio's memory as a radio may hold it: realistic values, varied, with what the window
     // cannot show as it is (erased areas, list bytes beyond their lists, digits that are none).

@@ -16,16 +16,12 @@
 // ZEPHA_EDIT_SEEDS=N runs seeds 1..N (a soak); ZEPHA_EDIT_SEED=K runs seed K alone,
 // ZEPHA_EDIT_STEPS=N cuts its sequence after N steps, ZEPHA_EDIT_VERBOSE=1 prints every sequence.
 // A failure prints the seed and the steps.
+#include "edit_program.h"
 #include "edit_sequences.h"
 
 #include "app/mdi_main.h"
-#include "app/named_openers.h"
-#include "emulator/emulated_line.h"
 #include "emulator/sample_memory.h"
 #include "emulator/virtual_clock.h"
-#include "link/comm_window.h"
-#include "link/file_dialog.h"
-#include "link/form_comm_read.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -33,22 +29,17 @@
 #include "platform/option_button.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
-#include "platform/timer_control.h"
 #include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/list_clicks.h"
 #include "support/prompt_recorder.h"
 #include "support/qt_test.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,11 +57,6 @@ namespace {
 
 // ---- Seeds ----
 
-int envInt(const char* name, int otherwise) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
-}
-
 std::vector<std::uint32_t> seeds() {
     if (const int one = envInt("ZEPHA_EDIT_SEED", 0); one > 0)
         return {static_cast<std::uint32_t>(one)};
@@ -80,194 +66,6 @@ std::vector<std::uint32_t> seeds() {
     for (int s = 1; s <= count; ++s)
         all.push_back(static_cast<std::uint32_t>(s));
     return all;
-}
-
-// ---- A program ----
-
-// A started main window on a 1024 x 768 screen, active, with its prompts recorded and its serial
-// lines leading to the radio under the clock.
-class Program {
-public:
-    Program(emulator::EmulatedRadio& radio, emulator::VirtualClock& clock) : clock_(clock) {
-        main = std::make_unique<MDImain>(state, prompts);
-        main->setLinkServices(
-            {[&radio, &clock] { return std::make_unique<emulator::EmulatedLine>(radio, clock); },
-             &clock});
-        main->startUp(QSize(1024, 768));
-        ok = showActive(*main);
-    }
-    ~Program() {
-        main.reset();
-        deleteClosedWindows();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    // Opens the editor as its menu entry would.
-    Form* open(const EditorCase& e) {
-        for (const NamedOpener& o : namedOpeners())
-            if (QLatin1String(o.name) == QLatin1String(e.opener()))
-                (main.get()->*o.open)();
-        return main->host().form(e.form());
-    }
-
-    QString lastPrompt() const {
-        return prompts.shown().empty() ? QString() : prompts.shown().back().text;
-    }
-
-    // Makes the editor the active window again, as the user does from another window.
-    bool backTo(Form* w) {
-        if (!showActive(*main))
-            return false;
-        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-        if (sub == nullptr)
-            return false;
-        main->host().mdiArea().setActiveSubWindow(sub);
-        return QTest::qWaitFor([&] { return main->host().activeForm() == w; }, 1000);
-    }
-
-    // Runs the transfer the window started to its end.
-    bool runTransfer(const Form* w) {
-        const bool idle = clock_.runUntilIdle();
-        return idle && QTest::qWaitFor([w] { return !w->Busy(); }, 2000);
-    }
-
-    PromptRecorder prompts;
-    ProgramState state;
-    std::unique_ptr<MDImain> main;
-    bool ok = false;
-
-private:
-    emulator::VirtualClock& clock_;
-};
-
-// ---- Reads, writes, files ----
-
-QWidget* focusOrMain(Program& p) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus : p.main.get();
-}
-
-// Program > Read or Write through its shortcut, the window's own button, Cancel to close it.
-bool wholeRadio(Program& p, bool write) {
-    QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | (write ? Qt::Key_W : Qt::Key_R)));
-    CommWindow* window = nullptr;
-    CommandButton* start = nullptr;
-    if (write) {
-        auto* w = p.main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
-        window = w;
-        start = w != nullptr ? w->Command_Write : nullptr;
-    } else {
-        auto* r = p.main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
-        window = r;
-        start = r != nullptr ? r->Command_read : nullptr;
-    }
-    if (window == nullptr)
-        return false;
-    QTest::mouseClick(start, Qt::LeftButton);
-    if (!p.runTransfer(window))
-        return false;
-    QTest::mouseClick(window->Command_Cancel, Qt::LeftButton);
-    deleteClosedWindows();
-    return true;
-}
-
-CommandButton* button(Form* w, const char* name) {
-    auto* b = w->findChild<CommandButton*>(QLatin1String(name));
-    return b != nullptr && b->isVisible() && b->isEnabled() ? b : nullptr;
-}
-
-// The editor's own Read or Write button, the transfer run to its end.
-bool ownTransfer(Program& p, Form* w, bool write) {
-    CommandButton* b = button(w, write ? "Command_Write" : "Command_read");
-    if (b == nullptr)
-        return false;
-    QTest::mouseClick(b, Qt::LeftButton);
-    return p.runTransfer(w);
-}
-
-// Reads the radio into the editor; true when the read completed.
-bool readRadio(Program& p, const EditorCase& e, Form* w) {
-    const bool ran =
-        e.route() == Route::WholeRadio ? wholeRadio(p, false) : ownTransfer(p, w, false);
-    return ran && p.lastPrompt().startsWith(QLatin1String("Complete reading"));
-}
-
-// Writes the editor's data to the radio; true when the write completed (a window may refuse to
-// write what it cannot send, and say why).
-bool writeRadio(Program& p, const EditorCase& e, Form* w) {
-    const std::size_t before = p.prompts.shown().size();
-    const bool ran = e.route() == Route::WholeRadio ? wholeRadio(p, true) : ownTransfer(p, w, true);
-    const auto& shown = p.prompts.shown();
-    return ran && std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
-                              [](const Prompt& said) {
-                                  return said.text.startsWith(QLatin1String("Complete writing"));
-                              });
-}
-
-// A file dialog: the folder, the name, OK.
-bool confirmIn(Program& p, const QString& dialog, const QString& folder, const QString& name) {
-    auto* d = p.main->host().form<FileDialog>(dialog);
-    if (d == nullptr)
-        return false;
-    // The user answers the dialog once it is in front of him, so the window he left for it has
-    // been left first.
-    if (!waitActive(*d))
-        return false;
-    d->Dir1->setPath(folder);
-    d->Text1->setText(name);
-    QTest::mouseClick(d->Command_enter, Qt::LeftButton);
-    deleteClosedWindows();
-    return !p.main->host().isLoaded(dialog);
-}
-
-// The editor's file request served, as its poll does within half a second.
-void pollFileRequest(Form* w) {
-    if (auto* timer = w->findChild<TimerControl*>(QStringLiteral("Timer4")); timer && timer->Timer)
-        timer->Timer();
-}
-
-// Opens or saves the editor's file through its dialog; true when the program said it was done.
-// A load of the channel data file opens the image's editors afresh: w is the new window then.
-bool fileWork(Program& p, const EditorCase& e, Form*& w, bool save, const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = path.left(slash);
-    const QString name = path.mid(slash + 1);
-    const std::size_t before = p.prompts.shown().size();
-    if (save)
-        QFile::remove(path);
-    if (e.route() == Route::WholeRadio) {
-        QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | (save ? Qt::Key_S : Qt::Key_O)));
-        if (!confirmIn(p, save ? forms::Form_save_chann : forms::Form_open_chann, folder, name))
-            return false;
-    } else {
-        CommandButton* b = button(w, save ? "Command_save" : "Command_open");
-        if (b == nullptr)
-            return false;
-        QTest::mouseClick(b, Qt::LeftButton);
-        if (!confirmIn(p, save ? e.saveDialog() : e.openDialog(), folder, name))
-            return false;
-        pollFileRequest(w);
-    }
-    w = p.main->host().form(e.form());
-    if (w == nullptr || !p.backTo(w))
-        return false;
-    if (save && e.route() == Route::WholeRadio)
-        return QFile::exists(path); // the channel file dialog saves without a word
-    const auto& shown = p.prompts.shown();
-    return std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
-                       [save](const Prompt& said) {
-                           return said.text.startsWith(
-                               QLatin1String(save ? "Complete" : "Succeed"));
-                       });
-}
-
-std::vector<int> fileValues(const std::string& path) {
-    std::istringstream in(readAll(path));
-    std::vector<int> v;
-    for (int x = 0; in >> x;)
-        v.push_back(x);
-    return v;
 }
 
 // ---- What a window shows ----
@@ -350,18 +148,6 @@ struct Touch {
     int row = -1;
     int col = -1;
 };
-
-bool usable(const QWidget* c) {
-    return c != nullptr && c->isVisible() && c->isEnabled();
-}
-
-QPoint indicatorCentre(QAbstractButton* b, bool radio) {
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    const QRect r = b->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
-    return r.isValid() ? r.center() : b->rect().center();
-}
 
 // An in-cell editor in view stands over the cell it commits into.
 ::testing::AssertionResult editorsOverTheirCells(const Form& w) {
@@ -559,31 +345,6 @@ private:
         return out;
     }
 
-    // Clicks into the control; false when it did not take the focus (a check put it back where
-    // a refused value stands, say).
-    static bool clickInto(QWidget* c, QPoint at = {}) {
-        QTest::mouseClick(c, Qt::LeftButton, {}, at.isNull() ? c->rect().center() : at);
-        QCoreApplication::processEvents();
-        return c->hasFocus() || c->isAncestorOf(QApplication::focusWidget());
-    }
-
-    static void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        if (QWidget* f = QApplication::focusWidget())
-            QTest::keyClick(f, k, m);
-    }
-
-    // Over what the focused box holds: Home, Shift+End, then the text or Backspace.
-    static void typeOver(const QString& text) {
-        key(Qt::Key_Home);
-        key(Qt::Key_End, Qt::ShiftModifier);
-        if (text.isEmpty()) {
-            key(Qt::Key_Backspace);
-            return;
-        }
-        if (QWidget* f = QApplication::focusWidget())
-            QTest::keyClicks(f, text);
-    }
-
     // Tab, Shift+Tab, a click into another box, or nothing (the next action moves on).
     void leave() {
         const int how = rng_.below(100);
@@ -645,16 +406,6 @@ private:
         touched.push_back(touchOf(t->objectName()));
         typeOver(text);
         leave();
-    }
-
-    // One item of an open list chosen, as a click on it would: highlighted, then Return.
-    bool chooseInPopup(ComboBox* l, int item) {
-        if (!openByItsArrow(l))
-            return false;
-        QAbstractItemView* view = l->view();
-        view->setCurrentIndex(l->model()->index(item, l->modelColumn()));
-        QTest::keyClick(view, Qt::Key_Return);
-        return QTest::qWaitFor([l] { return !l->view()->isVisible(); }, 500);
     }
 
     void pickIn(ComboBox* l, const QString& owner = {}, int col = -1) {
