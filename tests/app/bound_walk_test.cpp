@@ -40,25 +40,6 @@
 namespace zepha::test::edits {
 namespace {
 
-struct Param {
-    std::shared_ptr<const EditorCase> editor;
-};
-
-void PrintTo(const Param& p, std::ostream* os) {
-    *os << p.editor->name();
-}
-
-std::string paramName(const ::testing::TestParamInfo<Param>& info) {
-    return info.param.editor->name();
-}
-
-std::vector<Param> params() {
-    std::vector<Param> all;
-    for (const auto& e : editorCases())
-        all.push_back({e});
-    return all;
-}
-
 // One edit of the walk: the control on view `view`, a grid's cell (row, col).
 struct Target {
     int view = 0;

@@ -34,6 +34,13 @@ int envInt(const char* name, int otherwise) {
     return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
 }
 
+std::vector<Param> params() {
+    std::vector<Param> all;
+    for (const auto& e : editorCases())
+        all.push_back({e});
+    return all;
+}
+
 Program::Program(emulator::EmulatedRadio& radio, emulator::VirtualClock& clock) : clock_(clock) {
     main = std::make_unique<MDImain>(state, prompts);
     main->setLinkServices(

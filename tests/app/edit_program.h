@@ -10,7 +10,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,23 @@ namespace zepha::test::edits {
 
 // The environment variable as a number; otherwise when it is not set.
 int envInt(const char* name, int otherwise);
+
+// ---- Every editor, one test each ----
+
+struct Param {
+    std::shared_ptr<const EditorCase> editor;
+};
+
+inline void PrintTo(const Param& p, std::ostream* os) {
+    *os << p.editor->name();
+}
+
+inline std::string paramName(const ::testing::TestParamInfo<Param>& info) {
+    return info.param.editor->name();
+}
+
+// Every editor of the registry.
+std::vector<Param> params();
 
 // ---- A program ----
 

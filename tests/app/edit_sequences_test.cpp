@@ -550,25 +550,6 @@ private:
 
 // ---- The property ----
 
-struct Param {
-    std::shared_ptr<const EditorCase> editor;
-};
-
-void PrintTo(const Param& p, std::ostream* os) {
-    *os << p.editor->name();
-}
-
-std::string paramName(const ::testing::TestParamInfo<Param>& info) {
-    return info.param.editor->name();
-}
-
-std::vector<Param> params() {
-    std::vector<Param> all;
-    for (const auto& e : editorCases())
-        all.push_back({e});
-    return all;
-}
-
 class EditSequences : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override { ASSERT_TRUE(temp.isValid()); }
