@@ -2,7 +2,6 @@
 
 #include "platform/bindings.h"
 
-
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -48,7 +47,7 @@ public:
     }
     void replace(Stage from, std::initializer_list<const QWidget*> shown) {
         stage_ = std::move(from);
-        withView([&](const View& v) { fields_.showOnly(v, shown); });
+        show(shown);
     }
     // The stage shown again: every bound control, or one grid row.
     void show() const {
@@ -72,6 +71,18 @@ public:
     }
     void storeCell(const Grid* grid, int r, int c) {
         withSink([&](Sink& s) { fields_.storeCell(grid, r, c, s); });
+    }
+    // Cells of one grid row stored, the columns named or every column but the fixed ones; then
+    // the row shows what went into the stage.
+    void storeCells(const Grid* grid, int r, std::initializer_list<int> cols) {
+        for (int c : cols)
+            storeCell(grid, r, c);
+        showRow(grid, r);
+    }
+    void storeRow(const Grid* grid, int r) {
+        for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
+            storeCell(grid, r, c);
+        showRow(grid, r);
     }
     // Every bound control stored, in the order bound: what Default and Clear set is the user's
     // change of every control they set.

@@ -392,7 +392,7 @@ void frm_5tone::wireHandlers() {
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) {
         if (commitPicker(MSF_Chann, Combo_edit, row, col))
-            storeCells(MSF_Chann, row, {col});
+            fields_.storeCells(MSF_Chann, row, {col});
     };
     MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
     MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
@@ -648,9 +648,9 @@ void frm_5tone::commitEncode(int row, int col) {
     // The row's rule follows the user's change, not a look at the cell.
     if (result == CodeCommit::Stored) {
         if (encodeLeft(row))
-            storeRow(MSF_Encode, row);
+            fields_.storeRow(MSF_Encode, row);
         else
-            storeCells(MSF_Encode, row, {col});
+            fields_.storeCells(MSF_Encode, row, {col});
     }
     Text_Encode->fill(QString());
 }
@@ -675,19 +675,7 @@ void frm_5tone::MSF_Encode_DblClick() {
         return;
     for (int c = 1; c <= Enc_Std_Col; ++c)
         MSF_Encode->setTextMatrix(r, c, QString());
-    storeRow(MSF_Encode, r);
-}
-
-void frm_5tone::storeCells(Grid* grid, int r, std::initializer_list<int> cols) {
-    for (int c : cols)
-        fields_.storeCell(grid, r, c);
-    fields_.showRow(grid, r);
-}
-
-void frm_5tone::storeRow(Grid* grid, int r) {
-    for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
-        fields_.storeCell(grid, r, c);
-    fields_.showRow(grid, r);
+    fields_.storeRow(MSF_Encode, r);
 }
 
 // ---- Decode page ----
@@ -731,9 +719,9 @@ void frm_5tone::commitDecode(int row, int col) {
     // The row's rules follow the user's change, not a look at the cell.
     if (result == CodeCommit::Stored) {
         if (decodeLeft(row, col))
-            storeRow(MSF_Decode, row);
+            fields_.storeRow(MSF_Decode, row);
         else
-            storeCells(MSF_Decode, row, {col});
+            fields_.storeCells(MSF_Decode, row, {col});
     }
     Text_Decode->fill(QString());
 }
@@ -762,7 +750,7 @@ void frm_5tone::MSF_Decode_DblClick() {
         return;
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
-    storeRow(MSF_Decode, r);
+    fields_.storeRow(MSF_Decode, r);
     // Its actions go with it: every box of the code cleared.
     showCode(r - 1);
     for (int f = 0; f < Frames; ++f)
@@ -819,17 +807,17 @@ void frm_5tone::Default_5tone() {
             MSF_Chann->setTextMatrix(
                 st + 1, c,
                 qs(d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(c - 1)]));
-        storeRow(MSF_Chann, st + 1);
+        fields_.storeRow(MSF_Chann, st + 1);
     }
     for (const auto& [code, cells] : d.enc) {
         for (int c = 1; c <= Enc_Cols; ++c)
             MSF_Encode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-        storeRow(MSF_Encode, code + 1);
+        fields_.storeRow(MSF_Encode, code + 1);
     }
     for (const auto& [code, cells] : d.dec) {
         for (int c = 1; c <= Dec_Cols; ++c)
             MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-        storeRow(MSF_Decode, code + 1);
+        fields_.storeRow(MSF_Decode, code + 1);
     }
     // The lists were filled afresh: each item set is a choice, and stores itself.
     for (std::size_t i = 0; i < encTimes_.size(); ++i)

@@ -152,10 +152,6 @@ private:
     void commitDecode(int row, int col);
     bool decodeLeft(int row, int col);
     void Clear_Dec_Row(int row);
-    // What the user set in grid cells (r, c) of row r, stored, and the row shown as stored.
-    void storeCells(Grid* grid, int r, std::initializer_list<int> cols);
-    // Every cell of row r, stored.
-    void storeRow(Grid* grid, int r);
     void showCode(int code);
     void Check_Dec_back_Click();
     // Commits the open cell editors; false when a code box refused its code and stays open.

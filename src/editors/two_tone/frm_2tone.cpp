@@ -324,7 +324,7 @@ void frm_2tone::commitEncode(int row, int col) {
         const ToneEntry e = Enc_Tone_Entry(ss(Text_Encode->Text()));
         if (e.result == ToneEntry::Result::Store) {
             MSF_Encode->setTextMatrix(row, col, qs(e.text));
-            storeCells(MSF_Encode, row, {col});
+            fields_.storeCells(MSF_Encode, row, {col});
         } else if (e.result == ToneEntry::Result::Range_Fault) {
             rangeMessage();
         }
@@ -338,7 +338,7 @@ void frm_2tone::MSF_Encode_DblClick() {
         return;
     MSF_Encode->setTextMatrix(r, 1, QString());
     MSF_Encode->setTextMatrix(r, 2, QString());
-    storeCells(MSF_Encode, r, {1, 2});
+    fields_.storeCells(MSF_Encode, r, {1, 2});
 }
 
 void frm_2tone::Edit_Dec_Cell() {
@@ -374,18 +374,16 @@ void frm_2tone::commitDecode(int row, int col) {
     if (decField(col) != DecField::Pair &&
         MSF_Decode->TextMatrix(row, pairColumn(col)).trimmed().isEmpty())
         MSF_Decode->setTextMatrix(row, col, QString());
-    storeCells(MSF_Decode, row, {col});
+    fields_.storeCells(MSF_Decode, row, {col});
 }
 
 void frm_2tone::MSF_Decode_DblClick() {
     const int r = MSF_Decode->MouseRow();
     if (MSF_Decode->MouseCol() != 0 || r < 1 || r > Codes)
         return;
-    for (int c = 1; c <= Dec_Cols; ++c) {
+    for (int c = 1; c <= Dec_Cols; ++c)
         MSF_Decode->setTextMatrix(r, c, QString());
-        fields_.storeCell(MSF_Decode, r, c);
-    }
-    fields_.showRow(MSF_Decode, r);
+    fields_.storeRow(MSF_Decode, r);
     // Its tones go with it, and the boxes show that it has none.
     storeTones(r - 1, {});
     Show_Dec_Tones(r - 1);
@@ -413,12 +411,6 @@ void frm_2tone::toneBoxLeft(int i) {
 void frm_2tone::Show_Dec_Tones(int code) {
     Cur_Dec_Code_ = code;
     fields_.show({Text_A, Text_B, Text_C, Text_D});
-}
-
-void frm_2tone::storeCells(Grid* grid, int r, std::initializer_list<int> cols) {
-    for (int c : cols)
-        fields_.storeCell(grid, r, c);
-    fields_.showRow(grid, r);
 }
 
 void frm_2tone::storeTones(int code, const std::array<std::string, 4>& texts) {
@@ -450,14 +442,12 @@ void frm_2tone::Default_2tone() {
     for (const auto& [code, cells] : d.enc) {
         for (int t = 0; t < 2; ++t)
             MSF_Encode->setTextMatrix(code + 1, t + 1, qs(cells[static_cast<std::size_t>(t)]));
-        storeCells(MSF_Encode, code + 1, {1, 2});
+        fields_.storeCells(MSF_Encode, code + 1, {1, 2});
     }
     for (const auto& [code, cells] : d.dec) {
-        for (int c = 1; c <= Dec_Cols; ++c) {
+        for (int c = 1; c <= Dec_Cols; ++c)
             MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-            fields_.storeCell(MSF_Decode, code + 1, c);
-        }
-        fields_.showRow(MSF_Decode, code + 1);
+        fields_.storeRow(MSF_Decode, code + 1);
     }
     // The lists were filled afresh: each item set is a choice, and stores itself.
     for (std::size_t i = 0; i < encTimes_.size(); ++i)

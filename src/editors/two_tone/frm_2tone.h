@@ -112,8 +112,6 @@ private:
     // The four tone boxes show decode code `code`'s tones.
     void Show_Dec_Tones(int code);
     void showCode(int code);
-    // What the user set in grid cells (r, c) of row r, stored, and the row shown as stored.
-    void storeCells(Grid* grid, int r, std::initializer_list<int> cols);
     // The four boxes' texts as decode code `code`'s tones.
     void storeTones(int code, const std::array<std::string, 4>& texts);
 
