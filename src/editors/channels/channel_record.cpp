@@ -254,13 +254,8 @@ void Chann_Set_Default(ProgramState& s, int r, ChannCells& cells) {
 }
 
 void Chann_New(ProgramState& s, int r, ChannCells& cells) {
-    if (!validRow(r))
-        return;
     // What a deleted channel left behind its 0xFF is not the new channel's.
-    fillRow(s, recordRow(r));
-    fillRow(s, nameRow(r));
-    cells[Col_Rx_Freq].clear();
-    cells[Col_Tx_Freq].clear();
+    Chann_Clear_Keep_Band(s, r, cells);
     Chann_Set_Default(s, r, cells);
 }
 
