@@ -3,7 +3,6 @@
 #include "editors/calibration/adj_default.h"
 #include "editors/dtmf/dtmf_default.h"
 #include "editors/options/option_default.h"
-#include "editors/options/vfo_rules.h"
 #include "shell/five_tone.h"
 #include "shell/frequency.h"
 #include "shell/handshake.h"
@@ -50,9 +49,6 @@ void initStartupState(ProgramState& s) {
 
     Option_Default(s);
     Dtmf_Default(s);
-    // The frequency checks have the limits of the bands the default VFO records name from the
-    // start, not only once the options editor has been opened.
-    Vfo_Band_Limits_From_Image(s);
 }
 
 } // namespace zepha

@@ -807,7 +807,6 @@ void frm_option::Command_def_Click() {
         return;
     link_->resetProgress();
     Option_Restore_Defaults(s_);
-    Vfo_Band_Limits_From_Image(s_);
     showImage();
 }
 

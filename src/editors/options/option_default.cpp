@@ -1,6 +1,7 @@
 #include "editors/options/option_default.h"
 
 #include "editors/options/vfo_record.h"
+#include "editors/options/vfo_rules.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 
@@ -44,6 +45,8 @@ void Option_Default(ProgramState& s) {
         put(vfo::Step, 4 << 4);       // 25.00 kHz
         put(vfo::Power_Bandwidth, 0); // high power, wide
     }
+    // The frequency checks follow the bands the default records name.
+    Vfo_Band_Limits_From_Image(s);
 }
 
 } // namespace zepha
