@@ -956,7 +956,7 @@ void AltOptionForm::listLeave(ComboBox* list) {
     if (list->ListIndex() >= 0)
         return; // its pick was stored as it was made
     store(list);
-    fields_.replace(stage(), {list});
+    fields_.show({list});
 }
 
 bool AltOptionForm::refusedStands() {
