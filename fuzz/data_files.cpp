@@ -28,10 +28,12 @@ constexpr std::size_t Chann_Values = memmap::Chann_File_Rows * memmap::Row_Bytes
 constexpr std::size_t Menu_Values = memmap::Menu_File_Rows * memmap::Row_Bytes;
 
 // The fields of a text as the file format separates them (blanks, tabs, line ends, commas),
-// after a UTF-8 byte-order mark at its start.
+// after a UTF-8 byte-order mark at its start and before one DOS end-of-file mark as its last byte.
 std::vector<std::string_view> fields(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
+    if (text.ends_with('\x1A'))
+        text.remove_suffix(1);
     std::vector<std::string_view> out;
     std::size_t i = 0;
     auto separator = [](char c) {
