@@ -6,7 +6,6 @@
 #include "editors/options/frm_option.h"
 #include "editors/options/vfo_rules.h"
 #include "emulator/sample_memory.h"
-#include "link/file_dialog.h"
 #include "support/file_text.h"
 #include "support/list_clicks.h"
 #include "support/untouched.h"
@@ -71,17 +70,6 @@ protected:
         }
         ASSERT_TRUE(waitActive(*main));
     }
-
-    void chooseFile(const QString& folder, const char* name) {
-        main->findChild<QAction*>("File_Open")->trigger();
-        auto* d = main->host().form<FileDialog>(forms::Form_open_chann);
-        ASSERT_NE(d, nullptr);
-        d->Dir1->setPath(folder);
-        d->Text1->setText(name);
-        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
-        ASSERT_TRUE(waitActive(*main));
-        deleteClosedWindows();
-    }
 };
 
 // Start-up: side A VHF, side B UHF, as the default VFO records name them; then each case's data
@@ -116,7 +104,7 @@ TEST_F(BandLimits, FollowTheDataWhicheverWindowsAreOpen) {
         m[Band_B_At] = static_cast<std::uint8_t>(c.bandB);
         if (c.file) {
             writeAll(dir.filePath("bands.dat").toStdString(), dataFileText(m, 481));
-            chooseFile(dir.path(), "bands.dat");
+            chooseFile("File_Open", forms::Form_open_chann, dir.path(), "bands.dat");
         } else {
             radio.memory() = m;
             ASSERT_TRUE(wholeRadio(*main, clock, false));

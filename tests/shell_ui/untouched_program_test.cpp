@@ -5,7 +5,6 @@
 #include "support/focus_window_fixture.h"
 
 #include "emulator/sample_memory.h"
-#include "link/file_dialog.h"
 #include "support/file_text.h"
 #include "support/untouched.h"
 
@@ -52,17 +51,6 @@ protected:
                 for (int k = 0; k < 30; ++k)
                     keyHere(Qt::Key_Tab);
             }
-    }
-    void chooseFile(const char* entry, const QString& dialog, const QString& folder,
-                    const char* name) {
-        main->findChild<QAction*>(entry)->trigger();
-        auto* d = main->host().form<FileDialog>(dialog);
-        ASSERT_NE(d, nullptr);
-        d->Dir1->setPath(folder);
-        d->Text1->setText(name);
-        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
-        ASSERT_TRUE(waitActive(*main));
-        deleteClosedWindows();
     }
 };
 

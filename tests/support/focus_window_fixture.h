@@ -4,10 +4,12 @@
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
+#include "link/file_dialog.h"
 #include "platform/text_box.h"
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,6 +88,19 @@ protected:
         ASSERT_TRUE(clock.runUntilIdle());
         ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }));
         ASSERT_TRUE(waitActive(*main));
+    }
+    // Chooses the menu entry, then in the file dialog it opens the folder and the name, and
+    // confirms: the dialog closes and the main window is active again.
+    void chooseFile(const char* entry, const QString& dialog, const QString& folder,
+                    const QString& name) {
+        main->findChild<QAction*>(entry)->trigger();
+        auto* d = main->host().form<FileDialog>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->Dir1->setPath(folder);
+        d->Text1->setText(name);
+        QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+        ASSERT_TRUE(waitActive(*main));
+        deleteClosedWindows();
     }
     // Makes the editor the active window again, as the user does from another window.
     void backToEditor(QWidget* editor) {
