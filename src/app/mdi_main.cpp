@@ -338,10 +338,14 @@ void MDImain::useQtTexts(bool chinese) {
 }
 
 void MDImain::File_Open_Click() {
-    host_->Reopen_Form(forms::Form_open_chann);
+    // A file load replaces, and a save sends, what the image editors hold: what they still hold
+    // of the user's typing passes the commit gate first.
+    if (host_->commitPending(forms::Image_Editors))
+        host_->Reopen_Form(forms::Form_open_chann);
 }
 void MDImain::File_save_Click() {
-    host_->Reopen_Form(forms::Form_save_chann);
+    if (host_->commitPending(forms::Image_Editors))
+        host_->Reopen_Form(forms::Form_save_chann);
 }
 void MDImain::Channel_edit_Click() {
     host_->Reopen_Form(forms::frm_chann);
@@ -353,10 +357,12 @@ void MDImain::Dtmf_edit_Click() {
     host_->Reopen_Form(forms::frm_dtmf);
 }
 void MDImain::Prog_read_Click() {
-    host_->Reopen_Form(forms::Form_Comm_Read);
+    if (host_->commitPending(forms::Image_Editors))
+        host_->Reopen_Form(forms::Form_Comm_Read);
 }
 void MDImain::Prog_write_Click() {
-    host_->Reopen_Form(forms::Form_Comm_Write);
+    if (host_->commitPending(forms::Image_Editors))
+        host_->Reopen_Form(forms::Form_Comm_Write);
 }
 void MDImain::Adj_Edit_Click() {
     host_->Load(forms::frm_Adj_Txp);
@@ -388,8 +394,9 @@ void MDImain::Open_Chann_Editor() {
     host_->Load(forms::frm_chann);
 }
 void MDImain::Open_FM_Editor() {
-    host_->Unload(forms::frm_chann);
-    host_->Reopen_Form(forms::frm_FM);
+    // The channel editor goes as the user's close would: what was typed into it is kept first.
+    if (host_->Close(forms::frm_chann))
+        host_->Reopen_Form(forms::frm_FM);
 }
 void MDImain::Open_Model_Dialog() {
     host_->Load(forms::Form_type);
@@ -435,18 +442,23 @@ bool MDImain::unloadAll() {
         if (const Form* window = host_->form(name); window != nullptr && window->Busy())
             if (!host_->Unload(name))
                 return false;
-    // Then each window is the user's close: what he typed is kept as it goes. The active one
-    // first: it alone may hold typing not yet checked, and a check that speaks stops the exit
-    // before any window has closed.
-    if (const Form* active = host_->activeForm(); active != nullptr)
-        if (!host_->Close(active->objectName()))
-            return false;
+    // Then every open window passes the commit gate, the active one first, before any closes:
+    // a check that speaks stops the exit with every window as it was.
+    QStringList order;
+    for (const Form* first : {host_->activeForm(), host_->activeChild()})
+        if (first != nullptr && !order.contains(first->objectName()))
+            order << first->objectName();
     for (const QString& name :
          {forms::Form_type, forms::frm_chann, forms::frm_option, forms::frmAbout})
-        if (!host_->Close(name))
-            return false;
+        if (!order.contains(name))
+            order << name;
     for (const QString& name : host_->loadedNames())
-        if (!host_->Close(name))
+        if (!order.contains(name))
+            order << name;
+    if (!host_->commitPending(order))
+        return false;
+    for (const QString& name : order)
+        if (!host_->Unload(name))
             return false;
     return true;
 }

@@ -282,7 +282,7 @@ void FileDialog::Command_close_Click() {
 void FileDialog::saveChannelData(const std::string& path) {
     // A value an editor refused still stands in its box: the file gets nothing the editors do
     // not show.
-    if (!host().commitEdits(forms::Image_Editors))
+    if (!host().commitPending(forms::Image_Editors))
         return;
     // Requests still waiting keep their own paths.
     state_.File_Name = path;
@@ -295,6 +295,10 @@ void FileDialog::saveChannelData(const std::string& path) {
 }
 
 void FileDialog::loadChannelData(const std::string& path) {
+    // The load replaces what the image editors hold: a value one of them refused, still standing
+    // in its box, stops it with its message.
+    if (!host().commitPending(forms::Image_Editors))
+        return;
     state_.File_Name = path;
     // The file is read whole first: a bad one leaves the image as it was.
     if (const auto error = loadChannFile(state_, path)) {
@@ -316,7 +320,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     };
     for (const auto& [loaded, name] : editors)
         if (state_.*loaded == True_Flag)
-            host().Reopen_Form(*name);
+            host().reload(*name);
     host().Load(forms::frm_chann);
     Unload();
 }

@@ -30,6 +30,10 @@ void Form_Comm_Read::Form_Load() {
 void Form_Comm_Read::Command_read_Click() {
     if (refuseWhileBusy())
         return;
+    // The read replaces what the image editors hold: a value one of them refused, still standing
+    // in its box, stops it with its message, and what they hold of the user's typing is kept first.
+    if (!host().commitPending(forms::Image_Editors))
+        return;
     if (engine().startRead())
         showConnecting();
 }
@@ -71,7 +75,7 @@ void Form_Comm_Write::Command_Write_Click() {
         return;
     // A value an editor refused still stands in its box: the radio gets nothing the editors do
     // not show.
-    if (!host().commitEdits(forms::Image_Editors))
+    if (!host().commitPending(forms::Image_Editors))
         return;
     // What the channel editor shows as empty goes out empty; the current channels then name
     // channels that are there.

@@ -13,17 +13,27 @@ CommandButton::CommandButton(const QString& name, QWidget* parent)
     : Control<QPushButton>(name, parent) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Click) {
-            Click();
-        }
+        if (!Click)
+            return;
+        // Every button of a window is an action on it (Read, Write, Save, Open, Default, Clear,
+        // Close, ...): the window's pending edit passes the commit gate first.
+        if (Form* form = ownForm(); form != nullptr && !form->host().commitPending(*form))
+            return;
+        const auto handler = Click;
+        handler();
     });
 }
 
+Form* CommandButton::ownForm() const {
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* form = qobject_cast<Form*>(w))
+            return form;
+    return nullptr;
+}
+
 int CommandButton::promptsShown() const {
-    for (const QWidget* w = this; w != nullptr; w = w->parentWidget())
-        if (const auto* form = qobject_cast<const Form*>(w))
-            return form->host().promptsShown();
-    return 0;
+    const Form* form = ownForm();
+    return form != nullptr ? form->host().promptsShown() : 0;
 }
 
 namespace {

@@ -6,7 +6,10 @@
 
 namespace zepha {
 
-// A push button; Click runs when it is pressed.
+class Form;
+
+// A push button; Click runs when it is pressed, once the window's pending edit has passed the
+// commit gate (FormHost::commitPending): a commit that shows a message stops the click.
 //
 // A message box that comes up while a mouse press moves the focus onto the button (the check of
 // the box the user leaves, say) takes that press: no Click follows. On a desk the box takes the
@@ -28,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The program's window the button is on; nullptr outside one.
+    Form* ownForm() const;
     // The prompts the button's window has shown so far; 0 outside a window of the program.
     int promptsShown() const;
 

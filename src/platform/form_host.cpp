@@ -1,7 +1,7 @@
 #include "platform/form_host.h"
 
+#include "platform/grid.h"
 #include "platform/prompt.h"
-
 #include "platform/timer_control.h"
 #include "platform/twips.h"
 
@@ -187,35 +187,48 @@ bool FormHost::Close(const QString& name) {
     QPointer<Form> form = this->form(name);
     if (!form)
         return true;
-    if (!form->unloading_ && !form->Busy()) {
-        // What he typed is kept before the window goes, as when he leaves it for another.
-        const int shown = promptsShown_;
-        leave(form);
-        if (form && !form->detached_)
-            form->Form_Deactivate();
-        if (!form || form->detached_)
-            return true;
-        // A check refused or corrected his value: he sees what it left before anything closes.
-        if (promptsShown_ != shown)
-            return false;
-    }
+    // A close asked while the window's unload is still answering adds nothing to commit.
+    if (!form->unloading_ && !commitPending(*form))
+        return false;
     return Unload(name);
 }
 
-bool FormHost::commitEdits(std::initializer_list<QString> names) {
+bool FormHost::commitPending(Form& window) {
+    QPointer<Form> form(&window);
+    if (form->unloading_ || form->detached_ || form->Busy())
+        return true;
     const int shown = promptsShown_;
-    for (const QString& name : names) {
-        QPointer<Form> form = this->form(name);
-        if (form && !form->unloading_ && !form->Busy() && !form->detached_)
-            leave(form);
+    // The focused control's leave rule, as if the user had tabbed out.
+    leave(form);
+    if (!form || form->detached_ || promptsShown_ != shown)
+        return false;
+    // Then what an editor open over a cell holds, into its own cell.
+    for (const QPointer<Grid> grid : form->findChildren<Grid*>()) {
+        if (!grid)
+            continue;
+        grid->commitOverlay();
+        if (!form || form->detached_ || promptsShown_ != shown || (grid && grid->overlayOpen()))
+            return false;
     }
-    return promptsShown_ == shown;
+    return true;
+}
+
+bool FormHost::commitPending(const QStringList& names) {
+    for (const QString& name : names)
+        if (Form* window = form(name); window != nullptr && !commitPending(*window))
+            return false;
+    return true;
 }
 
 Form* FormHost::Reopen_Form(const QString& name) {
-    if (!Unload(name)) {
+    if (!Close(name))
         return form(name);
-    }
+    return Load(name);
+}
+
+Form* FormHost::reload(const QString& name) {
+    if (!Unload(name))
+        return form(name);
     return Load(name);
 }
 

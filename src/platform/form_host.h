@@ -54,19 +54,26 @@ public:
     Form* Load(const QString& name);
     // False if the window refused to close; true when it closed or was not open.
     bool Unload(const QString& name);
-    // The user's close (the close box, a Close button, Ctrl+F4, Exit): the window first commits
-    // what he typed into its focused box or an open in-cell editor, exactly as leaving it would,
-    // then unloads. When that commit shows a message (a refused or corrected value), the close
-    // stops there: the window stays open and shows what its check left. A window whose
-    // transfer runs commits nothing: it refuses to close.
+    // The user's close (the close box, a Close button, Ctrl+F4): the commit gate first, then
+    // Unload. False when the gate stopped it or the window refused to close.
     bool Close(const QString& name);
-    // Before a Write or a Save that sends what the windows named hold: each commits what the
-    // user typed into its focused box, as leaving the box would. False when a commit showed a
-    // message (a value refused and still standing in its box, or corrected): the Write or Save
-    // then stops, so that nothing goes out but what the windows show.
-    bool commitEdits(std::initializer_list<QString> names);
-    // Unload, then Load: a fresh window, or the window as it was if it refused to close.
+    // The commit gate, which every action that leaves a window or sends or replaces its bytes
+    // passes first: its close, its menu entry while it is open, its own buttons, Exit, a
+    // whole-radio transfer, a file. The window commits what the user typed into its focused
+    // control and what an open in-cell editor holds, exactly as leaving them would. False when
+    // that commit showed a message (a value refused, and still standing, or corrected) or left
+    // an in-cell editor open over a value it refused: the action then stops before it has done
+    // anything, and the window shows what its check left. A window whose transfer runs has
+    // nothing to commit (its own rules refuse the action).
+    bool commitPending(Form& form);
+    // The gate for each open window named, in that order; the first that speaks stops it.
+    bool commitPending(const QStringList& names);
+    // The user's pick of a window's menu entry: the gate, then Unload, then Load; a fresh window,
+    // or the window as it was if the gate stopped or it refused to close.
     Form* Reopen_Form(const QString& name);
+    // Unload, then Load, committing nothing: for a window whose data was just replaced, so that
+    // nothing it held of the data before reaches the new data.
+    Form* reload(const QString& name);
 
     bool isLoaded(const QString& name) const { return form(name) != nullptr; }
     // The names of the open windows.

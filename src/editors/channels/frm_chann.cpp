@@ -202,7 +202,6 @@ void frm_chann::Command_Clear_Click() {
               .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
         return;
     }
-    // An open editor stays open: it commits into the cleared channel when its cell is left.
     resetProgress();
     for (int r = 1; r <= channTotal(); ++r) {
         ChannCells cells = rowCells(r);

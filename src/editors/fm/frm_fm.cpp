@@ -487,8 +487,6 @@ void frm_FM::Command_read_Click() {
 }
 
 void frm_FM::Command_Write_Click() {
-    // Write sends what the window shows, the text in an open cell editor included.
-    MSF_Chann->commitOverlay();
     Save_FM_Row(fm::Channel_Count);
     if (link_->refuseWhileBusy())
         return;
@@ -540,8 +538,6 @@ void frm_FM::Command_open_Click() {
 void frm_FM::Command_save_Click() {
     if (link_->refuseWhileBusy())
         return;
-    // The file gets what the window shows, the text in an open cell editor included.
-    MSF_Chann->commitOverlay();
     link_->showSaveDialog();
 }
 

@@ -614,7 +614,7 @@ TEST_F(ChannEditing, OpenEditorIsCommittedWhenTheWindowIsLeftNeverWhenItComesBac
     EXPECT_FALSE(text->isVisible());
 }
 
-TEST_F(ChannWindowTest, ClearEmptiesTheChannelsOfTheTotalAndKeepsAnOpenEditor) {
+TEST_F(ChannWindowTest, ClearCommitsAnOpenEditorThenEmptiesTheChannelsOfTheTotal) {
     for (int n : {0, 19, 20})
         putRecord(n, Vhf_Channel);
     putName(19, "LAST");
@@ -635,11 +635,11 @@ TEST_F(ChannWindowTest, ClearEmptiesTheChannelsOfTheTotalAndKeepsAnOpenEditor) {
     }
     EXPECT_EQ(record(20), Vhf_Channel);
     EXPECT_EQ(nameRow(20)[0], 'B');
-    EXPECT_TRUE(text->isVisible());
-
-    click(5, 0); // the open editor commits into the cleared channel, as a new one
-    EXPECT_EQ(record(1), (Record{0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                 0xFF, 0x00, 0x00, 0x00, 0x44}));
+    // The editor open over a cell was committed before the channels were cleared: nothing of it
+    // comes back later.
+    EXPECT_FALSE(text->isVisible());
+    click(5, 0);
+    EXPECT_EQ(record(1), Empty_Record);
     EXPECT_EQ(promptTexts(), std::vector<QString>{});
 }
 

@@ -273,14 +273,20 @@ TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {
 }
 
 // A group the check refused stays in its box as typed, and the image keeps the group it had: a
-// whole-radio Write or a File > Save started from elsewhere checks the box again, says why, and
-// sends nothing until the user mends it. Then the group he sees goes out.
+// whole-radio Write or a File > Save checks the box again, says why, and sends nothing until the
+// user mends it; the menu opens no window for them meanwhile, and the write window open from
+// before writes nothing. Then the group he sees goes out.
 TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     frm_dtmf* w = openFromTheMenu();
     ASSERT_NE(w, nullptr);
+    // The write window, open from before the group was typed.
+    main->findChild<QAction*>("Prog_write")->trigger();
+    auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+    ASSERT_NE(write, nullptr);
+    main->activateWindow();
     TextBox* box = w->Text_tx_Encode[4];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }));
+    backToEditor(w);
     ASSERT_TRUE(focusInto(box));
     box->selectAll();
     typeHere("12 34");
@@ -291,9 +297,22 @@ TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
     const std::vector<int> before = bytes(180, 0, 6);
     const emulator::Memory radioBefore = radio.memory();
 
+    // Program > Write says why and opens no write window afresh.
+    boxes.shown.clear();
     QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
-    auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
-    ASSERT_NE(write, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Chars_Message});
+    EXPECT_EQ(main->host().form(forms::Form_Comm_Write), write);
+
+    // File > Save: the same, no dialog.
+    boxes.shown.clear();
+    shortcutHere(QKeySequence::Save);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Chars_Message});
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_save_chann));
+    EXPECT_EQ(box->Text(), "12 34");
+
+    // The write window's own Write: the same, and nothing goes out.
     boxes.shown.clear();
     QTest::mouseClick(write->Command_Write, Qt::LeftButton);
     ASSERT_TRUE(clock.runUntilIdle());
@@ -304,30 +323,18 @@ TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
     EXPECT_EQ(box->Text(), "12 34");
     EXPECT_EQ(bytes(180, 0, 6), before);
 
-    // File > Save: the dialog's Save says the same and writes no file.
-    boxes.shown.clear();
-    shortcutHere(QKeySequence::Save);
-    auto* d = main->host().form<FileDialog>(forms::Form_save_chann);
-    ASSERT_NE(d, nullptr);
-    d->Dir1->setPath(dir.path());
-    ASSERT_TRUE(focusInto(d->Text1));
-    shortcutHere(QKeySequence::SelectAll);
-    typeHere("saved.dat");
-    QTest::mouseClick(d->Command_enter, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
-    EXPECT_EQ(boxes.shown.back(), Chars_Message);
-    EXPECT_FALSE(QFile::exists(dir.filePath("saved.dat")));
-    main->host().Unload(forms::Form_save_chann);
-    deleteClosedWindows();
-
     // Mended, the group the box shows is what the radio gets.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }));
     backToEditor(w);
     ASSERT_TRUE(focusInto(box));
     box->selectAll();
     typeHere("1234");
+    boxes.shown.clear();
+    QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
     write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
     ASSERT_NE(write, nullptr);
-    boxes.shown.clear();
+    EXPECT_TRUE(boxes.shown.empty());
     QTest::mouseClick(write->Command_Write, Qt::LeftButton);
     ASSERT_TRUE(clock.runUntilIdle());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !write->busy() && !boxes.shown.empty(); }));
@@ -375,8 +382,8 @@ TEST_F(DtmfWindowFocus, PastedGroupIsJudgedByTheFiveCharactersStored) {
     }
 }
 
-// A group the check refuses is reported as usual and nothing of it is stored; the user is not
-// taken back to the box he left.
+// A group the check refuses is reported as usual when the user goes to another window, and
+// nothing of it is stored; the user is not taken back to the box he left.
 TEST_F(DtmfWindowFocus, RefusedGroupIsReportedWhenTheWindowIsLeft) {
     frm_dtmf* w = openFromTheMenu();
     ASSERT_NE(w, nullptr);
@@ -385,8 +392,8 @@ TEST_F(DtmfWindowFocus, RefusedGroupIsReportedWhenTheWindowIsLeft) {
     box->selectAll();
     typeHere("1x");
 
-    QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_R));
-    auto* read = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    main->findChild<QAction*>("proc_setup")->trigger();
+    Form* read = main->host().form(forms::Form_setup);
     ASSERT_NE(read, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     EXPECT_EQ(boxes.shown.back(), Chars_Message);

@@ -71,8 +71,8 @@ TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
 }
 
-// A code box that refuses its code keeps the user on it: the tab strip stays on its page and a
-// Write waits for it; a Save says it saved nothing. Leaving for another window only leaves it
+// A code box that refuses its code keeps the user on it: the tab strip stays on its page, and a
+// Write and a Save wait for it. Leaving for another window only leaves it
 // open, and once the code is whole everything goes on with it.
 TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     clickTab(w->TabStrip1, 2);
@@ -115,21 +115,11 @@ TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     w->Text_Encode->setFocus();
     onTheBox();
 
-    // Save, through its dialog: the check's message, then what became of the save.
-    QTemporaryDir files;
-    ASSERT_TRUE(files.isValid());
+    // Save: the check's message again, and no dialog opens.
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
-    auto* save = main->host().form<FileDialog>(forms::Form_save_sig);
-    ASSERT_NE(save, nullptr);
-    EXPECT_EQ(boxes.shown.size(), 2u) << "leaving for the dialog says nothing";
-    save->Dir1->setPath(files.path());
-    save->Text1->setText("five.dat");
-    QTest::mouseClick(save->Command_enter, Qt::LeftButton);
-    ASSERT_TRUE(waitBoxes(4));
-    const QString file = files.path() + "/five.dat";
+    ASSERT_TRUE(waitBoxes(3));
     EXPECT_EQ(boxes.shown[2], "Encode Digit is 5 Bits.");
-    EXPECT_EQ(boxes.shown[3], "The edit being made was not taken; nothing was saved: " + file);
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(main->host().isLoaded(forms::Form_save_sig));
     onTheBox();
 
     // Whole, the code is taken by the tab and written.
@@ -140,7 +130,7 @@ TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     ASSERT_TRUE(w->busy());
     ASSERT_TRUE(clock.runUntilIdle());
-    ASSERT_TRUE(waitBoxes(5));
+    ASSERT_TRUE(waitBoxes(4));
     EXPECT_EQ(boxes.shown.back(), "Complete writing Signal parameters to the transceiver.");
     EXPECT_EQ(std::vector<int>(radio.memory().begin() + 0x2550, radio.memory().begin() + 0x2555),
               (std::vector<int>{1, 2, 3, 4, 5}));

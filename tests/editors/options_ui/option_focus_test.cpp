@@ -202,8 +202,8 @@ TEST_F(OptionWindowFocus, TypedValueGoesWithAWriteStartedFromTheMenu) {
               std::vector<QString>(3, "Complete writing parameters to the transceiver."));
 }
 
-// A value the check refuses is reported as usual and nothing of it is stored; the user is not
-// taken back to the box he left.
+// A value the check refuses is reported as usual when the user goes to another window, and
+// nothing of it is stored; the user is not taken back to the box he left.
 TEST_F(OptionWindowFocus, RefusedValueIsReportedWhenTheWindowIsLeft) {
     frm_option* w = open();
     ASSERT_NE(w, nullptr);
@@ -213,8 +213,8 @@ TEST_F(OptionWindowFocus, RefusedValueIsReportedWhenTheWindowIsLeft) {
     w->Text_menu_pwd->selectAll();
     QTest::keyClicks(w->Text_menu_pwd, "12");
 
-    QTest::keySequence(w->Text_menu_pwd, QKeySequence(Qt::CTRL | Qt::Key_R));
-    auto* read = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+    main->findChild<QAction*>("proc_setup")->trigger();
+    Form* read = main->host().form(forms::Form_setup);
     ASSERT_NE(read, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
     EXPECT_EQ(boxes.shown.back(), "Password length is 6 digit.");
