@@ -1,0 +1,435 @@
+// Every action that leaves an editor or sends or replaces its bytes first commits what the user
+// left pending in it (the box that has the keyboard, an editor open over a grid cell), exactly as
+// leaving it would. With a value its check refuses or corrects, the action stops at the message:
+// nothing is closed, sent, saved or opened afresh. With a value it takes, the value is kept and
+// the action is done. One table: every editor, every way to act on it, both kinds of value.
+#include "edit_program.h"
+#include "edit_sequences.h"
+
+#include "app/mdi_main.h"
+#include "emulator/sample_memory.h"
+#include "emulator/virtual_clock.h"
+#include "link/form_names.h"
+#include "platform/command_button.h"
+#include "platform/grid.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "support/close_box.h"
+#include "support/grid_clicks.h"
+#include "support/qt_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zepha::test::edits {
+namespace {
+
+constexpr int FF = 0xFF;
+
+// What the user leaves pending in one editor: a text box, or a grid cell with its editor open
+// over it, holding a value its check refuses (or corrects), or one it takes.
+struct Pending {
+    const char* editor; // the editor's case (edit_sequence_cases.cpp)
+    int tab;            // the page the control is on; 0 for a window without pages
+    const char* control;
+    int row; // the grid cell; -1 for a text box
+    int col;
+    const char* refused;
+    const char* message; // what the check says of it
+    // Whether the refused value still stands once the user has gone to another window (a box
+    // keeps a refused text; a corrected value is taken as corrected when he leaves).
+    bool standsAfterLeaving;
+    const char* valid;
+    int address;            // where the valid value goes in the radio
+    std::vector<int> bytes; // what it puts there, worked out by hand
+    const char* menuEntry;  // the editor's own entry in the main menu; nullptr for none
+};
+
+// clang-format off
+const Pending Editors[] = {
+    // The menu password: one digit a byte at option bytes 47-52 (radio 0x0E4F).
+    {"options", 0, "Text_menu_pwd", -1, -1,
+     "12", "Password length is 6 digit.", true,
+     "123456", 0x0E4F, {1, 2, 3, 4, 5, 6}, "Optional_edit"},
+    // Encode group 1 (radio 0x0B00): its characters, then 0xFF.
+    {"dtmf", 0, "Text_tx_Encode(0)", -1, -1,
+     "1x", "Groupdigits only by 0 to 9 and* # A B C D.", true,
+     "159", 0x0B00, {1, 5, 9, FF, FF, FF}, "Dtmf_edit"},
+    // Channel 1: a receive frequency past the band (the band's lower edge takes its place, with
+    // the message), or its name (radio 0x1000: upper case, then 0xFF).
+    {"channels", 0, "MSF_Chann", 1, 2,
+     "999", "Over the range of receive frequency .", false,
+     "call", 0x1000, {'C', 'A', 'L', 'L', FF, FF}, "Channel_edit"},
+    // The VHF lower limit on the range page, two bytes at radio 0x1FCB: hundreds of MHz, then
+    // tens and units as two decimal digits (150: 0x01 0x50). Below the band's 130 MHz it falls
+    // back to 130, with the message.
+    {"calibration", 4, "Text_Freq_L(0)", -1, -1,
+     "100", "Receive frequency of lower limit can't less than the lowest of work frequency. ", false,
+     "150", 0x1FCB, {0x01, 0x50}, nullptr},
+    // Channel 3's frequency (radio 0x3020): four digit bytes, 98.5 MHz as 0 9 8 5. Out of the
+    // band, the band's lower edge takes its place with the message.
+    {"fm", 0, "MSF_Chann", 3, 1,
+     "120", "Over the range of receive frequency .", false,
+     "98.5", 0x3020, {0, 9, 8, 5}, nullptr},
+    // Encode code 1's second tone (radio 0x2D08): Hz, low byte first (1500 = 0x05DC).
+    {"two_tone", 0, "MSF_Encode", 1, 2,
+     "5000", "Frequency range 300Hz to 3000Hz", false,
+     "1500", 0x2D08, {0xDC, 0x05}, nullptr},
+    // Encode code 1's first frame on the encode page (radio 0x2500): one digit a byte.
+    {"five_tone", 2, "MSF_Encode", 1, 1,
+     "1234", "Encode Digit is 5 Bits.", true,
+     "12345", 0x2500, {1, 2, 3, 4, 5}, nullptr},
+    // The menu password, as the options editor keeps it (radio 0x0E4F).
+    {"alt_mod", 0, "Text_menu_pwd", -1, -1,
+     "12345", "Password length is 6 digit.", true,
+     "123456", 0x0E4F, {1, 2, 3, 4, 5, 6}, nullptr},
+    {"alt_tune", 0, "Text_menu_pwd", -1, -1,
+     "12345", "Password length is 6 digit.", true,
+     "123456", 0x0E4F, {1, 2, 3, 4, 5, 6}, nullptr},
+};
+// clang-format on
+
+// The channel editor's valid value goes into another column than its refused one.
+constexpr int Chann_Name_Col = 12;
+
+enum class Act {
+    CloseBox,
+    CloseButton,
+    CtrlF4,
+    ExitFromAnotherWindow,
+    MenuEntry,
+    ToolbarButton,
+    OwnWrite,
+    OwnSave,
+    WholeRadioWrite,
+    FileSave,
+};
+
+const char* actName(Act a) {
+    switch (a) {
+    case Act::CloseBox:
+        return "CloseBox";
+    case Act::CloseButton:
+        return "CloseButton";
+    case Act::CtrlF4:
+        return "CtrlF4";
+    case Act::ExitFromAnotherWindow:
+        return "ExitFromAnotherWindow";
+    case Act::MenuEntry:
+        return "MenuEntry";
+    case Act::ToolbarButton:
+        return "ToolbarButton";
+    case Act::OwnWrite:
+        return "OwnWrite";
+    case Act::OwnSave:
+        return "OwnSave";
+    case Act::WholeRadioWrite:
+        return "WholeRadioWrite";
+    case Act::FileSave:
+        return "FileSave";
+    }
+    return "";
+}
+
+const EditorCase& caseNamed(const char* name) {
+    for (const auto& e : editorCases())
+        if (std::string(e->name()) == name)
+            return *e;
+    ADD_FAILURE() << "no editor case " << name;
+    return *editorCases().front();
+}
+
+struct GateCase {
+    const Pending* pending;
+    Act act;
+    bool refused;
+};
+
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.pending->editor << ", " << actName(c.act) << ", " << (c.refused ? "refused" : "valid");
+}
+
+std::string gateName(const ::testing::TestParamInfo<GateCase>& info) {
+    return std::string(info.param.pending->editor) + "_" + actName(info.param.act) + "_" +
+           (info.param.refused ? "refused" : "valid");
+}
+
+// Every action the editor offers.
+std::vector<GateCase> gateCases() {
+    std::vector<GateCase> all;
+    for (const Pending& p : Editors) {
+        const bool own = caseNamed(p.editor).route() == Route::Own;
+        std::vector<Act> acts = {Act::CloseBox, Act::CloseButton, Act::CtrlF4,
+                                 Act::ExitFromAnotherWindow};
+        if (p.menuEntry != nullptr)
+            acts.push_back(Act::MenuEntry);
+        if (std::string(p.editor) == "channels")
+            acts.push_back(Act::ToolbarButton);
+        if (own) {
+            acts.push_back(Act::OwnWrite);
+            acts.push_back(Act::OwnSave);
+        } else {
+            acts.push_back(Act::WholeRadioWrite);
+            acts.push_back(Act::FileSave);
+        }
+        for (Act a : acts)
+            for (bool refused : {true, false})
+                all.push_back({&p, a, refused});
+    }
+    return all;
+}
+
+class CommitGate : public ::testing::TestWithParam<GateCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+
+    // Types the value where the user leaves it pending: the keyboard stays in the box, the
+    // cell's editor stays open.
+    ::testing::AssertionResult leavePending(Form* w, const Pending& p, bool refused) {
+        if (p.tab > 0) {
+            auto* tabs = w->findChild<TabStrip*>();
+            if (tabs == nullptr)
+                return ::testing::AssertionFailure() << "no pages";
+            clickTab(tabs, p.tab);
+            // The offscreen platform's narrow fonts may leave the last tab under the strip's
+            // scroll buttons: then the strip's own keys take the user there.
+            while (tabs->SelectedItem() < p.tab && tabs->SelectedItem() > 0) {
+                const int was = tabs->SelectedItem();
+                QTest::keyClick(tabs, Qt::Key_Right);
+                if (tabs->SelectedItem() == was)
+                    return ::testing::AssertionFailure() << "tab " << p.tab << " out of reach";
+            }
+        }
+        const QString text = QString::fromLatin1(refused ? p.refused : p.valid);
+        if (p.row < 0) {
+            auto* box = w->findChild<TextBox*>(QLatin1String(p.control));
+            if (box == nullptr || !clickInto(box))
+                return ::testing::AssertionFailure() << "no focus in " << p.control;
+            typeOver(text);
+            if (!box->hasFocus())
+                return ::testing::AssertionFailure() << p.control << " lost the keyboard";
+            return ::testing::AssertionSuccess();
+        }
+        auto* grid = w->findChild<Grid*>(QLatin1String(p.control));
+        if (grid == nullptr)
+            return ::testing::AssertionFailure() << "no grid " << p.control;
+        const int col = !refused && std::string(p.editor) == "channels" ? Chann_Name_Col : p.col;
+        clickCell(grid, p.row, col);
+        if (grid->overlay() == nullptr) {
+            const QModelIndex index =
+                grid->model()->index(p.row - grid->FixedRows(), col - grid->FixedCols());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(index).center());
+        }
+        QWidget* editor = grid->overlay();
+        if (editor == nullptr || !editor->isVisible())
+            return ::testing::AssertionFailure() << "no editor over the cell";
+        if (!editor->hasFocus() && !clickInto(editor))
+            return ::testing::AssertionFailure() << "no focus in the cell's editor";
+        typeOver(text);
+        if (!grid->overlayOpen())
+            return ::testing::AssertionFailure() << "the cell's editor closed";
+        return ::testing::AssertionSuccess();
+    }
+
+    QString path(const char* name) const { return temp.filePath(QLatin1String(name)); }
+
+    emulator::EmulatedRadio radio;
+    emulator::VirtualClock clock;
+    QTemporaryDir temp;
+};
+
+// The image editors keep their data in the program when they close.
+std::vector<int> heldInImage(const Program& p, int address, std::size_t n) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int a = address + static_cast<int>(i);
+        out.push_back(p.state.Mem_Image(a / 16, a % 16));
+    }
+    return out;
+}
+
+std::vector<int> inRadio(const emulator::EmulatedRadio& radio, int address, std::size_t n) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back(radio.memory()[static_cast<std::size_t>(address) + i]);
+    return out;
+}
+
+std::vector<int> inFile(const EditorCase& e, const QString& file, int address, std::size_t n) {
+    const std::vector<int> values = fileValues(file.toStdString());
+    const std::vector<FileSlot> places = e.fileSlots();
+    std::vector<int> out(n, -1);
+    for (std::size_t i = 0; i < places.size() && i < values.size(); ++i) {
+        const int offset = places[i].address - address;
+        if (places[i].address >= 0 && offset >= 0 && offset < static_cast<int>(n))
+            out[static_cast<std::size_t>(offset)] = values[i];
+    }
+    return out;
+}
+
+TEST_P(CommitGate, AnActionStopsAtARefusedValueAndKeepsAValidOne) {
+    const GateCase& c = GetParam();
+    const Pending& pending = *c.pending;
+    const EditorCase& e = caseNamed(pending.editor);
+    radio = emulator::EmulatedRadio(emulator::sampleMemory());
+    radio.altIdent = e.ident();
+
+    Program p(radio, clock);
+    ASSERT_TRUE(p.ok);
+    QPointer<Form> w = p.open(e);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(p.backTo(w));
+    ASSERT_TRUE(readRadio(p, e, w)) << p.lastPrompt().toStdString();
+    w = p.main->host().form(e.form());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(p.backTo(w));
+    ASSERT_TRUE(leavePending(w, pending, c.refused));
+    std::size_t said = p.prompts.shown().size();
+    if (c.act == Act::ExitFromAnotherWindow) {
+        // Another editor becomes the active window; the one with the value is left as it is.
+        p.main->findChild<QAction*>(e.form() == forms::frm_option ? "Dtmf_edit" : "Optional_edit")
+            ->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.main->host().activeForm() != w; }));
+        // Whatever leaving says of the value, the user stays where he went.
+        EXPECT_NE(p.main->host().activeForm(), w);
+        said = p.prompts.shown().size();
+    }
+    const emulator::Memory radioBefore = radio.memory();
+    const QStringList openBefore = p.main->host().loadedNames();
+    const QString saved = path("saved") + QLatin1String(e.fileSuffix());
+
+    switch (c.act) {
+    case Act::CloseBox:
+        ASSERT_TRUE(clickCloseBox(w));
+        break;
+    case Act::CloseButton:
+        ASSERT_NE(button(w, "Command_close"), nullptr);
+        QTest::mouseClick(button(w, "Command_close"), Qt::LeftButton);
+        break;
+    case Act::CtrlF4:
+        QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        break;
+    case Act::ExitFromAnotherWindow:
+        p.main->findChild<QAction*>("File_exit")->trigger();
+        break;
+    case Act::MenuEntry:
+        p.main->findChild<QAction*>(pending.menuEntry)->trigger();
+        break;
+    case Act::ToolbarButton:
+        p.main->findChild<QAction*>("Toolbar1_edit_chann")->trigger();
+        break;
+    case Act::OwnWrite:
+        ASSERT_NE(button(w, "Command_Write"), nullptr);
+        QTest::mouseClick(button(w, "Command_Write"), Qt::LeftButton);
+        ASSERT_TRUE(p.runTransfer(w));
+        break;
+    case Act::OwnSave:
+        ASSERT_NE(button(w, "Command_save"), nullptr);
+        QTest::mouseClick(button(w, "Command_save"), Qt::LeftButton);
+        if (p.main->host().isLoaded(e.saveDialog())) {
+            const qsizetype slash = saved.lastIndexOf(QLatin1Char('/'));
+            ASSERT_TRUE(confirmIn(p, e.saveDialog(), saved.left(slash), saved.mid(slash + 1)));
+            pollFileRequest(w);
+        }
+        break;
+    case Act::WholeRadioWrite:
+        // Program > Write, and in its window Write, when it opens.
+        (void)wholeRadio(p, true);
+        break;
+    case Act::FileSave: {
+        QTest::keySequence(focusOrMain(p), QKeySequence(Qt::CTRL | Qt::Key_S));
+        const qsizetype slash = saved.lastIndexOf(QLatin1Char('/'));
+        if (p.main->host().isLoaded(forms::Form_save_chann)) {
+            ASSERT_TRUE(
+                confirmIn(p, forms::Form_save_chann, saved.left(slash), saved.mid(slash + 1)));
+        }
+        break;
+    }
+    }
+    QTest::qWait(20);
+    deleteClosedWindows();
+
+    std::vector<QString> spoken;
+    for (std::size_t i = said; i < p.prompts.shown().size(); ++i)
+        spoken.push_back(p.prompts.shown()[i].text);
+    const QString message = QString::fromLatin1(pending.message);
+    const std::size_t n = pending.bytes.size();
+
+    const bool stops =
+        c.refused && (c.act != Act::ExitFromAnotherWindow || pending.standsAfterLeaving);
+    if (stops) {
+        ASSERT_FALSE(spoken.empty()) << "no message";
+        for (const QString& s : spoken)
+            EXPECT_EQ(s, message);
+        EXPECT_EQ(p.main->host().form(e.form()), w) << "the window closed or opened afresh";
+        EXPECT_EQ(p.main->host().loadedNames(), openBefore);
+        EXPECT_TRUE(p.main->isVisible()) << "the program ended";
+        EXPECT_TRUE(radio.memory() == radioBefore) << "the radio got something";
+        EXPECT_FALSE(QFile::exists(saved)) << "a file was saved";
+        for (const QString& dialog :
+             {forms::Form_Comm_Write, forms::Form_save_chann, e.saveDialog()})
+            if (!dialog.isEmpty()) {
+                EXPECT_FALSE(p.main->host().isLoaded(dialog)) << dialog.toStdString() << " opened";
+            }
+        return;
+    }
+
+    for (const QString& s : spoken)
+        EXPECT_TRUE(s.startsWith(QLatin1String("Complete"))) << "it said " << s.toStdString();
+    if (c.refused) {
+        // The value was taken as corrected when the user left the window: the exit goes on.
+        EXPECT_FALSE(p.main->isVisible()) << "the program did not end";
+        return;
+    }
+    const bool inImage = e.route() == Route::WholeRadio;
+    switch (c.act) {
+    case Act::CloseBox:
+    case Act::CloseButton:
+    case Act::CtrlF4:
+        EXPECT_FALSE(p.main->host().isLoaded(e.form())) << "the window stayed open";
+        if (inImage) {
+            EXPECT_EQ(heldInImage(p, pending.address, n), pending.bytes);
+        }
+        break;
+    case Act::ExitFromAnotherWindow:
+        EXPECT_FALSE(p.main->isVisible()) << "the program did not end";
+        if (inImage) {
+            EXPECT_EQ(heldInImage(p, pending.address, n), pending.bytes);
+        }
+        break;
+    case Act::MenuEntry:
+    case Act::ToolbarButton:
+        EXPECT_TRUE(w.isNull()) << "the window was not opened afresh";
+        EXPECT_TRUE(p.main->host().isLoaded(e.form()));
+        EXPECT_EQ(heldInImage(p, pending.address, n), pending.bytes);
+        break;
+    case Act::OwnWrite:
+    case Act::WholeRadioWrite:
+        ASSERT_FALSE(spoken.empty()) << "no write";
+        EXPECT_TRUE(spoken.back().startsWith(QLatin1String("Complete writing")));
+        EXPECT_EQ(inRadio(radio, pending.address, n), pending.bytes);
+        break;
+    case Act::OwnSave:
+    case Act::FileSave:
+        ASSERT_TRUE(QFile::exists(saved)) << "no file";
+        EXPECT_EQ(inFile(e, saved, pending.address, n), pending.bytes);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditorEveryAction, CommitGate, ::testing::ValuesIn(gateCases()),
+                         gateName);
+
+} // namespace
+} // namespace zepha::test::edits
