@@ -433,3 +433,65 @@ INSTANTIATE_TEST_SUITE_P(EveryEditorEveryAction, CommitGate, ::testing::ValuesIn
 
 } // namespace
 } // namespace zepha::test::edits
+
+namespace zepha::test::edits {
+namespace {
+
+// Exit is all or nothing: every open window passes the gate before any closes. A tone typed into
+// one editor and a password another refuses: the exit stops at the refusal with every window
+// open, and the tone is still there to be written.
+TEST(CommitGateExit, ARefusalInAnyWindowKeepsEveryWindowOpen) {
+    emulator::EmulatedRadio radio(emulator::sampleMemory());
+    radio.altIdent = emulator::AltIdent::Ident50; // the two-tone editor's radio
+    emulator::VirtualClock clock;
+    Program p(radio, clock);
+    ASSERT_TRUE(p.ok);
+    const EditorCase& twoTone = caseNamed("two_tone");
+    const EditorCase& alt = caseNamed("alt_mod");
+    Form* tones = p.open(twoTone);
+    Form* options = p.open(alt);
+    ASSERT_TRUE(tones != nullptr && options != nullptr);
+
+    ASSERT_TRUE(p.backTo(tones));
+    auto* grid = tones->findChild<Grid*>("MSF_Encode");
+    clickCell(grid, 1, 2);
+    ASSERT_NE(grid->overlay(), nullptr);
+    typeOver(QStringLiteral("1500"));
+
+    ASSERT_TRUE(p.backTo(options));
+    auto* pwd = options->findChild<TextBox*>("Text_menu_pwd");
+    ASSERT_TRUE(clickInto(pwd));
+    typeOver(QStringLiteral("12345"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(p.lastPrompt(), "Password length is 6 digit.");
+    ASSERT_TRUE(p.backTo(tones));
+    EXPECT_EQ(grid->TextMatrix(1, 2).trimmed(), "1500.0");
+
+    const QStringList open = p.main->host().loadedNames();
+    ASSERT_EQ(open.size(), 3) << open.join(QLatin1Char(' ')).toStdString();
+    const std::size_t said = p.prompts.shown().size();
+    p.main->findChild<QAction*>("File_exit")->trigger();
+    deleteClosedWindows();
+    ASSERT_EQ(p.prompts.shown().size(), said + 1);
+    EXPECT_EQ(p.lastPrompt(), "Password length is 6 digit.");
+    EXPECT_EQ(p.main->host().loadedNames(), open) << "a window closed";
+    EXPECT_TRUE(p.main->isVisible());
+
+    // The tone is still the editor's: its Write sends it.
+    ASSERT_TRUE(p.backTo(tones));
+    ASSERT_TRUE(writeRadio(p, twoTone, tones)) << p.lastPrompt().toStdString();
+    // Encode code 1's second tone at radio 0x2D08: Hz, low byte first (1500 = 0x05DC).
+    EXPECT_EQ(inRadio(radio, 0x2D08, 2), (std::vector<int>{0xDC, 0x05}));
+
+    // Mended, the exit closes everything.
+    ASSERT_TRUE(p.backTo(options));
+    ASSERT_TRUE(clickInto(pwd));
+    typeOver(QStringLiteral("123456"));
+    p.main->findChild<QAction*>("File_exit")->trigger();
+    deleteClosedWindows();
+    EXPECT_TRUE(p.main->host().loadedNames().isEmpty());
+    EXPECT_FALSE(p.main->isVisible());
+}
+
+} // namespace
+} // namespace zepha::test::edits
