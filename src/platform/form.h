@@ -46,9 +46,10 @@ public:
     // Runs when the user goes from this window to another window of the program, a dialog
     // window included.
     virtual void Form_Deactivate() {}
-    // Shows the program's data afresh, as a fill, because a read or a file has just replaced
-    // it: stores nothing and checks nothing (const: a window reaches its data only to read it
-    // here). A window that shows no shared data does nothing.
+    // Shows the window's data afresh (the program's, or the window's own), as a fill, as a read
+    // or a file load shows it: stores nothing and checks nothing (const: a window reaches its
+    // data only to read it here). The main window calls it for the editors that show the image
+    // when a read or a file has just replaced it. A window that shows no data does nothing.
     virtual void showData() const {}
     // The controls that show the program's data, each bound once to its field (see Bindings),
     // in the order bound; a window that shows no data has none.

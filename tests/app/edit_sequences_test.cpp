@@ -22,6 +22,7 @@
 #include "app/mdi_main.h"
 #include "emulator/sample_memory.h"
 #include "emulator/virtual_clock.h"
+#include "link/form_names.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -35,6 +36,7 @@
 #include "support/prompt_recorder.h"
 #include "support/qt_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -50,6 +52,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace zepha::test::edits {
@@ -170,9 +173,37 @@ struct Touch {
     return ::testing::AssertionSuccess();
 }
 
+// An edit the user has not left yet: an editor open over a cell, or the box (or list) that has
+// the keyboard and holds what he typed or picked. A show of the bytes would put the bytes over it.
+bool editPending(const Form& w) {
+    for (QWidget* c : w.boundControls())
+        if (const auto* g = qobject_cast<const Grid*>(c); g != nullptr && g->overlayOpen())
+            return true;
+    for (QWidget* f = QApplication::focusWidget(); f != nullptr && f != &w; f = f->parentWidget())
+        if (const auto* shows = dynamic_cast<const FillState*>(f))
+            return shows->edited();
+    return false;
+}
+
+// What the window shows in view is what a fresh show of its own bytes gives: every commit showed
+// what it stored, and nothing it shows is waiting to be stored. An edit still pending is left
+// alone.
+::testing::AssertionResult showsItsBytes(const EditorCase& e, Form& w) {
+    if (editPending(w))
+        return ::testing::AssertionSuccess();
+    Snapshot now;
+    shot(w, QStringLiteral("0"), now);
+    w.showData();
+    Snapshot fresh;
+    shot(w, QStringLiteral("0"), fresh);
+    return sameShown(e, now, fresh, false);
+}
+
 class Editing {
 public:
-    Editing(Program& p, const EditorCase& e, Form* w, Rng& rng) : p_(p), e_(e), w_(w), rng_(rng) {}
+    Editing(Program& p, const EditorCase& e, Form* w, Rng& rng,
+            const emulator::EmulatedRadio& radio, QString midFile)
+        : p_(p), e_(e), w_(w), rng_(rng), radio_(radio), midFile_(std::move(midFile)) {}
 
     // The editor window; another one after the user closed it and opened it again.
     Form* window() const { return w_; }
@@ -223,6 +254,12 @@ public:
                            }});
         if (e_.keepsDataWhenClosed())
             actions.push_back({2, [this] { closeAndOpenAgain(); }});
+        // In the middle of the edits, what leaves the window or sends its bytes: each first
+        // commits what is pending, and stops at a value its check refuses.
+        actions.push_back({2, [this] { sendMidway(true); }});
+        actions.push_back({2, [this] { sendMidway(false); }});
+        if (const char* entry = menuEntry())
+            actions.push_back({2, [this, entry] { reopenFromTheMenu(entry); }});
         if (!controls.empty())
             actions.push_back({80, [this, &controls] { editControl(controls); }});
         int total = 0;
@@ -240,8 +277,59 @@ public:
 
     std::vector<Touch> touched;
     std::vector<std::string> steps;
+    // What the radio holds after the last Write made in the middle of the edits, if one was.
+    std::optional<Memory> sentMidway;
 
 private:
+    // The editor's own entry in the main menu; nullptr for an editor without one.
+    const char* menuEntry() const {
+        const QString form = e_.form();
+        if (form == forms::frm_chann)
+            return "Channel_edit";
+        if (form == forms::frm_option)
+            return "Optional_edit";
+        if (form == forms::frm_dtmf)
+            return "Dtmf_edit";
+        return nullptr;
+    }
+
+    // Write or Save, as the editor offers it, from where the edits left the window.
+    void sendMidway(bool write) {
+        say(QLatin1String(write ? "Write" : "Save"));
+        Form* w = w_;
+        const bool done = write ? writeRadio(p_, e_, w) : fileWork(p_, e_, w, true, midFile_);
+        if (!done)
+            say(QStringLiteral("  (not done: %1)").arg(p_.lastPrompt()));
+        else if (write)
+            sentMidway = radio_.memory();
+        if (w != nullptr && w != w_) {
+            w_ = w;
+            last_ = nullptr;
+        }
+        if (w_ != nullptr)
+            p_.backTo(w_);
+    }
+
+    // The editor's menu entry while it is open: a fresh window, once what is pending is kept.
+    void reopenFromTheMenu(const char* entry) {
+        say(QStringLiteral("its menu entry %1").arg(QLatin1String(entry)));
+        p_.main->findChild<QAction*>(QLatin1String(entry))->trigger();
+        deleteClosedWindows();
+        Form* now = p_.main->host().form(e_.form());
+        if (now == nullptr) {
+            ADD_FAILURE() << "the menu entry left no window";
+            return;
+        }
+        if (now == w_) {
+            say(QStringLiteral("  (it stays)"));
+        } else {
+            say(QStringLiteral("  opened afresh"));
+            w_ = now;
+            last_ = nullptr;
+        }
+        p_.backTo(w_);
+    }
+
     void say(const QString& what) { steps.push_back(what.toStdString()); }
 
     // An edit of a control that shows the current record reaches that record.
@@ -544,6 +632,8 @@ private:
     const EditorCase& e_;
     QPointer<Form> w_;
     Rng& rng_;
+    const emulator::EmulatedRadio& radio_;
+    const QString midFile_;
     QWidget* last_ = nullptr;
     std::pair<int, int> lastCell_{-1, -1};
 };
@@ -557,11 +647,17 @@ protected:
     QString path(const char* name) const { return temp.filePath(QLatin1String(name)); }
 
     // The program starts from data: the radio read, or the editor's file loaded.
-    Form* start(Program& p, const EditorCase& e, bool fromFile, const QString& file) {
+    // The program starts from data (the radio read, or the editor's file loaded), or from
+    // nothing: the window as it opens.
+    enum class From { Radio, File, Nothing };
+    Form* start(Program& p, const EditorCase& e, From from, const QString& file = {}) {
         Form* w = p.open(e);
         if (w == nullptr || !p.backTo(w))
             return nullptr;
-        const bool started = fromFile ? fileWork(p, e, w, false, file) : readRadio(p, e, w);
+        if (from == From::Nothing)
+            return w;
+        const bool started =
+            from == From::File ? fileWork(p, e, w, false, file) : readRadio(p, e, w);
         if (!started) {
             ADD_FAILURE() << "the start failed: " << p.lastPrompt().toStdString();
             return nullptr;
@@ -597,7 +693,9 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     radio = emulator::EmulatedRadio(m0);
     radio.altIdent = e.ident();
 
-    const bool fromFile = rng.chance(40);
+    const int how = rng.below(100);
+    const bool fromFile = how < 40;
+    const bool neverRead = how >= 85;
     const std::vector<FileSlot> places = e.fileSlots();
     const QString startFile = path("start") + QLatin1String(e.fileSuffix());
     {
@@ -609,8 +707,11 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     // Drawn whatever ZEPHA_EDIT_STEPS says, so that a cut sequence is the start of the whole.
     const int drawn = rng.between(8, 22);
     const int stepCount = envInt("ZEPHA_EDIT_STEPS", 0) > 0 ? envInt("ZEPHA_EDIT_STEPS", 0) : drawn;
-    story << e.name() << ", seed " << seed << " (ZEPHA_EDIT_SEED=" << seed
-          << "): " << (fromFile ? "file loaded" : "radio read") << ", " << stepCount << " steps:";
+    story << e.name() << ", seed " << seed << " (ZEPHA_EDIT_SEED=" << seed << "): "
+          << (fromFile    ? "file loaded"
+              : neverRead ? "nothing read"
+                          : "radio read")
+          << ", " << stepCount << " steps:";
     auto tell = [&story](const std::vector<std::string>& steps) {
         int n = 0;
         for (const std::string& s : steps)
@@ -622,14 +723,19 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     bool written = false;
     bool saved = false;
     Memory sent{};
+    std::optional<Memory> sentMidway;
     const QString savedFile = path("saved") + QLatin1String(e.fileSuffix());
     {
         Program p(radio, clock);
         ASSERT_TRUE(p.ok);
-        Form* w = start(p, e, fromFile, startFile);
+        Form* w = start(p, e,
+                        fromFile    ? From::File
+                        : neverRead ? From::Nothing
+                                    : From::Radio,
+                        startFile);
         ASSERT_NE(w, nullptr);
 
-        Editing editing(p, e, w, rng);
+        Editing editing(p, e, w, rng, radio, path("midway") + QLatin1String(e.fileSuffix()));
         for (int i = 0; i < stepCount; ++i) {
             editing.step();
             w = editing.window();
@@ -647,8 +753,10 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
                 ADD_FAILURE() << "the editor closed";
                 break;
             }
+            EXPECT_TRUE(showsItsBytes(e, *w)) << "after step " << i + 1;
         }
         touched = editing.touched;
+        sentMidway = editing.sentMidway;
         tell(editing.steps);
         ASSERT_NE(w, nullptr);
         // Write, then save (or the other way round); each as the user chooses it, from where the
@@ -667,9 +775,12 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
                 story << "\n  then Save: "
                       << (saved ? "saved" : "not saved: " + p.lastPrompt().toStdString());
             }
+            // What the window shows once its commit has gone out, before the user comes back to
+            // it: what it shows then is the commit's own doing, not a later show's.
+            if (k == 0)
+                edited = everyView(e, *w);
             p.backTo(w);
         }
-        edited = everyView(e, *w);
     }
     if (envInt("ZEPHA_EDIT_VERBOSE", 0) != 0)
         std::cout << story.str() << "\n";
@@ -678,12 +789,13 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     if (written) {
         Program p(radio, clock);
         ASSERT_TRUE(p.ok);
-        Form* w = start(p, e, false, {});
+        Form* w = start(p, e, From::Radio);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), true))
             << "after the Write and a new read";
     } else {
-        EXPECT_TRUE(sent == m0) << "a Write that did not complete changed the radio";
+        EXPECT_TRUE(sent == sentMidway.value_or(m0))
+            << "a Write that did not complete changed the radio";
     }
     // What the file got, shown afresh.
     if (saved) {
@@ -691,13 +803,16 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
         radio.altIdent = e.ident();
         Program p(radio, clock);
         ASSERT_TRUE(p.ok);
-        Form* w = start(p, e, true, savedFile);
+        Form* w = start(p, e, From::File, savedFile);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), false))
             << "after the Save and a new load";
     }
 
-    // Every byte no edit reached is as it came.
+    // Every byte no edit reached is as it came. A window that started from nothing sends its own
+    // bytes, which the radio never held.
+    if (neverRead)
+        return;
     std::set<int> reach;
     for (const Touch& t : touched)
         e.footprint(t.control, t.row, t.col, reach);

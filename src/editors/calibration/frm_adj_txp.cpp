@@ -698,6 +698,10 @@ bool frm_Adj_Txp::onPage(const QWidget* control, Page page) const {
                        [control](const QWidget* f) { return f->isAncestorOf(control); });
 }
 
+void frm_Adj_Txp::showData() const {
+    Adj_Show(*s_);
+}
+
 void frm_Adj_Txp::Adj_Show(const ProgramState& s) const {
     // Shows without storing: a value stands in Adj_Data as it came until the user changes the
     // control that shows it, also where the control shows it otherwise (one filter bit as ON, a

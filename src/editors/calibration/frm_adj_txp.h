@@ -56,6 +56,8 @@ public:
     adj::Page Adj_Page() const { return page_; }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
+    // The block shown afresh on the page in view, as a read or a file load shows it.
+    void showData() const override;
 
     template <class T, std::size_t N> using Array = std::array<T*, N>;
 

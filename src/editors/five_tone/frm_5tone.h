@@ -62,6 +62,8 @@ public:
     tones::SignalEditor& signal() { return *link_; }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
+    // The window's own data shown afresh, as a read or a file load shows it.
+    void showData() const override { fields_.show(); }
 
     TabStrip* TabStrip1;
 

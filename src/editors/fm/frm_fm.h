@@ -68,6 +68,8 @@ public:
     bool busy() const { return link_->busy(); }
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
+    // The window's own data shown afresh, as a read or a file load shows it.
+    void showData() const override { fields_.show(); }
 
     Grid* MSF_Chann;
     TextBox* Text_Edit;
