@@ -130,9 +130,9 @@ TEST_F(CloseStops, ACheckThatSpeaksKeepsTheWindowOpenAndWhatItShowsIsSent) {
          "Over the range of A band upper limit frequency .", "174.00000",
          [this](Form* w) { press(static_cast<frm_FM*>(w)->Command_Write); }, 0x3F80,
          std::vector<int>{1, 3, 6, 1, 7, 4}},
-        // Decode code 1's tone B typed as 5000 Hz: refused, the box emptied, and an empty box is
-        // no tone: tone B (bytes 2-3) and its period (bytes 10-11) go out as 0, the other tones of
-        // code 1 at 0x2F00 as the radio's erased block held them.
+        // Decode code 1's tone B typed as 5000 Hz: refused, and the box shows again the tone the
+        // code keeps, the radio's erased 0xFFFF (65535 Hz); code 1's record at 0x2F00 goes out as
+        // the erased block held it, every byte 0xFF.
         {"a two-tone decode tone", forms::frm_2tone,
          [this] {
              // The identification that gives the signalling editors their tone ratio.
@@ -146,10 +146,9 @@ TEST_F(CloseStops, ACheckThatSpeaksKeepsTheWindowOpenAndWhatItShowsIsSent) {
          },
          [](Form* w) { return static_cast<frm_2tone*>(w)->Text_B; },
          [](Form* w) { return static_cast<frm_2tone*>(w)->Command_close; }, "5000",
-         "Frequency range 300Hz to 3000Hz", "",
+         "Frequency range 300Hz to 3000Hz", "65535.0",
          [this](Form* w) { press(static_cast<frm_2tone*>(w)->Command_Write); }, 0x2F00,
-         std::vector<int>{0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF,
-                          0xFF, 0xFF}},
+         std::vector<int>(16, 0xFF)},
     };
     const struct {
         const char* name;

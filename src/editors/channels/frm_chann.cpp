@@ -327,6 +327,16 @@ void frm_chann::storeCell(int r, int col, const QString& text) {
     fields_.storeCell(MSF_Chann, r, col, state());
 }
 
+void frm_chann::showStoredRow(int r) {
+    // An empty record shows no band, but the band the user chose for a channel still to be
+    // made stays: the new channel takes it.
+    const bool chosenBand = MSF_Chann->cellShows(r, Col_Band) == Shows::UsersChange;
+    const QString band = MSF_Chann->TextMatrix(r, Col_Band);
+    showRow(r);
+    if (chosenBand && Chann_Is_Empty(state(), r))
+        MSF_Chann->setTextMatrix(r, Col_Band, band);
+}
+
 void frm_chann::shapeGrid() const {
     MSF_Chann->setRows(channTotal() + 1);
     MSF_Chann->setCol(Col_Number);
@@ -435,8 +445,15 @@ void frm_chann::Combo_edit_Click() {
         Chann_Clear_Keep_Band(state(), Edit_Row, cells);
         showCells(Edit_Row, cells);
     }
-    // The record changes at once, and the cell under the list with it.
+    // Only the band goes into a record that holds no channel: a new channel starts from its
+    // defaults, so nothing else chosen there would ever show.
+    if (Edit_Col != Col_Band && Chann_Is_Empty(state(), Edit_Row)) {
+        showStoredRow(Edit_Row);
+        return;
+    }
+    // The record changes at once, and the row under the list shows what it holds.
     storeCell(Edit_Row, Edit_Col, Combo_edit->Text());
+    showStoredRow(Edit_Row);
 }
 
 void frm_chann::Combo_edit_Change() {
@@ -554,7 +571,7 @@ void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
     case Col_Busy_Lock:
     case Col_Scan_Add:
     case Col_Sig_Code:
-        setCell(col, Combo_edit->Text());
+        // The item chosen was stored, and its row shown, as it was chosen.
         break;
     case Col_Name:
         if (typed)
@@ -563,6 +580,9 @@ void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
     default:
         break;
     }
+    // The row shows what went into the record, as a fresh show would.
+    if (typed || changed)
+        showStoredRow(row);
     Text_Edit->hide();
     Combo_edit->hide();
     Text_Edit->setText(QString());
@@ -599,7 +619,6 @@ void frm_chann::leaveRxFreq(const QString& t) {
             Chann_New(s, Edit_Row, cells);
         storeCell(Edit_Row, Col_Rx_Freq, low);
     }
-    showRow(Edit_Row);
 }
 
 void frm_chann::leaveTxFreq(const QString& t) {
@@ -627,7 +646,6 @@ void frm_chann::leaveTxFreq(const QString& t) {
         ChannCells cells = rowCells(Edit_Row);
         Chann_Clear(s, Edit_Row, cells);
     }
-    showRow(Edit_Row);
 }
 
 void frm_chann::leaveTone() {
@@ -653,11 +671,12 @@ void frm_chann::leaveName(const QString& t) {
         warn({.en = "The letter of channel name max 6 bit . ",
               .cn = "信道名称的字符个数最大为 6 位 ！"},
              Title_Operate_Prompt);
+    // A record without channel takes no name: a new channel starts without one.
+    if (Chann_Is_Empty(state(), Edit_Row))
+        return;
     // A row without band gets no name.
     const std::string typed = strip(cell(Col_Band)).isEmpty() ? std::string() : t.toStdString();
-    const std::string name = Chann_Name_Cell(typed);
-    // Not refreshed: a character that is not stored stays visible until the next refresh.
-    storeCell(Edit_Row, Col_Name, QString::fromStdString(name));
+    storeCell(Edit_Row, Col_Name, QString::fromStdString(Chann_Name_Cell(typed)));
 }
 
 bool frm_chann::inLimits(double mhz) const {

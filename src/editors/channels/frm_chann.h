@@ -92,6 +92,8 @@ private:
     void showRow(int r) const;
     // A cell the user changed: its text, then its field in the image.
     void storeCell(int r, int col, const QString& text);
+    // After a commit: the row as the image holds it, the band chosen for a new channel kept.
+    void showStoredRow(int r);
 
     ChannCells rowCells(int r) const;
     void showCells(int r, const ChannCells& cells);

@@ -58,9 +58,9 @@ using StageRow = std::array<Int16, Row_Bytes>;
 
 // Every channel empty, the limits 0, the radio's own limit bytes 0xFF.
 FmStage emptyStage();
-// What a window sends before anything is read or loaded: the default stations (88.90000 PASKO on
-// channel 1, 90.40000 CCTV1 on 2, and seven more on the even channels), every other channel
-// empty, and the whole limit row 0, which no write sends until the user types the limits.
+// The default stations (88.90000 PASKO on channel 1, 90.40000 CCTV1 on 2, and seven more on the
+// even channels), every other channel empty, and the whole limit row 0; a window opens with them
+// and the program's bands as its limits (FM_Load_Stage).
 FmStage defaultStage();
 StageRow stageRow(const FmStage& stage, int row);
 
@@ -106,8 +106,8 @@ void Store_Name(FmStage& rows, int ch, const std::string& name);
 // digit bytes of its whole MHz (rounded half to even, held to 0..999).
 std::string Limit_Box(const FmStage& rows, LimitBox box);
 void Store_Limit(FmStage& rows, LimitBox box, const std::string& text);
-// Whether the box's three digit bytes are all 0: what a file saved before any read holds where
-// the window never had a limit to give.
+// Whether the box's three digit bytes are all 0: what a file saved before any read once held
+// where the window had no limit to give.
 bool Limit_Is_Zero(const FmStage& rows, LimitBox box);
 
 // The record of a channel as the grid shows it. Name bytes other than codes 33..127 drop out.

@@ -218,4 +218,11 @@ std::string FM_Limit_Box_Text(const ProgramState& s, LimitBox box) {
     return Format_MHz(decimalText(isLower(box) ? r.low : r.high), 0);
 }
 
+FmStage FM_Load_Stage(const ProgramState& s) {
+    FmStage stage = defaultStage();
+    for (LimitBox box : {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low, LimitBox::B_High})
+        Store_Limit(stage, box, FM_Limit_Box_Text(s, box));
+    return stage;
+}
+
 } // namespace zepha::fm

@@ -55,16 +55,16 @@ LimitLeave FM_Limit_Leave(const ProgramState& s, LimitBox box, const LimitTexts&
 // Whether a box holds more than a limit can be written with (nine characters).
 bool FM_Limit_Too_Long(const std::string& text);
 
-// What a band-limit box shows: no limit a read or a file gave (the program's band the window
-// opened with, or a file's limit of 0 MHz, which is what a save made before any read holds), the
-// limit a read or a file gave, or the user's change.
+// What a band-limit box shows: no limit (a file's limit of 0 MHz, which is what a save made
+// before any read once held), a limit the window holds (what a read or a file gave, or the
+// program's band the window opened with), or the user's change.
 enum class BoxShows { NoLimit, Given, UsersChange };
 using LimitShows = std::array<BoxShows, Limit_Count>;
 
 // The first box that stops a write: one the user changed to what is no limit (empty, not
 // digits, band A outside its band), a pair the user changed with its lower limit above its
-// upper one, or one that shows no limit a read or a file gave (the radio never held it there).
-// A box left as a read or a file filled it goes back as it came, erased or not.
+// upper one, or one that shows no limit (the radio never held it there). A box left as the
+// window filled it goes back as it came, erased or not.
 struct LimitProblem {
     LimitBox box;
     LimitFault fault;
@@ -79,5 +79,10 @@ std::string FM_Limit_Range_Text(const ProgramState& s, LimitBox box, bool chines
 
 // The box as the window fills it from a band limit of the program state.
 std::string FM_Limit_Box_Text(const ProgramState& s, LimitBox box);
+
+// What a window holds and sends before anything is read or loaded: the default stations, and
+// as the limits the program's bands as the four boxes show them (FM_Limit_Box_Text); the four
+// bytes beside the limits 0.
+FmStage FM_Load_Stage(const ProgramState& s);
 
 } // namespace zepha::fm

@@ -248,13 +248,9 @@ void frm_FM::Form_Load() {
 
     Text_pvfo1_FM->fill(QString::fromLatin1(fm::FM_Low_Text));
     Text_pvfo2_FM->fill(QString::fromLatin1(fm::FM_High_Text));
-    // Nothing read or loaded yet: the staging rows hold the default stations, shown as they go
-    // out, the other rows empty channels.
-    fields_.replace(fm::defaultStage(), {MSF_Chann});
-    // The program's bands, shown: no limit the radio holds, and not the user's. Their bytes stay
-    // 0, and a write needs the limits read, loaded from a file or typed.
-    for (LimitBox box : All_Boxes)
-        limitBox(box)->showNoData(qs(fm::FM_Limit_Box_Text(s_, box)));
+    // Nothing read or loaded yet: the staging rows hold the default stations and the program's
+    // bands as limits, shown as they go out.
+    fields_.replace(fm::FM_Load_Stage(s_));
 
     Timer4->setInterval(File_Poll_Ms);
 }
@@ -351,7 +347,8 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
 void frm_FM::Save_FM_Row(int row) {
     if (row < 1 || row > fm::Channel_Count)
         return;
-    // The row was stored as its cell was committed; the label shows what it holds.
+    // The row was stored as its cell was committed, or came with a read or a file; the label
+    // shows what it holds.
     Label_chann->setCaption(qs(fm::stageRowText(stage(), row - 1)));
 }
 
@@ -388,8 +385,8 @@ void frm_FM::replaceRows(const fm::FmStage& rows, bool limits, bool fromFile) {
     // The whole limit row goes back as it came, the radio's own bytes beside the limits
     // included; a box shows nothing where the radio held no limit.
     fields_.replace(rows);
-    // A file's limit of 0 MHz is what a save made before any read holds: shown as none, and no
-    // write sends it unless the user types one there.
+    // A file's limit of 0 MHz is what a save made before any read once held: shown as none, and
+    // no write sends it unless the user types one there.
     if (fromFile)
         for (LimitBox box : All_Boxes)
             if (fm::Limit_Is_Zero(rows, box))
@@ -441,7 +438,7 @@ void frm_FM::Limit_Change(LimitBox box) {
 void frm_FM::Limit_LostFocus(LimitBox box) {
     // Only a box the user changed is checked: a limit the radio or a file gave stays as it is,
     // even one the identification's range would refuse (the form runs nothing for it), and so
-    // does the program's band shown where no limit was given.
+    // does the program's band the window opened with.
     if (!limitBox(box)->edited())
         return;
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
@@ -512,6 +509,7 @@ void frm_FM::readCompleted() {
     for (int c = 0; c < fm::Row_Bytes; ++c)
         rows(fm::Limit_Row, c) = read.limitRow[static_cast<std::size_t>(c)];
     replaceRows(rows, true, false);
+    Save_FM_Row(MSF_Chann->Row());
 
     ProgressBar1->show();
     ProgressBar1->setValue(100);
@@ -574,6 +572,7 @@ void frm_FM::Load_From_File() {
         for (int c = 0; c < fm::Row_Bytes; ++c)
             rows(r, c) = read.stage(r, c);
     replaceRows(rows, read.withLimits, true);
+    Save_FM_Row(MSF_Chann->Row());
     warn(
         {.en = "Succeed fold the channel parameter from file.", .cn = "信道参数从文件调入成功 ！"});
     link_->resetProgress();

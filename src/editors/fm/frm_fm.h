@@ -25,8 +25,9 @@ class ProgramFrame;
 
 // The FM radio editor: sixteen broadcast channels (frequency and station name) in a grid, and
 // the band limits the radio keeps beside them. The window's staging rows hold what the last read
-// or file load gave (the default stations before either); each committed cell and each band-limit
-// box left is stored into them at once, and the write and the file take them as they stand.
+// or file load gave (the default stations and the program's bands before either); each committed
+// cell and each band-limit box left is stored into them at once, and the write and the file take
+// them as they stand.
 class frm_FM : public Form {
     Q_OBJECT
 

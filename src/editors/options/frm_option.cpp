@@ -832,7 +832,9 @@ void frm_option::readCompleted() {
     // band, or not as digits, is put right before it is shown.
     for (VfoSide side : {VfoSide::A, VfoSide::B})
         Vfo_Radio_Repair(s_, side);
-    Vfo_Band_Limits_From_Image(s_);
+    // Band A keeps the range the radio's identification gave; band B's limits follow the band
+    // its record names now.
+    Vfo_Band_Limits(s_, VfoSide::B, Vfo_Choice_Item(s_, VfoSide::B, VfoList::Band));
     showImage();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);

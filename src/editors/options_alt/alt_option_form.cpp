@@ -43,6 +43,12 @@ QGridLayout* frameGrid(QWidget* frame) {
     return g;
 }
 
+// What Default sets is the user's choice, also where the box or button showed it already.
+template <class Button, class Value> void setByUser(Button* button, Value value) {
+    button->setValue(value);
+    button->markUserChange();
+}
+
 } // namespace
 
 ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
@@ -792,7 +798,8 @@ void AltOptionForm::setDefaultList(ComboBox* combo, AltList l) {
     for (const std::string& item : alt::altListItems(s_, l))
         items << qs(item);
     combo->AddItems(items);
-    // Its Click stores it.
+    // A list filled afresh has no item chosen: the default is a change, the user's, and its
+    // Click stores it.
     combo->setListIndex(alt::altListDefault(l));
 }
 
@@ -802,48 +809,48 @@ void AltOptionForm::setDefaultSide(const VfoControls& v) {
 }
 
 void AltOptionForm::Load_Defaults() {
-    Text_Freq_a->setText(qs(alt::defaultFreqText(s_, VfoSide::A)));
+    Text_Freq_a->setTextByUser(qs(alt::defaultFreqText(s_, VfoSide::A)));
     setDefaultSide(sideA_);
-    Text_Freq_b->setText(qs(alt::defaultFreqText(s_, VfoSide::B)));
+    Text_Freq_b->setTextByUser(qs(alt::defaultFreqText(s_, VfoSide::B)));
     setDefaultSide(sideB_);
 
     for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
         setDefaultList(optionList(l), l);
 
-    Check_radio->setValue(1);
-    Check_ANI->setValue(1);
-    Check_Alarm_Sound->setValue(1);
-    Check_alarm_TQ7old->setValue(0);
-    Option_freq->setValue(true);
-    Option_chann->setValue(false);
-    Text_chann_total->setText(QString::number(s_->Chann_Total));
-    Option_band_a->setValue(true);
-    Option_band_b->setValue(false);
-    Check_tdr->setValue(1);
-    Check_chann_menu->setValue(1);
-    Check_chann_init->setValue(1);
-    Check_chann_syn->setValue(0);
+    setByUser(Check_radio, 1);
+    setByUser(Check_ANI, 1);
+    setByUser(Check_Alarm_Sound, 1);
+    setByUser(Check_alarm_TQ7old, 0);
+    setByUser(Option_freq, true);
+    setByUser(Option_chann, false);
+    Text_chann_total->setTextByUser(QString::number(s_->Chann_Total));
+    setByUser(Option_band_a, true);
+    setByUser(Option_band_b, false);
+    setByUser(Check_tdr, 1);
+    setByUser(Check_chann_menu, 1);
+    setByUser(Check_chann_init, 1);
+    setByUser(Check_chann_syn, 0);
 
     for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
                       AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
         setDefaultList(optionList(l), l);
 
-    Check_Lock->setValue(0);
-    Check_Autolk->setValue(0);
-    Check_bcl->setValue(0);
-    Check_Beep->setValue(1);
+    setByUser(Check_Lock, 0);
+    setByUser(Check_Autolk, 0);
+    setByUser(Check_bcl, 0);
+    setByUser(Check_Beep, 1);
 
     setDefaultList(Combo_save, AltList::Save);
-    Check_comp->setValue(0);
+    setByUser(Check_comp, 0);
     for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
                       AltList::Tx_Led})
         setDefaultList(optionList(l), l);
 
-    Text_menu_pwd->setText(QStringLiteral("730492"));
-    Text_pvfo_d0->setText(qs(alt::limitText(s_->Freq_Low)));
-    Text_pvfo_d1->setText(qs(alt::limitText(s_->Freq_High - 1)));
-    Text_pvfo_t0->setText(qs(alt::limitText(s_->Freq_Low)));
-    Text_pvfo_t1->setText(qs(alt::limitText(s_->Freq_High - 1)));
+    Text_menu_pwd->setTextByUser(QStringLiteral("730492"));
+    Text_pvfo_d0->setTextByUser(qs(alt::limitText(s_->Freq_Low)));
+    Text_pvfo_d1->setTextByUser(qs(alt::limitText(s_->Freq_High - 1)));
+    Text_pvfo_t0->setTextByUser(qs(alt::limitText(s_->Freq_Low)));
+    Text_pvfo_t1->setTextByUser(qs(alt::limitText(s_->Freq_High - 1)));
 
     // The user's choice of every default, also of one a control showed already: each is stored,
     // over bytes it could only stand in for as well.
@@ -992,9 +999,9 @@ void AltOptionForm::Form_Load() {
 
 void AltOptionForm::Form_Activate() {
     // Another window may have changed the channel count meanwhile. A count the user gave here
-    // (or the window's own, before any read) takes the program's count, which a write then
-    // sends. A count from a read or a file stays shown as it came, since that is what a write
-    // sends back: the box never shows one count while a write sends another.
+    // (typed, or set by Default) takes the program's count, which a write then sends. A count
+    // from a read or a file stays shown as it came, since that is what a write sends back: the
+    // box never shows one count while a write sends another.
     const QString count = QString::number(s_->Chann_Total);
     if (!Text_chann_total->holdsData() && Text_chann_total->Text() != count) {
         Text_chann_total->setText(count);

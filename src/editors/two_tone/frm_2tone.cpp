@@ -396,15 +396,15 @@ void frm_2tone::toneBoxLeft(int i) {
         return;
     const ToneEntry e = Dec_Tone_Entry(ss(box->Text()));
     if (e.result == ToneEntry::Result::Store) {
+        // The box's own tone and period; the other boxes keep theirs.
         box->setText(qs(e.text));
+        fields_.store(box);
     } else if (e.result == ToneEntry::Result::Range_Fault) {
         rangeMessage();
-        box->setText(QString());
         box->setFocus();
     }
-    // The box's own tone and period as it shows them now, an emptied box as no tone; the other
-    // boxes keep theirs.
-    fields_.store(box);
+    // What the code holds now, shown at once: the tone just stored, or the tone kept for a box
+    // refused or emptied.
     fields_.show({box});
 }
 

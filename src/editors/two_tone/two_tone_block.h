@@ -123,7 +123,8 @@ int Reset_Item(const Tone2Stage& rows);
 void Store_Reset(Tone2Stage& rows, int item);
 // Tone box i (0..3 for A..D) of decode code `code` (0..14): its text, empty for no tone (0 Hz);
 // and stored back, the tone and its period, nothing of the other tones. An empty box is no tone:
-// 0 Hz and period 0, as a tone never set.
+// 0 Hz and period 0, as a tone never set (what Default and the deletion of a code give the boxes
+// they empty; a box the user empties keeps its tone and never comes here).
 std::string Dec_Tone_Box(const Tone2Stage& rows, int code, int i);
 void Store_Dec_Tone_Box(Tone2Stage& rows, int code, int i, const std::string& box, double tickMs);
 // The decode tone records (rows 32..47, the reset row last) as a table, row k for decode code

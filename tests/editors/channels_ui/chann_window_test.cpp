@@ -361,7 +361,8 @@ TEST_F(ChannEditing, ToneCells) {
         int lo, hi;        // the tone bytes stored
         const char* cell;
     } cases[] = {
-        {"DCS typed in small letters", 4, "d023n", 0x01, 0x00, "D023N"},
+        // The receive cell shows a DCS name with the blanks it keeps, as a read shows it.
+        {"DCS typed in small letters", 4, "d023n", 0x01, 0x00, "  D023N   "},
         {"whole frequency", 4, "67", 0x9E, 0x02, "67.0"},
         {"frequency with zeros", 5, "067.00", 0x9E, 0x02, "67.0"},
         {"inverted DCS", 5, "D754I", 0xD2, 0x00, "D754I"},
@@ -512,31 +513,26 @@ TEST_F(ChannEditing, EveryCellIsBoundFilledOnShowAndStoresItsField) {
     }
 }
 
+// A name keeps what its bytes hold: digits and capitals at their own places, 0xFF at every
+// other. The cell shows at once what a fresh window shows of those bytes.
 TEST_F(ChannEditing, NameRules) {
+    constexpr int F = 0xFF;
     const struct {
         int row;
         const char* typed;
         bool tooLong;
         const char* cell;
         Record stored;
-        const char* refreshed;
     } cases[] = {
+        {1, "a-b c", false, "ABC", {0x41, F, 0x42, F, 0x43, F, F, F, F, F, F, F, F, F, F, F}},
         {1,
          "ab-c1234",
          true,
-         "AB-C12",
-         {0x41, 0x42, 0xFF, 0x43, 0x31, 0x32, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-          0xFF},
-         "ABC12"},
-        {1,
-         " AB C ",
-         false,
-         "AB C",
-         {0x41, 0x42, 0xFF, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-          0xFF},
-         "ABC"},
-        {1, "", false, "", Empty_Record, ""},
-        {4, "ABC", false, "", Empty_Record, ""}, // a row without band gets no name
+         "ABC12",
+         {0x41, 0x42, F, 0x43, 0x31, 0x32, F, F, F, F, F, F, F, F, F, F}},
+        {1, " AB C ", false, "ABC", {0x41, 0x42, F, 0x43, F, F, F, F, F, F, F, F, F, F, F, F}},
+        {1, "", false, "", Empty_Record},
+        {4, "ABC", false, "", Empty_Record}, // a row without band gets no name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -551,9 +547,81 @@ TEST_F(ChannEditing, NameRules) {
         if (c.tooLong) {
             EXPECT_EQ(prompts.shown().front().title, "Operate Prompt");
         }
-        w->Form_Activate(); // the next refresh shows what is stored
-        EXPECT_EQ(grid->TextMatrix(c.row, 12), c.refreshed);
+        const std::vector<QString> shown = cells(c.row);
+        reopen();
+        EXPECT_EQ(cells(c.row), shown) << "a fresh window shows the same";
     }
+}
+
+// After each commit the row shows what went into the record, as a fresh window shows it; what
+// was typed is not shown in a form of its own.
+TEST_F(ChannEditing, ACommittedRowShowsWhatItsRecordHolds) {
+    const struct {
+        const char* what;
+        int col;
+        const char* typed;  // into the text box or the list, and the cell left
+        const char* chosen; // or an item chosen in the list
+        bool byEnter;
+        const char* cell;
+    } cases[] = {
+        // A DCS code in the receive tone cell shows with the blanks around it that its name
+        // keeps, as the cells of a read do.
+        {"receive tone typed", 4, "d754i", nullptr, false, " D754I   "},
+        {"receive tone chosen", 4, nullptr, "D023N", false, "  D023N   "},
+        {"transmit tone chosen", 5, nullptr, "D754I", false, "D754I"},
+        {"receive tone typed as a frequency", 4, "067.00", nullptr, false, "67.0"},
+        {"receive frequency snapped to the raster", 2, "145.0126", nullptr, false, "145.01250"},
+        {"transmit frequency with Enter", 3, "0145", nullptr, true, "145.00000"},
+        {"power chosen", 6, nullptr, "HIGH", false, "HIGH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare();
+        if (c.chosen != nullptr) {
+            click(1, c.col);
+            choose(c.chosen);
+        } else if (c.col == 4) {
+            click(1, c.col);
+            QTest::keyClicks(combo, c.typed);
+        } else {
+            typeInto(1, c.col, c.typed);
+        }
+        if (c.byEnter)
+            enter(text);
+        click(6, 0);
+        EXPECT_EQ(grid->TextMatrix(1, c.col), c.cell);
+        const std::vector<QString> shown = cells(1);
+        reopen();
+        EXPECT_EQ(cells(1), shown) << "a fresh window shows the same";
+    }
+}
+
+// A row whose record holds no channel takes its band and its receive frequency only: a choice
+// or a name given there first shows nowhere, goes nowhere, and the new channel starts from its
+// defaults in the band chosen.
+TEST_F(ChannEditing, ARowWithoutChannelKeepsOnlyItsBand) {
+    click(5, 1);
+    choose("UHF");
+    click(5, 6);
+    ASSERT_TRUE(combo->isVisible());
+    choose("LOW");
+    typeInto(5, 12, "abc");
+    click(6, 0);
+    // The band choice writes the band nibble into the empty record, nothing else.
+    EXPECT_EQ(record(4), with(Empty_Record, {{12, 0x1F}}));
+    EXPECT_EQ(nameRow(4), Empty_Record);
+    EXPECT_EQ(cells(5), (std::vector<QString>{"UHF", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(promptTexts(), std::vector<QString>{});
+
+    // 435 MHz: digits 4 3 5 0 0 0 0 0 in 10 Hz, two a byte, least significant first; UHF
+    // nibble 1, HIGH, wide and scan add.
+    typeInto(5, 2, "435");
+    click(6, 0);
+    EXPECT_EQ(record(4), (Record{0x00, 0x00, 0x50, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0x10, 0x00, 0x00, 0x44}));
+    EXPECT_EQ(nameRow(4), Empty_Record);
+    EXPECT_EQ(cells(5), (std::vector<QString>{"UHF", "435.00000", "", "OFF", "", "HIGH", "W", "OFF",
+                                              "OFF", "ON", "1", ""}));
 }
 
 TEST_F(ChannEditing, LeavingCellsWithNoEditorOpenChangesNothing) {

@@ -179,30 +179,10 @@ TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
         std::function<void()> prepare;
         const char* message;
     } cases[] = {
-        // Before any identification the bands are 0 to -1.
-        {"no identification yet", [] {}, "Over the range of A band lower limit frequency ."},
         {"after Clear",
          [this] {
              read();
              w->Command_Clear->click();
-         },
-         "Over the range of A band lower limit frequency ."},
-        // An identification came, but the boxes still show what the window opened with.
-        {"a read that failed after the identification",
-         [this] {
-             radio.faults.stopAfter = 1;
-             w->Command_read->click();
-             ASSERT_TRUE(clock.runUntilIdle());
-             ASSERT_EQ(state->Band_A_High, 175);
-             radio.faults.stopAfter = -1;
-         },
-         "Over the range of A band lower limit frequency ."},
-        // What the window opens with after an identification is the program's band, which the
-        // radio never held as its limits.
-        {"a window opened after an identification",
-         [this] {
-             identify();
-             reopen();
          },
          "Over the range of A band lower limit frequency ."},
         // Typed but not yet left (nothing moved the focus): the write checks what it would send.
@@ -246,6 +226,71 @@ TEST_F(FmTransfer, WriteIsRefusedWhileALimitCannotGoToTheRadio) {
         EXPECT_EQ(lines.size() > opened ? lines.back()->sentBytes().size() : 0u, 0u);
         EXPECT_FALSE(w->busy());
     }
+}
+
+// Before any read or file the window holds what it shows: the default stations and the four
+// limits its boxes show, which a write sends as they stand. A limit is three digit bytes of its
+// whole MHz; the four bytes beside the limits, which nothing read or loaded gave, are 0.
+TEST_F(FmTransfer, BeforeAnyReadAWriteSendsTheLimitsTheBoxesShow) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<QString> shown;
+        Bytes sent;
+    } cases[] = {
+        {"the bands start-up gives",
+         [] {},
+         {"130.00000", "179.00000", "400.00000", "519.00000"},
+         {1, 3, 0, 1, 7, 9, 4, 0, 0, 5, 1, 9, 0, 0, 0, 0}},
+        // The identification gives both bands one range, 136 to 174 MHz.
+        {"a window opened after an identification",
+         [this] {
+             identify();
+             reopen();
+         },
+         {"136.00000", "174.00000", "136.00000", "174.00000"},
+         {1, 3, 6, 1, 7, 4, 1, 3, 6, 1, 7, 4, 0, 0, 0, 0}},
+        // An identification came, but the window still holds what it opened with.
+        {"a read that failed after the identification",
+         [this] {
+             radio.faults.stopAfter = 1;
+             w->Command_read->click();
+             ASSERT_TRUE(clock.runUntilIdle());
+             ASSERT_EQ(state->Band_A_High, 175);
+             radio.faults.stopAfter = -1;
+         },
+         {"130.00000", "179.00000", "400.00000", "519.00000"},
+         {1, 3, 0, 1, 7, 9, 4, 0, 0, 5, 1, 9, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *state = ProgramState();
+        main->startUp(QSize(1024, 768));
+        reopen();
+        c.prepare();
+        ASSERT_EQ(limits(), c.shown);
+        prompts.clear();
+        w->Command_Write->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(promptTexts(),
+                  std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+        EXPECT_EQ(radioRow(0x3F80), c.sent);
+        // Channel 1 as the window shows it: 88.90000 PASKO, the name placed by its length.
+        EXPECT_EQ(radioRow(0x3000),
+                  (Bytes{0, 8, 8, 9, 0, 0, 0, 0, 0xFF, 'P', 'A', 'S', 'K', 'O', 0xFF, 0xFF}));
+    }
+}
+
+// The row label shows the current row's bytes from what a read or an open brought.
+TEST_F(FmTransfer, TheRowLabelShowsTheNewDataAfterARead) {
+    // A cell of channel 16 opened and left: the label shows its default station, 105.90000
+    // CCTV9.
+    click(16, 1);
+    click(16, 2);
+    ASSERT_EQ(w->Label_chann->Caption(), " 1 0 5 9 0 0 0 0 255 67 67 84 86 57 255 255");
+    read();
+    // Channel 16 as the radio holds it: 99.10000 ROCK.
+    EXPECT_EQ(w->Label_chann->Caption(), " 0 9 9 1 0 0 0 0 255 255 82 79 67 75 255 255");
 }
 
 TEST_F(FmTransfer, ButtonsThatWouldDisturbATransferAreRefused) {
@@ -383,28 +428,61 @@ protected:
     std::string path;
 };
 
-// A file saved before anything was read holds no limits (0 MHz): loaded again, it shows none, and
-// a write puts no limits of 0 MHz into the radio, in a fresh window or after Clear.
-TEST_F(FmFileWindow, AFileSavedBeforeAnyReadPutsNoLimitsIntoTheRadio) {
+// A file saved before anything was read holds the limits the window showed: loaded again, it
+// shows them, and a write puts them into the radio. A file with limits of 0 MHz (what a save
+// before any read once held) shows none, and a write refuses to put them into the radio.
+TEST_F(FmFileWindow, AFileSavedBeforeAnyReadHoldsTheLimitsShown) {
     throughDialog(w->Command_save, forms::Form_save_adj);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().empty(); }, 3000));
+    const std::string saved = readAll(path);
+    EXPECT_TRUE(saved.ends_with(
+        "\r\n 1  3  0  1  7  9  4  0  0  5  1  9  0  0  0  0  0  0  0  0  0  0 \r\n"))
+        << saved;
+    w->Command_Clear->click();
+    prompts.clear();
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    EXPECT_EQ(limits(), (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
+    EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
+    prompts.clear();
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing FM Radio parameters to the transceiver."});
+    EXPECT_EQ(radioRow(0x3F80), (Bytes{1, 3, 0, 1, 7, 9, 4, 0, 0, 5, 1, 9, 0, 0, 0, 0}));
+
+    // The same file with limits of 0 MHz.
+    const std::string zeros =
+        " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n";
+    writeAll(path, saved.substr(0, saved.rfind("\r\n", saved.size() - 3) + 2) + zeros);
     const Bytes radioLimits = radioRow(0x3F80);
-    for (const bool afterClear : {false, true}) {
-        SCOPED_TRACE(afterClear ? "after Clear" : "fresh");
-        if (afterClear)
-            w->Command_Clear->click();
-        prompts.clear();
-        openThroughDialog();
-        EXPECT_EQ(promptTexts(),
-                  std::vector<QString>{"Succeed fold the channel parameter from file."});
-        EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
-        prompts.clear();
-        w->Command_Write->click();
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_EQ(prompts.shown()[0].text, "Over the range of A band lower limit frequency .");
-        EXPECT_EQ(radioRow(0x3F80), radioLimits);
-    }
+    prompts.clear();
+    openThroughDialog();
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the channel parameter from file."});
+    EXPECT_EQ(limits(), (std::vector<QString>{"", "", "", ""}));
+    prompts.clear();
+    w->Command_Write->click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Over the range of A band lower limit frequency ."});
+    EXPECT_EQ(radioRow(0x3F80), radioLimits);
+}
+
+// The row label shows the current row's bytes from what a file brought.
+TEST_F(FmFileWindow, TheRowLabelShowsTheNewDataAfterAnOpen) {
+    click(16, 1);
+    click(16, 2);
+    ASSERT_EQ(w->Label_chann->Caption(), " 1 0 5 9 0 0 0 0 255 67 67 84 86 57 255 255");
+    // Channel 16 in the file: 88.90000, no name.
+    std::string text = " 16 \r\n";
+    for (int r = 1; r <= 16; ++r)
+        text += r == 16 ? " 0  8  8  9  0  0  0  0  255  255  255  255  255  255  255  255  0  0 "
+                          " 0  0  0  0 \r\n"
+                        : " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255  0  0 "
+                          " 0  0  0  0 \r\n";
+    writeAll(path, text);
+    openThroughDialog();
+    EXPECT_EQ(w->Label_chann->Caption(), " 0 8 8 9 0 0 0 0 255 255 255 255 255 255 255 255");
 }
 
 TEST_F(FmFileWindow, SavedThroughTheDialogAndLoadedBackAfterClear) {

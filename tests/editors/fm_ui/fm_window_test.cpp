@@ -65,14 +65,15 @@ TEST_F(FmWindowTest, OpensWithTheDefaultStationsInTheLanguageOfTheMoment) {
         EXPECT_EQ(w->Label_tr_count->Caption(), "");
         EXPECT_EQ(w->Label_chann->Caption(), "");
         EXPECT_FALSE(text->isVisible());
-        // What a write or a save would send is what the grid shows: the stations, names
-        // placed by their length, the other rows empty, and no limit (all 0).
+        // What a write or a save would send is what the window shows: the stations, names
+        // placed by their length, the other rows empty, and the four limits the boxes show as
+        // three digit bytes each (130, 179, 400, 519), the four bytes beside them 0.
         EXPECT_EQ(stageRow(w, 0), (Row{0, 8, 8, 9, 0, 0, 0, 0, F, 'P', 'A', 'S', 'K', 'O', F, F}));
         EXPECT_EQ(stageRow(w, 9), (Row{0, 9, 8, 3, 0, 0, 0, 0, F, F, 'K', 'R', 'A', 'V', F, F}));
         EXPECT_EQ(stageRow(w, 13), (Row{1, 0, 0, 7, 0, 0, 0, 0, F, 'D', 'N', 'Z', 'S', '3', F, F}));
         for (int r : {2, 4, 6, 8, 10, 12, 14})
             ASSERT_EQ(stageRow(w, r), Empty_Record) << r;
-        EXPECT_EQ(stageRow(w, 16), Row{});
+        EXPECT_EQ(stageRow(w, 16), (Row{1, 3, 0, 1, 7, 9, 4, 0, 0, 5, 1, 9, 0, 0, 0, 0}));
     }
     EXPECT_TRUE(prompts.shown().empty());
 }

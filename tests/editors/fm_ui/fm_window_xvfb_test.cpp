@@ -133,9 +133,8 @@ TEST_F(FmWindowSystem, EveryFieldIsBoundFilledByAReadAndStoredWhenChanged) {
     const std::vector<QWidget*> bound = w->boundControls();
     EXPECT_TRUE(everyControlBound(*w, bound,
                                   {"Text_Edit", "Combo_edit", "Text_pvfo1_FM", "Text_pvfo2_FM"}));
-    // Before a read the boxes show the program's bands, which no read or file gave.
-    for (TextBox* box : {w->Text_pvfo1_A, w->Text_pvfo2_A, w->Text_pvfo1_B, w->Text_pvfo2_B})
-        EXPECT_TRUE(box->holdsNoData()) << box->objectName().toStdString();
+    // Before a read every field shows what the window holds, the boxes the program's bands.
+    EXPECT_TRUE(allHoldData(bound));
 
     // A station on every channel, so that every name cell has a channel to name, and limits
     // that leave room for 155 and 156 in every box.

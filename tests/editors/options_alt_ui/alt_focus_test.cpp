@@ -90,6 +90,36 @@ TEST_F(AltFocus, ChannelCountIsCheckedWhileTypedAndWhenLeft) {
     EXPECT_EQ(state->Chann_Total, 64) << "only a leave with an accepted count sets it";
 }
 
+// Default is the user's choice of every value it sets, the channel count too, also where the box
+// showed that count already: like a count the user typed, it takes the program's count that
+// another window set, and a write sends what the box shows.
+TEST_F(AltFocus, ACountDefaultSetFollowsTheProgramsCount) {
+    read(); // the sample radio: 128 channels
+    ASSERT_EQ(w->Text_chann_total->Text(), "128");
+    QTest::mouseClick(w->Command_def, Qt::LeftButton);
+    ASSERT_EQ(w->Text_chann_total->Text(), "128");
+
+    // The other alternative editor's count, typed: the program's count is 64 now.
+    AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
+    ASSERT_NE(tune, nullptr);
+    ASSERT_EQ(main->host().activeForm(), tune);
+    typeOver(tune->Text_chann_total, "64");
+    tab();
+    ASSERT_EQ(state->Chann_Total, 64);
+
+    // Back in the first window, with a click.
+    QTest::mouseClick(w->Text_menu_pwd, Qt::LeftButton);
+    ASSERT_EQ(main->host().activeForm(), w);
+    EXPECT_EQ(w->Text_chann_total->Text(), "64");
+    prompts.clear();
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Complete writing optional parameters to the transceiver."});
+    // The count is option byte 46, radio 0x0E20 + 46.
+    EXPECT_EQ(radio.memory()[0x0E20 + 46], 64);
+}
+
 TEST_F(AltFocus, PasswordNeedsSixDigits) {
     const struct {
         const char* typed;

@@ -63,11 +63,12 @@ TEST_F(OptionTransfer, ReadBringsTheOptionAreaIntoTheWindow) {
     EXPECT_EQ(w->Text_Freq_b->Text(), "433.50000");
     EXPECT_TRUE(w->Option_chann->Value());
 
-    // The identification frame (136 to 174 MHz) gives the channel limits and panel 7; the
-    // completed read then gives both sides the limits of the bands it brought (A VHF, B UHF).
+    // The identification frame (136 to 174 MHz) gives band A's limits, one above its last
+    // MHz, the channel limits and panel 7; band B's limits are those of the band its record
+    // names (UHF).
     EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Freq_Low,
                                    state->Freq_High, state->Band_B_Low, state->Band_B_High}),
-              (std::vector<double>{130, 180, 136, 175, 400, 520}));
+              (std::vector<double>{136, 175, 136, 175, 400, 520}));
     EXPECT_EQ(panel(7), " 136-- 174 MHZ");
     EXPECT_EQ(panel(2), "Connect well with radio.");
     EXPECT_EQ(percents, (std::vector<int>{50, 66, 83, 100}));
@@ -98,6 +99,23 @@ TEST_F(OptionTransfer, ReadPutsTheRadiosOwnVfoFrequencyIntoItsBand) {
     EXPECT_EQ(w->Text_Freq_a->Text(), "179.62500");
     EXPECT_EQ(w->Text_Freq_b->Text(), "400.02500");
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Complete reading the data from transceiver."});
+}
+
+// Band A's limits are the range the identification gives, whatever band the radio's record A
+// names; band B's follow the band its record names.
+TEST_F(OptionTransfer, ReadGivesBandATheIdentificationsRange) {
+    radio.faults.identFrame = {0xAA, 1, 0x44, 1, 0x48, 0x00, 0x00, 0xDD}; // 144 to 148 MHz
+    putRadio(0x0F00 + 26, {1});                                           // record A: UHF
+    putRadio(0x0F08, {4, 3, 5, 0, 0, 0, 0, 0});                           // 435 MHz
+    putRadio(0x0F20 + 26, {0});                                           // record B: VHF
+    putRadio(0x0F28, {1, 4, 5, 0, 0, 0, 0, 0});                           // 145 MHz
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(w->Combo_Band_A->Text(), "UHF");
+    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Freq_Low,
+                                   state->Freq_High, state->Band_B_Low, state->Band_B_High}),
+              (std::vector<double>{144, 149, 144, 149, 130, 180}));
+    EXPECT_EQ(panel(7), " 144-- 148 MHZ");
 }
 
 TEST_F(OptionTransfer, WriteSendsEachRowToItsOwnAddress) {

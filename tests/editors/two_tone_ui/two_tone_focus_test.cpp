@@ -50,7 +50,8 @@ TEST_F(TwoToneFocus, ToneStoresIntoTheCodeItWasTypedFor) {
     EXPECT_EQ(w->Text_A->Text(), "");
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "3 Decode 2 Tone Frequency");
 
-    // Out of range: the message, the box emptied, the focus kept there, no tone stored.
+    // Out of range: the message, the focus kept there, and the box shows the tone the code
+    // keeps, which is none.
     ASSERT_TRUE(typeInto(w->Text_B, "5000"));
     QTest::keyClick(w->Text_B, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));

@@ -43,7 +43,10 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, typed);
+        if (*typed == '\0')
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Tab);
     }
 
@@ -69,9 +72,9 @@ TEST_F(TwoToneUntouched, AToneTypedChangesOnlyItsToneAndPeriod) {
     EXPECT_EQ(radioRows(radio.memory(), Area, Rows), want);
 }
 
-// A tone the box refuses empties the box, and an empty box is no tone: the radio gets what the
-// window shows, not the tone it held before.
-TEST_F(TwoToneUntouched, ARefusedToneGoesOutAsTheEmptyBoxShowsIt) {
+// A tone the box refuses, and a box the user empties, keep the tone the code holds: the box
+// shows it again at once, and the radio gets it back as it was read.
+TEST_F(TwoToneUntouched, ARefusedOrEmptiedToneKeepsTheStoredToneShownAndSent) {
     SignalRows rows = twoToneOddRows();
     // Decode code 1's tone B: 1000 Hz, period 2304 = 0x0900.
     rows[32][2] = 0xE8;
@@ -79,24 +82,33 @@ TEST_F(TwoToneUntouched, ARefusedToneGoesOutAsTheEmptyBoxShowsIt) {
     rows[32][10] = 0x00;
     rows[32][11] = 0x09;
     putRows(radio.memory(), Area, rows);
-    ASSERT_NO_FATAL_FAILURE(readAndTypeTone(w->Text_B, "1000.0", "5000"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 2; }));
-    ASSERT_TRUE(waitActive(*main));
-    EXPECT_EQ(boxes.shown.back(), "Frequency range 300Hz to 3000Hz");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_B->hasFocus(); }));
-    EXPECT_EQ(w->Text_B->Text(), "");
-    press(w->Command_Write);
-    ASSERT_EQ(boxes.shown.back(), "Complete writing Signal parameters to the transceiver.");
+    const struct {
+        const char* name;
+        const char* typed;
+        bool refused;
+    } cases[] = {{"refused", "5000", true}, {"emptied", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(readAndTypeTone(w->Text_B, "1000.0", c.typed));
+        if (c.refused) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() == 2; }));
+            ASSERT_TRUE(waitActive(*main));
+            EXPECT_EQ(boxes.shown.back(), "Frequency range 300Hz to 3000Hz");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->Text_B->hasFocus(); }));
+        }
+        EXPECT_EQ(w->Text_B->Text(), "1000.0");
+        press(w->Command_Write);
+        ASSERT_EQ(boxes.shown.back(), "Complete writing Signal parameters to the transceiver.");
+        EXPECT_EQ(boxes.shown.size(), c.refused ? 3u : 2u);
 
-    // Tone B, bytes 2-3, and its period, bytes 10-11: 0, no tone. Every other byte as read.
-    SignalRows want = rows;
-    for (int c : {2, 3, 10, 11})
-        want[32][static_cast<std::size_t>(c)] = 0;
-    EXPECT_EQ(radioRows(radio.memory(), Area, Rows), want);
-    // Shown afresh, the code has no tone B.
-    clickCode(w->MSF_Decode, 2);
-    clickCode(w->MSF_Decode, 1);
-    EXPECT_EQ(w->Text_B->Text(), "");
+        // Every byte as read, tone B and its period too.
+        EXPECT_EQ(radioRows(radio.memory(), Area, Rows), rows);
+        // Shown afresh, the code has its tone B.
+        clickCode(w->MSF_Decode, 2);
+        clickCode(w->MSF_Decode, 1);
+        EXPECT_EQ(w->Text_B->Text(), "1000.0");
+    }
 }
 
 } // namespace

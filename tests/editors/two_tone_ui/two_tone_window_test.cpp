@@ -101,24 +101,21 @@ TEST_F(TwoToneWindow, DecodePageShowsTheToneOfTheClickedCode) {
     EXPECT_EQ(boxes()[0], "1981.0");
 }
 
-// A tone box left shows what it stored, as a fresh show of the stored tone would; a refused tone
-// empties the box, and what the box shows, no tone, is what goes out.
+// A tone box left shows what it stored, as a fresh show of the stored tone would; a box refused
+// or emptied keeps the code's tone, and shows it again at once.
 TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
     const struct {
         const char* typed;
         const char* shown;
         int storedHz; // of tone B of code 14 afterwards
+        bool refused;
     } cases[] = {
-        {"1000.4", "1000.0", 1000},
-        {"1000.5", "1000.0", 1000},
-        {"1001.5", "1002.0", 1002},
-        {"2999.6", "3000.0", 3000},
-        {"3000.1", "", 0},
-        {"1200", "1200.0", 1200},
-        {"299.9", "", 0},
-        {"1200", "1200.0", 1200},
-        {"abc", "", 0},
-        {"", "", 0},
+        // Code 14's default tone B, 970 Hz, stands until a tone in range is typed.
+        {"", "970.0", 970, false},         {"3000.1", "970.0", 970, true},
+        {"1000.4", "1000.0", 1000, false}, {"1000.5", "1000.0", 1000, false},
+        {"1001.5", "1002.0", 1002, false}, {"2999.6", "3000.0", 3000, false},
+        {"299.9", "3000.0", 3000, true},   {"1200", "1200.0", 1200, false},
+        {"abc", "1200.0", 1200, true},     {"", "1200.0", 1200, false},
     };
     clickTab(w->TabStrip1, 2);
     clickCode(w->MSF_Decode, 14);
@@ -129,15 +126,15 @@ TEST_F(TwoToneWindow, ToneBoxLeftChecksRoundsAndStores) {
         w->Text_B->LostFocus();
         EXPECT_EQ(w->Text_B->Text(), c.shown) << c.typed;
         EXPECT_EQ(stagedTone(13, 1), c.storedHz) << c.typed;
-        const bool fault = std::string(c.shown).empty() && !std::string(c.typed).empty();
         const std::vector<Prompt> range = {
             {Range_Message, "Operate Prompt\"", PromptIcon::Warning}};
-        EXPECT_EQ(prompts.shown(), fault ? range : std::vector<Prompt>()) << c.typed;
+        EXPECT_EQ(prompts.shown(), c.refused ? range : std::vector<Prompt>()) << c.typed;
     }
-    // Tone B of code 14 and its period are no tone now; the code's other tones and code 1's
-    // tones kept theirs (code 14: 2200, -, 1060, 1160 Hz; periods 1047, -, 2174, 1986).
-    EXPECT_EQ(stageRow(45), (std::vector<int>{0x98, 0x08, 0, 0, 0x24, 0x04, 0x88, 0x04, 0x17, 0x04,
-                                              0, 0, 0x7E, 0x08, 0xC2, 0x07}));
+    // Tone B of code 14 is 1200 Hz (0x04B0) with its period, 1000 / 1200 / 0.000434028 = 1920
+    // ticks (0x0780); the code's other tones and code 1's tones kept theirs (code 14: 2200, -,
+    // 1060, 1160 Hz; periods 1047, -, 2174, 1986).
+    EXPECT_EQ(stageRow(45), (std::vector<int>{0x98, 0x08, 0xB0, 0x04, 0x24, 0x04, 0x88, 0x04, 0x17,
+                                              0x04, 0x80, 0x07, 0x7E, 0x08, 0xC2, 0x07}));
     EXPECT_EQ(stagedTone(0, 1), 1124);
 }
 
