@@ -2,6 +2,7 @@
 // types, and which bytes each control may reach, from each editor's byte layout.
 #include "edit_sequences.h"
 
+#include "editors/channels/channel_record.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "link/form_names.h"
@@ -197,6 +198,15 @@ QStringList tonePool() {
 class ChannelsCase : public ImageEditor {
 public:
     const char* name() const override { return "channels"; }
+    bool showsAlike(const QString& key, const QString& edited, const QString& fresh,
+                    bool afterRead) const override {
+        (void)afterRead;
+        // A band chosen in a row without channel stays in its cell for the channel the user is
+        // making there, which takes it; an empty record shows no band.
+        return edited == fresh ||
+               (fresh.isEmpty() && key.endsWith(QStringLiteral(",%1)").arg(chann::Col_Band)) &&
+                (edited == QLatin1String("VHF") || edited == QLatin1String("UHF")));
+    }
     QString form() const override { return forms::frm_chann; }
     const char* opener() const override { return "channels"; }
     std::vector<NoField> showsNoField() const override {

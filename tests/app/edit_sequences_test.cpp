@@ -185,6 +185,51 @@ bool editPending(const Form& w) {
     return false;
 }
 
+// What each bound control of a window shows by its mark (see Shows: no data, data, the user's
+// change), put back when it goes: a show made to look at the window must not change what the
+// program does next (it runs no check when the user leaves a box that holds data, say).
+class MarksKept {
+public:
+    explicit MarksKept(const Form& w) {
+        for (QWidget* c : w.boundControls()) {
+            if (auto* g = qobject_cast<Grid*>(c)) {
+                for (int r = g->FixedRows(); r < g->Rows(); ++r)
+                    for (int col = g->FixedCols(); col < g->Cols(); ++col)
+                        if (g->cellShows(r, col) == Shows::UsersChange)
+                            usersCells_.push_back({g, r, col});
+            } else if (auto* shown = dynamic_cast<FillState*>(c)) {
+                marks_.push_back({c, shown->shows()});
+            }
+        }
+    }
+    ~MarksKept() {
+        for (const auto& [c, shows] : marks_) {
+            if (!c)
+                continue;
+            auto* shown = dynamic_cast<FillState*>(c.data());
+            if (shows == Shows::UsersChange)
+                shown->markUserChange();
+            else if (auto* box = qobject_cast<TextBox*>(c); box && shows == Shows::NoData)
+                box->showNoData(box->Text());
+        }
+        for (const Cell& cell : usersCells_)
+            if (cell.grid)
+                cell.grid->setTextMatrix(cell.row, cell.col,
+                                         cell.grid->TextMatrix(cell.row, cell.col));
+    }
+    MarksKept(const MarksKept&) = delete;
+    MarksKept& operator=(const MarksKept&) = delete;
+
+private:
+    struct Cell {
+        QPointer<Grid> grid;
+        int row;
+        int col;
+    };
+    std::vector<std::pair<QPointer<QWidget>, Shows>> marks_;
+    std::vector<Cell> usersCells_;
+};
+
 // What the window shows in view is what a fresh show of its own bytes gives: every commit showed
 // what it stored, and nothing it shows is waiting to be stored. An edit still pending is left
 // alone.
@@ -193,6 +238,7 @@ bool editPending(const Form& w) {
         return ::testing::AssertionSuccess();
     Snapshot now;
     shot(w, QStringLiteral("0"), now);
+    const MarksKept marks(w);
     w.showData();
     Snapshot fresh;
     shot(w, QStringLiteral("0"), fresh);

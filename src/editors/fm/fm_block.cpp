@@ -166,6 +166,10 @@ void Store_Name(FmStage& rows, int ch, const std::string& name) {
 }
 
 std::string Limit_Box(const FmStage& rows, LimitBox box) {
+    // 0 MHz is no limit: what an emptied box stores (Clear empties them all), and what a file
+    // saved before any read once held. It shows as the empty box it was left as.
+    if (Limit_Is_Zero(rows, box))
+        return {};
     const int at = limitAt(box);
     return limitText(rows(Limit_Row, at), rows(Limit_Row, at + 1), rows(Limit_Row, at + 2));
 }

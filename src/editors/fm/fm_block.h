@@ -102,8 +102,8 @@ void Store_Freq(FmStage& rows, int ch, const std::string& freq, const std::strin
 // nothing to belong to otherwise.
 void Store_Name(FmStage& rows, int ch, const std::string& name);
 
-// A band-limit box as it shows its limit (limitText), and the box's text stored as the three
-// digit bytes of its whole MHz (rounded half to even, held to 0..999).
+// A band-limit box as it shows its limit (limitText; empty for 0 MHz, no limit), and the box's
+// text stored as the three digit bytes of its whole MHz (rounded half to even, held to 0..999).
 std::string Limit_Box(const FmStage& rows, LimitBox box);
 void Store_Limit(FmStage& rows, LimitBox box, const std::string& text);
 // Whether the box's three digit bytes are all 0: what a file saved before any read once held
