@@ -2,12 +2,15 @@
 // what he left alone goes back as it came.
 //
 // Each case starts an editor from data (a read of the emulated radio, or a load of a file of the
-// editor's own kind), makes a seeded random sequence of edits through its real controls (typed
-// boxes, picks, clicks, grid cells, Default and Clear, pages and records in between), then writes
-// to the radio and saves a file. A new main window shows what was written, another what was
-// saved: every control of the table the editor binds (Form::boundControls) must show there what
-// it showed in the edited window, on every page and record. And every byte of the radio and of
-// the file that no control the sequence edited can reach is as it came, but for the repairs the
+// editor's own kind) or from nothing (the window as it opens), makes a seeded random sequence of
+// edits through its real controls (typed boxes, picks, clicks, grid cells, Default and Clear,
+// pages and records in between, and the actions that leave the window or send its bytes: Write,
+// Save, its menu entry, closing it), then writes to the radio and saves a file. After every step
+// with no edit left pending, the window shows what a fresh show of its own bytes gives. A new
+// main window shows what was written, another what was saved: every control of the table the
+// editor binds (Form::boundControls) must show there what it showed in the edited window, on
+// every page and record, once the first send went out. And every byte of the radio and of the
+// file that no control the sequence edited can reach is as it came, but for the repairs the
 // program makes of the radio's own state.
 //
 // Along the way: an in-cell editor in view stands over the cell it commits into, and a close
