@@ -29,7 +29,12 @@ public:
     // and Default set): Change runs only when the text changes.
     void setTextByUser(const QString& text);
 
-    // 0 means no limit.
+    // What stays of the text when a character is typed: all of it, or all but the selection,
+    // which the character replaces. A key rule that refuses a character at a length limit
+    // counts this, so that typing over a selected text (Tab into a box selects it) works.
+    QString textKeptByTyping() const;
+
+    // 0 means no limit. Counted as Qt counts it: a typed character replaces the selection first.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
 

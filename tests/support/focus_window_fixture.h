@@ -71,6 +71,35 @@ protected:
         return true;
     }
 
+    // Tab into a box from the control before it in its window (the window's last, for its
+    // first: Tab goes round within the window), as the user moves along the keyboard: the box
+    // gets the focus with its text selected.
+    static bool tabInto(QWidget* box) {
+        const QWidget* window = box;
+        while (window != nullptr && qobject_cast<const Form*>(window) == nullptr)
+            window = window->parentWidget();
+        auto takesTab = [window](const QWidget* w) {
+            return window != nullptr && window->isAncestorOf(w) && w->isVisible() &&
+                   w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+        };
+        QWidget* from = box->previousInFocusChain();
+        while (from != box && !takesTab(from))
+            from = from->previousInFocusChain();
+        if (from == box)
+            return false;
+        from->setFocus(Qt::OtherFocusReason);
+        if (!QTest::qWaitFor([from] { return from->hasFocus(); }))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    // Selects the last n characters of the box that has the focus, with Shift and the arrows.
+    static void selectLast(int n) {
+        keyHere(Qt::Key_End);
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    }
+
     // Clicks into a box of the editor, waits until it holds the focus and leaves it with Tab.
     static void focusAndLeave(QWidget* editor, QWidget* box) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isActiveWindow(); }));

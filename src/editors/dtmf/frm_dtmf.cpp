@@ -406,7 +406,8 @@ void frm_dtmf::Disp_Dtmf(const ProgramState& s) const {
 
 void frm_dtmf::codeBoxKeyPress(CodeBox box, int& key) {
     TextBox* t = codeBox(box);
-    const CodeKey rule = Code_Box_Key(t->Text().toStdU32String(), key, box == CodeBox::Ani);
+    const CodeKey rule =
+        Code_Box_Key(t->textKeptByTyping().toStdU32String(), key, box == CodeBox::Ani);
     if (rule.clearText)
         t->setText(QString());
     key = rule.key;
@@ -439,7 +440,7 @@ void frm_dtmf::codeBoxLostFocus(CodeBox box) {
 
 void frm_dtmf::encodeKeyPress(int g, int& key) {
     TextBox* t = Text_tx_Encode[static_cast<std::size_t>(g)];
-    if (Encode_Box_Key_Clears(t->Text().toStdU32String(), key))
+    if (Encode_Box_Key_Clears(t->textKeptByTyping().toStdU32String(), key))
         t->setText(QString());
 }
 

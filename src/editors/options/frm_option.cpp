@@ -534,7 +534,7 @@ void frm_option::wireHandlers() {
     };
 
     Text_menu_pwd->KeyPress = [this](int& key) {
-        const PwdKey k = Menu_Pwd_Key(Text_menu_pwd->Text().toStdString(), key);
+        const PwdKey k = Menu_Pwd_Key(Text_menu_pwd->textKeptByTyping().toStdString(), key);
         if (k.clearFirst)
             Text_menu_pwd->setText(QString());
         if (!k.accept)
@@ -567,7 +567,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
     const VfoSideControls* side = &v;
 
     v.freq->KeyPress = [side](int& key) {
-        if (!Vfo_Freq_Key_Accepted(side->freq->Text().toStdString(), key))
+        if (!Vfo_Freq_Key_Accepted(side->freq->textKeptByTyping().toStdString(), key))
             key = 0;
     };
     v.freq->Change = [this, side] {

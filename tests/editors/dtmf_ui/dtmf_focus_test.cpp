@@ -250,6 +250,54 @@ TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
     EXPECT_EQ(radioBytes(0x0CAA, 5), (std::vector<int>{3, 2, 1, FF, FF}));
 }
 
+// Tab into a box selects its code, and the code typed then takes its place; a selection made
+// with the keys is typed over as well, and a full box does not start afresh where the selection
+// makes room. The codes the boxes show go to the radio.
+TEST_F(DtmfWindowFocus, TypingOverASelectedCodeReplacesIt) {
+    put(radio.memory(), 0x0CAA, {9, 8, 7, 6, 5});
+    put(radio.memory(), 0x0B00, {1, 2, 3, 4, 5});
+    put(radio.memory(), 0x0B10, {1, 2, 3, 4, 5});
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    const struct {
+        TextBox* box;
+        int selected; // characters selected back from the end; -1: Tab into the box
+        const char* typed;
+        const char* shown;
+        int address;
+        std::vector<int> sent;
+    } cases[] = {
+        {w->Text_Ani, -1, "345", "345", 0x0CAA, {3, 4, 5, FF, FF}},
+        {w->Text_tx_Encode[0], -1, "*0d", "*0D", 0x0B00, {11, 0, 16, FF, FF, FF}},
+        {w->Text_tx_Encode[1], 1, "#", "1234#", 0x0B10, {1, 2, 3, 4, 12, FF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        if (c.selected < 0) {
+            ASSERT_TRUE(tabInto(c.box));
+            EXPECT_EQ(c.box->selectedText(), c.box->Text());
+        } else {
+            ASSERT_TRUE(focusInto(c.box));
+            selectLast(c.selected);
+        }
+        typeHere(c.typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.box->hasFocus(); }));
+        EXPECT_EQ(c.box->Text(), c.shown);
+    }
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the read's message";
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    const auto& m = radio.memory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const std::vector<int> got(m.begin() + c.address,
+                                   m.begin() + c.address + static_cast<int>(c.sent.size()));
+        EXPECT_EQ(got, c.sent);
+    }
+}
+
 // What the user typed last goes with a write he starts from another window at once: leaving the
 // window leaves the box, as a tab would.
 TEST_F(DtmfWindowFocus, TypedGroupGoesWithAWholeRadioWrite) {

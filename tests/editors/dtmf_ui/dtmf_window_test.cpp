@@ -182,6 +182,42 @@ TEST_F(DtmfWindow, OwnIdBoxTakesDigitsAndAFullBoxStartsAfresh) {
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// A key typed over a selection replaces it: the code rules count the text the key leaves, so a
+// full box takes a digit where the selection makes room, and starts afresh only where it does
+// not. Selections are made with Shift and the arrows, as the user makes them.
+TEST_F(DtmfWindow, AKeyTypedOverASelectionReplacesIt) {
+    frm_dtmf* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        TextBox* box;
+        const char* text;
+        int selectedAtEnd; // characters selected back from the end
+        const char* keys;
+        const char* after;
+    } cases[] = {
+        {w->Text_Ani, "12345", 5, "987", "987"},
+        {w->Text_Ani, "12345", 2, "6", "1236"},
+        {w->Text_Ani, "12345", 2, "67", "12367"},
+        {w->Text_Ani, "12345", 2, "678", "8"}, // the third digit finds the box full
+        {w->Text_Ani, "12345", 0, "6", "6"},
+        {w->Text_Ani, "12345", 1, "x", "12345"}, // refused: the selection stays
+        {w->Text_tx_Encode[2], "12345", 5, "*0d", "*0d"},
+        {w->Text_tx_Encode[2], "12345", 1, "#", "1234#"},
+        {w->Text_tx_Encode[2], "12345", 1, "#6", "6"},
+        {w->Text_tx_Encode[2], "12345", 0, "a", "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.keys);
+        c.box->setText(c.text);
+        QTest::keyClick(c.box, Qt::Key_End);
+        for (int i = 0; i < c.selectedAtEnd; ++i)
+            QTest::keyClick(c.box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClicks(c.box, c.keys);
+        EXPECT_EQ(c.box->Text(), c.after);
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_F(DtmfWindow, LeavingTheOwnIdBoxChecksItsCode) {
     const QString Range = " The Group Digits range is 3 - 5 Bits.";
     const QString Max = "Group Digits Max 5 Bits.";
