@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "platform/check_box.h"
+
 #include "support/qt_test.h"
 
 #include <QTest>
@@ -190,6 +192,22 @@ TEST(TextBoxMaxLength, ATypedCharacterReplacesTheSelectionFirst) {
     QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClicks(&box, "123");
     EXPECT_EQ(box.Text(), "ABCD12");
+}
+
+// Only a box the user changed since its last fill holds his change; a fill takes it back.
+TEST(TextBoxUncommitted, IsABoxHoldingTheUsersChange) {
+    TextBox box("Text_Ani");
+    CheckBox check("Check_Ptt_P");
+    EXPECT_EQ(uncommittedBox(&box), nullptr) << "the window's own text";
+    box.fill("987");
+    EXPECT_EQ(uncommittedBox(&box), nullptr);
+    QTest::keyClicks(&box, "6");
+    EXPECT_EQ(uncommittedBox(&box), &box);
+    box.fill("9876");
+    EXPECT_EQ(uncommittedBox(&box), nullptr);
+    check.setValue(1);
+    EXPECT_EQ(uncommittedBox(&check), nullptr) << "no text box";
+    EXPECT_EQ(uncommittedBox(nullptr), nullptr);
 }
 
 TEST(TextBoxMaxLength, ZeroMeansNoLimit) {

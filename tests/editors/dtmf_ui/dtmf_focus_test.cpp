@@ -154,7 +154,7 @@ TEST_F(DtmfWindowFocus, OwnIdBoxIsLeftOnlyWithACode) {
     ASSERT_TRUE(waitActive(*main));
     EXPECT_TRUE(focusIn(w->Text_Ani));
     EXPECT_EQ(w->Text_Ani->Text(), "12");
-    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, FF, FF, FF}));
+    EXPECT_EQ(bytes(202, 10, 5), std::vector<int>(5, FF)) << "refused: the field keeps its bytes";
 
     typeHere("3");
     keyHere(Qt::Key_Tab);
@@ -244,10 +244,85 @@ TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
     typeHere("21");
     keyHere(Qt::Key_Return);
     EXPECT_EQ(w->Text_Ani->Text(), "321");
+    keyHere(Qt::Key_Tab); // its check takes the code
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Text_Ani->hasFocus(); }));
     writeFromTheEditor(w);
     EXPECT_EQ(radioBytes(0x0B00, 16),
               (std::vector<int>{7, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}));
     EXPECT_EQ(radioBytes(0x0CAA, 5), (std::vector<int>{3, 2, 1, FF, FF}));
+}
+
+// A code the check refused never reaches the radio, however the user goes on: after a read he
+// types it and leaves the box (the check says why); Program > Write says so again and sends
+// nothing; he cancels, makes the channel editor active and closes it, so that this window is
+// active again, and Program > Write still says why and sends nothing. His text stays in its box
+// throughout. Mended, and the window left, the code goes out.
+TEST_F(DtmfWindowFocus, ARefusedCodeNeverReachesTheRadio) {
+    const struct {
+        const char* name;
+        TextBox* (*box)(frm_dtmf*);
+        const char* refused;
+        QString message;
+        int address;             // of the field in the radio
+        std::vector<int> asRead; // what the radio holds there
+        const char* mended;
+        std::vector<int> sent;
+    } cases[] = {
+        {"own ID",
+         [](frm_dtmf* w) { return w->Text_Ani; },
+         "12",
+         Range_Message,
+         0x0CAA,
+         {9, 8, 7, 6, 5},
+         "345",
+         {3, 4, 5, FF, FF}},
+        {"group 5",
+         [](frm_dtmf* w) { return w->Text_tx_Encode[4]; },
+         "1x",
+         Chars_Message,
+         0x0B40,
+         {1, 2, 3, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF},
+         "*0d",
+         {11, 0, 16, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = [&] {
+            const auto& m = radio.memory();
+            return std::vector<int>(m.begin() + c.address,
+                                    m.begin() + c.address + static_cast<int>(c.asRead.size()));
+        };
+        radio.memory() = emulator::sampleMemory();
+        std::copy(c.asRead.begin(), c.asRead.end(), radio.memory().begin() + c.address);
+        frm_dtmf* w = openFromTheMenu();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        TextBox* box = c.box(w);
+        ASSERT_TRUE(focusInto(box));
+        selectLast(static_cast<int>(box->Text().size()));
+        typeHere(c.refused);
+        boxes.shown.clear();
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+        EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
+        ASSERT_TRUE(waitActive(*main));
+        EXPECT_TRUE(focusIn(box));
+
+        writeRefused(c.message);
+        throughTheChannelEditor(w);
+        EXPECT_EQ(box->Text(), c.refused) << "the window's return shows the code he typed";
+        writeRefused(c.message);
+        EXPECT_EQ(field(), c.asRead);
+        EXPECT_EQ(box->Text(), c.refused);
+
+        ASSERT_TRUE(focusIn(box));
+        selectLast(static_cast<int>(box->Text().size()));
+        typeHere(c.mended);
+        main->Channel_edit_Click(); // another window: the check takes the code
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        EXPECT_EQ(field(), c.sent);
+    }
 }
 
 // Tab into a box selects its code, and the code typed then takes its place; a selection made

@@ -224,6 +224,51 @@ TEST_F(OptionWindowFocus, RefusedValueIsReportedWhenTheWindowIsLeft) {
     EXPECT_EQ(main->host().activeForm(), read);
 }
 
+// A password the check refused never reaches the radio, however the user goes on: after a read
+// he types it and leaves the box (the check says why); Program > Write says so again and sends
+// nothing; he cancels, makes the channel editor active and closes it, so that this window is
+// active again, and Program > Write still says why and sends nothing. His text stays in its box
+// throughout. Mended, and the window left, the password goes out.
+TEST_F(OptionWindowFocus, ARefusedPasswordNeverReachesTheRadio) {
+    const QString Length = QStringLiteral("Password length is 6 digit.");
+    constexpr int Pwd = 0x0E4F; // option bytes 47..52, one digit each
+    const auto password = [&] {
+        const auto& m = radio.memory();
+        return std::vector<int>(m.begin() + Pwd, m.begin() + Pwd + 6);
+    };
+    const std::vector<int> asRead = {7, 3, 0, 4, 9, 2};
+    std::copy(asRead.begin(), asRead.end(), radio.memory().begin() + Pwd);
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    TextBox* box = w->Text_menu_pwd;
+    ASSERT_TRUE(focusInto(box));
+    ASSERT_EQ(box->Text(), "730492");
+    selectLast(6);
+    typeHere("12");
+    boxes.shown.clear();
+    keyHere(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Length});
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+
+    writeRefused(Length);
+    throughTheChannelEditor(w);
+    EXPECT_EQ(box->Text(), "12") << "the window's return shows the password he typed";
+    writeRefused(Length);
+    EXPECT_EQ(password(), asRead);
+    EXPECT_EQ(box->Text(), "12");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    typeHere("3456");
+    main->Channel_edit_Click(); // another window: the check takes the password
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    EXPECT_EQ(password(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 // Tab into a box selects its text, and what the user types then takes its place: each key rule
 // counts the text as the key leaves it. A selection made with the keys is typed over as well,
 // and a full password field does not start afresh where the selection makes room. What the
