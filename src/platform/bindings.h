@@ -90,6 +90,13 @@ public:
         for (const Row& row : rows_)
             row.show(from);
     }
+    // Every bound control filled from `from` but the one named (none when nullptr): a box that
+    // holds what the user typed and its check refused, which stays for him to mend.
+    void showAllBut(const Source& from, const QWidget* kept) const {
+        for (const Row& row : rows_)
+            if (row.control != kept)
+                row.show(from);
+    }
     // The controls named filled from `from`, the others left as they are: a part of the window
     // that shows another record (the current code's, say).
     void showOnly(const Source& from, std::initializer_list<const QWidget*> controls) const {

@@ -35,6 +35,13 @@ void TextBox::setTextByUser(const QString& text) {
     markUserChange();
 }
 
+QString TextBox::textKeptByTyping() const {
+    QString kept = text();
+    if (hasSelectedText())
+        kept.remove(selectionStart(), selectionLength());
+    return kept;
+}
+
 void TextBox::setMaxLength(int length) {
     maxLength_ = length > 0 ? length : 0;
     QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : Unlimited_Length);

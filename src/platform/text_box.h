@@ -29,7 +29,12 @@ public:
     // and Default set): Change runs only when the text changes.
     void setTextByUser(const QString& text);
 
-    // 0 means no limit.
+    // What stays of the text when a character is typed: all of it, or all but the selection,
+    // which the character replaces. A key rule that refuses a character at a length limit
+    // counts this, so that typing over a selected text (Tab into a box selects it) works.
+    QString textKeptByTyping() const;
+
+    // 0 means no limit. Counted as Qt counts it: a typed character replaces the selection first.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
@@ -58,5 +63,13 @@ private:
     int maxLength_ = 0;
     QStringList longestTexts_;
 };
+
+// The text box `control` is, when it holds the user's change and no fill has replaced it since:
+// once its leave rule has run, a value its check refused, which stays for him to mend. A show he
+// did not ask for (a window's activation) leaves that box as it is. nullptr for anything else.
+inline const TextBox* uncommittedBox(const QWidget* control) {
+    const auto* box = qobject_cast<const TextBox*>(control);
+    return box != nullptr && box->edited() ? box : nullptr;
+}
 
 } // namespace zepha

@@ -86,6 +86,24 @@ TEST_F(BindingsTest, AShowFillsEveryControlAndStoresNothing) {
     EXPECT_EQ(grid.cellShows(1, 1), Shows::Data);
 }
 
+// A show that keeps one control fills every other and leaves that one as the user left it.
+TEST_F(BindingsTest, AShowCanKeepTheOneControlTheUserChanged) {
+    b.show(Read);
+    box.setText("WORK");
+    Record other = Read;
+    other.channel = 0;
+    other.name = "AWAY";
+    other.beep = 0;
+    b.showAllBut(other, &box);
+    EXPECT_EQ(box.Text(), "WORK");
+    EXPECT_TRUE(box.edited());
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(check.Value(), 0);
+    b.showAllBut(other, nullptr);
+    EXPECT_EQ(box.Text(), "AWAY");
+    EXPECT_TRUE(box.holdsData());
+}
+
 // A store takes the one control (a grid cell: the one cell) into its own field; every other
 // field stays as the record holds it, also one the control's show stood in for.
 TEST_F(BindingsTest, AStoreTakesOneControlIntoItsOwnFieldOnly) {

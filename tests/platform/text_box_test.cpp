@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "platform/check_box.h"
+
 #include "support/qt_test.h"
 
 #include <QTest>
@@ -142,6 +144,70 @@ TEST(TextBoxKeyPress, FiltersTextCommittedByAnInputMethod) {
     QCoreApplication::sendEvent(&box, &commit);
 
     EXPECT_EQ(box.Text(), "13");
+}
+
+// A rule that refuses a character at a length limit counts what the character leaves of the
+// text: typed over a selection, the text without it. Selections are made with the keys.
+TEST(TextBoxKeyPress, ALengthRuleCountsTheTextTheKeyLeaves) {
+    TextBox box("Text_Freq_a");
+    std::vector<QString> seen;
+    // Nine characters at most, as a frequency box holds them.
+    box.KeyPress = [&](int& key) {
+        if (key < ' ')
+            return;
+        seen.push_back(box.textKeptByTyping());
+        if (box.textKeptByTyping().size() > 8)
+            key = 0;
+    };
+    box.setText("146.52500");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "7");
+    EXPECT_EQ(box.Text(), "146.52500") << "full, and nothing selected";
+
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "146.55");
+    EXPECT_EQ(box.Text(), "146.55");
+
+    box.setText("146.52500");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "75");
+    EXPECT_EQ(box.Text(), "146.52575") << "the second 5 finds the box full again";
+    EXPECT_EQ(seen, (std::vector<QString>{"146.52500", "", "1", "14", "146", "146.", "146.5",
+                                          "146.525", "146.5257"}));
+}
+
+TEST(TextBoxMaxLength, ATypedCharacterReplacesTheSelectionFirst) {
+    TextBox box("Text_PON_MSG_U");
+    box.setMaxLength(6);
+    box.setText("ABCDEF");
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "XY");
+    EXPECT_EQ(box.Text(), "XY");
+
+    box.setText("ABCDEF");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "123");
+    EXPECT_EQ(box.Text(), "ABCD12");
+}
+
+// Only a box the user changed since its last fill holds his change; a fill takes it back.
+TEST(TextBoxUncommitted, IsABoxHoldingTheUsersChange) {
+    TextBox box("Text_Ani");
+    CheckBox check("Check_Ptt_P");
+    EXPECT_EQ(uncommittedBox(&box), nullptr) << "the window's own text";
+    box.fill("987");
+    EXPECT_EQ(uncommittedBox(&box), nullptr);
+    QTest::keyClicks(&box, "6");
+    EXPECT_EQ(uncommittedBox(&box), &box);
+    box.fill("9876");
+    EXPECT_EQ(uncommittedBox(&box), nullptr);
+    check.setValue(1);
+    EXPECT_EQ(uncommittedBox(&check), nullptr) << "no text box";
+    EXPECT_EQ(uncommittedBox(nullptr), nullptr);
 }
 
 TEST(TextBoxMaxLength, ZeroMeansNoLimit) {

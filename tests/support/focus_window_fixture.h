@@ -5,6 +5,8 @@
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
 #include "link/file_dialog.h"
+#include "link/form_comm_read.h"
+#include "link/form_names.h"
 #include "platform/text_box.h"
 #include "support/answered_boxes.h"
 #include "support/qt_test.h"
@@ -71,6 +73,35 @@ protected:
         return true;
     }
 
+    // Tab into a box from the control before it in its window (the window's last, for its
+    // first: Tab goes round within the window), as the user moves along the keyboard: the box
+    // gets the focus with its text selected.
+    static bool tabInto(QWidget* box) {
+        const QWidget* window = box;
+        while (window != nullptr && qobject_cast<const Form*>(window) == nullptr)
+            window = window->parentWidget();
+        auto takesTab = [window](const QWidget* w) {
+            return window != nullptr && window->isAncestorOf(w) && w->isVisible() &&
+                   w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+        };
+        QWidget* from = box->previousInFocusChain();
+        while (from != box && !takesTab(from))
+            from = from->previousInFocusChain();
+        if (from == box)
+            return false;
+        from->setFocus(Qt::OtherFocusReason);
+        if (!QTest::qWaitFor([from] { return from->hasFocus(); }))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    }
+    // Selects the last n characters of the box that has the focus, with Shift and the arrows.
+    static void selectLast(int n) {
+        keyHere(Qt::Key_End);
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    }
+
     // Clicks into a box of the editor, waits until it holds the focus and leaves it with Tab.
     static void focusAndLeave(QWidget* editor, QWidget* box) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isActiveWindow(); }));
@@ -102,6 +133,43 @@ protected:
         ASSERT_TRUE(waitActive(*main));
         deleteClosedWindows();
     }
+    // Program > Write while an editor still holds a value its check refused: Ctrl+W where the
+    // keyboard is, then the write window's Write, which says why (the last message shown) and
+    // starts nothing; the radio keeps what it held. Cancel closes the write window again.
+    void writeRefused(const QString& message) {
+        const emulator::Memory before = radio.memory();
+        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_W));
+        auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+        ASSERT_NE(write, nullptr) << "Ctrl+W opened no write window";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == write; }));
+        ASSERT_TRUE(waitActive(*main));
+        boxes.shown.clear();
+        QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+        ASSERT_TRUE(clock.runUntilIdle());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+        EXPECT_EQ(boxes.shown.back(), message);
+        EXPECT_FALSE(write->busy()) << "a write started";
+        ASSERT_TRUE(waitActive(*main));
+        QTest::mouseClick(write->Command_Cancel, Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !main->host().isLoaded(forms::Form_Comm_Write); }));
+        deleteClosedWindows();
+        EXPECT_EQ(radio.memory(), before) << "the radio got bytes";
+    }
+    // The channel editor, open since start-up, made the active window and closed with Ctrl+F4:
+    // the editor is the active window again.
+    void throughTheChannelEditor(Form* editor) {
+        Form* channels = main->host().form(forms::frm_chann);
+        ASSERT_NE(channels, nullptr);
+        backToEditor(channels);
+        ASSERT_TRUE(waitActive(*main));
+        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_F4));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main->host().isLoaded(forms::frm_chann); }));
+        deleteClosedWindows();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == editor; }));
+        ASSERT_TRUE(waitActive(*main));
+    }
+
     // Makes the editor the active window again, as the user does from another window.
     void backToEditor(QWidget* editor) {
         auto* area = main->findChild<QMdiArea*>("MDIArea");

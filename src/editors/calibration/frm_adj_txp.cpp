@@ -379,8 +379,7 @@ void frm_Adj_Txp::wireHandlers() {
         const auto b = static_cast<std::size_t>(band);
         for (TextBox* box : {Text_Freq_L[b], Text_Freq_H[b]}) {
             box->KeyPress = [box](int& key) {
-                const int after =
-                    static_cast<int>(box->text().size() - box->selectedText().size()) + 1;
+                const int after = static_cast<int>(box->textKeptByTyping().size()) + 1;
                 if (!Limit_Key_Accepted(key, after))
                     key = 0;
             };

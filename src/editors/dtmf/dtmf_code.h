@@ -52,7 +52,8 @@ constexpr int Key_Backspace = 8;
 // receives (Backspace 8, Tab 9, Enter 13, Escape 27, the Ctrl+letter codes) type none.
 bool Types_Character(int key);
 
-// What a key typed into a code box does (the box's text before the key).
+// What a key typed into a code box does. The text is what the key leaves of the box's text: all
+// of it, or what is not selected, since a typed character replaces the selection.
 struct CodeKey {
     int key = 0;            // the key as taken, 0 when refused
     bool clearText = false; // the box is emptied first (the own-ID box when full)
@@ -63,8 +64,8 @@ struct CodeKey {
 CodeKey Code_Box_Key(std::u32string_view text, int key, bool ownId);
 
 // An encode box takes any key; a key that types a character, typed into a text of five or more
-// characters (blanks counted), empties the box first. Backspace, Enter, Escape and the other
-// keys that type no character never empty it.
+// characters (blanks counted; the text the key leaves, as above), empties the box first. Backspace,
+// Enter, Escape and the other keys that type no character never empty it.
 bool Encode_Box_Key_Clears(std::u32string_view text, int key);
 
 // The tone on and off time lists: item i stands for 50 + 10 i ms, "50" .. "2000".

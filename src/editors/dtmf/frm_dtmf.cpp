@@ -353,11 +353,11 @@ void frm_dtmf::bindFields() {
 }
 
 void frm_dtmf::wireHandlers() {
-    // A user's change of a code box, a check box or a list goes into the image at once.
+    // A code box stores when it is left with a code its check takes; a check box or a list goes
+    // into the image at once.
     for (int b = 0; b < Code_Box_Count; ++b) {
         const auto box = static_cast<CodeBox>(b);
         TextBox* t = codeBox(box);
-        t->Change = [this, t] { fields_.store(t, s_); };
         t->KeyPress = [this, box](int& key) { codeBoxKeyPress(box, key); };
         t->LostFocus = [this, box] { codeBoxLostFocus(box); };
     }
@@ -406,7 +406,8 @@ void frm_dtmf::Disp_Dtmf(const ProgramState& s) const {
 
 void frm_dtmf::codeBoxKeyPress(CodeBox box, int& key) {
     TextBox* t = codeBox(box);
-    const CodeKey rule = Code_Box_Key(t->Text().toStdU32String(), key, box == CodeBox::Ani);
+    const CodeKey rule =
+        Code_Box_Key(t->textKeptByTyping().toStdU32String(), key, box == CodeBox::Ani);
     if (rule.clearText)
         t->setText(QString());
     key = rule.key;
@@ -422,24 +423,29 @@ void frm_dtmf::codeBoxLostFocus(CodeBox box) {
         warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
               .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
              Code_Check_Title);
-    if (text.empty() || fault != CodeFault::None) {
-        t->setText(QString());
-        t->setFocus();
-        return;
-    }
-    if (Trim_Blanks(text).size() < 3) {
+    else if (!text.empty() && Trim_Blanks(text).size() < 3)
         warn({.en = " The Group Digits range is 3 - 5 Bits.",
               .cn = "该码组位数的有效范围为 3 - 5 位 ！"},
              Title_Operate_Prompt);
-        t->setFocus();
+    else {
+        fields_.store(t, s_);
+        // An empty box clears its field, and keeps the focus until a code is entered.
+        if (text.empty())
+            t->setFocus();
+        else
+            fields_.showOnly(s_, {t});
+        return;
     }
+    // Refused: the text stays as typed for the user to mend, and the field keeps its bytes, so
+    // that the next leave, or a Write, checks it again and says why.
+    t->setFocus();
 }
 
 // ---- Encode boxes ----
 
 void frm_dtmf::encodeKeyPress(int g, int& key) {
     TextBox* t = Text_tx_Encode[static_cast<std::size_t>(g)];
-    if (Encode_Box_Key_Clears(t->Text().toStdU32String(), key))
+    if (Encode_Box_Key_Clears(t->textKeptByTyping().toStdU32String(), key))
         t->setText(QString());
 }
 
@@ -474,7 +480,10 @@ void frm_dtmf::Form_Load() {
 }
 
 void frm_dtmf::Form_Activate() {
-    Disp_Dtmf(s_);
+    // What changed in the image meanwhile shows; a code its check refused stays in its box as
+    // the user typed it.
+    fields_.showAllBut(s_, uncommittedBox(ActiveControl()));
+    enableIdControls(Check_Ctrl_En->Value() == 1);
 }
 
 void frm_dtmf::showData() const {

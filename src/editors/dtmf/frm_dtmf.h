@@ -26,7 +26,8 @@ class ProgramFrame;
 // the own ID with its sending on PTT, of the DTMF block of the image. The remote-control codes,
 // the control IDs with their rights and the inhibit flags sit in frames the user never sees:
 // they are decoded and restored to defaults, but never stored otherwise, so they go back as they
-// came. Every edit goes into the image at once; every display starts from the image and stores
+// came. Every edit goes into the image as soon as it is taken (a text box's when its check takes
+// it as the box is left, never a refused one); every display starts from the image and stores
 // nothing.
 class frm_dtmf : public Form {
     Q_OBJECT

@@ -534,7 +534,7 @@ void frm_option::wireHandlers() {
     };
 
     Text_menu_pwd->KeyPress = [this](int& key) {
-        const PwdKey k = Menu_Pwd_Key(Text_menu_pwd->Text().toStdString(), key);
+        const PwdKey k = Menu_Pwd_Key(Text_menu_pwd->textKeptByTyping().toStdString(), key);
         if (k.clearFirst)
             Text_menu_pwd->setText(QString());
         if (!k.accept)
@@ -567,7 +567,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
     const VfoSideControls* side = &v;
 
     v.freq->KeyPress = [side](int& key) {
-        if (!Vfo_Freq_Key_Accepted(side->freq->Text().toStdString(), key))
+        if (!Vfo_Freq_Key_Accepted(side->freq->textKeptByTyping().toStdString(), key))
             key = 0;
     };
     v.freq->Change = [this, side] {
@@ -756,10 +756,10 @@ void frm_option::bindSide(const VfoSideControls& v) {
 // so showing stores nothing and checks nothing. What a handler does to other controls (enabling
 // one) is done here for a shown value that differs from what the control showed before, as the
 // handler would have done for it.
-void frm_option::Disp_Option(const ProgramState& s) const {
+void frm_option::Disp_Option(const ProgramState& s, const QWidget* kept) const {
     const int alModeBefore = Combo_AL_Mode->ListIndex();
     const int tdrBefore = Check_tdr->Value();
-    fields_.show(s);
+    fields_.showAllBut(s, kept);
     if (Combo_AL_Mode->ListIndex() != alModeBefore)
         Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(Combo_AL_Mode->ListIndex()));
     if (Check_tdr->Value() != tdrBefore)
@@ -788,8 +788,9 @@ void frm_option::Form_Load() {
 }
 
 void frm_option::Form_Activate() {
-    // Byte 46 is what the channel total box shows, whatever Chann_Total holds.
-    showImage();
+    // Byte 46 is what the channel total box shows, whatever Chann_Total holds. A value its
+    // check refused stays in its box as the user typed it.
+    Disp_Option(s_, uncommittedBox(ActiveControl()));
 }
 
 void frm_option::showData() const {

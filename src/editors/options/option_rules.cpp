@@ -170,7 +170,8 @@ bool Chann_Total_Store(ProgramState& s, std::string_view text) {
 PwdKey Menu_Pwd_Key(std::string_view text, int key) {
     if (key == Key_Backspace)
         return {false, true};
-    return {charCount(trimBlanks(text)) > Pwd_Digits - 1, isDigitKey(key)};
+    // Enter or Escape in a full field leaves the password as it is.
+    return {typesCharacter(key) && charCount(trimBlanks(text)) > Pwd_Digits - 1, isDigitKey(key)};
 }
 
 bool Menu_Pwd_Valid(std::string_view text) {

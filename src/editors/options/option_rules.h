@@ -70,8 +70,9 @@ struct PwdKey {
     bool clearFirst; // empty the field before the key takes effect
     bool accept;     // let the key through
 };
-// Backspace always passes; other keys pass only as digits, and any of them typed into a field
-// of more than five characters empties it first.
+// Backspace always passes; other keys pass only as digits, and any key that types a character,
+// typed into a field of more than five characters, empties it first. The text is what the key
+// leaves of the field's text: all of it, or what is not selected, which the key replaces.
 PwdKey Menu_Pwd_Key(std::string_view text, int key);
 // The check on leaving the field: six characters (blanks round them skipped) or none.
 bool Menu_Pwd_Valid(std::string_view text);

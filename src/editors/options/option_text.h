@@ -16,6 +16,13 @@ inline bool isDigitKey(int key) {
     return key >= '0' && key <= '9';
 }
 
+// Whether a key the KeyPress handler receives types a character: Backspace, Enter, Escape and
+// the other control codes type none.
+inline bool typesCharacter(int key) {
+    constexpr int Del = 0x7F;
+    return key >= ' ' && key != Del;
+}
+
 // Texts come from the window as UTF-8; lengths are counted in characters.
 inline std::size_t charCount(std::string_view t) {
     std::size_t n = 0;

@@ -93,7 +93,8 @@ FreqCheck Vfo_Freq_Check(ProgramState& s, VfoSide side, std::string& text);
 std::string Vfo_Freq_Normalise(std::string_view text);
 
 // The box's key filter: a point unless the box is blank, backspace, and digits while the box
-// holds at most 8 characters.
+// holds at most 8 characters. The text is what the key leaves of the box's text: all of it, or
+// what is not selected, which the key replaces.
 bool Vfo_Freq_Key_Accepted(std::string_view text, int key);
 // The length guard: more than 9 characters (blanks counted) empties the box with a warning.
 bool Vfo_Freq_Too_Long(std::string_view text);

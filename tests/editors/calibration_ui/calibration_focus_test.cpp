@@ -580,6 +580,50 @@ TEST_F(CalibrationWindowFocus, LimitBoxTakesThreeDigitsAndAlwaysBackspace) {
     EXPECT_EQ(box->Text(), "4");
 }
 
+// Tab into a box selects its text, and what the user types then takes its place: the limit
+// boxes' three digits and the power-on lines' six characters are counted as the key leaves the
+// text. A selection made with the keys is typed over as well. The Write sends what the boxes
+// show: the limits as two bytes each (radio 0x1FCB for VHF, 0x1FDB for UHF) and the first
+// power-on line as six character codes (0x1FE0).
+TEST_F(CalibrationWindowFocus, TypingOverASelectedValueReplacesIt) {
+    const struct {
+        TextBox* box;
+        int selected; // characters selected back from the end; -1: Tab into the box
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {w->Text_Freq_L[0], -1, "140", "140"},
+        {w->Text_Freq_H[1], 1, "0", "470"},
+        {w->Text_PON_MSG_U, -1, "QWERTY", "QWERTY"},
+    };
+    ASSERT_EQ(w->Text_Freq_H[1]->Text(), "479");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        if (c.selected < 0) {
+            ASSERT_TRUE(tabInto(c.box));
+            EXPECT_EQ(c.box->selectedText(), c.box->Text());
+        } else {
+            ASSERT_TRUE(focusInto(c.box));
+            selectLast(c.selected);
+        }
+        typeHere(c.typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.box->hasFocus(); }));
+        EXPECT_EQ(c.box->Text(), c.shown);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+
+    ASSERT_TRUE(pressAndAnswer(w->Command_Write));
+    EXPECT_EQ(boxes.shown.back(), "Complete writing optional parameters to the transceiver.");
+    const auto& m = radio.memory();
+    EXPECT_EQ((std::vector<int>(m.begin() + 0x1FCB, m.begin() + 0x1FCD)),
+              (std::vector<int>{1, 0x40}));
+    EXPECT_EQ((std::vector<int>(m.begin() + 0x1FDB, m.begin() + 0x1FDF)),
+              (std::vector<int>{4, 0x00, 4, 0x70}));
+    EXPECT_EQ((std::vector<int>(m.begin() + 0x1FE0, m.begin() + 0x1FE6)),
+              (std::vector<int>{'Q', 'W', 'E', 'R', 'T', 'Y'}));
+}
+
 // What the user typed goes with the Write he presses next, and is kept when he goes to another
 // window at once.
 TEST_F(CalibrationWindowFocus, TypedLimitGoesWithTheWriteAndStaysWhenTheWindowIsLeft) {

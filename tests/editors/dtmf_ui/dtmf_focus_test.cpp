@@ -154,7 +154,7 @@ TEST_F(DtmfWindowFocus, OwnIdBoxIsLeftOnlyWithACode) {
     ASSERT_TRUE(waitActive(*main));
     EXPECT_TRUE(focusIn(w->Text_Ani));
     EXPECT_EQ(w->Text_Ani->Text(), "12");
-    EXPECT_EQ(bytes(202, 10, 5), (std::vector<int>{1, 2, FF, FF, FF}));
+    EXPECT_EQ(bytes(202, 10, 5), std::vector<int>(5, FF)) << "refused: the field keeps its bytes";
 
     typeHere("3");
     keyHere(Qt::Key_Tab);
@@ -244,10 +244,133 @@ TEST_F(DtmfWindowFocus, KeysThatTypeNothingKeepAFullCode) {
     typeHere("21");
     keyHere(Qt::Key_Return);
     EXPECT_EQ(w->Text_Ani->Text(), "321");
+    keyHere(Qt::Key_Tab); // its check takes the code
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Text_Ani->hasFocus(); }));
     writeFromTheEditor(w);
     EXPECT_EQ(radioBytes(0x0B00, 16),
               (std::vector<int>{7, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}));
     EXPECT_EQ(radioBytes(0x0CAA, 5), (std::vector<int>{3, 2, 1, FF, FF}));
+}
+
+// A code the check refused never reaches the radio, however the user goes on: after a read he
+// types it and leaves the box (the check says why); Program > Write says so again and sends
+// nothing; he cancels, makes the channel editor active and closes it, so that this window is
+// active again, and Program > Write still says why and sends nothing. His text stays in its box
+// throughout. Mended, and the window left, the code goes out.
+TEST_F(DtmfWindowFocus, ARefusedCodeNeverReachesTheRadio) {
+    const struct {
+        const char* name;
+        TextBox* (*box)(frm_dtmf*);
+        const char* refused;
+        QString message;
+        int address;             // of the field in the radio
+        std::vector<int> asRead; // what the radio holds there
+        const char* mended;
+        std::vector<int> sent;
+    } cases[] = {
+        {"own ID",
+         [](frm_dtmf* w) { return w->Text_Ani; },
+         "12",
+         Range_Message,
+         0x0CAA,
+         {9, 8, 7, 6, 5},
+         "345",
+         {3, 4, 5, FF, FF}},
+        {"group 5",
+         [](frm_dtmf* w) { return w->Text_tx_Encode[4]; },
+         "1x",
+         Chars_Message,
+         0x0B40,
+         {1, 2, 3, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF},
+         "*0d",
+         {11, 0, 16, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF, FF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = [&] {
+            const auto& m = radio.memory();
+            return std::vector<int>(m.begin() + c.address,
+                                    m.begin() + c.address + static_cast<int>(c.asRead.size()));
+        };
+        radio.memory() = emulator::sampleMemory();
+        std::copy(c.asRead.begin(), c.asRead.end(), radio.memory().begin() + c.address);
+        frm_dtmf* w = openFromTheMenu();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        TextBox* box = c.box(w);
+        ASSERT_TRUE(focusInto(box));
+        selectLast(static_cast<int>(box->Text().size()));
+        typeHere(c.refused);
+        boxes.shown.clear();
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+        EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
+        ASSERT_TRUE(waitActive(*main));
+        EXPECT_TRUE(focusIn(box));
+
+        writeRefused(c.message);
+        throughTheChannelEditor(w);
+        EXPECT_EQ(box->Text(), c.refused) << "the window's return shows the code he typed";
+        writeRefused(c.message);
+        EXPECT_EQ(field(), c.asRead);
+        EXPECT_EQ(box->Text(), c.refused);
+
+        ASSERT_TRUE(focusIn(box));
+        selectLast(static_cast<int>(box->Text().size()));
+        typeHere(c.mended);
+        main->Channel_edit_Click(); // another window: the check takes the code
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        EXPECT_EQ(field(), c.sent);
+    }
+}
+
+// Tab into a box selects its code, and the code typed then takes its place; a selection made
+// with the keys is typed over as well, and a full box does not start afresh where the selection
+// makes room. The codes the boxes show go to the radio.
+TEST_F(DtmfWindowFocus, TypingOverASelectedCodeReplacesIt) {
+    put(radio.memory(), 0x0CAA, {9, 8, 7, 6, 5});
+    put(radio.memory(), 0x0B00, {1, 2, 3, 4, 5});
+    put(radio.memory(), 0x0B10, {1, 2, 3, 4, 5});
+    frm_dtmf* w = openFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    const struct {
+        TextBox* box;
+        int selected; // characters selected back from the end; -1: Tab into the box
+        const char* typed;
+        const char* shown;
+        int address;
+        std::vector<int> sent;
+    } cases[] = {
+        {w->Text_Ani, -1, "345", "345", 0x0CAA, {3, 4, 5, FF, FF}},
+        {w->Text_tx_Encode[0], -1, "*0d", "*0D", 0x0B00, {11, 0, 16, FF, FF, FF}},
+        {w->Text_tx_Encode[1], 1, "#", "1234#", 0x0B10, {1, 2, 3, 4, 12, FF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        if (c.selected < 0) {
+            ASSERT_TRUE(tabInto(c.box));
+            EXPECT_EQ(c.box->selectedText(), c.box->Text());
+        } else {
+            ASSERT_TRUE(focusInto(c.box));
+            selectLast(c.selected);
+        }
+        typeHere(c.typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.box->hasFocus(); }));
+        EXPECT_EQ(c.box->Text(), c.shown);
+    }
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the read's message";
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    const auto& m = radio.memory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const std::vector<int> got(m.begin() + c.address,
+                                   m.begin() + c.address + static_cast<int>(c.sent.size()));
+        EXPECT_EQ(got, c.sent);
+    }
 }
 
 // What the user typed last goes with a write he starts from another window at once: leaving the

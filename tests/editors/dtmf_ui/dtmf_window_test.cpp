@@ -154,16 +154,15 @@ TEST_F(DtmfWindow, OwnIdBoxTakesDigitsAndAFullBoxStartsAfresh) {
     const struct {
         const char* keys;
         const char* text;
-        std::vector<int> field;
     } steps[] = {
-        {"7", "7", {7, FF, FF, FF, FF}},    // a sixth digit starts the ID afresh
-        {"A*#b", "7", {7, FF, FF, FF, FF}}, // only digits
-        {"2345", "72345", {7, 2, 3, 4, 5}},
-        {"x", "", {FF, FF, FF, FF, FF}}, // any other key into a full box leaves it empty
-        {"9", "9", {9, FF, FF, FF, FF}},
-        {"\b", "", {FF, FF, FF, FF, FF}},
-        {"12345\r", "12345", {1, 2, 3, 4, 5}}, // Enter types nothing: the ID stays
-        {"6", "6", {6, FF, FF, FF, FF}},
+        {"7", "7"},           // a sixth digit starts the ID afresh
+        {"A*#b", "7"},        // only digits
+        {"2345", "72345"},    // full
+        {"x", ""},            // any other key into a full box leaves it empty
+        {"9", "9"},           // a digit starts it
+        {"\b", ""},           // Backspace
+        {"12345\r", "12345"}, // Enter types nothing: the ID stays
+        {"6", "6"},           // a digit into the full box again
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.keys);
@@ -176,8 +175,47 @@ TEST_F(DtmfWindow, OwnIdBoxTakesDigitsAndAFullBoxStartsAfresh) {
                 QTest::keyClicks(ani, QString(QChar(*k)));
         }
         EXPECT_EQ(ani->Text(), s.text);
-        EXPECT_EQ(bytes(202, 10, 5), s.field);
-        EXPECT_EQ(state->Mem_Image(202, 15), 2) << "the sending flags stay";
+        EXPECT_EQ(bytes(202, 10, 6), (std::vector<int>{1, 0, 1, 0, 1, 2}))
+            << "typing stores nothing: the box's check has not run";
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+    QTest::keyClicks(ani, "78");
+    ani->LostFocus();
+    EXPECT_EQ(bytes(202, 10, 6), (std::vector<int>{6, 7, 8, FF, FF, 2}));
+}
+
+// A key typed over a selection replaces it: the code rules count the text the key leaves, so a
+// full box takes a digit where the selection makes room, and starts afresh only where it does
+// not. Selections are made with Shift and the arrows, as the user makes them.
+TEST_F(DtmfWindow, AKeyTypedOverASelectionReplacesIt) {
+    frm_dtmf* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        TextBox* box;
+        const char* text;
+        int selectedAtEnd; // characters selected back from the end
+        const char* keys;
+        const char* after;
+    } cases[] = {
+        {w->Text_Ani, "12345", 5, "987", "987"},
+        {w->Text_Ani, "12345", 2, "6", "1236"},
+        {w->Text_Ani, "12345", 2, "67", "12367"},
+        {w->Text_Ani, "12345", 2, "678", "8"}, // the third digit finds the box full
+        {w->Text_Ani, "12345", 0, "6", "6"},
+        {w->Text_Ani, "12345", 1, "x", "12345"}, // refused: the selection stays
+        {w->Text_tx_Encode[2], "12345", 5, "*0d", "*0d"},
+        {w->Text_tx_Encode[2], "12345", 1, "#", "1234#"},
+        {w->Text_tx_Encode[2], "12345", 1, "#6", "6"},
+        {w->Text_tx_Encode[2], "12345", 0, "a", "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.keys);
+        c.box->setText(c.text);
+        QTest::keyClick(c.box, Qt::Key_End);
+        for (int i = 0; i < c.selectedAtEnd; ++i)
+            QTest::keyClick(c.box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClicks(c.box, c.keys);
+        EXPECT_EQ(c.box->Text(), c.after);
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -186,51 +224,43 @@ TEST_F(DtmfWindow, LeavingTheOwnIdBoxChecksItsCode) {
     const QString Range = " The Group Digits range is 3 - 5 Bits.";
     const QString Max = "Group Digits Max 5 Bits.";
     const QString Chars = "Groupdigits only by 0 to 9 and* # A B C D.";
+    const std::vector<int> held = {9, 8, 7, FF, FF}; // "987", the field before each case
     const struct {
         const char* pasted;
-        std::vector<int> stored; // while the box holds the text
         std::vector<Prompt> shown;
         const char* kept;
         std::vector<int> left; // after the check
     } cases[] = {
-        {"123", {1, 2, 3, FF, FF}, {}, "123", {1, 2, 3, FF, FF}},
-        {"12A*#", {1, 2, 13, 11, 12}, {}, "12A*#", {1, 2, 13, 11, 12}},
-        {"", {FF, FF, FF, FF, FF}, {}, "", {FF, FF, FF, FF, FF}},
-        {"12",
-         {1, 2, FF, FF, FF},
-         {{Range, "Operate Prompt", PromptIcon::Warning}},
-         "12",
-         {1, 2, FF, FF, FF}},
-        {"1234567",
-         {1, 2, 3, 4, 5},
-         {{Max, "Operate Prompt\"", PromptIcon::Warning}},
-         "",
-         {FF, FF, FF, FF, FF}},
-        {"12abc",
-         {1, 2, 13, 14, 15},
-         {{Chars, "Operate Prompt\"", PromptIcon::Warning}},
-         "",
-         {FF, FF, FF, FF, FF}},
-        {"1 23",
-         {1, FF, 2, 3, FF},
-         {{Chars, "Operate Prompt\"", PromptIcon::Warning}},
-         "",
-         {FF, FF, FF, FF, FF}},
+        {"123", {}, "123", {1, 2, 3, FF, FF}},
+        {"12A*#", {}, "12A*#", {1, 2, 13, 11, 12}},
+        {"", {}, "", {FF, FF, FF, FF, FF}},
+        // Refused: the text stays for the user to mend, and the field keeps what it held.
+        {"12", {{Range, "Operate Prompt", PromptIcon::Warning}}, "12", held},
+        {"1234567", {{Max, "Operate Prompt\"", PromptIcon::Warning}}, "1234567", held},
+        {"12abc", {{Chars, "Operate Prompt\"", PromptIcon::Warning}}, "12abc", held},
+        {"1 23", {{Chars, "Operate Prompt\"", PromptIcon::Warning}}, "1 23", held},
     };
     frm_dtmf* w = open();
     ASSERT_NE(w, nullptr);
-    // The box holds the focus when it is left, and gets it back from its check.
-    w->Text_Ani->setFocus();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
+        put(202, 10, {9, 8, 7, FF, FF});
+        w->showData();
+        ASSERT_EQ(w->Text_Ani->Text(), "987");
+        // The box holds the focus when it is left, and gets it back from its check.
+        w->Text_Ani->setFocus();
         prompts.clear();
         w->Text_Ani->setText(c.pasted);
-        EXPECT_EQ(bytes(202, 10, 5), c.stored);
-        EXPECT_EQ(state->Mem_Image(202, 15), 2) << "a long text stays within its field";
+        EXPECT_EQ(bytes(202, 10, 5), held) << "nothing is stored before the check";
         w->Text_Ani->LostFocus();
         EXPECT_EQ(prompts.shown(), c.shown);
         EXPECT_EQ(w->Text_Ani->Text(), c.kept);
         EXPECT_EQ(bytes(202, 10, 5), c.left);
+        EXPECT_EQ(state->Mem_Image(202, 15), 2) << "a long text stays within its field";
+        // A box left with a code shows it as stored, and the next leave has nothing to check;
+        // an empty one keeps the focus until a code is entered.
+        const bool taken = c.shown.empty() && *c.pasted != '\0';
+        EXPECT_EQ(w->Text_Ani->holdsData(), taken);
     }
 
     main->Language_chn_Click();
@@ -399,7 +429,11 @@ TEST_F(DtmfWindow, EveryControlIsBoundAndStoresIntoItsOwnBytes) {
                  {w->Text_MID, 202, 0}, {w->Text_SID, 202, 5}, {w->Text_Ani, 202, 10}};
     for (const auto& c : codes)
         changes.push_back({c.box->objectName(),
-                           [box = c.box, type] { type(box, "4506"); },
+                           [box = c.box, type] {
+                               type(box, "4506");
+                               // Left, its check takes the code and the box stores it.
+                               box->LostFocus();
+                           },
                            c.row,
                            c.col,
                            {4, 5, 0, 6, FF}});

@@ -251,9 +251,18 @@ TEST_F(OptionRules, PasswordKeyFilter) {
         int key;
         bool clearFirst, accept;
     } cases[] = {
-        {"12", '3', false, true},      {"12", 'a', false, false},   {"12", '.', false, false},
-        {"12", ' ', false, false},     {"123456", '7', true, true}, {"123456", 'x', true, false},
-        {" 12345 ", '6', false, true}, {"123456", 8, false, true},  {"", 8, false, true},
+        {"12", '3', false, true},
+        {"12", 'a', false, false},
+        {"12", '.', false, false},
+        {"12", ' ', false, false},
+        {"123456", '7', true, true},
+        {"123456", 'x', true, false},
+        {" 12345 ", '6', false, true},
+        {"123456", 8, false, true},
+        {"", 8, false, true},
+        // Enter and Escape type nothing: a full password stays.
+        {"123456", 13, false, false},
+        {"123456", 27, false, false},
     };
     for (const auto& c : cases) {
         const PwdKey k = Menu_Pwd_Key(c.text, c.key);

@@ -6,7 +6,9 @@
 #include "app/mdi_main.h"
 #include "editors/options/frm_option.h"
 #include "editors/options/option_rules.h"
+#include "emulator/sample_memory.h"
 #include "link/form_comm_read.h"
+#include "support/untouched.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,20 +155,19 @@ TEST_F(OptionWindowFocus, ComingBackShowsAnOutOfRangeTotalQuietly) {
 TEST_F(OptionWindowFocus, TypedValueGoesWithAWriteStartedFromTheMenu) {
     const struct {
         const char* box;
-        bool clearFirst; // a full frequency box takes no more digits, even over a selection
         const char* typed;
         std::function<bool(const ProgramState&)> stored;
     } cases[] = {
-        {"Text_Freq_a", true, "150",
+        {"Text_Freq_a", "150",
          [](const ProgramState& s) {
              for (int c = 8; c < 16; ++c)
                  if (s.Mem_Image(240, c) != (c == 8 ? 1 : c == 9 ? 5 : 0))
                      return false;
              return true;
          }},
-        {"Text_chann_total", false, "64",
+        {"Text_chann_total", "64",
          [](const ProgramState& s) { return s.Chann_Total == 64 && s.Mem_Image(228, 14) == 64; }},
-        {"Text_menu_pwd", false, "123456",
+        {"Text_menu_pwd", "123456",
          [](const ProgramState& s) { return Option_Menu_Pwd_Text(s) == "123456"; }},
     };
     for (const auto& c : cases) {
@@ -176,9 +177,8 @@ TEST_F(OptionWindowFocus, TypedValueGoesWithAWriteStartedFromTheMenu) {
         ASSERT_TRUE(waitActive(*main));
         auto* box = w->findChild<TextBox*>(c.box);
         ASSERT_TRUE(focusInto(box));
-        box->selectAll();
-        if (c.clearFirst)
-            QTest::keyClick(box, Qt::Key_Backspace);
+        // Typed over the whole text, which a full frequency box takes as well.
+        selectLast(static_cast<int>(box->Text().size()));
         QTest::keyClicks(box, c.typed);
         ASSERT_EQ(box->Text(), c.typed);
 
@@ -222,6 +222,108 @@ TEST_F(OptionWindowFocus, RefusedValueIsReportedWhenTheWindowIsLeft) {
     ASSERT_TRUE(waitActive(*main));
     QTest::qWait(50);
     EXPECT_EQ(main->host().activeForm(), read);
+}
+
+// A password the check refused never reaches the radio, however the user goes on: after a read
+// he types it and leaves the box (the check says why); Program > Write says so again and sends
+// nothing; he cancels, makes the channel editor active and closes it, so that this window is
+// active again, and Program > Write still says why and sends nothing. His text stays in its box
+// throughout. Mended, and the window left, the password goes out.
+TEST_F(OptionWindowFocus, ARefusedPasswordNeverReachesTheRadio) {
+    const QString Length = QStringLiteral("Password length is 6 digit.");
+    constexpr int Pwd = 0x0E4F; // option bytes 47..52, one digit each
+    const auto password = [&] {
+        const auto& m = radio.memory();
+        return std::vector<int>(m.begin() + Pwd, m.begin() + Pwd + 6);
+    };
+    const std::vector<int> asRead = {7, 3, 0, 4, 9, 2};
+    std::copy(asRead.begin(), asRead.end(), radio.memory().begin() + Pwd);
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    TextBox* box = w->Text_menu_pwd;
+    ASSERT_TRUE(focusInto(box));
+    ASSERT_EQ(box->Text(), "730492");
+    selectLast(6);
+    typeHere("12");
+    boxes.shown.clear();
+    keyHere(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{Length});
+    ASSERT_TRUE(waitActive(*main));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+
+    writeRefused(Length);
+    throughTheChannelEditor(w);
+    EXPECT_EQ(box->Text(), "12") << "the window's return shows the password he typed";
+    writeRefused(Length);
+    EXPECT_EQ(password(), asRead);
+    EXPECT_EQ(box->Text(), "12");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    typeHere("3456");
+    main->Channel_edit_Click(); // another window: the check takes the password
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    EXPECT_EQ(password(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// Tab into a box selects its text, and what the user types then takes its place: each key rule
+// counts the text as the key leaves it. A selection made with the keys is typed over as well,
+// and a full password field does not start afresh where the selection makes room. What the
+// boxes show after they are left goes to the radio: the VFO frequency digits of each side (radio
+// 0x0F08 for side A, 0x0F28 for side B, one digit a byte) and the password (0x0E4F).
+TEST_F(OptionWindowFocus, TypingOverASelectedValueReplacesIt) {
+    radio.memory() = emulator::sampleMemory();
+    frm_option* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitActive(*main));
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    ASSERT_EQ(w->Text_Freq_b->Text(), "433.50000");
+    const struct {
+        TextBox* box;
+        int selected; // characters selected back from the end; -1: Tab into the box
+        const char* typed;
+        const char* shown;
+        int address;
+        std::vector<int> sent;
+    } cases[] = {
+        {w->Text_Freq_a, -1, "146.55", "146.55000", 0x0F08, {1, 4, 6, 5, 5, 0, 0, 0}},
+        {w->Text_Freq_b, 3, "125", "433.50125", 0x0F28, {4, 3, 3, 5, 0, 1, 2, 5}},
+        {w->Text_menu_pwd, -1, "246813", "246813", 0x0E4F, {2, 4, 6, 8, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        if (c.selected < 0) {
+            ASSERT_TRUE(tabInto(c.box));
+            EXPECT_EQ(c.box->selectedText(), c.box->Text());
+        } else {
+            ASSERT_TRUE(focusInto(c.box));
+            selectLast(c.selected);
+        }
+        typeHere(c.typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.box->hasFocus(); }));
+        EXPECT_EQ(c.box->Text(), c.shown);
+    }
+    // Two digits of the password typed over: the others stay.
+    ASSERT_TRUE(focusInto(w->Text_menu_pwd));
+    selectLast(2);
+    typeHere("57");
+    EXPECT_EQ(w->Text_menu_pwd->Text(), "246857");
+    keyHere(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Text_menu_pwd->hasFocus(); }));
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the read's message";
+
+    ASSERT_TRUE(wholeRadio(*main, clock, true));
+    const auto& m = radio.memory();
+    const auto sent = [&](int address, std::size_t n) {
+        return std::vector<int>(m.begin() + address, m.begin() + address + static_cast<int>(n));
+    };
+    EXPECT_EQ(sent(0x0F08, 8), cases[0].sent);
+    EXPECT_EQ(sent(0x0F28, 8), cases[1].sent);
+    EXPECT_EQ(sent(0x0E4F, 6), (std::vector<int>{2, 4, 6, 8, 5, 7}));
 }
 
 } // namespace
