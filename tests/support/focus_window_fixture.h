@@ -134,26 +134,16 @@ protected:
         deleteClosedWindows();
     }
     // Program > Write while an editor still holds a value its check refused: Ctrl+W where the
-    // keyboard is, then the write window's Write, which says why (the last message shown) and
-    // starts nothing; the radio keeps what it held. Cancel closes the write window again.
+    // keyboard is says why (the last message shown) and opens no write window; the radio keeps
+    // what it held.
     void writeRefused(const QString& message) {
         const emulator::Memory before = radio.memory();
-        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_W));
-        auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
-        ASSERT_NE(write, nullptr) << "Ctrl+W opened no write window";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == write; }));
-        ASSERT_TRUE(waitActive(*main));
         boxes.shown.clear();
-        QTest::mouseClick(write->Command_Write, Qt::LeftButton);
-        ASSERT_TRUE(clock.runUntilIdle());
+        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_W));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
         EXPECT_EQ(boxes.shown.back(), message);
-        EXPECT_FALSE(write->busy()) << "a write started";
+        EXPECT_FALSE(main->host().isLoaded(forms::Form_Comm_Write)) << "a write window opened";
         ASSERT_TRUE(waitActive(*main));
-        QTest::mouseClick(write->Command_Cancel, Qt::LeftButton);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !main->host().isLoaded(forms::Form_Comm_Write); }));
-        deleteClosedWindows();
         EXPECT_EQ(radio.memory(), before) << "the radio got bytes";
     }
     // The channel editor, open since start-up, made the active window and closed with Ctrl+F4:
