@@ -286,21 +286,15 @@ Shows Grid::cellShows(int row, int col) const {
     return cell != nullptr ? static_cast<Shows>(cell->data(Shows_Role).toInt()) : Shows::NoData;
 }
 
-void Grid::setCellShows(int row, int col, Shows shows) {
-    if (!validCell(row, col) || row < fixedRows_ || col < fixedCols_)
-        return;
-    if (item(row - fixedRows_, col - fixedCols_) == nullptr)
-        setItem(row - fixedRows_, col - fixedCols_, makeItem(col, QString()));
-    item(row - fixedRows_, col - fixedCols_)->setData(Shows_Role, static_cast<int>(shows));
-}
-
 void Grid::fillTextMatrix(int row, int col, const QString& text) {
-    setTextMatrix(row, col, text);
-    setCellShows(row, col, Shows::Data);
+    putText(row, col, text, Shows::Data);
 }
 
 void Grid::setTextMatrix(int row, int col, const QString& text) {
-    setCellShows(row, col, Shows::UsersChange);
+    putText(row, col, text, Shows::UsersChange);
+}
+
+void Grid::putText(int row, int col, const QString& text, Shows shows) {
     if (!validCell(row, col))
         return;
     if (row < fixedRows_ && col < fixedCols_) {
@@ -309,24 +303,53 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
             corner->update();
         return;
     }
-    QTableWidgetItem* item = nullptr;
-    if (row < fixedRows_)
-        item = horizontalHeaderItem(col - fixedCols_);
-    else if (col < fixedCols_)
-        item = verticalHeaderItem(row - fixedRows_);
-    else
-        item = this->item(row - fixedRows_, col - fixedCols_);
-    if (item != nullptr) {
-        item->setText(text);
+    if (row < fixedRows_ || col < fixedCols_) {
+        QTableWidgetItem* title = row < fixedRows_ ? horizontalHeaderItem(col - fixedCols_)
+                                                   : verticalHeaderItem(row - fixedRows_);
+        if (title != nullptr) {
+            title->setText(text);
+        } else if (row < fixedRows_) {
+            setHorizontalHeaderItem(col - fixedCols_, makeItem(col, text));
+        } else {
+            setVerticalHeaderItem(row - fixedRows_, makeItem(col, text));
+        }
         return;
     }
-    item = makeItem(col, text);
-    if (row < fixedRows_)
-        setHorizontalHeaderItem(col - fixedCols_, item);
-    else if (col < fixedCols_)
-        setVerticalHeaderItem(row - fixedRows_, item);
-    else
+    // The text and the mark in place at once: what the cell holds already is no change, and the
+    // view repaints nothing for it (a show of the whole grid sets every cell).
+    QTableWidgetItem* item = this->item(row - fixedRows_, col - fixedCols_);
+    if (item == nullptr) {
+        item = makeItem(col, text);
+        item->setData(Shows_Role, static_cast<int>(shows));
         setItem(row - fixedRows_, col - fixedCols_, item);
+        return;
+    }
+    item->setData(Shows_Role, static_cast<int>(shows));
+    item->setText(text);
+}
+
+Grid::Batch::Batch(Grid& grid) : grid_(&grid) {
+    ++grid.batches_;
+}
+
+Grid::Batch::~Batch() {
+    if (!grid_ || --grid_->batches_ > 0 || !std::exchange(grid_->batchChanged_, false))
+        return;
+    Grid& g = *grid_;
+    if (g.rowCount() > 0 && g.columnCount() > 0)
+        g.QTableWidget::dataChanged(g.model()->index(0, 0),
+                                    g.model()->index(g.rowCount() - 1, g.columnCount() - 1));
+}
+
+void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                       const QList<int>& roles) {
+    // Cell by cell, every changed cell would mark its own small area, and each area would be
+    // painted apart: a batch repaints the view once, at its end.
+    if (batches_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 double Grid::ColWidth(int col) const {

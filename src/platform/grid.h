@@ -77,6 +77,20 @@ public:
     void fillTextMatrix(int row, int col, const QString& text);
     Shows cellShows(int row, int col) const;
 
+    // Many cells set at once (a show of the whole grid): while a batch lasts, a changed cell is
+    // not repainted on its own; when the last batch ends, the view repaints once if any cell
+    // changed. What the cells hold is set at once either way.
+    class Batch {
+    public:
+        explicit Batch(Grid& grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QPointer<Grid> grid_;
+    };
+
     // Sizes and places in twips. The cell values are the current cell's, measured from the
     // grid's top left corner.
     double ColWidth(int col) const;
@@ -130,12 +144,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void updateGeometries() override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // What a cell shows, its text left as it is.
-    void setCellShows(int row, int col, Shows shows);
+    // A cell's text and what it shows.
+    void putText(int row, int col, const QString& text, Shows shows);
     bool validCell(int row, int col) const;
     void moveCurrent(int row, int col, bool byCode);
     void showCurrent();
@@ -176,6 +192,8 @@ private:
     bool outOfView_ = false;   // the overlay is hidden because its cell is out of view
     int overlayRow_ = -1;
     int overlayCol_ = -1;
+    int batches_ = 0;           // batches open now
+    bool batchChanged_ = false; // a cell changed during them
 };
 
 } // namespace zepha

@@ -5,6 +5,7 @@
 #include "support/qt_test.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -293,6 +294,77 @@ TEST_F(GridTest, KeyPressSeesTypedKeysAndTypingMovesNothing) {
 
     EXPECT_EQ(keys, (std::vector<int>{'b', 'B'}));
     EXPECT_EQ(grid->Row(), 1) << "no jump to a cell that starts with the typed text";
+}
+
+// What a cell shows follows the last way its text was set, also when the text stays the same.
+TEST_F(GridTest, ACellShowsWhatItsLastSetGaveIt) {
+    const struct {
+        const char* step;
+        bool fill; // from data, or the code acting on the user's change
+        const char* text;
+        Shows after;
+    } steps[] = {
+        {"filled", true, "145.00000", Shows::Data},
+        {"filled again alike", true, "145.00000", Shows::Data},
+        {"changed to the same text", false, "145.00000", Shows::UsersChange},
+        {"changed again", false, "150.00000", Shows::UsersChange},
+        {"filled with the changed text", true, "150.00000", Shows::Data},
+        {"filled empty", true, "", Shows::Data},
+    };
+    EXPECT_EQ(grid->cellShows(2, 3), Shows::NoData) << "never set";
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        if (s.fill)
+            grid->fillTextMatrix(2, 3, s.text);
+        else
+            grid->setTextMatrix(2, 3, s.text);
+        EXPECT_EQ(grid->TextMatrix(2, 3), s.text);
+        EXPECT_EQ(grid->cellShows(2, 3), s.after);
+        EXPECT_EQ(grid->cellShows(2, 4), Shows::NoData) << "a cell beside it";
+    }
+    // Titles hold their text and no data.
+    grid->fillTextMatrix(0, 3, "Band");
+    grid->fillTextMatrix(2, 0, "1");
+    EXPECT_EQ(grid->TextMatrix(0, 3), "Band");
+    EXPECT_EQ(grid->TextMatrix(2, 0), "1");
+    EXPECT_EQ(grid->cellShows(0, 3), Shows::NoData);
+    EXPECT_EQ(grid->cellShows(2, 0), Shows::NoData);
+}
+
+// Cells set in a batch hold their texts at once, and the view shows them once the last batch
+// has ended, wherever they are in view.
+TEST_F(GridTest, CellsSetInABatchAreRepaintedWhenItEnds) {
+    for (int r = 1; r < 20; ++r)
+        grid->fillTextMatrix(r, 2, "old");
+    QCoreApplication::processEvents();
+
+    class PaintLog : public QObject {
+    public:
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } paints;
+    grid->viewport()->installEventFilter(&paints);
+    const QModelIndex first = grid->model()->index(0, 1);
+    const QModelIndex last = grid->model()->index(4, 1);
+    {
+        const Grid::Batch outer(*grid);
+        {
+            const Grid::Batch inner(*grid);
+            for (int r = 1; r <= 5; ++r)
+                grid->fillTextMatrix(r, 2, "new");
+        }
+        EXPECT_EQ(grid->TextMatrix(1, 2), "new") << "held at once";
+        EXPECT_EQ(grid->cellShows(1, 2), Shows::Data);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return paints.painted.contains(grid->visualRect(first)) &&
+               paints.painted.contains(grid->visualRect(last));
+    }));
+    grid->viewport()->removeEventFilter(&paints);
 }
 
 } // namespace

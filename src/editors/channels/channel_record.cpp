@@ -115,6 +115,60 @@ std::span<const char* const> fixedList(int col) {
     }
 }
 
+// The text of cell col (1..12) of a channel whose record is not empty.
+std::string channCellText(const ProgramState& s, int r, int col) {
+    const int n = recordRow(r);
+    auto at = [&](int b) { return byteAt(s, n, b); };
+    switch (col) {
+    case Col_Band: {
+        // A nibble that names no band shows no band, whatever the cell showed before.
+        const int band = at(Band_Sig) >> Band_Shift;
+        return band < static_cast<int>(std::size(Band_Items)) ? Band_Items[band] : "";
+    }
+    case Col_Rx_Freq:
+        return Cov_Freq(at(Rx_Freq), at(Rx_Freq + 1), at(Rx_Freq + 2), at(Rx_Freq + 3));
+    case Col_Tx_Freq:
+        if (at(Tx_Freq) == Empty_Byte)
+            return "";
+        return Cov_Freq(at(Tx_Freq), at(Tx_Freq + 1), at(Tx_Freq + 2), at(Tx_Freq + 3));
+    case Col_Rx_Tone:
+        return decodeTone(s, at(Rx_Tone), at(Rx_Tone + 1), true);
+    case Col_Tx_Tone:
+        if (at(Tx_Freq) == Empty_Byte)
+            return "";
+        return decodeTone(s, at(Tx_Tone), at(Tx_Tone + 1), false);
+    case Col_Power:
+        return Power_Items[at(Power) & Low_Power_Bit];
+    case Col_Bandwidth:
+        return Bandwidth_Items[(at(Flags) & Wide_Bit) ? 0 : 1];
+    case Col_Ptt_Id:
+        return Ptt_Id_Items[at(Flags) & Ptt_Id_Mask];
+    case Col_Busy_Lock:
+        return Off_On_Items[(at(Flags) & Busy_Lock_Bit) ? 1 : 0];
+    case Col_Scan_Add:
+        return Off_On_Items[(at(Flags) & Scan_Add_Bit) ? 1 : 0];
+    case Col_Sig_Code: {
+        const int sig = at(Band_Sig) & Sig_Mask;
+        return sig > Sig_Last ? "" : Sig_Code_Items[sig];
+    }
+    case Col_Name: {
+        const int row = nameRow(r);
+        std::string name;
+        if (byteAt(s, row, 0) == Empty_Byte)
+            return name;
+        // Anything but a digit or a capital is dropped without leaving a gap.
+        for (int p = 0; p < Name_Chars; ++p) {
+            const int code = byteAt(s, row, p);
+            if (isNameChar(code))
+                name += static_cast<char>(code);
+        }
+        return name;
+    }
+    default:
+        return "";
+    }
+}
+
 } // namespace
 
 std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3) {
@@ -130,66 +184,28 @@ std::string Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3) {
 void Disp_Chann(const ProgramState& s, int r, ChannCells& cells) {
     if (!validRow(r))
         return;
-    const int n = recordRow(r);
-    auto at = [&](int b) { return byteAt(s, n, b); };
-
-    if (at(Rx_Freq) == Empty_Byte) {
+    if (Chann_Is_Empty(s, r)) {
         for (int c = Col_Band; c < Col_Count; ++c)
             cells[static_cast<std::size_t>(c)].clear();
         return;
     }
-    cells[Col_Rx_Freq] = Cov_Freq(at(Rx_Freq), at(Rx_Freq + 1), at(Rx_Freq + 2), at(Rx_Freq + 3));
-    cells[Col_Rx_Tone] = decodeTone(s, at(Rx_Tone), at(Rx_Tone + 1), true);
-
-    if (at(Tx_Freq) == Empty_Byte) {
-        cells[Col_Tx_Freq].clear();
-        cells[Col_Tx_Tone].clear();
-    } else {
-        cells[Col_Tx_Freq] =
-            Cov_Freq(at(Tx_Freq), at(Tx_Freq + 1), at(Tx_Freq + 2), at(Tx_Freq + 3));
-        cells[Col_Tx_Tone] = decodeTone(s, at(Tx_Tone), at(Tx_Tone + 1), false);
-    }
-
-    // A nibble that names no band shows no band, whatever the cell showed before.
-    const int band = at(Band_Sig) >> Band_Shift;
-    cells[Col_Band] = band < static_cast<int>(std::size(Band_Items)) ? Band_Items[band] : "";
-    const int sig = at(Band_Sig) & Sig_Mask;
-    cells[Col_Sig_Code] = sig > Sig_Last ? "" : Sig_Code_Items[sig];
-
-    cells[Col_Power] = Power_Items[at(Power) & Low_Power_Bit];
-    const int flags = at(Flags);
-    cells[Col_Ptt_Id] = Ptt_Id_Items[flags & Ptt_Id_Mask];
-    cells[Col_Scan_Add] = Off_On_Items[(flags & Scan_Add_Bit) ? 1 : 0];
-    cells[Col_Busy_Lock] = Off_On_Items[(flags & Busy_Lock_Bit) ? 1 : 0];
-    cells[Col_Bandwidth] = Bandwidth_Items[(flags & Wide_Bit) ? 0 : 1];
+    for (int c = Col_Band; c < Col_Name; ++c)
+        cells[static_cast<std::size_t>(c)] = channCellText(s, r, c);
 }
 
 void Disp_Chann_Row(const ProgramState& s, int r, ChannCells& cells) {
     if (!validRow(r))
         return;
     Disp_Chann(s, r, cells);
-    if (Chann_Is_Empty(s, r))
-        return;
-
-    const int row = nameRow(r);
-    std::string name;
-    if (byteAt(s, row, 0) != Empty_Byte) {
-        // Anything but a digit or a capital is dropped without leaving a gap.
-        for (int p = 0; p < Name_Chars; ++p) {
-            const int code = byteAt(s, row, p);
-            if (isNameChar(code))
-                name += static_cast<char>(code);
-        }
-    }
-    cells[Col_Name] = name;
+    if (!Chann_Is_Empty(s, r))
+        cells[Col_Name] = channCellText(s, r, Col_Name);
 }
 
 std::string Chann_Cell(const ProgramState& s, int r, int col) {
-    if (!validRow(r) || col <= Col_Number || col >= Col_Count)
+    // One cell at a time, as the grid's show asks: the row's other cells are not decoded.
+    if (!validRow(r) || col <= Col_Number || col >= Col_Count || Chann_Is_Empty(s, r))
         return "";
-    ChannCells cells;
-    Disp_Chann_Row(s, r, cells);
-    return cells[static_cast<std::size_t>(col)];
+    return channCellText(s, r, col);
 }
 
 bool Chann_Is_Empty(const ProgramState& s, int r) {

@@ -315,6 +315,8 @@ void frm_chann::bindFields() {
 }
 
 void frm_chann::showGrid() const {
+    // 128 rows of cells: the grid repaints once, after the last.
+    const Grid::Batch batch(*MSF_Chann);
     fields_.show(state());
 }
 
@@ -338,12 +340,11 @@ void frm_chann::showStoredRow(int r) {
 }
 
 void frm_chann::shapeGrid() const {
+    // The channel numbers come with the show of the rows; the current cell ends on the last
+    // row's number.
     MSF_Chann->setRows(channTotal() + 1);
     MSF_Chann->setCol(Col_Number);
-    for (int r = 1; r <= channTotal(); ++r) {
-        MSF_Chann->setRow(r);
-        MSF_Chann->setText(QString::number(r - 1));
-    }
+    MSF_Chann->setRow(channTotal());
 }
 
 // --- In-cell editing ---

@@ -711,6 +711,26 @@ TEST_F(ChannWindowTest, ClearCommitsAnOpenEditorThenEmptiesTheChannelsOfTheTotal
     EXPECT_EQ(promptTexts(), std::vector<QString>{});
 }
 
+// However the rows are shown again, the current cell ends on the last channel's number, and the
+// keys go on from there.
+TEST_F(ChannWindowTest, AShowEndsOnTheLastChannelsNumber) {
+    click(3, 4);
+    for (const int total : {20, 128}) {
+        SCOPED_TRACE(total);
+        state->Chann_Total = static_cast<Int16>(total);
+        main->Prog_read_Click(); // the editor is activated again afterwards
+        main->host().Unload(forms::Form_Comm_Read);
+        ASSERT_EQ(main->host().activeForm(), w);
+        QTest::keyClick(grid, Qt::Key_Right);
+        EXPECT_EQ(grid->Row(), total);
+        EXPECT_EQ(grid->Col(), 1);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Up);
+        EXPECT_EQ(grid->Row(), total - 1);
+        EXPECT_EQ(grid->Col(), 0);
+    }
+}
+
 // --- The window's own transfer ---
 
 // The radio's 0x06 and its identification frame, as the editor reads them in one go.
