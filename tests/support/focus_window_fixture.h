@@ -101,6 +101,20 @@ protected:
         for (int i = 0; i < n; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
     }
+    // Types over a selection of the box and leaves it with Tab: the selection is all of its
+    // text when the user tabs into it (selected < 0), else its last `selected` characters.
+    static void typeOverSelection(TextBox* box, int selected, const char* typed) {
+        if (selected < 0) {
+            ASSERT_TRUE(tabInto(box));
+            EXPECT_EQ(box->selectedText(), box->Text());
+        } else {
+            ASSERT_TRUE(focusInto(box));
+            selectLast(selected);
+        }
+        typeHere(typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return !box->hasFocus(); }));
+    }
 
     // Clicks into a box of the editor, waits until it holds the focus and leaves it with Tab.
     static void focusAndLeave(QWidget* editor, QWidget* box) {

@@ -295,16 +295,8 @@ TEST_F(OptionWindowFocus, TypingOverASelectedValueReplacesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString());
-        if (c.selected < 0) {
-            ASSERT_TRUE(tabInto(c.box));
-            EXPECT_EQ(c.box->selectedText(), c.box->Text());
-        } else {
-            ASSERT_TRUE(focusInto(c.box));
-            selectLast(c.selected);
-        }
-        typeHere(c.typed);
-        keyHere(Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.box->hasFocus(); }));
+        typeOverSelection(c.box, c.selected, c.typed);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(c.box->Text(), c.shown);
     }
     // Two digits of the password typed over: the others stay.
