@@ -2,8 +2,10 @@
 # Builds the fuzz targets (clang and libFuzzer, build/fuzz) and runs each for SECONDS seconds
 # (default 20), several at a time. New inputs go to build/fuzz/run/corpus, never into the seeds
 # in fuzz/corpus. A crash or a broken property stops the target; the input that shows it is kept
-# in build/fuzz/run/artifacts and the script fails. JOBS limits the build's parallel jobs (default:
-# all cores); ZEPHA_FUZZ_JOBS sets how many targets run at once (default: half of JOBS).
+# in build/fuzz/run/artifacts and the script fails. It prints a line for each target as it ends
+# (its name, executions, ok or FAILED), then all of them in a table. JOBS limits the build's
+# parallel jobs (default: all cores); ZEPHA_FUZZ_JOBS sets how many targets run at once (default:
+# half of JOBS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,34 +21,36 @@ cmake --build "$build" -j "$cores"
 mkdir -p "$run/corpus" "$run/artifacts" "$run/logs"
 mapfile -t targets < "$build/fuzz_targets.txt"
 
+# One target's run; prints its line (name, executions, ok or FAILED) as soon as it ends.
 fuzz_one() {
-    local t=$1
+    local t=$1 result=ok runs
     mkdir -p "$run/corpus/$t"
     local seeds=()
     [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
     # The link targets run whole transfers: a second is far past anything they should need.
-    if "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    if ! "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$run/artifacts/$t-" "$run/corpus/$t" "${seeds[@]}" \
         >"$run/logs/$t.log" 2>&1; then
-        echo "ok"
-    else
-        echo "FAILED"
+        result=FAILED
     fi
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$run/logs/$t.log" | grep -o '[0-9]*$' || true)
+    printf '%-24s %12s %s\n' "$t" "${runs:-0}" "$result"
 }
 export -f fuzz_one
 export build run seconds
 
 start=$(date +%s)
-printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'echo "{} $(fuzz_one {})"' \
-    >"$run/results.txt"
+echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $jobs at a time; a line as each one ends:"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} |
+    tee "$run/results.txt"
 
 failed=0
 total=0
+echo
 printf '%-24s %12s %s\n' target executions result
-while read -r t result; do
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$run/logs/$t.log" | grep -o '[0-9]*$' || echo 0)
-    total=$((total + ${runs:-0}))
-    printf '%-24s %12s %s\n' "$t" "${runs:-0}" "$result"
+while read -r t runs result; do
+    total=$((total + runs))
+    printf '%-24s %12s %s\n' "$t" "$runs" "$result"
     if [ "$result" != ok ]; then
         failed=$((failed + 1))
         grep -E 'property failed|ERROR: |runtime error|Assertion|Test unit written' "$run/logs/$t.log" | head -5 | sed 's/^/    /'

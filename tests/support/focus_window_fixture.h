@@ -41,20 +41,21 @@ protected:
         deleteClosedWindows();
     }
 
-    // Keys where the keyboard focus is, as the user presses them.
+    // Keys where the keyboard focus is, as the user presses them: once a window has the
+    // keyboard again after a dialog window (see keyboardTarget).
     static void typeHere(const QString& keys) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
+        QWidget* focus = keyboardTarget();
+        ASSERT_NE(focus, nullptr) << "no window is active";
         QTest::keyClicks(focus, keys);
     }
     static void keyHere(Qt::Key key) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
+        QWidget* focus = keyboardTarget();
+        ASSERT_NE(focus, nullptr) << "no window is active";
         QTest::keyClick(focus, key);
     }
     static void shortcutHere(const QKeySequence& keys) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
+        QWidget* focus = keyboardTarget();
+        ASSERT_NE(focus, nullptr) << "no window is active";
         QTest::keySequence(focus, keys);
     }
 

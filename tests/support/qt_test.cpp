@@ -24,6 +24,18 @@ bool waitActive(QWidget& widget) {
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == widget.window(); });
 }
 
+QWidget* keyboardTarget() {
+    // Between a window's close and the window manager's hand-back no window is active.
+    const auto shownActive = [] {
+        const QWidget* active = QApplication::activeWindow();
+        return active != nullptr && active->isVisible();
+    };
+    if (!QTest::qWaitFor(shownActive))
+        return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : QApplication::activeWindow();
+}
+
 namespace {
 
 // Qt's warnings are faults of the program under test (a layout that cannot be kept, an ambiguous

@@ -20,6 +20,12 @@ void deleteClosedWindows();
 // dialog as active as soon as its parent window is.)
 [[nodiscard]] bool waitActive(QWidget& widget);
 
+// Where a key pressed now goes: the widget with the keyboard focus, else the active window
+// itself, once a shown window is the active one; nullptr when none becomes active. When a dialog
+// window closes, the window manager hands the activation back a moment later: a key sent before
+// that reaches no window, and the main window's shortcuts do not fire.
+[[nodiscard]] QWidget* keyboardTarget();
+
 } // namespace zepha::test
 
 // Readable QStrings in test failure messages.

@@ -4,6 +4,7 @@
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
 #include "link/form_comm_read.h"
+#include "support/qt_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,9 +24,10 @@ namespace zepha::test {
 // button, the transfer run to its end on the virtual clock, and Cancel to close the window.
 [[nodiscard]] inline ::testing::AssertionResult
 wholeRadio(MDImain& main, emulator::VirtualClock& clock, bool write) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keySequence(focus != nullptr ? focus : &main,
-                       QKeySequence(Qt::CTRL | (write ? Qt::Key_W : Qt::Key_R)));
+    QWidget* keys = keyboardTarget();
+    if (keys == nullptr)
+        return ::testing::AssertionFailure() << "no window is active";
+    QTest::keySequence(keys, QKeySequence(Qt::CTRL | (write ? Qt::Key_W : Qt::Key_R)));
     CommWindow* window = nullptr;
     CommandButton* start = nullptr;
     if (write) {
