@@ -2,7 +2,6 @@
 
 #include "platform/bindings.h"
 
-#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -18,18 +17,24 @@ namespace zepha {
 // came. A show fills controls from a const view of the stage: it stores nothing.
 //
 // View and Sink are what the bound show and store routines take. By default the stage itself;
-// a window whose fields need more (the program state, a table of its own, the code a page shows)
-// hands over how to make them from the stage.
-template <class Stage, class View = Stage, class Sink = Stage> class StagedFields {
+// a window whose fields need more (the program state, the code a page shows) names a Context
+// of its own, which holds only what the window lets its view and sink read, and hands over how to
+// make the view and the sink of the stage and that context: plain functions, like the bound
+// routines, so that what they reach is what they are given.
+struct NoContext {};
+
+template <class Stage, class View = Stage, class Sink = Stage, class Context = NoContext>
+class StagedFields {
 public:
-    using ViewOf = std::function<View(const Stage&)>;
-    using SinkOf = std::function<Sink(Stage&)>;
+    using ViewOf = View (*)(const Stage&, const Context&);
+    using SinkOf = Sink (*)(Stage&, const Context&);
 
     explicit StagedFields(Stage initial) requires(
         std::is_same_v<View, Stage>&& std::is_same_v<Sink, Stage>)
         : stage_(std::move(initial)) {}
-    StagedFields(Stage initial, ViewOf viewOf, SinkOf sinkOf)
-        : stage_(std::move(initial)), viewOf_(std::move(viewOf)), sinkOf_(std::move(sinkOf)) {}
+    // The context must outlive the fields: a member of the window that holds both.
+    StagedFields(Stage initial, ViewOf viewOf, SinkOf sinkOf, const Context& context)
+        : stage_(std::move(initial)), viewOf_(viewOf), sinkOf_(sinkOf), context_(&context) {}
 
     // Bind every control once, before the first show.
     Bindings<View, Sink>& bindings() { return fields_; }
@@ -61,6 +66,11 @@ public:
     // another record now.
     void show(std::initializer_list<const QWidget*> shown) const {
         withView([&](const View& v) { fields_.showOnly(v, shown); });
+    }
+
+    // The text box shows what its field now holds, once the user's edit went into it.
+    void showCommitted(TextBox* box) const {
+        withView([&](const View& v) { fields_.showCommitted(v, box); });
     }
 
     // What the control shows (every cell, for a grid) stored into its field, at once: the
@@ -98,19 +108,20 @@ private:
         if constexpr (std::is_same_v<View, Stage>)
             run(stage_);
         else
-            run(viewOf_(stage_));
+            run(viewOf_(stage_, *context_));
     }
     template <class Run> void withSink(Run&& run) {
         if constexpr (std::is_same_v<Sink, Stage>) {
             run(stage_);
         } else {
-            Sink sink = sinkOf_(stage_);
+            Sink sink = sinkOf_(stage_, *context_);
             run(sink);
         }
     }
     Stage stage_;
-    ViewOf viewOf_;
-    SinkOf sinkOf_;
+    ViewOf viewOf_ = nullptr;
+    SinkOf sinkOf_ = nullptr;
+    const Context* context_ = nullptr;
     Bindings<View, Sink> fields_;
 };
 

@@ -35,6 +35,11 @@ void TextBox::setTextByUser(const QString& text) {
     markUserChange();
 }
 
+void TextBox::showCommitted(const QString& text) {
+    fill(text);
+    markUserChange();
+}
+
 QString TextBox::textKeptByTyping() const {
     QString kept = text();
     if (hasSelectedText())

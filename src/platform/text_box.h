@@ -28,6 +28,9 @@ public:
     // Sets the text as the user's own change, also when the box shows it already (what Clear
     // and Default set): Change runs only when the text changes.
     void setTextByUser(const QString& text);
+    // Shows what the user's value was stored as, once his edit is committed: runs no Change, and
+    // the box stays his change.
+    void showCommitted(const QString& text);
 
     // What stays of the text when a character is typed: all of it, or all but the selection,
     // which the character replaces. A key rule that refuses a character at a length limit

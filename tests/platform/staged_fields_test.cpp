@@ -98,14 +98,16 @@ TEST_F(StagedFieldsTest, AReplaceShowsAndAStoreTakesOneControlAtOnce) {
 TEST(StagedFields, AViewAndASinkReachTheFieldsOfThePageShown) {
     TextBox box{"Text_code"};
     int code = 0;
-    StagedFields<Stage, Page, PageSink> fields(
+    // The window's own field the view and the sink read: the code its page shows.
+    StagedFields<Stage, Page, PageSink, int> fields(
         Read,
-        [&code](const Stage& s) {
-            return Page{s, code};
+        [](const Stage& s, const int& c) {
+            return Page{s, c};
         },
-        [&code](Stage& s) {
-            return PageSink{s, code};
-        });
+        [](Stage& s, const int& c) {
+            return PageSink{s, c};
+        },
+        code);
     fields.bindings().bind(
         &box,
         [](const Page& p) { return QString::fromStdString(p.stage.cells[std::size_t(p.code)]); },

@@ -404,74 +404,83 @@ void frm_Adj_Txp::wireHandlers() {
     Timer4->Timer = [this] { Timer4_Timer(); };
 }
 
+namespace {
+
+// A power or threshold box stores a whole number 0..255; its handler refuses any other text.
+void storeNumber(Int16& byte, const QString& t) {
+    if (const std::optional<int> v = Box_Value(t.toStdString()))
+        byte = static_cast<Int16>(*v);
+}
+
+} // namespace
+
 void frm_Adj_Txp::bindFields() {
-    auto text = [](const std::string& t) { return qs(t); };
-    auto narrow = [](const QString& t) { return t.toStdString(); };
-    // A power or threshold box stores a whole number 0..255; its handler refuses any other text.
-    auto storeNumber = [narrow](Int16& byte, const QString& t) {
-        if (const std::optional<int> v = Box_Value(narrow(t)))
-            byte = static_cast<Int16>(*v);
-    };
+    // Each routine is told which field by its key: a band and a point, a set and a list.
     for (int band : {Vhf, Uhf}) {
         const auto& power = band == Vhf ? Text1 : Text2;
         const auto& thresholds = band == Vhf ? Text3 : Text4;
         const auto& opening = band == Vhf ? Combo_SQL_VX : Combo_SQL_UX;
         for (int k = 0; k < Point_Boxes; ++k)
             fields_.bind(
-                power[static_cast<std::size_t>(k)],
-                [band, k, text](const View& v) {
-                    return text(Box_Text(v.a(Power_Row(v.page, band), k)));
+                power[static_cast<std::size_t>(k)], {band, k},
+                [](const View& v, FieldKey key) {
+                    return qs(Box_Text(v.a(Power_Row(v.page, key.a), key.b)));
                 },
-                [band, k, storeNumber](Sink& into, const QString& t) {
-                    if (const int row = Power_Row(into.page, band); row >= 0)
-                        storeNumber(into.a(row, k), t);
+                [](Sink& into, FieldKey key, const QString& t) {
+                    if (const int row = Power_Row(into.page, key.a); row >= 0)
+                        storeNumber(into.a(row, key.b), t);
                 });
         for (int k = 0; k < Squelch_Levels; ++k) {
             fields_.bind(
-                thresholds[static_cast<std::size_t>(k)],
-                [band, k, text](const View& v) {
-                    return text(Box_Text(v.a(Threshold_Row(band), k)));
+                thresholds[static_cast<std::size_t>(k)], {band, k},
+                [](const View& v, FieldKey key) {
+                    return qs(Box_Text(v.a(Threshold_Row(key.a), key.b)));
                 },
-                [band, k, storeNumber](Sink& into, const QString& t) {
-                    storeNumber(into.a(Threshold_Row(band), k), t);
+                [](Sink& into, FieldKey key, const QString& t) {
+                    storeNumber(into.a(Threshold_Row(key.a), key.b), t);
                 });
             fields_.bindItem(
-                opening[static_cast<std::size_t>(k)],
-                [band, k](const View& v) { return Squelch_Open_Item(v.a, band, k); },
-                [band, k](Sink& into, const int& item) {
-                    Squelch_Open_Store(into.a, band, k, item);
+                opening[static_cast<std::size_t>(k)], {band, k},
+                [](const View& v, FieldKey key) { return Squelch_Open_Item(v.a, key.a, key.b); },
+                [](Sink& into, FieldKey key, const int& item) {
+                    Squelch_Open_Store(into.a, key.a, key.b, item);
                 });
         }
     }
     for (const AudioControl& c : audio_)
         fields_.bindItem(
-            c.combo, [c](const View& v) { return Audio_Item(v.a, c.set, c.list); },
-            [c](Sink& into, const int& item) { Audio_Store(into.a, c.set, c.list, item); });
+            c.combo, {c.set, static_cast<int>(c.list)},
+            [](const View& v, FieldKey k) {
+                return Audio_Item(v.a, k.a, static_cast<AudioList>(k.b));
+            },
+            [](Sink& into, FieldKey k, const int& item) {
+                Audio_Store(into.a, k.a, static_cast<AudioList>(k.b), item);
+            });
     for (int band : {Vhf, Uhf}) {
         const auto b = static_cast<std::size_t>(band);
-        const int row = Squelch_Vhf_Row + band;
-        for (const bool upper : {false, true}) {
-            const int col = upper ? Limit_High_Col : Limit_Low_Col;
+        for (const bool upper : {false, true})
             fields_.bind(
-                upper ? Text_Freq_H[b] : Text_Freq_L[b],
-                [row, col, text](const View& v) {
-                    return text(Band_Lim_Text(v.a(row, col), v.a(row, col + 1)));
+                upper ? Text_Freq_H[b] : Text_Freq_L[b], {band, upper ? 1 : 0},
+                [](const View& v, FieldKey k) {
+                    const int row = Squelch_Vhf_Row + k.a;
+                    const int col = k.b != 0 ? Limit_High_Col : Limit_Low_Col;
+                    return qs(Band_Lim_Text(v.a(row, col), v.a(row, col + 1)));
                 },
-                [band, upper, narrow](Sink& into, const QString& t) {
-                    Store_Limit(into.a, band, upper, narrow(t));
+                [](Sink& into, FieldKey k, const QString& t) {
+                    Store_Limit(into.a, k.a, k.b != 0, t.toStdString());
                 });
-        }
         // Shown only: the user cannot change it, so nothing is ever stored from it.
         fields_.bind(
-            Check_Tx[b], [band](const View& v) { return Tx_Allowed_Value(v.a, band); },
-            [](Sink&, const int&) {});
+            Check_Tx[b], {band},
+            [](const View& v, FieldKey k) { return Tx_Allowed_Value(v.a, k.a); },
+            [](Sink&, FieldKey, const int&) {});
     }
     for (const int firstCol : {0, Pon_Line2_Col})
         fields_.bind(
-            firstCol == 0 ? Text_PON_MSG_U : Text_PON_MSG_D,
-            [firstCol, text](const View& v) { return text(Pon_Text(v.a, Pon_Row, firstCol)); },
-            [firstCol, narrow](Sink& into, const QString& t) {
-                Pon_Store_Line(into.a, firstCol, narrow(t));
+            firstCol == 0 ? Text_PON_MSG_U : Text_PON_MSG_D, {firstCol},
+            [](const View& v, FieldKey k) { return qs(Pon_Text(v.a, Pon_Row, k.a)); },
+            [](Sink& into, FieldKey k, const QString& t) {
+                Pon_Store_Line(into.a, k.a, t.toStdString());
             });
 }
 

@@ -295,60 +295,64 @@ void frm_dtmf::Init_Dtmf_Lists() {
 }
 
 void frm_dtmf::bindFields() {
-    auto text = [](const std::string& t) { return qs(t); };
-    auto wide = [](const QString& t) { return t.toStdU32String(); };
-    auto tick = [](bool on) { return on ? 1 : 0; };
+    // Each routine is told which field by its key.
     for (int g = 0; g < Groups; ++g)
         fields_.bind(
-            Text_tx_Encode[static_cast<std::size_t>(g)],
-            [g, text](const ProgramState& s) { return text(Encode_Text(s.Mem_Image, g)); },
-            [g, wide](ProgramState& s, const QString& t) {
-                Store_Encode_Group(s.Mem_Image, g, wide(t));
+            Text_tx_Encode[static_cast<std::size_t>(g)], {g},
+            [](const ProgramState& s, FieldKey k) { return qs(Encode_Text(s.Mem_Image, k.a)); },
+            [](ProgramState& s, FieldKey k, const QString& t) {
+                Store_Encode_Group(s.Mem_Image, k.a, t.toStdU32String());
             });
-    for (int b = 0; b < Code_Box_Count; ++b) {
-        const auto box = static_cast<CodeBox>(b);
+    for (int b = 0; b < Code_Box_Count; ++b)
         fields_.bind(
-            codeBox(box),
-            [box, text](const ProgramState& s) { return text(Code_Text(s.Mem_Image, box)); },
-            [box, wide](ProgramState& s, const QString& t) {
-                Store_Code(s.Mem_Image, box, wide(t));
+            codeBox(static_cast<CodeBox>(b)), {b},
+            [](const ProgramState& s, FieldKey k) {
+                return qs(Code_Text(s.Mem_Image, static_cast<CodeBox>(k.a)));
+            },
+            [](ProgramState& s, FieldKey k, const QString& t) {
+                Store_Code(s.Mem_Image, static_cast<CodeBox>(k.a), t.toStdU32String());
             });
-    }
-    for (int b = 0; b < 4; ++b) {
-        const auto flag = static_cast<FlagBox>(b);
+    for (int b = 0; b < 4; ++b)
         fields_.bind(
-            flagBoxes_[static_cast<std::size_t>(b)],
-            [flag, tick](const ProgramState& s) { return tick(Flag_Ticked(s.Mem_Image, flag)); },
-            [flag](ProgramState& s, const int& v) { Store_Flag(s.Mem_Image, flag, v == 1); });
-    }
+            flagBoxes_[static_cast<std::size_t>(b)], {b},
+            [](const ProgramState& s, FieldKey k) {
+                return Flag_Ticked(s.Mem_Image, static_cast<FlagBox>(k.a)) ? 1 : 0;
+            },
+            [](ProgramState& s, FieldKey k, const int& v) {
+                Store_Flag(s.Mem_Image, static_cast<FlagBox>(k.a), v == 1);
+            });
     fields_.bind(
-        Check_Ctrl_En, [tick](const ProgramState& s) { return tick(Ctrl_En_Ticked(s.Mem_Image)); },
+        Check_Ctrl_En, [](const ProgramState& s) { return Ctrl_En_Ticked(s.Mem_Image) ? 1 : 0; },
         [](ProgramState& s, const int& v) { Store_Ctrl_En(s.Mem_Image, v == 1); });
     for (const RightsOf who : {RightsOf::Master, RightsOf::Vice}) {
         const auto& boxes = who == RightsOf::Master ? Check_M : Check_S;
         for (int k = 0; k < Rights_Count; ++k)
             fields_.bind(
-                boxes[static_cast<std::size_t>(k)],
-                [who, k, tick](const ProgramState& s) {
-                    return tick(Right_Ticked(s.Mem_Image, who, k));
+                boxes[static_cast<std::size_t>(k)], {static_cast<int>(who), k},
+                [](const ProgramState& s, FieldKey key) {
+                    return Right_Ticked(s.Mem_Image, static_cast<RightsOf>(key.a), key.b) ? 1 : 0;
                 },
-                [who, k](ProgramState& s, const int& v) {
-                    Store_Right(s.Mem_Image, who, k, v == 1);
+                [](ProgramState& s, FieldKey key, const int& v) {
+                    Store_Right(s.Mem_Image, static_cast<RightsOf>(key.a), key.b, v == 1);
                 });
     }
     for (const ToneTime which : {ToneTime::On, ToneTime::Off})
         fields_.bindItem(
-            which == ToneTime::On ? Combo_Enc_ys1 : Combo_Enc_ys2,
-            [which](const ProgramState& s) { return Time_Item(s.Mem_Image, which); },
-            [which](ProgramState& s, const int& item) { Store_Time(s.Mem_Image, which, item); });
+            which == ToneTime::On ? Combo_Enc_ys1 : Combo_Enc_ys2, {static_cast<int>(which)},
+            [](const ProgramState& s, FieldKey k) {
+                return Time_Item(s.Mem_Image, static_cast<ToneTime>(k.a));
+            },
+            [](ProgramState& s, FieldKey k, const int& item) {
+                Store_Time(s.Mem_Image, static_cast<ToneTime>(k.a), item);
+            });
     // Shown by its text: a code the list does not offer (D) shows too.
     fields_.bind(
         Combo_Enc_qh,
-        [text](const ProgramState& s) {
-            return ListShows{-1, text(Group_Code_Text(s.Mem_Image))};
+        [](const ProgramState& s) {
+            return ListShows{-1, qs(Group_Code_Text(s.Mem_Image))};
         },
-        [wide](ProgramState& s, const ListShows& shown) {
-            Store_Group_Code(s.Mem_Image, wide(shown.text));
+        [](ProgramState& s, const ListShows& shown) {
+            Store_Group_Code(s.Mem_Image, shown.text.toStdU32String());
         });
 }
 

@@ -65,14 +65,7 @@ void fill(ComboBox* c, const std::vector<std::string>& items) {
 frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_5tone, host), main_(main), s_(main.state()),
       // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
-      fields_(
-          Tone5Stage{},
-          [this](const Tone5Stage& rows) {
-              return View{s_, rows, Cur_Dec_Code_};
-          },
-          [this](Tone5Stage& rows) {
-              return Sink{rows, Cur_Dec_Code_};
-          }) {
+      fields_(Tone5Stage{}, &viewOf, &sinkOf, context_) {
     buildControls();
     layOut();
     wireHandlers();
@@ -858,9 +851,9 @@ void frm_5tone::bindFields() {
         [](Sink& p, int r, int c, const QString& t) { Store_Enc_Cell(p.rows, r - 1, c, ss(t)); });
     for (int i = 0; i < 4; ++i)
         fields.bindItem(
-            encTimes_[static_cast<std::size_t>(i)],
-            [i](const View& v) { return Enc_Time_Item(v.rows, i); },
-            [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
+            encTimes_[static_cast<std::size_t>(i)], {i},
+            [](const View& v, FieldKey k) { return Enc_Time_Item(v.rows, k.a); },
+            [](Sink& p, FieldKey k, const int& item) { Store_Enc_Time(p.rows, k.a, item); });
     fields.bindCells(
         MSF_Decode, {1, Codes}, {1, Dec_Cols},
         [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
@@ -871,10 +864,10 @@ void frm_5tone::bindFields() {
         for (std::size_t j = 0; j < boxes.size(); ++j) {
             const int bit = 1 << j;
             fields.bind(
-                boxes[j],
-                [column, bit](const View& v) { return Action_Box(v.rows, v.code, column, bit); },
-                [column, bit](Sink& p, const int& value) {
-                    Store_Action_Box(p.rows, p.code, column, bit, value);
+                boxes[j], {column, bit},
+                [](const View& v, FieldKey k) { return Action_Box(v.rows, v.code, k.a, k.b); },
+                [](Sink& p, FieldKey k, const int& value) {
+                    Store_Action_Box(p.rows, p.code, k.a, k.b, value);
                 });
         }
     };

@@ -172,6 +172,15 @@ private:
         five_tone::Tone5Stage& rows;
         int code;
     };
+    // What they read beside the rows.
+    struct Context {
+        const ProgramState& s;
+        const int& code;
+    };
+    static View viewOf(const five_tone::Tone5Stage& rows, const Context& c) {
+        return {c.s, rows, c.code};
+    }
+    static Sink sinkOf(five_tone::Tone5Stage& rows, const Context& c) { return {rows, c.code}; }
     void bindFields();
     // New staged rows from a read or a file, every control showing them, code 1 the current.
     void replaceStage(five_tone::Tone5Stage rows);
@@ -187,8 +196,9 @@ private:
 
     std::array<ComboBox*, 4> encTimes_{};
     int Cur_Dec_Code_ = 0;
+    const Context context_{*s_, Cur_Dec_Code_};
     // The staged rows, and every control and grid cell bound once to its field of them.
-    StagedFields<five_tone::Tone5Stage, View, Sink> fields_;
+    StagedFields<five_tone::Tone5Stage, View, Sink, Context> fields_;
     // The tab strip is being put back on the page shown.
     bool restoringTab_ = false;
     // The window is being left for another: a refused code is kept without a word.

@@ -361,19 +361,22 @@ void frm_FM::bindFields() {
         [](const fm::FmStage& rows, int r, int c) {
             return qs(c == Col_Freq ? fm::Freq_Cell(rows, r - 1) : fm::Name_Cell(rows, r - 1));
         },
-        [grid = MSF_Chann](fm::FmStage& rows, int r, int c, const QString& t) {
-            // A new channel takes its name from the row's name cell along with its frequency.
+        [](fm::FmStage& rows, int r, int c, const QString& t) {
+            // A channel made in a row that held none starts without a name: the window keeps
+            // no name in a row without channel.
             if (c == Col_Freq)
-                fm::Store_Freq(rows, r - 1, t.toStdString(),
-                               grid->TextMatrix(r, Col_Name).toStdString());
+                fm::Store_Freq(rows, r - 1, t.toStdString(), {});
             else
                 fm::Store_Name(rows, r - 1, t.toStdString());
         });
     for (LimitBox box : All_Boxes)
         fields.bind(
-            limitBox(box), [box](const fm::FmStage& rows) { return qs(fm::Limit_Box(rows, box)); },
-            [box](fm::FmStage& rows, const QString& t) {
-                fm::Store_Limit(rows, box, t.toStdString());
+            limitBox(box), {static_cast<int>(box)},
+            [](const fm::FmStage& rows, FieldKey k) {
+                return qs(fm::Limit_Box(rows, static_cast<LimitBox>(k.a)));
+            },
+            [](fm::FmStage& rows, FieldKey k, const QString& t) {
+                fm::Store_Limit(rows, static_cast<LimitBox>(k.a), t.toStdString());
             });
 }
 

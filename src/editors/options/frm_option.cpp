@@ -644,34 +644,50 @@ void frm_option::toneLookup(ComboBox* tone) {
 // ---- Display ----
 
 void frm_option::bindFields() {
-    // In the order the display fills them.
+    // In the order the display fills them. Each routine is told which field by its key.
     auto list = [this](OptionList l) {
         for (const auto& [which, c] : optionLists_)
             if (which == l)
                 fields_.bindItem(
-                    c, [l](const ProgramState& s) { return Option_Choice_Item(s, l); },
-                    [l](ProgramState& s, const int& item) { Option_Store_Choice(s, l, item); });
+                    c, {static_cast<int>(l)},
+                    [](const ProgramState& s, FieldKey k) {
+                        return Option_Choice_Item(s, static_cast<OptionList>(k.a));
+                    },
+                    [](ProgramState& s, FieldKey k, const int& item) {
+                        Option_Store_Choice(s, static_cast<OptionList>(k.a), item);
+                    });
     };
     auto check = [this](OptionCheck which, CheckBox* box) {
         fields_.bind(
-            box, [which](const ProgramState& s) { return Option_Check_Ticked(s, which) ? 1 : 0; },
-            [which](ProgramState& s, const int& value) { Option_Store_Check(s, which, value); });
+            box, {static_cast<int>(which)},
+            [](const ProgramState& s, FieldKey k) {
+                return Option_Check_Ticked(s, static_cast<OptionCheck>(k.a)) ? 1 : 0;
+            },
+            [](ProgramState& s, FieldKey k, const int& value) {
+                Option_Store_Check(s, static_cast<OptionCheck>(k.a), value);
+            });
     };
     // One button of a group stores its value when it is the one selected.
     auto mode = [this](OptionButton* button, WorkMode m) {
         fields_.bind(
-            button, [m](const ProgramState& s) { return Option_Work_Mode(s) == m; },
-            [m](ProgramState& s, const bool& selected) {
+            button, {static_cast<int>(m)},
+            [](const ProgramState& s, FieldKey k) {
+                return Option_Work_Mode(s) == static_cast<WorkMode>(k.a);
+            },
+            [](ProgramState& s, FieldKey k, const bool& selected) {
                 if (selected)
-                    Option_Store_Work_Mode(s, m);
+                    Option_Store_Work_Mode(s, static_cast<WorkMode>(k.a));
             });
     };
     auto band = [this](OptionButton* button, VfoSide side) {
         fields_.bind(
-            button, [side](const ProgramState& s) { return Option_Work_Band(s) == side; },
-            [side](ProgramState& s, const bool& selected) {
+            button, {static_cast<int>(side)},
+            [](const ProgramState& s, FieldKey k) {
+                return Option_Work_Band(s) == static_cast<VfoSide>(k.a);
+            },
+            [](ProgramState& s, FieldKey k, const bool& selected) {
                 if (selected)
-                    Option_Store_Work_Band(s, side);
+                    Option_Store_Work_Band(s, static_cast<VfoSide>(k.a));
             });
     };
 
@@ -688,10 +704,12 @@ void frm_option::bindFields() {
     check(OptionCheck::Check_tdr, Check_tdr);
     for (const auto& [flag, box] : optionFlags_)
         fields_.bind(
-            box,
-            [flag = flag](const ProgramState& s) { return Option_Flag_Ticked(s, flag) ? 1 : 0; },
-            [flag = flag](ProgramState& s, const int& value) {
-                Option_Store_Flag(s, flag, value);
+            box, {static_cast<int>(flag)},
+            [](const ProgramState& s, FieldKey k) {
+                return Option_Flag_Ticked(s, static_cast<OptionFlag>(k.a)) ? 1 : 0;
+            },
+            [](ProgramState& s, FieldKey k, const int& value) {
+                Option_Store_Flag(s, static_cast<OptionFlag>(k.a), value);
             });
     for (OptionList l : {OptionList::Combo_MDF_A, OptionList::Combo_MDF_B, OptionList::Combo_dtmfst,
                          OptionList::Combo_abr, OptionList::Combo_voice, OptionList::Combo_sc_rev,
@@ -713,38 +731,48 @@ void frm_option::bindFields() {
 }
 
 void frm_option::bindSide(const VfoSideControls& v) {
-    const VfoSide side = v.side;
+    const int side = static_cast<int>(v.side);
     auto item = [this, side](ComboBox* c, VfoList l) {
         fields_.bindItem(
-            c, [side, l](const ProgramState& s) { return Vfo_Choice_Item(s, side, l); },
-            [side, l](ProgramState& s, const int& i) { Vfo_Store_Choice(s, side, l, i); });
+            c, {side, static_cast<int>(l)},
+            [](const ProgramState& s, FieldKey k) {
+                return Vfo_Choice_Item(s, static_cast<VfoSide>(k.a), static_cast<VfoList>(k.b));
+            },
+            [](ProgramState& s, FieldKey k, const int& i) {
+                Vfo_Store_Choice(s, static_cast<VfoSide>(k.a), static_cast<VfoList>(k.b), i);
+            });
     };
     item(v.band, VfoList::Band);
     // The range of the band the side shows: a text of the band byte, which the user cannot edit.
     fields_.bind(
-        v.range,
-        [side](const ProgramState& s) {
-            return qs(Vfo_Range_Text(Vfo_Choice_Item(s, side, VfoList::Band)));
+        v.range, {side},
+        [](const ProgramState& s, FieldKey k) {
+            return qs(Vfo_Range_Text(Vfo_Choice_Item(s, static_cast<VfoSide>(k.a), VfoList::Band)));
         },
-        [](ProgramState&, const QString&) {});
+        [](ProgramState&, FieldKey, const QString&) {});
     // The store fits the text into the side's band, as the check on leaving the box shows it.
     fields_.bind(
-        v.freq, [side](const ProgramState& s) { return qs(Vfo_Freq_Text(s, side)); },
-        [side](ProgramState& s, const QString& text) {
+        v.freq, {side},
+        [](const ProgramState& s, FieldKey k) {
+            return qs(Vfo_Freq_Text(s, static_cast<VfoSide>(k.a)));
+        },
+        [](ProgramState& s, FieldKey k, const QString& text) {
             std::string t = text.toStdString();
-            Vfo_Freq_Check(s, side, t);
+            Vfo_Freq_Check(s, static_cast<VfoSide>(k.a), t);
         });
     item(v.list(VfoList::Offset), VfoList::Offset);
     for (VfoList l : {VfoList::Rx_Tone, VfoList::Tx_Tone}) {
         // A CTCSS tone is shown as its text, with no item selected.
         fields_.bind(
-            v.list(l),
-            [side, l](const ProgramState& s) {
-                const ToneShow t = Vfo_Tone_Show(s, side, l);
+            v.list(l), {side, static_cast<int>(l)},
+            [](const ProgramState& s, FieldKey k) {
+                const ToneShow t =
+                    Vfo_Tone_Show(s, static_cast<VfoSide>(k.a), static_cast<VfoList>(k.b));
                 return ListShows{t.item, qs(t.text)};
             },
-            [side, l](ProgramState& s, const ListShows& shown) {
-                Vfo_Store_Choice(s, side, l, shown.item);
+            [](ProgramState& s, FieldKey k, const ListShows& shown) {
+                Vfo_Store_Choice(s, static_cast<VfoSide>(k.a), static_cast<VfoList>(k.b),
+                                 shown.item);
             });
     }
     for (VfoList l : {VfoList::Sft_D, VfoList::S_Info, VfoList::Spmute, VfoList::Optsig,

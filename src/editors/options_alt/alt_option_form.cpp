@@ -62,14 +62,7 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
     : Form(name, host), main_(main), s_(main.state()),
       // Nothing read or loaded yet: the stage is what the window's defaults store, 0 where no
       // control stores (Form_Load).
-      fields_(
-          alt::AltStage{},
-          [this](const alt::AltStage& rows) {
-              return View{s_, rows};
-          },
-          [this](alt::AltStage& rows) {
-              return Sink{s_, rows};
-          }) {
+      fields_(alt::AltStage{}, &viewOf, &sinkOf, *s_) {
     // The user can neither resize nor maximise the window; its title bar has a close box only.
     setFixedBorder();
     buildControls();
@@ -862,71 +855,87 @@ void AltOptionForm::Load_Defaults() {
 
 void AltOptionForm::bindFields() {
     // In the order of the bytes Default stores: the option lists, check boxes, work band and
-    // mode, channel count, password and limits; then each side's record.
+    // mode, channel count, password and limits; then each side's record. Each routine is told
+    // which field by its key.
     Bindings<View, Sink>& fields = fields_.bindings();
-    const auto bindBox = [this, &fields](TextBox* box, std::function<QString(const View&)> show,
-                                         std::function<void(Sink&, const QString&)> put) {
-        fields.bind(box, show, put);
-        boxShows_.emplace_back(box, show);
-    };
     for (const auto& [l, combo] : optionLists_)
         fields.bindItem(
-            combo, [l = l](const View& v) { return alt::listItem(v.s, v.rows, l); },
-            [l = l](Sink& p, const int& item) { alt::storeListItem(p.s, p.rows, l, item); });
+            combo, {static_cast<int>(l)},
+            [](const View& v, FieldKey k) {
+                return alt::listItem(v.s, v.rows, static_cast<AltList>(k.a));
+            },
+            [](Sink& p, FieldKey k, const int& item) {
+                alt::storeListItem(p.s, p.rows, static_cast<AltList>(k.a), item);
+            });
     for (const auto& [c, box] : optionChecks_)
         fields.bind(
-            box, [c = c](const View& v) { return alt::checkValue(v.s, v.rows, c); },
-            [c = c](Sink& p, const int& value) { alt::storeCheck(p.s, p.rows, c, value); });
+            box, {static_cast<int>(c)},
+            [](const View& v, FieldKey k) {
+                return alt::checkValue(v.s, v.rows, static_cast<alt::AltCheck>(k.a));
+            },
+            [](Sink& p, FieldKey k, const int& value) {
+                alt::storeCheck(p.s, p.rows, static_cast<alt::AltCheck>(k.a), value);
+            });
     // Each button of a pair shows whether the field holds its value and stores it when on.
     for (const bool b : {false, true})
         fields.bind(
-            b ? Option_band_b : Option_band_a,
-            [b](const View& v) { return alt::bandB(v.s, v.rows) == b; },
-            [b](Sink& p, const bool& on) {
+            b ? Option_band_b : Option_band_a, {b ? 1 : 0},
+            [](const View& v, FieldKey k) { return alt::bandB(v.s, v.rows) == (k.a != 0); },
+            [](Sink& p, FieldKey k, const bool& on) {
                 if (on)
-                    alt::storeBand(p.s, p.rows, b);
+                    alt::storeBand(p.s, p.rows, k.a != 0);
             });
     for (const bool chann : {false, true})
         fields.bind(
-            chann ? Option_chann : Option_freq,
-            [chann](const View& v) { return alt::channMode(v.s, v.rows) == chann; },
-            [chann](Sink& p, const bool& on) {
+            chann ? Option_chann : Option_freq, {chann ? 1 : 0},
+            [](const View& v, FieldKey k) { return alt::channMode(v.s, v.rows) == (k.a != 0); },
+            [](Sink& p, FieldKey k, const bool& on) {
                 if (on)
-                    alt::storeWorkMode(p.s, p.rows, chann);
+                    alt::storeWorkMode(p.s, p.rows, k.a != 0);
             });
-    bindBox(
+    fields.bind(
         Text_chann_total, [](const View& v) { return qs(alt::channTotalText(v.s, v.rows)); },
         [](Sink& p, const QString& t) { alt::storeChannTotal(p.s, p.rows, t.toStdString()); });
-    bindBox(
+    fields.bind(
         Text_menu_pwd, [](const View& v) { return qs(alt::pwdText(v.s, v.rows)); },
         [](Sink& p, const QString& t) { alt::storePwd(p.s, p.rows, t.toStdString()); });
     for (LimitField f :
          {LimitField::Rx_Low, LimitField::Rx_High, LimitField::Tx_Low, LimitField::Tx_High})
-        bindBox(
-            limitBox(f), [f](const View& v) { return qs(alt::limitBoxText(v.s, v.rows, f)); },
-            [f](Sink& p, const QString& t) { alt::storeLimit(p.s, p.rows, f, t.toStdString()); });
+        fields.bind(
+            limitBox(f), {static_cast<int>(f)},
+            [](const View& v, FieldKey k) {
+                return qs(alt::limitBoxText(v.s, v.rows, static_cast<LimitField>(k.a)));
+            },
+            [](Sink& p, FieldKey k, const QString& t) {
+                alt::storeLimit(p.s, p.rows, static_cast<LimitField>(k.a), t.toStdString());
+            });
 
     for (const VfoControls* side : {&sideA_, &sideB_}) {
         const int first = side->side == VfoSide::A ? alt::Store_Vfo_A_Row : alt::Store_Vfo_B_Row;
         // The stage holds the record as it goes out: a frequency the radio sent that the window
         // could not show was put right at read completion, so the stage is shown as it stands.
-        bindBox(
-            side->freq,
-            [first, which = side->side](const View& v) {
-                return qs(alt::freqText(v.s, v.rows, first, which, VfoFrom::File));
+        fields.bind(
+            side->freq, {first, static_cast<int>(side->side)},
+            [](const View& v, FieldKey k) {
+                return qs(
+                    alt::freqText(v.s, v.rows, k.a, static_cast<VfoSide>(k.b), VfoFrom::File));
             },
-            [first](Sink& p, const QString& t) { alt::storeFreq(p.rows, first, t.toStdString()); });
+            [](Sink& p, FieldKey k, const QString& t) {
+                alt::storeFreq(p.rows, k.a, t.toStdString());
+            });
         for (AltList l : {AltList::Offset, AltList::Rx_Tone, AltList::Tx_Tone, AltList::Sft_D,
                           AltList::S_Info, AltList::Spmute, AltList::Optsig, AltList::Step,
                           AltList::Scr, AltList::Txp, AltList::Wn})
             fields.bind(
-                side->list(l),
-                [first, l](const View& v) {
-                    const alt::VfoListShows shown = alt::vfoList(v.s, v.rows, first, l);
+                side->list(l), {first, static_cast<int>(l)},
+                [](const View& v, FieldKey k) {
+                    const alt::VfoListShows shown =
+                        alt::vfoList(v.s, v.rows, k.a, static_cast<AltList>(k.b));
                     return ListShows{shown.item, qs(shown.text)};
                 },
-                [first, l](Sink& p, const ListShows& shown) {
-                    alt::storeVfoList(p.rows, first, l, shown.item, shown.text.toStdString());
+                [](Sink& p, FieldKey k, const ListShows& shown) {
+                    alt::storeVfoList(p.rows, k.a, static_cast<AltList>(k.b), shown.item,
+                                      shown.text.toStdString());
                 });
     }
 }
@@ -954,9 +963,7 @@ void AltOptionForm::store(const QWidget* control) {
 }
 
 void AltOptionForm::showStored(TextBox* box) {
-    for (const auto& [shown, show] : boxShows_)
-        if (shown == box)
-            box->setText(show(View{s_, stage()}));
+    fields_.showCommitted(box);
 }
 
 void AltOptionForm::listLeave(ComboBox* list) {

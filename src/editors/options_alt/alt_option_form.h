@@ -246,6 +246,9 @@ private:
         const ProgramState& s;
         alt::AltStage& rows;
     };
+    // What they read beside the rows: the program state, for the option offsets.
+    static View viewOf(const alt::AltStage& rows, const ProgramState& s) { return {s, rows}; }
+    static Sink sinkOf(alt::AltStage& rows, const ProgramState& s) { return {s, rows}; }
     void bindFields();
     // New bytes from a read or a file, shown.
     void replaceStage(alt::AltStage rows);
@@ -289,9 +292,7 @@ private:
     VfoControls sideA_{};
     VfoControls sideB_{};
     // The stage, and every control that shows a field of it, bound once.
-    StagedFields<alt::AltStage, View, Sink> fields_;
-    // The show of each bound text box, to show it again after its store.
-    std::vector<std::pair<TextBox*, std::function<QString(const View&)>>> boxShows_;
+    StagedFields<alt::AltStage, View, Sink, ProgramState> fields_;
 
     std::unique_ptr<EditorLink> link_;
 };

@@ -45,14 +45,7 @@ std::string ss(const QString& t) {
 frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_2tone, host), main_(main), s_(main.state()),
       // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
-      fields_(
-          Tone2Stage{},
-          [this](const Tone2Stage& rows) {
-              return View{s_, rows, Cur_Dec_Code_};
-          },
-          [this](Tone2Stage& rows) {
-              return Sink{rows, Cur_Dec_Code_, s_->Tone2_Ratio};
-          }) {
+      fields_(Tone2Stage{}, &viewOf, &sinkOf, context_) {
     buildControls();
     layOut();
     wireHandlers();
@@ -473,9 +466,9 @@ void frm_2tone::bindFields() {
         });
     for (int i = 0; i < 3; ++i)
         fields.bindItem(
-            encTimes_[static_cast<std::size_t>(i)],
-            [i](const View& v) { return Enc_Time_Item(v.rows, i); },
-            [i](Sink& p, const int& item) { Store_Enc_Time(p.rows, i, item); });
+            encTimes_[static_cast<std::size_t>(i)], {i},
+            [](const View& v, FieldKey k) { return Enc_Time_Item(v.rows, k.a); },
+            [](Sink& p, FieldKey k, const int& item) { Store_Enc_Time(p.rows, k.a, item); });
     fields.bindCells(
         MSF_Decode, {1, Codes}, {1, Dec_Cols},
         [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
@@ -483,10 +476,10 @@ void frm_2tone::bindFields() {
     // The tone boxes show and store the current decode code's tones.
     for (int i = 0; i < 4; ++i)
         fields.bind(
-            toneBoxes_[static_cast<std::size_t>(i)],
-            [i](const View& v) { return qs(Dec_Tone_Box(v.rows, v.code, i)); },
-            [i](Sink& p, const QString& t) {
-                Store_Dec_Tone_Box(p.rows, p.code, i, ss(t), p.tickMs);
+            toneBoxes_[static_cast<std::size_t>(i)], {i},
+            [](const View& v, FieldKey k) { return qs(Dec_Tone_Box(v.rows, v.code, k.a)); },
+            [](Sink& p, FieldKey k, const QString& t) {
+                Store_Dec_Tone_Box(p.rows, p.code, k.a, ss(t), p.tickMs);
             });
     fields.bindItem(
         Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },

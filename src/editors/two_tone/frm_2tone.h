@@ -129,6 +129,17 @@ private:
         int code;
         double tickMs;
     };
+    // What they read beside the rows.
+    struct Context {
+        const ProgramState& s;
+        const int& code;
+    };
+    static View viewOf(const two_tone::Tone2Stage& rows, const Context& c) {
+        return {c.s, rows, c.code};
+    }
+    static Sink sinkOf(two_tone::Tone2Stage& rows, const Context& c) {
+        return {rows, c.code, c.s.Tone2_Ratio};
+    }
     void bindFields();
     // New staged rows from a read or a file, every control showing them, code 1 the current.
     void replaceStage(const two_tone::Tone2Stage& rows);
@@ -140,8 +151,9 @@ private:
     QStackedLayout* pages_ = nullptr;
     std::array<ComboBox*, 3> encTimes_{};
     int Cur_Dec_Code_ = 0;
+    const Context context_{*s_, Cur_Dec_Code_};
     // The staged rows, and every control and grid cell bound once to its field of them.
-    StagedFields<two_tone::Tone2Stage, View, Sink> fields_;
+    StagedFields<two_tone::Tone2Stage, View, Sink, Context> fields_;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
 
