@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/data_ref.h"
+
 #include "link/link_engine.h"
 #include "platform/bilingual_text.h"
 #include "platform/command_button.h"
@@ -51,8 +53,8 @@ protected:
 private:
     void failed();
 
-    std::unique_ptr<link::SerialLine> line_;
-    std::unique_ptr<link::LinkEngine> engine_;
+    Owned<link::SerialLine> line_;
+    Owned<link::LinkEngine> engine_;
 };
 
 } // namespace zepha

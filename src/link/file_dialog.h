@@ -39,7 +39,7 @@ public:
     // The window the dialog was opened for: it alone serves the request the dialog raises, and
     // the dialog closes when that window goes, whichever way it is closed. Null once it is gone.
     QString Opener() const { return openerName_; }
-    Form* OpenerWindow() const { return opener_; }
+    const Form* OpenerWindow() const { return opener_; }
     void setOpener(const QString& name, Form* window);
 
     Label* Label_drive;

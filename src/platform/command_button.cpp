@@ -25,7 +25,7 @@ CommandButton::CommandButton(const QString& name, QWidget* parent)
 }
 
 Form* CommandButton::ownForm() const {
-    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+    for (QWidget* w = QPushButton::parentWidget(); w != nullptr; w = w->parentWidget())
         if (auto* form = qobject_cast<Form*>(w))
             return form;
     return nullptr;

@@ -87,6 +87,10 @@ public:
     bool Enabled() const { return this->isEnabled(); }
     // The control's own visibility, whether or not its window is shown at the moment.
     bool Visible() const { return !this->isHidden(); }
+
+    // The widget the control sits in, to look at only: window code reaches another window
+    // through the form host, and a const window only as const, never through a control's parent.
+    const QWidget* parentWidget() const { return QtWidget::parentWidget(); }
 };
 
 } // namespace zepha

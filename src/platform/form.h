@@ -55,7 +55,9 @@ public:
     // in the order bound; a window that shows no data has none.
     virtual std::vector<QWidget*> boundControls() const { return {}; }
 
-    FormHost& host() const { return host_; }
+    // The host, and through it the other windows: a const window reaches them only as const.
+    FormHost& host() { return host_; }
+    const FormHost& host() const { return host_; }
     PromptService& prompt() const;
     FormKind kind() const { return kind_; }
 

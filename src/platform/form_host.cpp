@@ -99,7 +99,7 @@ QStringList FormHost::registeredNames() const {
     return names;
 }
 
-Form* FormHost::form(const QString& name) const {
+Form* FormHost::openForm(const QString& name) const {
     const auto it = loaded_.find(name);
     return it != loaded_.end() ? it->second.data() : nullptr;
 }

@@ -78,11 +78,18 @@ public:
     bool isLoaded(const QString& name) const { return form(name) != nullptr; }
     // The names of the open windows.
     QStringList loadedNames() const;
-    Form* form(const QString& name) const;
-    template <class T> T* form(const QString& name) const { return qobject_cast<T*>(form(name)); }
-    Form* activeForm() const { return active_; }
+    // An open window, or nullptr. Through a const host (a const window's), only as const.
+    Form* form(const QString& name) { return openForm(name); }
+    const Form* form(const QString& name) const { return openForm(name); }
+    template <class T> T* form(const QString& name) { return qobject_cast<T*>(form(name)); }
+    template <class T> const T* form(const QString& name) const {
+        return qobject_cast<const T*>(form(name));
+    }
+    Form* activeForm() { return active_; }
+    const Form* activeForm() const { return active_; }
     // The active MDI child, also while a dialog window is the active window.
-    Form* activeChild() const { return activeChild_; }
+    Form* activeChild() { return activeChild_; }
+    const Form* activeChild() const { return activeChild_; }
 
     // The main window's outer size and the size of its MDI area, in twips.
     double Width() const;
@@ -109,6 +116,7 @@ private:
         Factory factory;
     };
 
+    Form* openForm(const QString& name) const;
     void windowActivated();
     friend class HeldPrompt;
     void followActiveWindow();

@@ -16,7 +16,7 @@ OptionButton::OptionButton(const QString& name, QWidget* parent)
 
 void OptionButton::fill(bool selected) {
     asFill([&] { setValue(selected); });
-    if (QWidget* group = parentWidget()) {
+    if (QWidget* group = QRadioButton::parentWidget()) {
         for (OptionButton* other : group->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
             if (other != this)
                 other->asFill([] {});

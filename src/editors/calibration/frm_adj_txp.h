@@ -141,7 +141,7 @@ private:
     // Every control that shows a field of the block, bound to it once: showing a page fills its
     // controls, and each accepted entry stores its control into Adj_Data.
     Bindings<View, Sink> fields_;
-    std::unique_ptr<EditorLink> link_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

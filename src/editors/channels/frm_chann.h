@@ -124,8 +124,8 @@ private:
     int Edit_Col = 0;
     QString Cell_Text;
 
-    std::unique_ptr<link::SerialLine> line_;
-    std::unique_ptr<link::LinkEngine> engine_;
+    Owned<link::SerialLine> line_;
+    Owned<link::LinkEngine> engine_;
     bool writing_ = false;
 
     Bindings<ProgramState> fields_;

@@ -135,7 +135,7 @@ private:
     // Every control that shows a field of the block, bound to it once: the display fills them
     // from the image, and each accepted edit stores its control into the image.
     Bindings<ProgramState> fields_;
-    std::unique_ptr<EditorLink> link_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

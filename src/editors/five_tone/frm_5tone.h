@@ -206,7 +206,7 @@ private:
     // The text a read-only picker puts back when its text part is changed.
     QString Combo_Saved_Text;
 
-    std::unique_ptr<tones::SignalEditor> link_;
+    Owned<tones::SignalEditor> link_;
 };
 
 } // namespace zepha

@@ -129,7 +129,7 @@ private:
     // The staging rows, and every grid cell and band-limit box bound once to its field of them.
     StagedFields<fm::FmStage> fields_;
 
-    std::unique_ptr<EditorLink> link_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

@@ -226,7 +226,7 @@ private:
     // Every control that shows a field, bound to it once.
     Bindings<ProgramState> fields_;
 
-    std::unique_ptr<EditorLink> link_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

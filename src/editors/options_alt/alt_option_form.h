@@ -294,7 +294,7 @@ private:
     // The stage, and every control that shows a field of it, bound once.
     StagedFields<alt::AltStage, View, Sink, ProgramState> fields_;
 
-    std::unique_ptr<EditorLink> link_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

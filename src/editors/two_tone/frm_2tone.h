@@ -157,7 +157,7 @@ private:
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
 
-    std::unique_ptr<tones::SignalEditor> link_;
+    Owned<tones::SignalEditor> link_;
 };
 
 } // namespace zepha
