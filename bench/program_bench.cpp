@@ -10,8 +10,9 @@
 //     floor, the same transfer on an ideal cable (see IdealLink), and the longest gap of a 10 ms
 //     probe timer while it runs (how long the window could not answer the user).
 //
-// Build it Release (README, "Performance") and run it on a quiet machine; the figures are
-// printed with their goals at the end, and the exit status is 0 only when every goal is met.
+// Build it Release (docs/ARCHITECTURE.md, "Performance") and run it on a quiet machine; the
+// figures are printed with their goals at the end, and the exit status is 0 only when every goal
+// is met.
 // Google Benchmark's flags select the repeated openings (--benchmark_filter=open/options);
 // --no-transfers leaves the transfers out, --transfers=TEXT keeps those whose name holds TEXT.
 

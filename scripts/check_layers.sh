@@ -30,11 +30,14 @@ layer() {
 sideways_allowed=" editors/five_tone>editors/tones editors/two_tone>editors/tones editors/options_alt>editors/options "
 
 folders=$(find . \( -name '*.h' -o -name '*.cpp' \) | sed -E 's|^\./||; s|/[^/]+$||' | sort -u)
+# The folders each folder includes. An include counts however it is written: indented (inside an
+# #if, say), with blanks after the #, in quotes or in angle brackets (src is on the include path).
+# Folders of no layer here (sys/ of <sys/stat.h>) are the system's and count as below every layer.
 declare -A uses
 for f in $folders; do
     uses[$f]=$(find "$f" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -print0 |
-        xargs -0 grep -hoE '^#include "[a-z_]+(/[a-z_0-9]+)*/' |
-        sed -E 's/^#include "//; s|/$||' | sort -u | grep -vx "$f" | tr '\n' ' ' || true)
+        xargs -0 grep -hoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z_]+(/[a-z_0-9]+)*/' |
+        sed -E 's/^[^"<]*["<]//; s|/$||' | sort -u | grep -vx "$f" | tr '\n' ' ' || true)
 done
 
 status=0

@@ -386,6 +386,7 @@ TEST_P(BoundWalk, EveryFieldControlIsBoundAndAReadAndALoadFillEach) {
     Form* w = p.open(e());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(p.backTo(w));
+    ASSERT_FALSE(w->boundControls().empty()) << "the editor binds no control";
     QStringList except;
     for (const NoField& n : e().showsNoField()) {
         except << n.control;

@@ -783,6 +783,7 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
                                     : From::Radio,
                         startFile);
         ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->boundControls().empty()) << "the editor binds no control";
 
         Editing editing(p, e, w, rng, radio, path("midway") + QLatin1String(e.fileSuffix()));
         for (int i = 0; i < stepCount; ++i) {
@@ -915,18 +916,36 @@ TEST_P(EditSequences, WhatTheWindowShowsIsWhatItSendsAndTheRestIsAsItCame) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditSequences, ::testing::ValuesIn(params()), paramName);
 
-// The cases walk what the program registers: every window whose table binds controls to the
-// program's data has its case here, so a new editor cannot be left out.
+// The cases walk what the program registers: every other window it registers is an editor, binds
+// its controls to the program's data in its table, and has its case here, so a new editor cannot
+// be left out, nor one whose table binds nothing pass the walks unwalked.
 TEST(EditSequenceCases, EveryEditorOfTheRegistryHasACase) {
     PromptRecorder prompts;
     ProgramState state;
     MDImain main(state, prompts);
     main.startUp(QSize(1024, 768));
+    // The registered windows that show none of the program's data: the port and model dialogs,
+    // the about box, the whole-radio read and write windows and the file dialogs.
+    const QStringList notEditors = {
+        forms::Form_setup,      forms::Form_type,       forms::frmAbout,
+        forms::Form_Comm_Read,  forms::Form_Comm_Write, forms::Form_open_chann,
+        forms::Form_save_chann, forms::Form_open_menu,  forms::Form_save_menu,
+        forms::Form_open_sig,   forms::Form_save_sig,   forms::Form_open_adj,
+        forms::Form_save_adj,
+    };
+    const QStringList registered = main.host().registeredNames();
+    for (const QString& name : notEditors)
+        EXPECT_TRUE(registered.contains(name)) << name.toStdString() << " is not registered";
     QStringList editors;
-    for (const QString& name : main.host().registeredNames()) {
+    for (const QString& name : registered) {
         Form* w = main.host().Load(name);
-        if (w != nullptr && !w->boundControls().empty())
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        const bool editor = !notEditors.contains(name);
+        if (editor)
             editors << name;
+        EXPECT_EQ(!w->boundControls().empty(), editor)
+            << name.toStdString()
+            << (editor ? ", an editor, binds no control" : ", named as no editor, binds controls");
         main.host().Unload(name);
         deleteClosedWindows();
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on small source trees: the program's own tree passes, and a tree with an include
-# that goes up, an include between editors that is not allowed, or a cycle of three folders fails
-# and names what is wrong.
+# that goes up (however the include is written), an include between editors that is not allowed,
+# or a cycle of three folders fails and names what is wrong.
 set -uo pipefail
 check="$(dirname "$0")/../../scripts/check_layers.sh"
 tmp=$(mktemp -d)
@@ -64,5 +64,23 @@ expect "a cycle of three editor folders" 1 \
     "$(tree cycle $layers editors/options/o.cpp:editors/two_tone \
         editors/two_tone/t.cpp:editors/tones editors/tones/n.cpp:editors/options)"
 expect "a folder in no layer" 1 "tools is in no layer" "$(tree stray $layers tools/t.cpp:shell)"
+
+# An include that goes up, however it is written: each case a file of platform/ with that text.
+written=(
+    "indented inside #if|#if defined(X)\n    #include \"link/x.h\"\n#endif"
+    "blanks after the #|#  include \"link/x.h\""
+    "a tab inside #ifdef, blanks before the #|#ifdef X\n\t # include\t\"link/x.h\"\n#endif"
+    "in angle brackets|#include <link/x.h>"
+)
+for i in "${!written[@]}"; do
+    dir=$(tree "written$i" $layers)
+    printf '%b\n' "${written[i]#*|}" >"$dir/platform/q.h"
+    expect "an include that goes up, ${written[i]%%|*}" 1 "platform includes link, a higher layer" \
+        "$dir"
+done
+# An include of the system's own folders is below every layer.
+dir=$(tree system $layers)
+printf '#include <sys/stat.h>\n' >"$dir/shell/t.h"
+expect "a system header" 0 "" "$dir"
 
 exit $((failures > 0))

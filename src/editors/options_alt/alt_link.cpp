@@ -101,9 +101,4 @@ AltFileRead loadAltFile(const std::string& path) {
     return {std::move(read.values), std::nullopt};
 }
 
-void putFileRows(AltStage& stage, const std::vector<Int16>& values) {
-    for (std::size_t i = 0; i < values.size() && i < static_cast<std::size_t>(File_Values); ++i)
-        stage(static_cast<int>(i) / Row_Bytes, static_cast<int>(i) % Row_Bytes) = values[i];
-}
-
 } // namespace zepha::alt

@@ -40,7 +40,5 @@ struct AltFileRead {
     std::optional<DataFileError> error;
 };
 AltFileRead loadAltFile(const std::string& path);
-// Rows 0-11 of the stage take the file's values; rows 12-15 stay as they are.
-void putFileRows(AltStage& stage, const std::vector<Int16>& values);
 
 } // namespace zepha::alt

@@ -1,5 +1,6 @@
 #include "editors/options_alt/alt_link.h"
 
+#include "editors/options_alt/alt_codec.h"
 #include "emulator/emulated_line.h"
 #include "emulator/emulated_radio.h"
 #include "emulator/virtual_clock.h"
@@ -244,13 +245,12 @@ TEST_F(AltFile, TwelveRowLinesAndBackAgain) {
     const AltFileRead back = loadAltFile(path);
     ASSERT_FALSE(back.error);
     EXPECT_EQ(back.values, values());
-    AltStage into;
-    into(12, 3) = 42;
-    putFileRows(into, back.values);
+    // The stage a load leaves, as the window takes it: the file's rows, nothing of row 12.
+    const AltStage loaded = baseFromFile(back.values);
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 16; ++c)
-            ASSERT_EQ(into(r, c), stage(r, c));
-    EXPECT_EQ(into(12, 3), 42);
+            ASSERT_EQ(loaded(r, c), stage(r, c));
+    EXPECT_EQ(loaded(12, 0), 0);
 }
 
 TEST_F(AltFile, OnlyTheOrderOfTheNumbersCounts) {
