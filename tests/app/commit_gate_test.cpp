@@ -495,3 +495,23 @@ TEST(CommitGateExit, ARefusalInAnyWindowKeepsEveryWindowOpen) {
 
 } // namespace
 } // namespace zepha::test::edits
+
+namespace zepha::test::edits {
+namespace {
+
+// The table names every editor the property test knows, which the registry test ties to every
+// editor of the program: a new editor cannot be left out of the gate.
+TEST(CommitGateCases, EveryEditorHasARow) {
+    QStringList rows;
+    for (const Pending& p : Editors)
+        rows << QLatin1String(p.editor);
+    QStringList cases;
+    for (const auto& e : editorCases())
+        cases << QLatin1String(e->name());
+    rows.sort();
+    cases.sort();
+    EXPECT_EQ(rows, cases);
+}
+
+} // namespace
+} // namespace zepha::test::edits
