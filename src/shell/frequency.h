@@ -11,6 +11,10 @@ namespace zepha {
 // from variant Model_Index.
 void Init_Model_Table(ProgramState& s);
 
+// The VHF and UHF bands as the band lists give them.
+inline constexpr MhzRange Vhf_Band{130, 180};
+inline constexpr MhzRange Uhf_Band{400, 520};
+
 // Snaps a typed channel frequency (MHz) down onto the 5 kHz or the 6.25 kHz raster, whichever is
 // nearer below it (5 kHz on a tie), rewrites freqText in its nine-character form ("145.01250")
 // and stores the packed digits at Mem_Image(row, col .. col + 3), least significant byte first.

@@ -18,6 +18,13 @@ using Byte = std::uint8_t;
 constexpr Int16 True_Flag = -1;
 constexpr Int16 False_Flag = 0;
 
+// A band of frequencies in MHz: low its lowest whole MHz, high one above its highest.
+struct MhzRange {
+    double low = 0;
+    double high = 0;
+    bool operator==(const MhzRange&) const = default;
+};
+
 // The radio memory image: rows 0..600, columns 0..50 (columns 0..15 hold radio bytes).
 using MemImage = Table<Int16, 601, 51>;
 // Reply frames of one transfer: one frame per row, byte k of the frame in column k.
@@ -64,7 +71,12 @@ struct ProgramState {
     Int16 Lang_Chn = 0; // 0 English, -1 Chinese
     Int16 Model_Index = 0;
     Int16 Chann_Total = 0; // 1..128
-    double Freq_Low = 0;   // MHz, accepted range of a typed channel frequency, both included
+    // MHz, both included: the range the alternative option editors work in (their default
+    // frequencies and limits, and their checks). The model's band at start-up and from the
+    // model dialog; an identification a transfer accepts gives the radio's band A. The channel
+    // editor's range of a typed frequency, which follows the band cell of the row being edited,
+    // is that window's own.
+    double Freq_Low = 0;
     double Freq_High = 0;
     double Band_A_Low = 0; // MHz; the highs are one above the band's last whole MHz
     double Band_A_High = 0;

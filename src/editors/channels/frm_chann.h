@@ -123,6 +123,8 @@ private:
     int Edit_Row = 0;
     int Edit_Col = 0;
     QString Cell_Text;
+    // The range a frequency typed into the row is accepted in, set as each cell editor opens.
+    MhzRange typedRange_ = Chann_Typed_Range("");
 
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;
