@@ -71,17 +71,27 @@ struct ProgramState {
     Int16 Lang_Chn = 0; // 0 English, -1 Chinese
     Int16 Model_Index = 0;
     Int16 Chann_Total = 0; // 1..128
+    // Three kinds of frequency range, each with its own writers (shell/frequency.h and, for the
+    // VFO sides, editors/options/vfo_rules.h); the channel editor's range of a typed frequency,
+    // which follows the band cell of the row being edited, is that window's own.
+    //
     // MHz, both included: the range the alternative option editors work in (their default
     // frequencies and limits, and their checks). The model's band at start-up and from the
-    // model dialog; an identification a transfer accepts gives the radio's band A. The channel
-    // editor's range of a typed frequency, which follows the band cell of the row being edited,
-    // is that window's own.
+    // model dialog; an identification a transfer accepts gives the radio's band A.
     double Freq_Low = 0;
     double Freq_High = 0;
-    double Band_A_Low = 0; // MHz; the highs are one above the band's last whole MHz
+    // MHz, the highs one above the band's last whole MHz: the radio's two bands, VHF and UHF
+    // as the band lists give them until an identification reports the radio's own. The FM
+    // editor's band-limit boxes are checked against them.
+    double Band_A_Low = 0;
     double Band_A_High = 0;
     double Band_B_Low = 0;
     double Band_B_High = 0;
+    // The band each VFO side's frequency is checked against in the options editor: the band
+    // the side's record names, as its band list gives it, and for side A after the options
+    // editor's own read, the radio's band A as that read's identification reported it.
+    MhzRange vfoBandA;
+    MhzRange vfoBandB;
 
     // --- Tables built at start-up ---
     std::array<std::string, 11> Model_Name{};

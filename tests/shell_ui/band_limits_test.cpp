@@ -1,11 +1,13 @@
 // The band limits of both sides, and the frequency checks that use them, follow the data: a
 // read, a file load, the user's band choice. Which windows are open, or were opened, changes
-// nothing of what the program answers. The channel editor's row band is its own: it does not move
-// the alternative option editors' range.
+// nothing of what the program answers. Each range is its own: a VFO side's band, the radio's
+// bands, the channel editor's row band and the alternative option editors' range do not move
+// each other.
 #include "support/focus_window_fixture.h"
 
 #include "app/named_openers.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/options/vfo_rules.h"
 #include "editors/options_alt/alt_option_form.h"
@@ -36,7 +38,8 @@ protected:
     // whether it warns).
     Answers answers() const {
         Answers out;
-        for (double v : {state.Band_A_Low, state.Band_A_High, state.Band_B_Low, state.Band_B_High})
+        for (double v :
+             {state.vfoBandA.low, state.vfoBandA.high, state.vfoBandB.low, state.vfoBandB.high})
             out.push_back(std::to_string(static_cast<int>(v)));
         for (VfoSide side : {VfoSide::A, VfoSide::B})
             for (const char* typed : {"145", "435"}) {
@@ -74,6 +77,16 @@ protected:
             ASSERT_NE(options(), nullptr);
         }
         ASSERT_TRUE(waitActive(*main));
+    }
+    // The options editor's band A list set to UHF with its arrow and the keys.
+    void chooseUhfForSideA() {
+        frm_option* w = options();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(openByItsArrow(w->Combo_Band_A));
+        QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Down);
+        QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Return);
+        ASSERT_TRUE(waitActive(*main));
+        ASSERT_EQ(w->Combo_Band_A->Text(), "UHF");
     }
     template <class W> W* openByName(const char* name, const QString& form) {
         openNamed(*main, {QString::fromLatin1(name)});
@@ -193,6 +206,37 @@ TEST_F(BandLimits, TheChannelEditorsRowBandLeavesTheAlternativeEditorsRange) {
         std::vector<QString>{
             "Receive frequency of lower limit can't less than the lowest of work frequency. "});
     EXPECT_EQ(alt->Text_pvfo_d0->Text(), "400");
+}
+
+// The identification of another editor's read reports the radio's bands (here one range for
+// both, 136 to 174 MHz); the options editor's sides keep checking against the bands their
+// records name.
+TEST_F(BandLimits, AnotherEditorsIdentificationLeavesTheSidesBands) {
+    toggleOptions();
+    auto* alt = openByName<AltOptionForm>("alt-mod", forms::frm_Adj_Mod);
+    ASSERT_NE(alt, nullptr);
+    press(alt->Command_read);
+    ASSERT_EQ(state.Band_B_High, 175);
+    EXPECT_EQ(answers(), expected(false, true));
+
+    frm_option* w = options();
+    backToEditor(w);
+    ASSERT_TRUE(waitActive(*main));
+    typeAndLeave(w->Text_Freq_b, "435");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "435.00000");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The user's band choice in the options editor is a VFO side's: the FM editor's band-limit boxes
+// keep the radio's bands, which start-up gives as VHF and UHF.
+TEST_F(BandLimits, TheUsersBandChoiceLeavesTheRadiosBands) {
+    toggleOptions();
+    chooseUhfForSideA();
+    auto* fm = openByName<frm_FM>("fm", forms::frm_FM);
+    ASSERT_NE(fm, nullptr);
+    EXPECT_EQ((std::vector<QString>{fm->Text_pvfo1_A->Text(), fm->Text_pvfo2_A->Text(),
+                                    fm->Text_pvfo1_B->Text(), fm->Text_pvfo2_B->Text()}),
+              (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
 }
 
 } // namespace
