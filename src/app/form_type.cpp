@@ -3,6 +3,7 @@
 #include "app/form_setup.h"
 #include "app/mdi_main.h"
 #include "platform/bilingual_text.h"
+#include "shell/frequency.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,9 +47,7 @@ QString Form_type::bandText(int low, int high) {
 }
 
 void Form_type::setLimits(int variant) {
-    ProgramState& s = main_.state();
-    s.Freq_Low = s.Model_Band(variant, 0);
-    s.Freq_High = s.Model_Band(variant, 1);
+    setModelRange(main_.state(), variant);
 }
 
 void Form_type::Form_Load() {

@@ -29,6 +29,7 @@ void initStartupState(ProgramState& s) {
     Init_Tone_Table(s);
     Init_Option_Offsets(s);
     Init_Model_Table(s);
+    setStartBands(s);
 
     s.Tone2_Ratio = Tone_Period_Tick_Ms;
     s.Comm_Port = 1;

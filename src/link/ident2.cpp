@@ -1,6 +1,7 @@
 #include "link/ident2.h"
 
 #include "link/frames.h"
+#include "shell/frequency.h"
 
 namespace zepha::link {
 
@@ -36,12 +37,8 @@ std::optional<Ident2Range> ident2Range(std::span<const Byte> frame) {
 }
 
 void applyIdent2Range(ProgramState& s, Ident2Range range) {
-    s.Band_A_Low = range.low;
-    s.Band_B_Low = range.low;
-    s.Freq_Low = range.low;
-    s.Band_A_High = range.high + 1;
-    s.Band_B_High = range.high + 1;
-    s.Freq_High = range.high + 1;
+    const MhzRange band{static_cast<double>(range.low), static_cast<double>(range.high + 1)};
+    setIdentifiedBands(s, band, band);
 }
 
 std::string bandRangeText(int low, int high) {

@@ -25,8 +25,8 @@ struct Ident2Range {
 // digit (a garbled frame must not become the program's band limits).
 std::optional<Ident2Range> ident2Range(std::span<const Byte> frame);
 
-// Both bands take the one range, their highs one above the last MHz, and so do the limits of a
-// typed channel frequency.
+// Both of the radio's bands take the one range, their highs one above the last MHz, and so does
+// the range the alternative option editors work in.
 void applyIdent2Range(ProgramState& s, Ident2Range range);
 
 // The status panel text of a band range: " 136-- 174 MHZ".

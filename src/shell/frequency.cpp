@@ -59,8 +59,35 @@ void Init_Model_Table(ProgramState& s) {
         s.Model_Band(static_cast<int>(m), 0) = Models[m].low;
         s.Model_Band(static_cast<int>(m), 1) = Models[m].high;
     }
-    s.Freq_Low = s.Model_Band(s.Model_Index, 0);
-    s.Freq_High = s.Model_Band(s.Model_Index, 1);
+    setModelRange(s, s.Model_Index);
+}
+
+void setStartBands(ProgramState& s) {
+    s.Band_A_Low = Vhf_Band.low;
+    s.Band_A_High = Vhf_Band.high;
+    s.Band_B_Low = Uhf_Band.low;
+    s.Band_B_High = Uhf_Band.high;
+}
+
+void setModelRange(ProgramState& s, int variant) {
+    s.Freq_Low = s.Model_Band(variant, 0);
+    s.Freq_High = s.Model_Band(variant, 1);
+}
+
+void setIdentifiedBands(ProgramState& s, MhzRange a, std::optional<MhzRange> b) {
+    s.Band_A_Low = a.low;
+    s.Band_A_High = a.high;
+    if (b) {
+        s.Band_B_Low = b->low;
+        s.Band_B_High = b->high;
+    }
+    s.Freq_Low = a.low;
+    s.Freq_High = a.high;
+}
+
+void setRangeFromBandA(ProgramState& s) {
+    s.Freq_Low = s.Band_A_Low;
+    s.Freq_High = s.Band_A_High;
 }
 
 void Freq_To_Mem(ProgramState& s, std::string& freqText, int row, int col) {

@@ -3,6 +3,7 @@
 #include "shell/program_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zepha {
@@ -10,6 +11,28 @@ namespace zepha {
 // Fills Model_Name and Model_Band for the seven model variants and sets Freq_Low and Freq_High
 // from variant Model_Index.
 void Init_Model_Table(ProgramState& s);
+
+// --- The writers of Freq_Low/High and Band_A/B_Low/High: nothing else sets them ---
+
+// The VHF and UHF bands as the band lists give them.
+inline constexpr MhzRange Vhf_Band{130, 180};
+inline constexpr MhzRange Uhf_Band{400, 520};
+
+// Start-up: the radio's bands before any radio reports its own, band A VHF and band B UHF.
+void setStartBands(ProgramState& s);
+
+// Start-up and the model dialog's choice: the model variant's band becomes the range the
+// alternative option editors work in.
+void setModelRange(ProgramState& s, int variant);
+
+// An identification a transfer accepted: the radio's band A, and band B where the frame reports
+// one (each high one above the band's last whole MHz). Band A also becomes the range the
+// alternative option editors work in.
+void setIdentifiedBands(ProgramState& s, MhzRange a, std::optional<MhzRange> b);
+
+// The channel editor's identification, which reads no limits from its frame: the radio's band A
+// as the program holds it becomes the range the alternative option editors work in.
+void setRangeFromBandA(ProgramState& s);
 
 // Snaps a typed channel frequency (MHz) down onto the 5 kHz or the 6.25 kHz raster, whichever is
 // nearer below it (5 kHz on a tie), rewrites freqText in its nine-character form ("145.01250")

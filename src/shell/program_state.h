@@ -18,6 +18,13 @@ using Byte = std::uint8_t;
 constexpr Int16 True_Flag = -1;
 constexpr Int16 False_Flag = 0;
 
+// A band of frequencies in MHz: low its lowest whole MHz, high one above its highest.
+struct MhzRange {
+    double low = 0;
+    double high = 0;
+    bool operator==(const MhzRange&) const = default;
+};
+
 // The radio memory image: rows 0..600, columns 0..50 (columns 0..15 hold radio bytes).
 using MemImage = Table<Int16, 601, 51>;
 // Reply frames of one transfer: one frame per row, byte k of the frame in column k.
@@ -64,12 +71,27 @@ struct ProgramState {
     Int16 Lang_Chn = 0; // 0 English, -1 Chinese
     Int16 Model_Index = 0;
     Int16 Chann_Total = 0; // 1..128
-    double Freq_Low = 0;   // MHz, accepted range of a typed channel frequency, both included
+    // Three kinds of frequency range, each with its own writers (shell/frequency.h and, for the
+    // VFO sides, editors/options/vfo_rules.h); the channel editor's range of a typed frequency,
+    // which follows the band cell of the row being edited, is that window's own.
+    //
+    // MHz, both included: the range the alternative option editors work in (their default
+    // frequencies and limits, and their checks). The model's band at start-up and from the
+    // model dialog; an identification a transfer accepts gives the radio's band A.
+    double Freq_Low = 0;
     double Freq_High = 0;
-    double Band_A_Low = 0; // MHz; the highs are one above the band's last whole MHz
+    // MHz, the highs one above the band's last whole MHz: the radio's two bands, VHF and UHF
+    // as the band lists give them until an identification reports the radio's own. The FM
+    // editor's band-limit boxes are checked against them.
+    double Band_A_Low = 0;
     double Band_A_High = 0;
     double Band_B_Low = 0;
     double Band_B_High = 0;
+    // The band each VFO side's frequency is checked against in the options editor: the band
+    // the side's record names, as its band list gives it, and for side A after the options
+    // editor's own read, the radio's band A as that read's identification reported it.
+    MhzRange vfoBandA;
+    MhzRange vfoBandB;
 
     // --- Tables built at start-up ---
     std::array<std::string, 11> Model_Name{};

@@ -67,8 +67,9 @@ TEST_F(StartupState, SettingsAndTables) {
     EXPECT_EQ(s.File_Open_Req, 0);
     EXPECT_EQ(s.Chann_Loaded, 0);
     // The band limits of the bands the default VFO records name: side A VHF, side B UHF.
-    EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High}),
-              (std::vector<double>{130, 180, 400, 520}));
+    EXPECT_EQ(
+        (std::vector<double>{s.vfoBandA.low, s.vfoBandA.high, s.vfoBandB.low, s.vfoBandB.high}),
+        (std::vector<double>{130, 180, 400, 520}));
 }
 
 TEST_F(StartupState, RunningItAgainGivesTheSameState) {

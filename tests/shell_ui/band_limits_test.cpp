@@ -1,12 +1,19 @@
 // The band limits of both sides, and the frequency checks that use them, follow the data: a
 // read, a file load, the user's band choice. Which windows are open, or were opened, changes
-// nothing of what the program answers.
+// nothing of what the program answers. Each range is its own: a VFO side's band, the radio's
+// bands, the channel editor's row band and the alternative option editors' range do not move
+// each other.
 #include "support/focus_window_fixture.h"
 
+#include "app/named_openers.h"
+#include "editors/channels/frm_chann.h"
+#include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/options/vfo_rules.h"
+#include "editors/options_alt/alt_option_form.h"
 #include "emulator/sample_memory.h"
 #include "support/file_text.h"
+#include "support/grid_clicks.h"
 #include "support/list_clicks.h"
 #include "support/untouched.h"
 
@@ -31,7 +38,8 @@ protected:
     // whether it warns).
     Answers answers() const {
         Answers out;
-        for (double v : {state.Band_A_Low, state.Band_A_High, state.Band_B_Low, state.Band_B_High})
+        for (double v :
+             {state.vfoBandA.low, state.vfoBandA.high, state.vfoBandB.low, state.vfoBandB.high})
             out.push_back(std::to_string(static_cast<int>(v)));
         for (VfoSide side : {VfoSide::A, VfoSide::B})
             for (const char* typed : {"145", "435"}) {
@@ -68,6 +76,31 @@ protected:
             main->findChild<QAction*>("Optional_edit")->trigger();
             ASSERT_NE(options(), nullptr);
         }
+        ASSERT_TRUE(waitActive(*main));
+    }
+    // The options editor's band A list set to UHF with its arrow and the keys.
+    void chooseUhfForSideA() {
+        frm_option* w = options();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(openByItsArrow(w->Combo_Band_A));
+        QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Down);
+        QTest::keyClick(w->Combo_Band_A->view(), Qt::Key_Return);
+        ASSERT_TRUE(waitActive(*main));
+        ASSERT_EQ(w->Combo_Band_A->Text(), "UHF");
+    }
+    template <class W> W* openByName(const char* name, const QString& form) {
+        openNamed(*main, {QString::fromLatin1(name)});
+        EXPECT_TRUE(waitActive(*main));
+        return main->host().form<W>(form);
+    }
+    // Types into a box as the user does (Tab into it, the text, Tab out) and waits for the
+    // check that leaving it runs: its message, or the focus gone on.
+    void typeAndLeave(TextBox* box, const char* typed) {
+        boxes.shown.clear();
+        ASSERT_TRUE(tabInto(box));
+        typeHere(typed);
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty() || !box->hasFocus(); }));
         ASSERT_TRUE(waitActive(*main));
     }
 };
@@ -143,6 +176,67 @@ TEST_F(BandLimits, TheUsersBandChoiceSetsThem) {
     radio.memory()[Band_B_At] = 0;
     ASSERT_TRUE(wholeRadio(*main, clock, false));
     EXPECT_EQ(answers(), expected(false, false));
+}
+
+// The channel editor checks a typed frequency against the band of the row it edits; opening a
+// cell's editor moves nothing of the alternative option editors, whose defaults and checks keep
+// the model's band of start-up (400 to 470 MHz).
+TEST_F(BandLimits, TheChannelEditorsRowBandLeavesTheAlternativeEditorsRange) {
+    auto* alt = openByName<AltOptionForm>("alt-mod", forms::frm_Adj_Mod);
+    ASSERT_NE(alt, nullptr);
+    auto* channels = main->host().form<frm_chann>(forms::frm_chann);
+    ASSERT_NE(channels, nullptr);
+    backToEditor(channels);
+    ASSERT_TRUE(waitActive(*main));
+    // The band cell of a row without a channel: VHF, 130 to 180 MHz.
+    clickCell(channels->MSF_Chann, 1, chann::Col_Band);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channels->Combo_edit->isVisible(); }));
+
+    backToEditor(alt);
+    ASSERT_TRUE(waitActive(*main));
+    QTest::mouseClick(alt->Command_def, Qt::LeftButton);
+    EXPECT_EQ((std::vector<QString>{alt->Text_Freq_a->Text(), alt->Text_Freq_b->Text(),
+                                    alt->Text_pvfo_d0->Text(), alt->Text_pvfo_d1->Text(),
+                                    alt->Text_pvfo_t0->Text(), alt->Text_pvfo_t1->Text()}),
+              (std::vector<QString>{"400.02500", "470.62500", "400", "470", "400", "470"}));
+
+    typeAndLeave(alt->Text_pvfo_d0, "135");
+    EXPECT_EQ(
+        boxes.shown,
+        std::vector<QString>{
+            "Receive frequency of lower limit can't less than the lowest of work frequency. "});
+    EXPECT_EQ(alt->Text_pvfo_d0->Text(), "400");
+}
+
+// The identification of another editor's read reports the radio's bands (here one range for
+// both, 136 to 174 MHz); the options editor's sides keep checking against the bands their
+// records name.
+TEST_F(BandLimits, AnotherEditorsIdentificationLeavesTheSidesBands) {
+    toggleOptions();
+    auto* alt = openByName<AltOptionForm>("alt-mod", forms::frm_Adj_Mod);
+    ASSERT_NE(alt, nullptr);
+    press(alt->Command_read);
+    ASSERT_EQ(state.Band_B_High, 175);
+    EXPECT_EQ(answers(), expected(false, true));
+
+    frm_option* w = options();
+    backToEditor(w);
+    ASSERT_TRUE(waitActive(*main));
+    typeAndLeave(w->Text_Freq_b, "435");
+    EXPECT_EQ(w->Text_Freq_b->Text(), "435.00000");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The user's band choice in the options editor is a VFO side's: the FM editor's band-limit boxes
+// keep the radio's bands, which start-up gives as VHF and UHF.
+TEST_F(BandLimits, TheUsersBandChoiceLeavesTheRadiosBands) {
+    toggleOptions();
+    chooseUhfForSideA();
+    auto* fm = openByName<frm_FM>("fm", forms::frm_FM);
+    ASSERT_NE(fm, nullptr);
+    EXPECT_EQ((std::vector<QString>{fm->Text_pvfo1_A->Text(), fm->Text_pvfo2_A->Text(),
+                                    fm->Text_pvfo1_B->Text(), fm->Text_pvfo2_B->Text()}),
+              (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "editors/channels/channel_record.h"
 #include "link/frames.h"
+#include "shell/frequency.h"
 #include "shell/memory_map.h"
 
 #include <algorithm>
@@ -70,8 +71,7 @@ link::LinkProfile linkProfile(int channTotal) {
                     .suffix = {.en = "  Channel", .cn = "  信道"}};
     p.identified = [](std::span<const Byte>, ProgramState& s) {
         // The frame's own limit bytes are not read.
-        s.Freq_Low = s.Band_A_Low;
-        s.Freq_High = s.Band_A_High;
+        setRangeFromBandA(s);
     };
     p.unpack = unpack;
     return p;

@@ -340,6 +340,10 @@ void Chann_Encode_Choice(ProgramState& s, int r, int col, int k) {
     }
 }
 
+MhzRange Chann_Typed_Range(std::string_view band) {
+    return band == Band_Items[1] ? Uhf_Band : Vhf_Band;
+}
+
 void Chann_Encode_Freq(ProgramState& s, int r, int col, std::string& text) {
     if (!validRow(r) || (col != Col_Rx_Freq && col != Col_Tx_Freq))
         return;

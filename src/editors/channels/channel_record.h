@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The channel record (16 bytes, image row n for channel n):
@@ -130,6 +131,11 @@ std::vector<std::string> Chann_Col_List(const ProgramState& s, int col);
 // Writes position k of a list column's pick list into record n. A k outside the list, or a
 // column without list, writes nothing.
 void Chann_Encode_Choice(ProgramState& s, int r, int col, int k);
+
+// The range a frequency typed into a row's cells is accepted in, both limits included: the band
+// the row's band cell names (its text without blanks), VHF for a row without one. It is the
+// channel editor's own: no other window checks against it.
+MhzRange Chann_Typed_Range(std::string_view band);
 
 // Stores a typed frequency (checked against the limits by the caller) in the receive or transmit
 // bytes, snapped to the channel raster; text becomes its nine-character form.

@@ -37,12 +37,6 @@ constexpr Bilingual Format = {
     .cn = "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
           "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称"};
 
-// Typed frequencies are checked against the limits of the row's band.
-constexpr double Vhf_Low = 130;
-constexpr double Vhf_High = 180;
-constexpr double Uhf_Low = 400;
-constexpr double Uhf_High = 520;
-
 // The range in which a typed tone is read as a CTCSS frequency in hertz.
 constexpr double Ctcss_Low = 60;
 constexpr double Ctcss_High = 259.9;
@@ -356,14 +350,9 @@ void frm_chann::Cell_Edit_Start() {
     const QString text = MSF_Chann->Text();
     Cell_Text = text;
 
+    // Every frequency typed into this row's cells is checked against the row's band.
     const QString band = strip(cell(Col_Band));
-    if (band.isEmpty() || band == QLatin1String("VHF")) {
-        s.Freq_Low = Vhf_Low;
-        s.Freq_High = Vhf_High;
-    } else if (band == QLatin1String("UHF")) {
-        s.Freq_Low = Uhf_Low;
-        s.Freq_High = Uhf_High;
-    }
+    typedRange_ = Chann_Typed_Range(band.toStdString());
 
     // The editors are filled with what the cell shows: opening and leaving one without a change
     // stores nothing (see MSF_Chann_LeaveCell).
@@ -681,11 +670,11 @@ void frm_chann::leaveName(const QString& t) {
 }
 
 bool frm_chann::inLimits(double mhz) const {
-    return mhz >= state().Freq_Low && mhz <= state().Freq_High;
+    return mhz >= typedRange_.low && mhz <= typedRange_.high;
 }
 
 QString frm_chann::lowerLimitText() const {
-    QString t = decimalText(state().Freq_Low);
+    QString t = decimalText(typedRange_.low);
     if (t.size() == 3) {
         t += QStringLiteral(".0");
         t = t.leftJustified(9, QLatin1Char('0'));

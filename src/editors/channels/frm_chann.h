@@ -123,6 +123,8 @@ private:
     int Edit_Row = 0;
     int Edit_Col = 0;
     QString Cell_Text;
+    // The range a frequency typed into the row is accepted in, set as each cell editor opens.
+    MhzRange typedRange_ = Chann_Typed_Range("");
 
     Owned<link::SerialLine> line_;
     Owned<link::LinkEngine> engine_;

@@ -861,8 +861,8 @@ void frm_option::readCompleted() {
     // band, or not as digits, is put right before it is shown.
     for (VfoSide side : {VfoSide::A, VfoSide::B})
         Vfo_Radio_Repair(s_, side);
-    // Band A keeps the range the radio's identification gave; band B's limits follow the band
-    // its record names now.
+    // Side A keeps the band the radio's identification gave; side B's follows the band its
+    // record names now.
     Vfo_Band_Limits(s_, VfoSide::B, Vfo_Choice_Item(s_, VfoSide::B, VfoList::Band));
     showImage();
     ProgressBar1->setVisible(true);

@@ -1,7 +1,9 @@
 #include "editors/options/option_link.h"
 
+#include "editors/options/vfo_rules.h"
 #include "link/file_kind.h"
 #include "link/image_link.h"
+#include "shell/frequency.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 
@@ -41,14 +43,13 @@ void unpackOptionRead(const RxTable& replies, ProgramState& s) {
 }
 
 std::string optionIdentified(std::span<const Byte> ident, ProgramState& s) {
-    s.Band_A_Low = bcdLimit(ident[1], ident[2]);
-    s.Band_A_High = bcdLimit(ident[3], ident[4]);
-    std::string panel = " " + std::to_string(static_cast<int>(s.Band_A_Low)) + "-- " +
-                        std::to_string(static_cast<int>(s.Band_A_High)) + " MHZ";
-    s.Freq_Low = s.Band_A_Low;
-    s.Band_A_High += 1;
-    s.Freq_High = s.Band_A_High;
-    return panel;
+    const int low = bcdLimit(ident[1], ident[2]);
+    const int high = bcdLimit(ident[3], ident[4]);
+    // The frame reports band A alone; side A's frequency is checked against it from now on.
+    const MhzRange bandA{static_cast<double>(low), static_cast<double>(high + 1)};
+    setIdentifiedBands(s, bandA, std::nullopt);
+    setVfoBand(s, VfoSide::A, bandA);
+    return " " + std::to_string(low) + "-- " + std::to_string(high) + " MHZ";
 }
 
 std::optional<DataFileError> saveMenuFile(const ProgramState& s, const std::string& path) {

@@ -24,8 +24,9 @@ std::vector<link::WriteFrame> optionWritePlan(const MemImage& image);
 // The five replies into image rows 224-243.
 void unpackOptionRead(const RxTable& replies, ProgramState& s);
 
-// Band A's limits from the identification frame: Band_A_Low and Band_A_High (one above the last
-// whole MHz), Freq_Low and Freq_High. Returns the status panel text of the band, " 136-- 174 MHZ".
+// The radio's band A from the identification frame (one above the last whole MHz): the radio's
+// band A and the alternative option editors' range (setIdentifiedBands), and the band side A's
+// frequency is checked against. Returns the status panel text of the band, " 136-- 174 MHZ".
 std::string optionIdentified(std::span<const Byte> ident, ProgramState& s);
 
 // The option data file: image rows 0-495, one line of 16 values each.

@@ -3,6 +3,7 @@
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text.h"
 #include "editors/options/vfo_record.h"
+#include "shell/frequency.h"
 #include "shell/memory_map.h"
 #include "shell/tone_tables.h"
 #include "shell/val.h"
@@ -130,24 +131,15 @@ std::string numberText(double v) {
     return std::string(buf, r.ptr);
 }
 
-double& bandLow(ProgramState& s, VfoSide side) {
-    return side == VfoSide::A ? s.Band_A_Low : s.Band_B_Low;
-}
-double& bandHigh(ProgramState& s, VfoSide side) {
-    return side == VfoSide::A ? s.Band_A_High : s.Band_B_High;
-}
 double bandLow(const ProgramState& s, VfoSide side) {
-    return side == VfoSide::A ? s.Band_A_Low : s.Band_B_Low;
+    return side == VfoSide::A ? s.vfoBandA.low : s.vfoBandB.low;
 }
 double bandHigh(const ProgramState& s, VfoSide side) {
-    return side == VfoSide::A ? s.Band_A_High : s.Band_B_High;
+    return side == VfoSide::A ? s.vfoBandA.high : s.vfoBandB.high;
 }
 
-struct BandLimits {
-    double low;
-    double high;
-};
-constexpr BandLimits Band_Limits[] = {{130, 180}, {400, 520}};
+// The bands of the band list, by position.
+constexpr MhzRange Band_Limits[] = {Vhf_Band, Uhf_Band};
 
 constexpr int Dcs_Last = Tone_List_Last - Tone_List_Dcs_Base;
 
@@ -192,7 +184,7 @@ std::string Vfo_Freq_Text(const ProgramState& s, VfoSide side) {
 
 bool Vfo_Radio_Repair(ProgramState& s, VfoSide side) {
     const int band = Vfo_Choice_Item(s, side, VfoList::Band);
-    const BandLimits& limits = Band_Limits[band];
+    const MhzRange& limits = Band_Limits[band];
     std::string text;
     if (!freqDigitsValid(s, side)) {
         text = Vfo_Band_Default_Text(band);
@@ -307,7 +299,7 @@ void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position) {
 std::string Vfo_Range_Text(int position) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
         return {};
-    const BandLimits& band = Band_Limits[position];
+    const MhzRange& band = Band_Limits[position];
     return numberText(band.low) + " - " + numberText(band.high - 1) + ".9950";
 }
 
@@ -323,11 +315,14 @@ std::string Vfo_Band_Default_Text(int position) {
     return limitText(Band_Limits[position].low) + ".02500";
 }
 
+void setVfoBand(ProgramState& s, VfoSide side, MhzRange band) {
+    (side == VfoSide::A ? s.vfoBandA : s.vfoBandB) = band;
+}
+
 void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position) {
     if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
         return;
-    bandLow(s, side) = Band_Limits[position].low;
-    bandHigh(s, side) = Band_Limits[position].high;
+    setVfoBand(s, side, Band_Limits[position]);
 }
 
 void Vfo_Band_Limits_From_Image(ProgramState& s) {

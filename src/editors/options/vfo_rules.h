@@ -54,6 +54,10 @@ std::string Vfo_Top_Freq_Text(int position);
 // The default frequency text of a band position ("130.02500"), empty for no band.
 std::string Vfo_Band_Default_Text(int position);
 
+// The band a side's frequency is checked against (vfoBandA, vfoBandB): nothing else sets it.
+// Stores nothing.
+void setVfoBand(ProgramState& s, VfoSide side, MhzRange band);
+
 // The side's band limits of a band position (VHF 130/180, UHF 400/520), which the frequency
 // checks use. Stores nothing. A position other than 0 or 1 changes nothing.
 void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position);

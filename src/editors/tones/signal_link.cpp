@@ -1,6 +1,7 @@
 #include "editors/tones/signal_link.h"
 
 #include "link/frames.h"
+#include "shell/frequency.h"
 
 namespace zepha::tones {
 
@@ -87,18 +88,16 @@ std::vector<WriteFrame> signalWritePlan(const SignalArea& area, const std::vecto
 }
 
 IdentTexts signalIdentified(std::span<const Byte> ident, ProgramState& s) {
-    s.Band_A_Low = limit(ident, Band_A_Low_At);
-    s.Band_A_High = limit(ident, Band_A_Low_At + 3);
-    s.Band_B_Low = limit(ident, Band_A_Low_At + 6);
-    s.Band_B_High = limit(ident, Band_A_Low_At + 9);
+    // The panels show the highest MHz as received; the program holds one above it.
+    const double aLow = limit(ident, Band_A_Low_At);
+    const double aHigh = limit(ident, Band_A_Low_At + 3);
+    const double bLow = limit(ident, Band_A_Low_At + 6);
+    const double bHigh = limit(ident, Band_A_Low_At + 9);
+    setIdentifiedBands(s, {aLow, aHigh + 1}, MhzRange{bLow, bHigh + 1});
 
     IdentTexts t;
-    t.panel8 = bandText(s.Band_A_Low, s.Band_A_High);
-    t.panel10 = bandText(s.Band_B_Low, s.Band_B_High);
-    s.Freq_Low = s.Band_A_Low;
-    s.Band_A_High += 1;
-    s.Freq_High = s.Band_A_High;
-    s.Band_B_High += 1;
+    t.panel8 = bandText(aLow, aHigh);
+    t.panel10 = bandText(bLow, bHigh);
 
     t.panel2 = chars(ident, Model_At, 6);
     t.panel4 = chars(ident, Text1_At, 6) + "--" + chars(ident, Text2_At, 6) + "--" +

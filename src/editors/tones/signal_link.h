@@ -37,8 +37,9 @@ struct IdentTexts {
     std::string panel10; // band B
 };
 
-// Takes the band limits of the 50-byte identification into the program (Band_A/B_Low/High, the
-// highs one above the last whole MHz; Freq_Low/High from band A) and returns the panel texts.
+// Takes the radio's bands of the 50-byte identification into the program (setIdentifiedBands:
+// Band_A/B_Low/High, the highs one above the last whole MHz; Freq_Low/High from band A) and
+// returns the panel texts.
 IdentTexts signalIdentified(std::span<const Byte> ident, ProgramState& s);
 
 } // namespace zepha::tones

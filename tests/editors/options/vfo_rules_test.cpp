@@ -131,8 +131,8 @@ TEST_F(VfoRules, FrequencyCheckKeepsTheBandAndStoresDigits) {
 }
 
 TEST_F(VfoRules, FrequencyBelow100MHzGetsALeadingZeroDigit) {
-    s.Band_A_Low = 66;
-    s.Band_A_High = 89;
+    s.vfoBandA.low = 66;
+    s.vfoBandA.high = 89;
     std::string text = "66.5";
     EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::A, text), FreqCheck::In_Range);
     EXPECT_EQ(text, "66.50000");
@@ -207,8 +207,8 @@ TEST_F(VfoRules, BandSelection) {
     EXPECT_EQ(text, "400.02500");
     EXPECT_EQ(range, "400 - 519.9950");
     EXPECT_EQ(byte(VfoSide::A, 26), 1);
-    EXPECT_EQ(s.Band_A_Low, 400);
-    EXPECT_EQ(s.Band_A_High, 520);
+    EXPECT_EQ(s.vfoBandA.low, 400);
+    EXPECT_EQ(s.vfoBandA.high, 520);
     EXPECT_EQ(Vfo_Freq_Check(s, VfoSide::A, text), FreqCheck::In_Range);
     EXPECT_EQ(bytes(VfoSide::A, 8, 8), (std::vector<int>{4, 0, 0, 0, 2, 5, 0, 0}));
 
@@ -221,11 +221,11 @@ TEST_F(VfoRules, BandSelection) {
     text = "179.5";
     selectBand(VfoSide::A, 0, text, range);
     EXPECT_EQ(text, "179.5");
-    EXPECT_EQ(s.Band_B_Low, 400);
+    EXPECT_EQ(s.vfoBandB.low, 400);
 
     text = "480";
     selectBand(VfoSide::B, 0, text, range);
-    EXPECT_EQ(s.Band_B_High, 180);
+    EXPECT_EQ(s.vfoBandB.high, 180);
     EXPECT_EQ(s.Mem_Image(243, 10), 0);
     EXPECT_EQ(text, "130.02500");
 
@@ -235,7 +235,7 @@ TEST_F(VfoRules, BandSelection) {
     selectBand(VfoSide::B, 2, text, range);
     EXPECT_EQ(text, "480");
     EXPECT_EQ(range, "x");
-    EXPECT_EQ(s.Band_B_Low, 130);
+    EXPECT_EQ(s.vfoBandB.low, 130);
 }
 
 // Each side takes the limits of the band its record names as the band list shows it: a byte
@@ -253,11 +253,12 @@ TEST_F(VfoRules, BandLimitsFromTheImage) {
     for (const auto& c : cases) {
         setByte(VfoSide::A, 26, c.bandA);
         setByte(VfoSide::B, 26, c.bandB);
-        s.Band_A_Low = s.Band_A_High = s.Band_B_Low = s.Band_B_High = 0;
+        s.vfoBandA = s.vfoBandB = MhzRange{};
         const MemImage before = s.Mem_Image;
         Vfo_Band_Limits_From_Image(s);
-        EXPECT_EQ((std::vector<double>{s.Band_A_Low, s.Band_A_High, s.Band_B_Low, s.Band_B_High}),
-                  c.limits)
+        EXPECT_EQ(
+            (std::vector<double>{s.vfoBandA.low, s.vfoBandA.high, s.vfoBandB.low, s.vfoBandB.high}),
+            c.limits)
             << c.bandA << " " << c.bandB;
         EXPECT_EQ(s.Mem_Image, before);
     }

@@ -66,7 +66,7 @@ TEST_F(OptionFields, BandChoiceMovesTheFrequencyIntoTheBand) {
     EXPECT_EQ(freqDigits(240), (std::vector<int>{4, 0, 0, 0, 2, 5, 0, 0}));
     EXPECT_EQ(vfoA(26), 1);
     EXPECT_EQ(w->Text_Range_A->Text(), "400 - 519.9950");
-    EXPECT_EQ((std::pair{state->Band_A_Low, state->Band_A_High}), (std::pair{400.0, 520.0}));
+    EXPECT_EQ((std::pair{state->vfoBandA.low, state->vfoBandA.high}), (std::pair{400.0, 520.0}));
 
     // Side B's band list works on side B alone.
     w->Combo_Band_B->setListIndex(0);

@@ -66,8 +66,8 @@ TEST_F(OptionTransfer, ReadBringsTheOptionAreaIntoTheWindow) {
     // The identification frame (136 to 174 MHz) gives band A's limits, one above its last
     // MHz, the channel limits and panel 7; band B's limits are those of the band its record
     // names (UHF).
-    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Freq_Low,
-                                   state->Freq_High, state->Band_B_Low, state->Band_B_High}),
+    EXPECT_EQ((std::vector<double>{state->vfoBandA.low, state->vfoBandA.high, state->Freq_Low,
+                                   state->Freq_High, state->vfoBandB.low, state->vfoBandB.high}),
               (std::vector<double>{136, 175, 136, 175, 400, 520}));
     EXPECT_EQ(panel(7), " 136-- 174 MHZ");
     EXPECT_EQ(panel(2), "Connect well with radio.");
@@ -112,8 +112,8 @@ TEST_F(OptionTransfer, ReadGivesBandATheIdentificationsRange) {
     w->Command_read_Click();
     ASSERT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(w->Combo_Band_A->Text(), "UHF");
-    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Freq_Low,
-                                   state->Freq_High, state->Band_B_Low, state->Band_B_High}),
+    EXPECT_EQ((std::vector<double>{state->vfoBandA.low, state->vfoBandA.high, state->Freq_Low,
+                                   state->Freq_High, state->vfoBandB.low, state->vfoBandB.high}),
               (std::vector<double>{144, 149, 144, 149, 130, 180}));
     EXPECT_EQ(panel(7), " 144-- 148 MHZ");
 }

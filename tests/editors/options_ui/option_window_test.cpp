@@ -33,8 +33,8 @@ TEST_F(OptionWindow, OpensOnABlankImage) {
     EXPECT_EQ(w->Text_Range_A->Text(), "400 - 519.9950");
     EXPECT_EQ(w->Text_Range_B->Text(), "400 - 519.9950");
     // Showing sets no band limits: they stay those of the bands start-up left in the image.
-    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
-                                   state->Band_B_High}),
+    EXPECT_EQ((std::vector<double>{state->vfoBandA.low, state->vfoBandA.high, state->vfoBandB.low,
+                                   state->vfoBandB.high}),
               (std::vector<double>{130, 180, 400, 520}));
 
     // The erased channel total is shown, not refused as a typed one would be, and stays as it was.
@@ -83,8 +83,8 @@ TEST_F(OptionWindow, OpensOnTheStartUpImage) {
     EXPECT_EQ(w->Text_Freq_b->Text(), "479.97500");
     EXPECT_EQ(w->Text_Range_A->Text(), "130 - 179.9950");
     EXPECT_EQ(w->Text_Range_B->Text(), "400 - 519.9950");
-    EXPECT_EQ((std::vector<double>{state->Band_A_Low, state->Band_A_High, state->Band_B_Low,
-                                   state->Band_B_High}),
+    EXPECT_EQ((std::vector<double>{state->vfoBandA.low, state->vfoBandA.high, state->vfoBandB.low,
+                                   state->vfoBandB.high}),
               (std::vector<double>{130, 180, 400, 520}));
     EXPECT_EQ(prompts.shown(), std::vector<Prompt>{});
     EXPECT_EQ(w->Text_chann_total->Text(), "128");
