@@ -63,49 +63,17 @@ void fill(ComboBox* c, const std::vector<std::string>& items) {
 } // namespace
 
 frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_5tone, host), main_(main), s_(main.state()),
-      // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
-      fields_(Tone5Stage{}, &viewOf, &sinkOf, context_) {
-    buildControls();
-    layOut();
-    wireHandlers();
-
-    bindFields();
-
-    tones::SignalEditor::Hooks hooks;
-    hooks.stage = [this] { return stageToSend(); };
-    hooks.replaceFromFile = [this](const std::vector<Int16>& values) {
-        Tone5Stage rows = stage();
-        tones::setStage(rows, values);
-        // The tone tables are the program's own, whatever the file held.
-        Store_Tone_Tables(s_, rows);
-        replaceStage(rows);
-    };
-    // What the window does not show, or cannot show as it is, goes back with a Write as it came;
-    // the tone tables are not read and stay the program's.
-    hooks.replaceFromRead = [this](const RxTable& replies) {
-        Tone5Stage rows = stage();
-        Rows_From_Replies(s_, replies, rows);
-        replaceStage(rows);
-    };
-    link_ = std::make_unique<tones::SignalEditor>(
-        *this, main_, tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows},
-        *ProgressBar1, *Label_tr_count, std::move(hooks));
-    link_->wireButtons(*this);
+    : SignalShell(forms::frm_5tone, host, main,
+                  tones::SignalArea{Read_Base, Read_Blocks, Write_Base, Stage_Rows}, 1.3) {
+    build();
 }
 
 frm_5tone::~frm_5tone() = default;
 
-QString frm_5tone::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
 // ---- Controls ----
 
-void frm_5tone::buildControls() {
+void frm_5tone::buildPages() {
     // Created in tab order.
-    TabStrip1 = new TabStrip("TabStrip1", this);
-
     Frame_std = new Frame("Frame_std", this);
     MSF_Chann = new Grid("MSF_Chann", Frame_std);
     Combo_edit = new ComboBox("Combo_edit", Frame_std);
@@ -164,16 +132,10 @@ void frm_5tone::buildControls() {
     Label8 = new Label("Label8", Frame_Decode);
     Combo_Dec_Back_Time = new ComboBox("Combo_Dec_Back_Time", Frame_Decode);
 
-    Command_read = new CommandButton("Command_read", this);
-    Command_Write = new CommandButton("Command_Write", this);
-    Command_def = new CommandButton("Command_def", this);
-    Command_save = new CommandButton("Command_save", this);
-    Command_open = new CommandButton("Command_open", this);
-    Command_close = new CommandButton("Command_close", this);
-    ProgressBar1 = new ProgressBar("ProgressBar1", this);
-    Label_tr_count = new Label("Label_tr_count", this);
-    Timer4 = new TimerControl("Timer4", this);
-
+    for (Frame* page : {Frame_std, Frame_encode, Frame_Decode})
+        addPage(page);
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+        addGrid(g);
     encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4};
     // The in-cell editors show only while a cell is edited; the reply settings never show, and
     // those that follow the reply box start disabled, as the box starts clear.
@@ -191,7 +153,7 @@ void frm_5tone::buildControls() {
     }
 }
 
-void frm_5tone::layOut() {
+void frm_5tone::arrangePages() {
     // Standard page: the grid; beside it the standard picker and its sixteen tones, 0-7 and 8-F.
     auto* tones = new QGridLayout;
     tones->setHorizontalSpacing(12);
@@ -270,17 +232,6 @@ void frm_5tone::layOut() {
     auto* decode = new QVBoxLayout(Frame_Decode);
     decode->addWidget(MSF_Decode, 1);
     decode->addLayout(below);
-
-    pages_ = new QStackedLayout;
-    pages_->addWidget(Frame_std);
-    pages_->addWidget(Frame_encode);
-    pages_->addWidget(Frame_Decode);
-    for (QLayout* l : std::initializer_list<QLayout*>{standard, encode, decode})
-        l->setContentsMargins(6, 6, 6, 6);
-    tones::layOutPages(this, TabStrip1, pages_,
-                       tones::buttonRow({Command_read, Command_Write, Command_def, Command_save,
-                                         Command_open, Command_close},
-                                        ProgressBar1, Label_tr_count));
 }
 
 void frm_5tone::setCaptions() {
@@ -305,12 +256,6 @@ void frm_5tone::setCaptions() {
     cap(Label_ctrl, {.en = "CTRL", .cn = "控制输出"});
     cap(Label_Tishi, {.en = "ALERT", .cn = "提示音"});
     cap(Label_Reset_time, {.en = "Reset Time(ms)", .cn = "复位时间（MS）"});
-    cap(Command_read, {.en = "Read", .cn = "读 取"});
-    cap(Command_Write, {.en = "Write", .cn = "写  入"});
-    cap(Command_def, {.en = "Default", .cn = "默 认"});
-    cap(Command_save, {.en = "Save", .cn = "保  存"});
-    cap(Command_open, {.en = "Open", .cn = "打  开"});
-    cap(Command_close, {.en = "Close", .cn = "关  闭"});
     TabStrip1->Clear();
     TabStrip1->Add(pick({.en = "Standard", .cn = "标准"}));
     TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
@@ -381,18 +326,15 @@ void frm_5tone::fillLists() {
 // ---- Handlers ----
 
 void frm_5tone::wireHandlers() {
-    TabStrip1->Click = [this] { TabStrip1_Click(); };
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) {
         if (commitPicker(MSF_Chann, Combo_edit, row, col))
             fields_.storeCells(MSF_Chann, row, {col});
     };
-    MSF_Encode->Click = [this] { Edit_5t_Enc_Cell(); };
-    MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
-    MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
-    MSF_Decode->Click = [this] { Edit_5t_Dec_Cell(); };
-    MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
-    MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
+    wireGrid(MSF_Encode, &frm_5tone::Edit_5t_Enc_Cell, &frm_5tone::MSF_Encode_DblClick,
+             &frm_5tone::commitEncode);
+    wireGrid(MSF_Decode, &frm_5tone::Edit_5t_Dec_Cell, &frm_5tone::MSF_Decode_DblClick,
+             &frm_5tone::commitDecode);
 
     Text_Encode->Change = [this] {
         codeChecked(Check_Enc_Text(ss(Text_Encode->Text())),
@@ -437,9 +379,6 @@ void frm_5tone::wireHandlers() {
         Check_Dec_back_Click();
     };
     Check_Dec_Bcl->Click = [this] { fields_.store(Check_Dec_Bcl); };
-
-    Command_def->Click = [this] { Command_def_Click(); };
-    // The other buttons and the file request poll are the signalling editor's.
 }
 
 std::vector<CheckBox*> frm_5tone::actionBoxes(int frame) const {
@@ -491,16 +430,6 @@ void frm_5tone::TabStrip1_Click() {
         Show_Dec_Action(0);
         break;
     }
-}
-
-bool frm_5tone::commitEdits() {
-    bool taken = true;
-    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode}) {
-        g->commitOverlay();
-        // A refused code box is still open over its cell.
-        taken = taken && !g->overlayOpen();
-    }
-    return taken;
 }
 
 int frm_5tone::pageTab() const {
@@ -771,13 +700,6 @@ void frm_5tone::Check_Dec_back_Click() {
 
 // ---- Defaults ----
 
-void frm_5tone::Command_def_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    link_->resetProgress();
-    Default_5tone();
-}
-
 void frm_5tone::Default_5tone() {
     Combo_stxh->Clear();
     for (const std::string& name : Std_Names())
@@ -889,23 +811,23 @@ void frm_5tone::bindFields() {
         [](Sink& p, const int& item) { Store_Back_Time(p.rows, item); });
 }
 
-void frm_5tone::replaceStage(Tone5Stage rows) {
-    // Edits still open would belong to the data just replaced.
-    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
-        g->discardOverlay();
-    fields_.replace(std::move(rows));
+void frm_5tone::replaceFromFile(Tone5Stage rows, int /*given*/) {
+    Store_Tone_Tables(s_, rows);
+    replaceStage(std::move(rows));
+}
+
+// The tone tables are not read, and stay the program's.
+void frm_5tone::replaceFromRead(const RxTable& replies) {
+    Tone5Stage rows = stage();
+    Rows_From_Replies(s_, replies, rows);
+    replaceStage(std::move(rows));
+}
+
+void frm_5tone::stageReplaced() {
     // What the reply box's Click does beside storing: the settings that follow it.
     Check_Dec_back_Click();
     showCode(0);
     Show_Dec_Action(0);
-}
-
-std::optional<std::vector<Int16>> frm_5tone::stageToSend() {
-    // What the user sees in an open cell editor goes with the data; a code its box refuses
-    // keeps everything waiting for it.
-    if (!commitEdits())
-        return std::nullopt;
-    return tones::stageValues(stage());
 }
 
 void frm_5tone::stageToneTables() {
@@ -913,33 +835,6 @@ void frm_5tone::stageToneTables() {
     Store_Tone_Tables(s_, rows);
     // No control shows them.
     fields_.replace(rows, {});
-}
-
-// ---- Window ----
-
-void frm_5tone::Form_Load() {
-    pages_->setCurrentWidget(Frame_std);
-    setCaptions();
-    Timer4->setInterval(500);
-    Default_5tone();
-    // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
-    fields_.storeAll();
-
-    setWidth(main_->Width() / 1.3);
-    setHeight(main_->Height() / 1.25);
-    Show();
-    tones::growAndCentre(*this, main_);
-}
-
-void frm_5tone::Form_Deactivate() {
-    // Save and Write, chosen elsewhere, carry the edit the user sees.
-    leaving_ = true;
-    commitEdits();
-    leaving_ = false;
-}
-
-void frm_5tone::Form_Unload(bool& cancel) {
-    link_->Form_Unload(cancel);
 }
 
 } // namespace zepha

@@ -43,54 +43,17 @@ std::string ss(const QString& t) {
 } // namespace
 
 frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_2tone, host), main_(main), s_(main.state()),
-      // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
-      fields_(Tone2Stage{}, &viewOf, &sinkOf, context_) {
-    buildControls();
-    layOut();
-    wireHandlers();
-
-    bindFields();
-
-    tones::SignalEditor::Hooks hooks;
-    hooks.stage = [this] { return stageToSend(); };
-    hooks.replaceFromFile = [this](const std::vector<Int16>& values) {
-        Tone2Stage rows = stage();
-        tones::setStage(rows, values);
-        const int given = static_cast<int>(values.size()) / Tone2Stage::cols;
-        if (given < Stage_Rows) {
-            // An older file gives the first encode codes only: they show, and everything else
-            // stays as the window holds it. An edit open over one of them would come back over
-            // it.
-            if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= given)
-                MSF_Encode->discardOverlay();
-            fields_.replace(rows, {MSF_Encode});
-            return;
-        }
-        replaceStage(rows);
-    };
-    // What the window does not show, or cannot show as it is, goes back with a Write as it came.
-    hooks.replaceFromRead = [this](const RxTable& replies) {
-        replaceStage(Rows_From_Replies(s_, replies));
-    };
-    link_ = std::make_unique<tones::SignalEditor>(
-        *this, main_, tones::SignalArea{Base_Address, Read_Blocks, Base_Address, Stage_Rows},
-        *ProgressBar1, *Label_tr_count, std::move(hooks));
-    link_->wireButtons(*this);
+    : SignalShell(forms::frm_2tone, host, main,
+                  tones::SignalArea{Base_Address, Read_Blocks, Base_Address, Stage_Rows}, 1.2) {
+    build();
 }
 
 frm_2tone::~frm_2tone() = default;
 
-QString frm_2tone::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
 // ---- Controls ----
 
-void frm_2tone::buildControls() {
+void frm_2tone::buildPages() {
     // Created in tab order.
-    TabStrip1 = new TabStrip("TabStrip1", this);
-
     Frame_encode = new Frame("Frame_encode", this);
     MSF_Encode = new Grid("MSF_Encode", Frame_encode);
     Text_Encode = new TextBox("Text_Encode", Frame_encode);
@@ -116,16 +79,10 @@ void frm_2tone::buildControls() {
     Label_Reset = new Label("Label_Reset", Frame_Decode);
     Combo_Dec_Res_Time = new ComboBox("Combo_Dec_Res_Time", Frame_Decode);
 
-    Command_read = new CommandButton("Command_read", this);
-    Command_Write = new CommandButton("Command_Write", this);
-    Command_def = new CommandButton("Command_def", this);
-    Command_save = new CommandButton("Command_save", this);
-    Command_open = new CommandButton("Command_open", this);
-    Command_close = new CommandButton("Command_close", this);
-    ProgressBar1 = new ProgressBar("ProgressBar1", this);
-    Label_tr_count = new Label("Label_tr_count", this);
-    Timer4 = new TimerControl("Timer4", this);
-
+    addPage(Frame_encode);
+    addPage(Frame_Decode);
+    addGrid(MSF_Encode);
+    addGrid(MSF_Decode);
     toneBoxes_ = {Text_A, Text_B, Text_C, Text_D};
     encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3};
     Text_Encode->hide();
@@ -138,7 +95,7 @@ void frm_2tone::buildControls() {
     }
 }
 
-void frm_2tone::layOut() {
+void frm_2tone::arrangePages() {
     // Encode page: the grid, and the three times beside it.
     auto* times = new QGridLayout;
     int r = 0;
@@ -181,16 +138,6 @@ void frm_2tone::layOut() {
     auto* decode = new QVBoxLayout(Frame_Decode);
     decode->addWidget(MSF_Decode, 1);
     decode->addLayout(below);
-
-    pages_ = new QStackedLayout;
-    pages_->addWidget(Frame_encode);
-    pages_->addWidget(Frame_Decode);
-    for (QLayout* l : std::initializer_list<QLayout*>{encode, decode})
-        l->setContentsMargins(6, 6, 6, 6);
-    tones::layOutPages(this, TabStrip1, pages_,
-                       tones::buttonRow({Command_read, Command_Write, Command_def, Command_save,
-                                         Command_open, Command_close},
-                                        ProgressBar1, Label_tr_count));
 }
 
 void frm_2tone::setCaptions() {
@@ -207,12 +154,6 @@ void frm_2tone::setCaptions() {
     cap(Label_D_Tone, {.en = "D Tone( HZ )", .cn = "D 音（HZ）"});
     cap(Label_Reset, {.en = "Reset_Time (MS)", .cn = "复位时间（MS）"});
     cap(Frame_Dec_xx, {.en = " 1 Decode 2 Tone Frequency", .cn = " 1 解码信息两音频率"});
-    cap(Command_read, {.en = "Read", .cn = "读 取"});
-    cap(Command_Write, {.en = "Write", .cn = "写  入"});
-    cap(Command_def, {.en = "Default", .cn = "默 认"});
-    cap(Command_save, {.en = "Save", .cn = "保  存"});
-    cap(Command_open, {.en = "Open", .cn = "打  开"});
-    cap(Command_close, {.en = "Close", .cn = "关  闭"});
     TabStrip1->Clear();
     TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
     TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
@@ -251,13 +192,10 @@ void frm_2tone::fillLists() {
 // ---- Handlers ----
 
 void frm_2tone::wireHandlers() {
-    TabStrip1->Click = [this] { TabStrip1_Click(); };
-    MSF_Encode->Click = [this] { Edit_Enc_Cell(); };
-    MSF_Encode->DblClick = [this] { MSF_Encode_DblClick(); };
-    MSF_Encode->OverlayCommit = [this](int row, int col) { commitEncode(row, col); };
-    MSF_Decode->Click = [this] { Edit_Dec_Cell(); };
-    MSF_Decode->DblClick = [this] { MSF_Decode_DblClick(); };
-    MSF_Decode->OverlayCommit = [this](int row, int col) { commitDecode(row, col); };
+    wireGrid(MSF_Encode, &frm_2tone::Edit_Enc_Cell, &frm_2tone::MSF_Encode_DblClick,
+             &frm_2tone::commitEncode);
+    wireGrid(MSF_Decode, &frm_2tone::Edit_Dec_Cell, &frm_2tone::MSF_Decode_DblClick,
+             &frm_2tone::commitDecode);
 
     for (std::size_t i = 0; i < toneBoxes_.size(); ++i)
         toneBoxes_[i]->LostFocus = [this, i] { toneBoxLeft(static_cast<int>(i)); };
@@ -268,9 +206,6 @@ void frm_2tone::wireHandlers() {
     tones::guardPicker(Combo_Dec_Res_Time, Combo_Saved_Text, false,
                        [this] { fields_.store(Combo_Dec_Res_Time); });
     tones::guardPicker(Combo_Decode, Combo_Saved_Text, false);
-
-    Command_def->Click = [this] { Command_def_Click(); };
-    // The other buttons and the file request poll are the signalling editor's.
 }
 
 void frm_2tone::rangeMessage() {
@@ -416,13 +351,6 @@ void frm_2tone::storeTones(int code, const std::array<std::string, 4>& texts) {
     Cur_Dec_Code_ = shown;
 }
 
-void frm_2tone::Command_def_Click() {
-    if (link_->refuseWhileBusy())
-        return;
-    link_->resetProgress();
-    Default_2tone();
-}
-
 void frm_2tone::Default_2tone() {
     fillLists();
     for (int n = 1; n <= Codes; ++n) {
@@ -479,53 +407,27 @@ void frm_2tone::bindFields() {
             toneBoxes_[static_cast<std::size_t>(i)], {i},
             [](const View& v, FieldKey k) { return qs(Dec_Tone_Box(v.rows, v.code, k.a)); },
             [](Sink& p, FieldKey k, const QString& t) {
-                Store_Dec_Tone_Box(p.rows, p.code, k.a, ss(t), p.tickMs);
+                Store_Dec_Tone_Box(p.rows, p.code, k.a, ss(t), p.s.Tone2_Ratio);
             });
     fields.bindItem(
         Combo_Dec_Res_Time, [](const View& v) { return Reset_Item(v.rows); },
         [](Sink& p, const int& item) { Store_Reset(p.rows, item); });
 }
 
-void frm_2tone::replaceStage(const Tone2Stage& rows) {
-    // Edits still open would belong to the data just replaced.
-    MSF_Encode->discardOverlay();
-    MSF_Decode->discardOverlay();
-    fields_.replace(rows);
-    showCode(0);
+void frm_2tone::replaceFromFile(Tone2Stage rows, int given) {
+    if (given < Stage_Rows) {
+        // An older file gives the first encode codes only: they show, and everything else stays
+        // as the window holds it. An edit open over one of them would come back over it.
+        if (MSF_Encode->overlayOpen() && MSF_Encode->overlayRow() <= given)
+            MSF_Encode->discardOverlay();
+        fields_.replace(std::move(rows), {MSF_Encode});
+        return;
+    }
+    replaceStage(std::move(rows));
 }
 
-std::optional<std::vector<Int16>> frm_2tone::stageToSend() {
-    // What the user sees in an open cell editor goes with the data; this window takes or drops
-    // every such edit, so there is always a stage to send.
-    MSF_Encode->commitOverlay();
-    MSF_Decode->commitOverlay();
-    return tones::stageValues(stage());
-}
-
-// ---- Window ----
-
-void frm_2tone::Form_Load() {
-    pages_->setCurrentWidget(Frame_encode);
-    setCaptions();
-    Timer4->setInterval(500);
-    Default_2tone();
-    // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
-    fields_.storeAll();
-
-    setWidth(main_->Width() / 1.2);
-    setHeight(main_->Height() / 1.25);
-    Show();
-    tones::growAndCentre(*this, main_);
-}
-
-void frm_2tone::Form_Deactivate() {
-    // Save and Write, chosen elsewhere, carry the edit the user sees.
-    MSF_Encode->commitOverlay();
-    MSF_Decode->commitOverlay();
-}
-
-void frm_2tone::Form_Unload(bool& cancel) {
-    link_->Form_Unload(cancel);
+void frm_2tone::replaceFromRead(const RxTable& replies) {
+    replaceStage(Rows_From_Replies(s_, replies));
 }
 
 } // namespace zepha

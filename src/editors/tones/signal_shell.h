@@ -1,0 +1,220 @@
+#pragma once
+
+#include "editors/tones/signal_editor.h"
+#include "editors/tones/signal_link.h"
+#include "platform/bilingual_text.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/staged_fields.h"
+#include "platform/tab_strip.h"
+#include "platform/timer_control.h"
+#include "shell/data_ref.h"
+#include "shell/program_state.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QStackedLayout;
+
+namespace zepha {
+
+class ProgramFrame;
+
+namespace tones {
+
+// The window shell of the two signalling editors, its Qt side: the tab strip over the pages, the
+// button row (Read, Write, Default, Save, Open, Close, the progress bar and its label), the file
+// request poll, the link, the current decode code, and what both windows do alike when they
+// load, take Default, are left for another window or close. The window gives its pages: their
+// controls, their rules and its captions and defaults; the shell asks for them as it builds the
+// window (build), and SignalShell below holds the stage.
+class SignalForm : public Form {
+    Q_OBJECT
+
+public:
+    ~SignalForm() override;
+
+    void Form_Load() override;
+    // Save and Write, chosen elsewhere, carry the edit the user sees.
+    void Form_Deactivate() override;
+    void Form_Unload(bool& cancel) override;
+
+    virtual void TabStrip1_Click() = 0;
+    void Command_def_Click();
+
+    bool busy() const { return link_->busy(); }
+    int Cur_Dec_Code() const { return Cur_Dec_Code_; }
+    SignalEditor& signal() { return *link_; }
+
+    TabStrip* TabStrip1 = nullptr;
+    CommandButton* Command_read = nullptr;
+    CommandButton* Command_Write = nullptr;
+    CommandButton* Command_def = nullptr;
+    CommandButton* Command_save = nullptr;
+    CommandButton* Command_open = nullptr;
+    CommandButton* Command_close = nullptr;
+    ProgressBar* ProgressBar1 = nullptr;
+    Label* Label_tr_count = nullptr;
+    TimerControl* Timer4 = nullptr;
+
+protected:
+    // `area`: what the window reads and writes; it opens as wide as the main window divided by
+    // `widthDivisor`.
+    SignalForm(const QString& name, FormHost& host, ProgramFrame& main, const SignalArea& area,
+               double widthDivisor);
+
+    // Builds the window's controls, its layout, its handlers and its bindings, and its link: the
+    // window's constructor calls it once, so that what the window gives is its own.
+    void build();
+
+    // What the window gives. Its pages' controls, created in tab order (after the tab strip,
+    // before the buttons), each page given to addPage and each grid with cell editors to
+    // addGrid.
+    virtual void buildPages() = 0;
+    // Each page's layout, on its frame.
+    virtual void arrangePages() = 0;
+    virtual void wireHandlers() = 0;
+    virtual void bindFields() = 0;
+    // Its texts in the program's language; the buttons' are the shell's.
+    virtual void setCaptions() = 0;
+    // Its defaults, the user's change of every field they set (Default).
+    virtual void setDefaults() = 0;
+    // The replies of a completed read in place of the staged rows.
+    virtual void replaceFromRead(const RxTable& replies) = 0;
+
+    // What SignalShell gives: the staged rows as they stand once the edits still open are taken,
+    // nothing when a cell editor refused what it holds (it has said why, and the user stays on
+    // it); a file's rows in their place; every bound control's value stored.
+    virtual std::optional<std::vector<Int16>> stageToSend() = 0;
+    virtual void fileLoaded(const std::vector<Int16>& values) = 0;
+    virtual void storeAll() = 0;
+
+    // A page, in tab order; a grid whose cell editors commit before anything is sent.
+    void addPage(QWidget* page) { pageList_.push_back(page); }
+    void addGrid(Grid* grid) { grids_.push_back(grid); }
+    // A grid's click, double click and cell editor's commit run the window's handlers.
+    template <class Window>
+    void wireGrid(Grid* grid, void (Window::*click)(), void (Window::*dblClick)(),
+                  void (Window::*commit)(int, int)) {
+        auto* window = static_cast<Window*>(this);
+        grid->Click = [window, click] { (window->*click)(); };
+        grid->DblClick = [window, dblClick] { (window->*dblClick)(); };
+        grid->OverlayCommit = [window, commit](int row, int col) { (window->*commit)(row, col); };
+    }
+
+    // The cell editors still open commit into their cells; false when one refused what it holds
+    // and stays open over its cell.
+    bool commitEdits();
+    // The cell editors still open close, what they hold dropped.
+    void discardEdits();
+
+    QString pick(const Bilingual& text) const;
+
+    DataRef<ProgramFrame> main_;
+    DataRef<ProgramState> s_;
+    // The pages, one shown at a time.
+    QStackedLayout* pages_ = nullptr;
+    // The decode code whose details the decode page shows, 0 for code 1.
+    int Cur_Dec_Code_ = 0;
+    // The window is being left for another: a cell editor that refuses what it holds keeps it
+    // without a word.
+    bool leaving_ = false;
+    // The text a read-only list puts back when its text part is typed into.
+    QString Combo_Saved_Text;
+
+private:
+    void buildButtons();
+    void layOutWindow();
+    void captionButtons();
+    void startLink();
+
+    SignalArea area_;
+    double widthDivisor_;
+    std::vector<QWidget*> pageList_;
+    std::vector<Grid*> grids_;
+    Owned<SignalEditor> link_;
+};
+
+// The shell with its stage: the rows the window sends (what the last read or file load gave, its
+// defaults before either), every control and grid cell bound once to its field of them, and
+// every accepted edit stored into them at once; Write and Save send them as they stand.
+template <class Stage> class SignalShell : public SignalForm {
+public:
+    // What a Write or a Save sends, once it has taken the edits still open in the grids.
+    const Stage& stage() const { return fields_.stage(); }
+    // The controls bound to the fields they show.
+    std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
+    // The window's own data shown afresh, as a read or a file load shows it.
+    void showData() const override { fields_.show(); }
+
+protected:
+    // What the fields show from and store into: the staged rows, with the program state (the
+    // texts of its lists, the tone periods) and the decode code whose details the page shows.
+    struct View {
+        const ProgramState& s;
+        const Stage& rows;
+        int code;
+    };
+    struct Sink {
+        Stage& rows;
+        int code;
+        const ProgramState& s;
+    };
+    // What they read beside the rows.
+    struct Context {
+        const ProgramState& s;
+        const int& code;
+    };
+
+    SignalShell(const QString& name, FormHost& host, ProgramFrame& main, const SignalArea& area,
+                double widthDivisor)
+        : SignalForm(name, host, main, area, widthDivisor),
+          // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
+          fields_(Stage{}, &viewOf, &sinkOf, context_) {}
+
+    // A file's rows in place of the staged ones: `rows` holds the file's first `given` rows
+    // (all of them, or those of an older file) and the staged rows after them.
+    virtual void replaceFromFile(Stage rows, int given) = 0;
+    // The window shows what it shows beside the bound controls, once new rows replaced the
+    // stage.
+    virtual void stageReplaced() = 0;
+
+    // New staged rows from a read or a file, every control showing them.
+    void replaceStage(Stage rows) {
+        // Edits still open would belong to the data just replaced.
+        discardEdits();
+        fields_.replace(std::move(rows));
+        stageReplaced();
+    }
+
+private:
+    static View viewOf(const Stage& rows, const Context& c) { return {c.s, rows, c.code}; }
+    static Sink sinkOf(Stage& rows, const Context& c) { return {rows, c.code, c.s}; }
+
+    std::optional<std::vector<Int16>> stageToSend() final {
+        // What the user sees in an open cell editor goes with the data; one that refuses what it
+        // holds keeps everything waiting for it.
+        if (!commitEdits())
+            return std::nullopt;
+        return stageValues(stage());
+    }
+    void fileLoaded(const std::vector<Int16>& values) final {
+        Stage rows = stage();
+        setStage(rows, values);
+        replaceFromFile(std::move(rows), static_cast<int>(values.size()) / Stage::cols);
+    }
+    void storeAll() final { fields_.storeAll(); }
+
+    const Context context_{*s_, Cur_Dec_Code_};
+
+protected:
+    // The staged rows, and every control and grid cell bound once to its field of them.
+    StagedFields<Stage, View, Sink, Context> fields_;
+};
+
+} // namespace tones
+} // namespace zepha
