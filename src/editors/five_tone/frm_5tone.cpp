@@ -1,6 +1,5 @@
 #include "editors/five_tone/frm_5tone.h"
 
-#include "editors/tones/signal_window.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -39,13 +38,8 @@ constexpr int Key_Col = 1; // a code row holds something only while this cell do
 // The grid warnings' English title ends in a double quote.
 constexpr Bilingual Grid_Warning_Title = {.en = "Operate Prompt\"", .cn = "操作提示"};
 
-QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
-std::string ss(const QString& t) {
-    return t.toStdString();
-}
+using tones::qs;
+using tones::ss;
 
 QStringList qsl(const std::vector<std::string>& items) {
     QStringList list;
@@ -360,8 +354,7 @@ void frm_5tone::wireHandlers() {
             restore();
     };
     // An item chosen in a bound list is stored at once.
-    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
-        tones::guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
+    guardEncTimes();
     for (ComboBox* list : {Combo_Dec_Res_Time, Combo_Dec_Back_Time})
         tones::guardPicker(list, Combo_Saved_Text, false, [this, list] { fields_.store(list); });
     for (ComboBox* list : {Combo_Encode, Combo_Decode})
@@ -504,13 +497,10 @@ void frm_5tone::openCodeBox(Grid* grid, TextBox* box) {
 }
 
 void frm_5tone::Edit_5t_Enc_Cell() {
+    if (titleCellClicked(MSF_Encode))
+        return;
     const int r = MSF_Encode->MouseRow();
     const int c = MSF_Encode->MouseCol();
-    if (r < 1 || c < 1) {
-        // A title cell: the cell being edited is left, nothing opens.
-        MSF_Encode->commitOverlay();
-        return;
-    }
     // A code box kept open by its length check stays the one being edited.
     if (MSF_Encode->overlayOpen())
         return;
@@ -724,19 +714,9 @@ void frm_5tone::Default_5tone() {
                 qs(d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(c - 1)]));
         fields_.storeRow(MSF_Chann, st + 1);
     }
-    for (const auto& [code, cells] : d.enc) {
-        for (int c = 1; c <= Enc_Cols; ++c)
-            MSF_Encode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-        fields_.storeRow(MSF_Encode, code + 1);
-    }
-    for (const auto& [code, cells] : d.dec) {
-        for (int c = 1; c <= Dec_Cols; ++c)
-            MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-        fields_.storeRow(MSF_Decode, code + 1);
-    }
-    // The lists were filled afresh: each item set is a choice, and stores itself.
-    for (std::size_t i = 0; i < encTimes_.size(); ++i)
-        encTimes_[i]->setListIndex(d.encTimes[i]);
+    setDefaultRows(MSF_Encode, d.enc);
+    setDefaultRows(MSF_Decode, d.dec);
+    setEncTimes(d.encTimes);
     // The action boxes of frame 1 of the codes that have defaults; their other boxes keep theirs.
     const int shown = Cur_Dec_Code_;
     for (const auto& [code, actions] : d.actions) {
@@ -771,15 +751,8 @@ void frm_5tone::bindFields() {
         MSF_Encode, {1, Codes}, {1, Enc_Cols},
         [](const View& v, int r, int c) { return qs(Enc_Cell(v.rows, r - 1, c)); },
         [](Sink& p, int r, int c, const QString& t) { Store_Enc_Cell(p.rows, r - 1, c, ss(t)); });
-    for (int i = 0; i < 4; ++i)
-        fields.bindItem(
-            encTimes_[static_cast<std::size_t>(i)], {i},
-            [](const View& v, FieldKey k) { return Enc_Time_Item(v.rows, k.a); },
-            [](Sink& p, FieldKey k, const int& item) { Store_Enc_Time(p.rows, k.a, item); });
-    fields.bindCells(
-        MSF_Decode, {1, Codes}, {1, Dec_Cols},
-        [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
-        [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
+    bindEncTimes<&Enc_Time_Item, &Store_Enc_Time>();
+    bindDecodeGrid<&Dec_Cell, &Store_Dec_Cell>(MSF_Decode, Codes, Dec_Cols);
     // The action boxes show and store the current decode code's masks: box j of frame f is bit j
     // of mask 2 f (actions) or 2 f + 1 (group-call positions).
     auto bindBoxes = [&fields](const std::vector<CheckBox*>& boxes, int column) {

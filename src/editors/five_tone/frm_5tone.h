@@ -132,7 +132,6 @@ private:
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 
-    std::array<ComboBox*, 4> encTimes_{};
     // The tab strip is being put back on the page shown.
     bool restoringTab_ = false;
 };

@@ -1,6 +1,5 @@
 #include "editors/tones/signal_shell.h"
 
-#include "editors/tones/signal_window.h"
 #include "link/program_frame.h"
 
 #include <QLayout>
@@ -18,6 +17,13 @@ SignalForm::~SignalForm() = default;
 
 QString SignalForm::pick(const Bilingual& text) const {
     return textIn(text, s_->chinese());
+}
+
+bool SignalForm::titleCellClicked(Grid* grid) {
+    if (grid->MouseRow() >= 1 && grid->MouseCol() >= 1)
+        return false;
+    grid->commitOverlay();
+    return true;
 }
 
 void SignalForm::build() {

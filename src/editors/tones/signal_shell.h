@@ -2,7 +2,9 @@
 
 #include "editors/tones/signal_editor.h"
 #include "editors/tones/signal_link.h"
+#include "editors/tones/signal_window.h"
 #include "platform/bilingual_text.h"
+#include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -14,7 +16,10 @@
 #include "shell/data_ref.h"
 #include "shell/program_state.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,6 +101,8 @@ protected:
     // A page, in tab order; a grid whose cell editors commit before anything is sent.
     void addPage(QWidget* page) { pageList_.push_back(page); }
     void addGrid(Grid* grid) { grids_.push_back(grid); }
+    // A click on one of the grid's title cells: the cell being edited is left, and nothing opens.
+    static bool titleCellClicked(Grid* grid);
     // A grid's click, double click and cell editor's commit run the window's handlers.
     template <class Window>
     void wireGrid(Grid* grid, void (Window::*click)(), void (Window::*dblClick)(),
@@ -125,6 +132,8 @@ protected:
     bool leaving_ = false;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
+    // The encode page's time lists, in order: the window gives them as it builds its pages.
+    std::vector<ComboBox*> encTimes_;
 
 private:
     void buildButtons();
@@ -182,6 +191,49 @@ protected:
     // The window shows what it shows beside the bound controls, once new rows replaced the
     // stage.
     virtual void stageReplaced() = 0;
+
+    // The encode time lists, each bound to its time in the rows: Item is the list item a time
+    // shows, Store the time of an item.
+    template <int (*Item)(const Stage&, int), void (*Store)(Stage&, int, int)> void bindEncTimes() {
+        for (std::size_t i = 0; i < encTimes_.size(); ++i)
+            fields_.bindings().bindItem(
+                encTimes_[i], {static_cast<int>(i)},
+                [](const View& v, FieldKey k) { return Item(v.rows, k.a); },
+                [](Sink& p, FieldKey k, const int& item) { Store(p.rows, k.a, item); });
+    }
+    // The time lists are read-only, and an item chosen in one is stored at once.
+    void guardEncTimes() {
+        for (ComboBox* list : encTimes_)
+            guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
+    }
+    // Items set in the time lists (filled afresh): each one a choice, and stored.
+    template <std::size_t N> void setEncTimes(const std::array<int, N>& items) {
+        for (std::size_t i = 0; i < encTimes_.size() && i < N; ++i)
+            encTimes_[i]->setListIndex(items[i]);
+    }
+
+    // The decode grid's code rows (1 .. codes) and columns (1 .. cols), each cell bound to its
+    // field of the code: Cell is the text it shows, Store the field of a text.
+    template <std::string (*Cell)(const ProgramState&, const Stage&, int, int),
+              void (*Store)(Stage&, int, int, const std::string&)>
+    void bindDecodeGrid(Grid* grid, int codes, int cols) {
+        fields_.bindings().bindCells(
+            grid, {1, codes}, {1, cols},
+            [](const View& v, int r, int c) { return qs(Cell(v.s, v.rows, r - 1, c)); },
+            [](Sink& p, int r, int c, const QString& t) { Store(p.rows, r - 1, c, ss(t)); });
+    }
+
+    // Default's cells of the codes that have them (code k on row k + 1, from column 1), each row
+    // stored as the user's change; the other rows keep theirs.
+    template <std::size_t N>
+    void setDefaultRows(Grid* grid,
+                        const std::vector<std::pair<int, std::array<std::string, N>>>& rows) {
+        for (const auto& [code, cells] : rows) {
+            for (std::size_t c = 0; c < N; ++c)
+                grid->setTextMatrix(code + 1, static_cast<int>(c) + 1, qs(cells[c]));
+            fields_.storeRow(grid, code + 1);
+        }
+    }
 
     // New staged rows from a read or a file, every control showing them.
     void replaceStage(Stage rows) {

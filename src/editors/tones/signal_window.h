@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class QHBoxLayout;
 class QLayout;
@@ -23,6 +24,14 @@ class TabStrip;
 namespace tones {
 
 // Layout and picker rules that the two signalling windows share.
+
+// The tables' texts are UTF-8 strings, the controls' QStrings.
+inline QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+inline std::string ss(const QString& t) {
+    return t.toStdString();
+}
 
 // Every cell of the grid in view without scrolling, the rows no taller than their text needs.
 void fitGrid(Grid* grid);

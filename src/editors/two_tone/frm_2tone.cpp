@@ -1,6 +1,5 @@
 #include "editors/two_tone/frm_2tone.h"
 
-#include "editors/tones/signal_window.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -32,15 +31,10 @@ constexpr Bilingual Dec_Format = {
 constexpr int Grid_Rows = Codes + 1;
 constexpr int Cell_Padding = 12;
 
-QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
-std::string ss(const QString& t) {
-    return t.toStdString();
-}
-
 } // namespace
+
+using tones::qs;
+using tones::ss;
 
 frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
     : SignalShell(forms::frm_2tone, host, main,
@@ -201,8 +195,7 @@ void frm_2tone::wireHandlers() {
         toneBoxes_[i]->LostFocus = [this, i] { toneBoxLeft(static_cast<int>(i)); };
 
     // Read-only lists; an item chosen in one of the bound ones is stored at once.
-    for (ComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
-        tones::guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
+    guardEncTimes();
     tones::guardPicker(Combo_Dec_Res_Time, Combo_Saved_Text, false,
                        [this] { fields_.store(Combo_Dec_Res_Time); });
     tones::guardPicker(Combo_Decode, Combo_Saved_Text, false);
@@ -233,13 +226,10 @@ void frm_2tone::showCode(int code) {
 }
 
 void frm_2tone::Edit_Enc_Cell() {
+    if (titleCellClicked(MSF_Encode))
+        return;
     const int r = MSF_Encode->MouseRow();
     const int c = MSF_Encode->MouseCol();
-    if (r < 1 || c < 1) {
-        // A title cell: the cell being edited is left, nothing opens.
-        MSF_Encode->commitOverlay();
-        return;
-    }
     MSF_Encode->openOverlay(*Text_Encode);
     // The cell's text as it stands: only what the user types into it is taken.
     Text_Encode->fill(MSF_Encode->TextMatrix(r, c));
@@ -360,19 +350,9 @@ void frm_2tone::Default_2tone() {
     // The defaults are the user's change of every field they set, stored as such; codes without
     // one keep theirs.
     const TwoToneDefaults d = two_tone::Default_2tone(s_);
-    for (const auto& [code, cells] : d.enc) {
-        for (int t = 0; t < 2; ++t)
-            MSF_Encode->setTextMatrix(code + 1, t + 1, qs(cells[static_cast<std::size_t>(t)]));
-        fields_.storeCells(MSF_Encode, code + 1, {1, 2});
-    }
-    for (const auto& [code, cells] : d.dec) {
-        for (int c = 1; c <= Dec_Cols; ++c)
-            MSF_Decode->setTextMatrix(code + 1, c, qs(cells[static_cast<std::size_t>(c - 1)]));
-        fields_.storeRow(MSF_Decode, code + 1);
-    }
-    // The lists were filled afresh: each item set is a choice, and stores itself.
-    for (std::size_t i = 0; i < encTimes_.size(); ++i)
-        encTimes_[i]->setListIndex(d.encTimes[i]);
+    setDefaultRows(MSF_Encode, d.enc);
+    setDefaultRows(MSF_Decode, d.dec);
+    setEncTimes(d.encTimes);
     // Every code's tones: the defaults where there are, none elsewhere.
     for (int code = 0; code < Codes; ++code)
         storeTones(code, two_tone::Show_Dec_Tones(d.tones, code));
@@ -392,15 +372,8 @@ void frm_2tone::bindFields() {
         [](Sink& p, int r, int c, const QString& t) {
             Store_Enc_Cell(p.rows, r - 1, c - 1, ss(t));
         });
-    for (int i = 0; i < 3; ++i)
-        fields.bindItem(
-            encTimes_[static_cast<std::size_t>(i)], {i},
-            [](const View& v, FieldKey k) { return Enc_Time_Item(v.rows, k.a); },
-            [](Sink& p, FieldKey k, const int& item) { Store_Enc_Time(p.rows, k.a, item); });
-    fields.bindCells(
-        MSF_Decode, {1, Codes}, {1, Dec_Cols},
-        [](const View& v, int r, int c) { return qs(Dec_Cell(v.s, v.rows, r - 1, c)); },
-        [](Sink& p, int r, int c, const QString& t) { Store_Dec_Cell(p.rows, r - 1, c, ss(t)); });
+    bindEncTimes<&Enc_Time_Item, &Store_Enc_Time>();
+    bindDecodeGrid<&Dec_Cell, &Store_Dec_Cell>(MSF_Decode, Codes, Dec_Cols);
     // The tone boxes show and store the current decode code's tones.
     for (int i = 0; i < 4; ++i)
         fields.bind(

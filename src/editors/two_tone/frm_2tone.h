@@ -85,7 +85,6 @@ private:
     void storeTones(int code, const std::array<std::string, 4>& texts);
 
     std::array<TextBox*, 4> toneBoxes_{};
-    std::array<ComboBox*, 3> encTimes_{};
 };
 
 } // namespace zepha
