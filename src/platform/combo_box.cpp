@@ -7,13 +7,30 @@
 
 namespace zepha {
 
+// The text part of a list: its right-click menu and a drop into it change the text as in a text
+// box (see text_line.h).
+class ListLine : public QLineEdit {
+public:
+    explicit ListLine(ComboBox& list) : QLineEdit(&list), list_(list) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override { text_line::showMenu(*this, event); }
+    void dropEvent(QDropEvent* event) override {
+        list_.held_.deliverDrop(
+            list_, [this, event] { QLineEdit::dropEvent(event); }, [this] { list_.runChange(); });
+    }
+
+private:
+    ComboBox& list_;
+};
+
 ComboBox::ComboBox(const QString& name, QWidget* parent, ComboStyle style)
     : Control<QComboBox>(name, parent) {
     setInsertPolicy(QComboBox::NoInsert);
     // Lists are filled after the window is shown: the box grows with its items.
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (style == ComboStyle::DropdownCombo) {
-        setEditable(true);
+        setLineEdit(new ListLine(*this));
         // Typed text selects nothing by itself: no completion, and neither Enter nor leaving the
         // box picks the item that matches the text.
         setCompleter(nullptr);
@@ -146,9 +163,8 @@ void ComboBox::userEdited() {
     // The typed text stays as it is; only the selection goes. QComboBox's own current index is
     // left alone, since changing it would rewrite the text being typed.
     listIndex_ = -1;
-    if (noteChange() && Change) {
-        Change();
-    }
+    if (noteChange() && held_.runNow())
+        runChange();
 }
 
 void ComboBox::showIndex(int index) {

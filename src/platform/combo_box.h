@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/text_line.h"
 
 #include <QComboBox>
 
@@ -66,9 +67,17 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    friend class ListLine;
+
     void userPicked(int index);
     void userEdited();
+    void runChange() {
+        if (Change)
+            Change();
+    }
     void showIndex(int index);
+
+    HeldChange held_;
 
     int listIndex_ = -1;
 };

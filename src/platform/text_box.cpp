@@ -16,9 +16,8 @@ constexpr int Unlimited_Length = 32767;
 
 TextBox::TextBox(const QString& name, QWidget* parent) : Control<QLineEdit>(name, parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (noteChange() && Change) {
-            Change();
-        }
+        if (noteChange() && held_.runNow())
+            runChange();
     });
 }
 
@@ -95,6 +94,15 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     key_filter::inputMethod(KeyPress, event,
                             [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    text_line::showMenu(*this, event);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    held_.deliverDrop(
+        *this, [this, event] { QLineEdit::dropEvent(event); }, [this] { runChange(); });
 }
 
 } // namespace zepha

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/text_line.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -59,9 +60,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int longestWidth() const;
+    void runChange() {
+        if (Change)
+            Change();
+    }
+
+    HeldChange held_;
 
     int maxLength_ = 0;
     QStringList longestTexts_;

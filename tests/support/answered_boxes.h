@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -18,18 +20,36 @@ namespace zepha::test {
 // and presses OK once the box is the active window.
 class AnsweredBoxes : public PromptService {
 public:
+    // How OK is pressed: by the button's own click(), or as the user does it, by a click of the
+    // mouse on it or the Enter key in the box, so that everything a user's answer runs inside
+    // the box's event loop runs.
+    enum class Press { Click, Mouse, Enter };
+
+    explicit AnsweredBoxes(Press press = Press::Click) : press_(press) {}
+
     PromptAnswer show(const Prompt& prompt) override {
         shown.push_back(prompt.text);
         if (whileShown)
             whileShown(prompt.text);
         auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, press = press_] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || QApplication::activeWindow() != box)
                 return;
             poll->stop();
             poll->deleteLater();
-            box->button(QMessageBox::Ok)->click();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            switch (press) {
+            case Press::Click:
+                ok->click();
+                break;
+            case Press::Mouse:
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case Press::Enter:
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+                break;
+            }
         });
         poll->start(10);
         return boxes_.show(prompt);
@@ -40,6 +60,7 @@ public:
     std::function<void(const QString&)> whileShown;
 
 private:
+    Press press_;
     MessageBoxPrompt boxes_;
 };
 

@@ -1,0 +1,41 @@
+#include "platform/text_line.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+namespace zepha {
+
+namespace text_line {
+
+void showMenu(QLineEdit& line, QContextMenuEvent* event) {
+    QPointer<QMenu> menu = line.createStandardContextMenu();
+    if (!menu)
+        return;
+    event->accept();
+    // Runs the chosen entry before it returns; the line may have gone with its window by then,
+    // and the menu with it.
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
+
+} // namespace text_line
+
+void HeldChange::deliverDrop(QObject& context, const std::function<void()>& deliver,
+                             const std::function<void()>& handler) {
+    const unsigned before = changes_;
+    const bool was = holding_;
+    holding_ = true;
+    deliver();
+    holding_ = was;
+    if (changes_ == before || was)
+        return;
+    const unsigned dropped = changes_;
+    QTimer::singleShot(0, &context, [this, dropped, handler] {
+        // A later change ran the handler for the text it left.
+        if (changes_ == dropped && handler)
+            handler();
+    });
+}
+
+} // namespace zepha
