@@ -23,8 +23,17 @@ done
 
 # Headless: a virtual screen (Xvfb), a window manager for the title bars (openbox), xprop to see
 # it is up (x11-utils) and import for the screenshot (imagemagick); scripts/deps.sh installs them,
-# but a command may still be missing from this PATH.
+# but a command may still be missing from this PATH. ZEPHA_XVFB_DISPLAY (7 or :7) chooses the
+# virtual screen's display number.
+display_choice=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if [ -n "${ZEPHA_XVFB_DISPLAY:-}" ]; then
+        if ! [[ "$ZEPHA_XVFB_DISPLAY" =~ ^:?[0-9]+$ ]]; then
+            echo "ZEPHA_XVFB_DISPLAY=$ZEPHA_XVFB_DISPLAY is no display number (such as 7 or :7): the program was not started." >&2
+            exit 1
+        fi
+        display_choice=(":${ZEPHA_XVFB_DISPLAY#:}")
+    fi
     missing=""
     packages=()
     for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils import:imagemagick; do
@@ -73,12 +82,12 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exit "$status"
 fi
 
-# A virtual screen of 1280 x 1024, then a screenshot. Xvfb picks a free display number itself
-# and writes it to the file once it takes connections.
+# A virtual screen of 1280 x 1024, then a screenshot. Xvfb takes the display number chosen above,
+# else the lowest free one, and writes it to the file once it takes connections.
 number="$(mktemp /tmp/zepha-display.XXXXXX)"
 xvfb_log="$(mktemp /tmp/zepha-xvfb.XXXXXX)"
 temporary+=("$number" "$xvfb_log")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$xvfb_log" 2>&1 &
+Xvfb "${display_choice[@]}" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$xvfb_log" 2>&1 &
 xvfb_pid=$!
 display=""
 for _ in $(seq 100); do
@@ -89,7 +98,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$display" ]; then
-    echo "No display, and the virtual screen (Xvfb, Debian package xvfb) did not start: the program was not started." >&2
+    echo "No display, and the virtual screen (Xvfb, Debian package xvfb) did not start${display_choice[*]:+ on display ${display_choice[*]} (ZEPHA_XVFB_DISPLAY)}: the program was not started." >&2
     if [ -s "$xvfb_log" ]; then
         echo "Xvfb said:" >&2
         tail -n 5 "$xvfb_log" >&2

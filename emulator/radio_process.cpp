@@ -45,7 +45,8 @@ bool RadioProcess::start(const std::string& tool, const std::string& linkPath,
                          const std::vector<std::string>& args) {
     if (pid_ > 0)
         return false;
-    // A link left from an earlier run would look like the new one before the tool replaces it.
+    // A link left by an earlier run (a radio killed) goes first: the tool makes its link only
+    // where nothing is, and that one would look like the new one.
     struct stat st {};
     if (lstat(linkPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
         unlink(linkPath.c_str());

@@ -13,15 +13,16 @@
 #include <ctime>
 #include <deque>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <string>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 using namespace zepha::emulator;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,8 +37,10 @@ constexpr auto Byte_Time = std::chrono::microseconds(1042);
 const char* Usage =
     "usage: zepha-radio [options]\n"
     "Serves the emulated radio on a pseudo-terminal and prints its path.\n"
-    "  --link PATH         also make PATH a symbolic link to it\n"
-    "  --load FILE         start with the memory in FILE (data file, 16 values a row)\n"
+    "  --link PATH         also make PATH a symbolic link to it, removed on exit; a PATH\n"
+    "                      that is there already is refused, never replaced\n"
+    "  --load FILE         start with the memory in FILE (data file, 16 values a row); when\n"
+    "                      FILE is not there and --save names it, start erased (all 0xFF)\n"
     "  --save FILE         write the memory to FILE on exit (SIGINT, SIGTERM)\n"
     "  --pace              take and send bytes at 9600 baud (1.04 ms a byte)\n"
     "  --ident50           answer the second entry code with the 50-byte identification\n"
@@ -135,6 +138,95 @@ int fail(const char* what) {
     return 1;
 }
 
+// Whether nothing at all is at the path (not even a link to nothing).
+bool nothingAt(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+// Whether the two paths name the same file once the links and dots of their folders are
+// resolved ("x.dat" and "./x.dat" do; so do two ways into one folder).
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
+    return !ea && !eb && pa == pb;
+}
+
+// The memory to start with: the sample memory, or what --load names. A --load file that is not
+// there yet is no error when --save names the same file: that is a first run of a radio kept in
+// that file, which starts erased, as a new radio's memory is.
+bool loadMemory(const Options& o, Memory& memory) {
+    if (o.load.empty())
+        return true;
+    if (nothingAt(o.load) && !o.save.empty() && sameFile(o.load, o.save)) {
+        memory.fill(0xFF);
+        std::fprintf(stderr,
+                     "zepha-radio: %s is not there yet: starting with the memory erased (every "
+                     "byte 0xFF); it is saved there on exit\n",
+                     o.load.c_str());
+        return true;
+    }
+    std::string error;
+    if (!loadMemoryFile(o.load, memory, error)) {
+        std::fprintf(stderr, "zepha-radio: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// What is at a path, for a message: "a file", "a link to /dev/pts/3", ...
+std::string whatIsAt(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (st.type() == fs::file_type::symlink) {
+        const fs::path target = fs::read_symlink(path, ec);
+        const bool dangling = !fs::exists(fs::status(path, ec));
+        return "a link to " + target.string() + (dangling ? ", which is not there" : "");
+    }
+    if (st.type() == fs::file_type::directory)
+        return "a folder";
+    if (st.type() == fs::file_type::regular)
+        return "a file";
+    return "a special file";
+}
+
+// The link --link asks for, to the pseudo-terminal. It makes the link only where nothing is:
+// whatever is there (a file, someone's link, or a link an earlier run left behind when it was
+// killed, which this run cannot tell from someone else's) stays as it is. On exit it removes the
+// link only while it is still the one it made.
+class OwnLink {
+public:
+    // False, having said why, when the link cannot be made.
+    bool make(const std::string& path, const std::string& target) {
+        if (symlink(target.c_str(), path.c_str()) == 0) {
+            path_ = path;
+            target_ = target;
+            return true;
+        }
+        if (errno != EEXIST) {
+            fail(path.c_str());
+            return false;
+        }
+        std::fprintf(stderr,
+                     "zepha-radio: %s is there already (%s) and is left as it is: zepha-radio "
+                     "makes its link only where nothing is. Choose another --link path, or "
+                     "remove %s if it is a link an earlier zepha-radio left behind.\n",
+                     path.c_str(), whatIsAt(path).c_str(), path.c_str());
+        return false;
+    }
+    ~OwnLink() {
+        if (path_.empty())
+            return;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(path_, ec)) &&
+            fs::read_symlink(path_, ec) == fs::path(target_) && !ec)
+            unlink(path_.c_str());
+    }
+
+private:
+    std::string path_, target_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -142,13 +234,8 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt, radio))
         return 2;
-    if (!opt.load.empty()) {
-        std::string error;
-        if (!loadMemoryFile(opt.load, radio.memory(), error)) {
-            std::fprintf(stderr, "zepha-radio: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (!loadMemory(opt, radio.memory()))
+        return 1;
 
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
@@ -165,19 +252,9 @@ int main(int argc, char** argv) {
     makeRaw(slave);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
 
-    if (!opt.link.empty()) {
-        struct stat st {};
-        if (lstat(opt.link.c_str(), &st) == 0) {
-            if (!S_ISLNK(st.st_mode)) {
-                std::fprintf(stderr, "zepha-radio: %s exists and is not a link\n",
-                             opt.link.c_str());
-                return 1;
-            }
-            unlink(opt.link.c_str());
-        }
-        if (symlink(slavePath.c_str(), opt.link.c_str()) != 0)
-            return fail(opt.link.c_str());
-    }
+    OwnLink link;
+    if (!opt.link.empty() && !link.make(opt.link, slavePath))
+        return 1;
 
     struct sigaction sa {};
     sa.sa_handler = onSignal;
@@ -276,8 +353,6 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    if (!opt.link.empty())
-        unlink(opt.link.c_str());
     close(slave);
     close(master);
     return status;

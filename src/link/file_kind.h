@@ -171,11 +171,11 @@ std::string fileKindName(FileKind kind, bool chinese);
 
 // Reads every number of a data file and takes the file only when it is of one of the wanted
 // kinds. Else `values` is empty and `error` says why: the file cannot be read, holds a field
-// that is not a byte (R5), is of another kind or none (WrongKind, with the number of values and
-// the kind found), or, for a kind read line by line, is laid out otherwise (OtherLayout); every
-// error names the kinds wanted, and dataFileErrorText words it for the user. `values` holds the
-// rows of the file, 16 values each: for a kind read line by line, the first 16 values of each
-// line after the first line.
+// that is not a byte (not a whole number, or one outside 0 to 255), is of another kind or none
+// (WrongKind, with the number of values and the kind found), or, for a kind read line by line,
+// is laid out otherwise (OtherLayout); every error names the kinds wanted, and
+// dataFileErrorText words it for the user. `values` holds the rows of the file, 16 values each:
+// for a kind read line by line, the first 16 values of each line after the first line.
 struct KindedRead {
     std::vector<Int16> values;
     FileKind kind = FileKind::Channel; // when taken

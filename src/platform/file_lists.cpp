@@ -1,6 +1,7 @@
 #include "platform/file_lists.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 namespace zepha {
@@ -85,10 +86,14 @@ void DirListBox::fill() {
         ++depth;
     }
     setCurrentRow(count() - 1);
+    // Qt lists a link to anything that is there as a folder; isDir looks at what it points to.
     const QDir here(path_);
-    for (const QString& sub : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
-        item->setData(Path_Role, here.absoluteFilePath(sub));
+    for (const QFileInfo& sub : here.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!sub.isDir())
+            continue;
+        auto* item =
+            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub.fileName(), this);
+        item->setData(Path_Role, sub.absoluteFilePath());
     }
 }
 
@@ -126,7 +131,12 @@ void FileListBox::fill() {
     const QSignalBlocker blocker(this);
     clear();
     const QStringList patterns = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    addItems(QDir(path_).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name));
+    // Qt lists a link to a device as a file; isFile looks at what a link points to.
+    const QFileInfoList found =
+        QDir(path_).entryInfoList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QFileInfo& f : found)
+        if (f.isFile())
+            addItem(f.fileName());
     setCurrentRow(-1);
 }
 

@@ -32,8 +32,8 @@ private:
 };
 
 // A folder and the way to it: its parents from the root down, the folder itself, then its
-// subfolders (hidden ones left out). Opening an entry (double click or Enter) makes it the
-// folder. It starts on the current folder.
+// subfolders (hidden ones left out; a link to a folder is one, a link to anything else is not).
+// Opening an entry (double click or Enter) makes it the folder. It starts on the current folder.
 //
 // Change runs when the folder changes, whether the user opened another one or code set Path.
 class DirListBox : public Control<QListWidget> {
@@ -56,6 +56,8 @@ private:
 
 // The files of a folder whose names match the pattern: one or more wildcard patterns separated
 // by ";", matched case by case ("*.dat;*.DAT"). It starts on the current folder with "*.*".
+// Only plain files are listed, a link as what it points to: a link to a file is listed, one to a
+// device, a pipe, a socket or to nothing is not, nor are such things themselves.
 //
 // ListIndex is the selected file, -1 for none. Click runs when the selection changes to a file,
 // whether the user picked it or code set ListIndex. Setting Path or Pattern fills the list

@@ -131,8 +131,9 @@ public:
     }
 
     // Whether a control of the new window shows what the edited window showed (key: view and
-    // control). A read may put right what the radio holds and a window cannot show (R13's
-    // repairs), so after a read it may show that instead.
+    // control). A read may put right what the radio holds and a window cannot show (the repairs
+    // a read makes of the radio's own state, such as a VFO frequency outside the band the radio
+    // reports), so after a read it may show that instead.
     virtual bool showsAlike(const QString& key, const QString& edited, const QString& fresh,
                             bool afterRead) const {
         (void)key;

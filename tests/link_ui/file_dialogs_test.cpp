@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -397,6 +400,53 @@ TEST_F(FileDialogs, ListsShowTheFolderTreeAndTheFilesOfTheKind) {
     FileDialog* adj = open(forms::Form_save_adj);
     ASSERT_NE(adj, nullptr);
     EXPECT_EQ(sorted(items(*adj->File1)), (std::vector<QString>{"E.ADJ", "d.adj"}));
+}
+
+// A link is listed as what it points to: a link to a folder is a folder and one to a file a file.
+// A link to a device (as the emulated radio's link to its terminal), to a pipe, to a socket or to
+// nothing is neither, and neither is a pipe or a socket itself.
+TEST_F(FileDialogs, LinksAreListedAsWhatTheyPointTo) {
+    fs::create_directories(path("real"));
+    write("real/inside.dat", "");
+    write("plain.dat", "");
+    ASSERT_EQ(mkfifo(path("pipe.dat").c_str(), 0600), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string sockPath = path("socket.dat");
+    ASSERT_LT(sockPath.size(), sizeof address.sun_path);
+    std::copy(sockPath.begin(), sockPath.end(), address.sun_path);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::pair<const char*, std::string> links[] = {
+        {"folder link", path("real")},   {"folder.dat", path("real")},
+        {"file.dat", path("plain.dat")}, {"radio", "/dev/null"},
+        {"radio.dat", "/dev/null"},      {"to-pipe.dat", path("pipe.dat")},
+        {"to-socket.dat", sockPath},     {"gone.dat", path("missing.dat")},
+        {"gone", path("missing")},
+    };
+    for (const auto& [name, target] : links)
+        fs::create_symlink(target, path(name));
+
+    action("File_Open")->trigger();
+    FileDialog* d = dialog(forms::Form_open_chann);
+    ASSERT_NE(d, nullptr);
+    // Both lists in the order of their names.
+    EXPECT_EQ(items(*d->File1), (std::vector<QString>{"file.dat", "plain.dat"}));
+    // The folder's subfolders follow the folder itself, the last entry of the way down.
+    std::vector<QString> subfolders;
+    for (int i = d->Dir1->currentRow() + 1; i < d->Dir1->count(); ++i)
+        subfolders.push_back(d->Dir1->item(i)->text().trimmed());
+    EXPECT_EQ(subfolders, (std::vector<QString>{"folder link", "folder.dat", "real"}));
+
+    // A linked folder opens as a folder, under the link's name.
+    const auto found = d->Dir1->findItems("folder link", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    d->Dir1->setCurrentItem(found.front());
+    QTest::keyClick(d->Dir1, Qt::Key_Return);
+    EXPECT_EQ(d->Dir1->Path().toStdString(), path("folder link"));
+    EXPECT_EQ(items(*d->File1), (std::vector<QString>{"inside.dat"}));
+    close(sock);
 }
 
 TEST_F(FileDialogs, ClickingAFilePutsItsNameInTheNameBox) {

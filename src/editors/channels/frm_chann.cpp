@@ -12,6 +12,7 @@
 #include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
+#include "shell/frequency_messages.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 #include "shell/tone_tables.h"
@@ -42,6 +43,10 @@ constexpr double Ctcss_Low = 60;
 constexpr double Ctcss_High = 259.9;
 
 constexpr int Key_Enter = 13;
+
+// A typed transmit frequency outside the row's band; the band's lower end takes its place.
+constexpr Bilingual Msg_Tx_Out_Of_Range = {.en = "Over the range of transmit frequency .",
+                                           .cn = "发射频率超出范围 ！"};
 
 // The own file: the option data file layout; a load takes its first 495 rows.
 constexpr int Own_File_Load_Last = memmap::Menu_File_Rows - 2;
@@ -519,7 +524,7 @@ void frm_chann::checkTxFreqOnEnter() {
         setCell(Col_Tx_Freq, typedFreqText(t));
     } else if (!strip(t).isEmpty()) {
         // The lower limit goes in; the transmit tone stays as stored.
-        warn({.en = "Over the range of transmit frequency .", .cn = "发射频率超出范围 ！"});
+        warn(Msg_Tx_Out_Of_Range);
         setCell(Col_Tx_Freq, lowerLimitText());
     } else {
         setCell(Col_Tx_Freq, QString());
@@ -601,7 +606,7 @@ void frm_chann::leaveRxFreq(const QString& t) {
         // No receive frequency, no channel.
         storeCell(Edit_Row, Col_Rx_Freq, QString());
     } else {
-        warn({.en = "Over the range of receive frequency .", .cn = "接收频率超出范围 ！"});
+        warn(Msg_Rx_Out_Of_Range);
         const QString low = lowerLimitText();
         Text_Edit->setText(low);
         // Only a new channel gets the defaults; an existing one keeps its settings.
@@ -625,7 +630,7 @@ void frm_chann::leaveTxFreq(const QString& t) {
         storeCell(Edit_Row, Col_Tx_Freq, QString());
         storeCell(Edit_Row, Col_Tx_Tone, off);
     } else {
-        warn({.en = "Over the range of transmit frequency .", .cn = "发射频率超出范围 ！"});
+        warn(Msg_Tx_Out_Of_Range);
         const QString low = lowerLimitText();
         Text_Edit->setText(low);
         storeCell(Edit_Row, Col_Tx_Freq, low);

@@ -9,6 +9,7 @@
 #include "link/program_frame.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
+#include "shell/frequency_messages.h"
 #include "shell/text.h"
 
 #include <QHBoxLayout>
@@ -314,7 +315,7 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
             MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
             break;
         case fm::FreqEntry::Kind::OutOfRange:
-            warn({.en = "Over the range of receive frequency .", .cn = "接收频率超出范围 ！"});
+            warn(Msg_Rx_Out_Of_Range);
             MSF_Chann->setTextMatrix(row, Col_Freq, qs(entry.cell));
             break;
         case fm::FreqEntry::Kind::Deleted:

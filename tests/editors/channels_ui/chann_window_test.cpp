@@ -230,6 +230,31 @@ TEST_F(ChannEditing, TransmitFrequency) {
     }
 }
 
+// The range messages in the language the user chose (Language menu), the window opened in it.
+TEST_F(ChannEditing, RangeMessagesInEitherLanguage) {
+    const struct {
+        const char* entry;
+        const char* rx;
+        const char* tx;
+        const char* title;
+    } cases[] = {
+        {"Language_eng", "Over the range of receive frequency .",
+         "Over the range of transmit frequency .", "Operate prompt"},
+        {"Language_chn", "接收频率超出范围 ！", "发射频率超出范围 ！", "操作提示"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        action(c.entry)->trigger();
+        prepare();
+        typeInto(1, chann::Col_Rx_Freq, "200");
+        click(5, 0);
+        typeInto(1, chann::Col_Tx_Freq, "190");
+        click(5, 0);
+        EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{c.rx, c.title, PromptIcon::Warning},
+                                                        {c.tx, c.title, PromptIcon::Warning}}));
+    }
+}
+
 TEST_F(ChannEditing, EnterMovesOnAndOpensTheNextEditor) {
     const struct {
         const char* name;

@@ -124,6 +124,27 @@ TEST_F(FmWindowTest, FrequencyCellTakesWhatIsTypedByTheRules) {
     }
 }
 
+// The range message in the language the user chose (Language menu), the window opened in it.
+TEST_F(FmWindowTest, RangeMessageInEitherLanguage) {
+    const struct {
+        const char* entry;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {"Language_eng", "Over the range of receive frequency .", "Operate prompt"},
+        {"Language_chn", "接收频率超出范围 ！", "操作提示"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        action(c.entry)->trigger();
+        reopen();
+        prompts.clear();
+        typeInto(3, 1, "108.1");
+        click(7, 2);
+        EXPECT_EQ(prompts.shown(), (std::vector<Prompt>{{c.text, c.title, PromptIcon::Warning}}));
+    }
+}
+
 TEST_F(FmWindowTest, EmptyingAFrequencyDeletesTheChannel) {
     typeInto(2, 1, "");
     click(5, 1);
