@@ -421,9 +421,9 @@ void MDImain::Open_Adj_Tune_Editor() {
 }
 
 void MDImain::imageReplaced() {
-    // Set here, not by a show, so that the frequency checks answer the same whichever editors
-    // are open.
-    Vfo_Band_Limits_From_Image(state_);
+    // Set here, not by a show, so that the frequency checks and the radio's bands answer the
+    // same whichever editors are open.
+    Vfo_Records_Replaced(state_, VfoRecordsFrom::Data);
     // The options first: the channel editor's rows follow the channel count. Showing stores
     // nothing: the image keeps what was read or loaded.
     for (const QString& name : forms::Image_Editors)

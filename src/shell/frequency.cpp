@@ -74,6 +74,18 @@ void setModelRange(ProgramState& s, int variant) {
     s.Freq_High = s.Model_Band(variant, 1);
 }
 
+void setRowBandRange(ProgramState& s, MhzRange rowBand) {
+    s.Freq_Low = rowBand.low;
+    s.Freq_High = rowBand.high;
+}
+
+void setChosenBand(ProgramState& s, RadioBand band, MhzRange chosen) {
+    double& low = band == RadioBand::A ? s.Band_A_Low : s.Band_B_Low;
+    double& high = band == RadioBand::A ? s.Band_A_High : s.Band_B_High;
+    low = chosen.low;
+    high = chosen.high;
+}
+
 void setIdentifiedBands(ProgramState& s, MhzRange a, std::optional<MhzRange> b) {
     s.Band_A_Low = a.low;
     s.Band_A_High = a.high;

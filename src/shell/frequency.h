@@ -18,20 +18,33 @@ void Init_Model_Table(ProgramState& s);
 inline constexpr MhzRange Vhf_Band{130, 180};
 inline constexpr MhzRange Uhf_Band{400, 520};
 
+// The radio's two bands, which the options editor's side A and side B band lists choose.
+enum class RadioBand { A, B };
+
 // Start-up: the radio's bands before any radio reports its own, band A VHF and band B UHF.
 void setStartBands(ProgramState& s);
 
-// Start-up and the model dialog's choice: the model variant's band becomes the range the
-// alternative option editors work in.
+// Start-up and the model dialog's choice: the model variant's band becomes the range of a typed
+// frequency, which the alternative option editors work in.
 void setModelRange(ProgramState& s, int variant);
 
+// The channel editor, each time a cell's editor opens: the band of the row being edited (VHF for
+// a row without one) becomes the range of a typed frequency, which the alternative option
+// editors work in too.
+void setRowBandRange(ProgramState& s, MhzRange rowBand);
+
+// The options editor's band list of one side, where it gives the radio its band: the user's
+// choice, Default, and a read or a file load that changes the choice. That band of the radio
+// becomes the band chosen.
+void setChosenBand(ProgramState& s, RadioBand band, MhzRange chosen);
+
 // An identification a transfer accepted: the radio's band A, and band B where the frame reports
-// one (each high one above the band's last whole MHz). Band A also becomes the range the
-// alternative option editors work in.
+// one (each high one above the band's last whole MHz). Band A also becomes the range of a typed
+// frequency.
 void setIdentifiedBands(ProgramState& s, MhzRange a, std::optional<MhzRange> b);
 
 // The channel editor's identification, which reads no limits from its frame: the radio's band A
-// as the program holds it becomes the range the alternative option editors work in.
+// as the program holds it becomes the range of a typed frequency.
 void setRangeFromBandA(ProgramState& s);
 
 // Snaps a typed channel frequency (MHz) down onto the 5 kHz or the 6.25 kHz raster, whichever is

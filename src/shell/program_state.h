@@ -72,17 +72,17 @@ struct ProgramState {
     Int16 Model_Index = 0;
     Int16 Chann_Total = 0; // 1..128
     // Three kinds of frequency range, each with its own writers (shell/frequency.h and, for the
-    // VFO sides, editors/options/vfo_rules.h); the channel editor's range of a typed frequency,
-    // which follows the band cell of the row being edited, is that window's own.
+    // VFO sides, editors/options/vfo_rules.h).
     //
-    // MHz, both included: the range the alternative option editors work in (their default
-    // frequencies and limits, and their checks). The model's band at start-up and from the
-    // model dialog; an identification a transfer accepts gives the radio's band A.
+    // MHz, both included: the range of a typed channel frequency, which the alternative option
+    // editors also work in (their default frequencies and limits, and their checks). The model's
+    // band at start-up and from the model dialog; the band of the row whose cell editor the
+    // channel editor opens; an identification a transfer accepts gives the radio's band A.
     double Freq_Low = 0;
     double Freq_High = 0;
-    // MHz, the highs one above the band's last whole MHz: the radio's two bands, VHF and UHF
-    // as the band lists give them until an identification reports the radio's own. The FM
-    // editor's band-limit boxes are checked against them.
+    // MHz, the highs one above the band's last whole MHz: the radio's two bands, VHF and UHF at
+    // start-up, then what the options editor's band lists choose or an identification reports.
+    // The FM editor's band-limit boxes are checked against them.
     double Band_A_Low = 0;
     double Band_A_High = 0;
     double Band_B_Low = 0;
@@ -92,6 +92,10 @@ struct ProgramState {
     // editor's own read, the radio's band A as that read's identification reported it.
     MhzRange vfoBandA;
     MhzRange vfoBandB;
+    // The item each side's band list holds as its choice (0 VHF, 1 UHF): the band the side's
+    // record named when the program last took it (start-up, the user's choice, Default, a read,
+    // a file load), so that a read or a file load can tell whether it changes the choice.
+    std::array<int, 2> vfoBandChoice{};
 
     // --- Tables built at start-up ---
     std::array<std::string, 11> Model_Name{};

@@ -1,9 +1,12 @@
 // Each frequency range the program holds has its own writers, and each writer sets only its own
-// ranges: the alternative option editors' range (Freq_Low/High), the radio's two bands
-// (Band_A/B_Low/High) and the band each VFO side of the options editor checks against.
+// ranges: the range of a typed frequency, which the alternative option editors work in
+// (Freq_Low/High), the radio's two bands (Band_A/B_Low/High) and the band each VFO side of the
+// options editor checks against.
 #include "app/startup.h"
 #include "editors/channels/chann_link.h"
+#include "editors/channels/channel_record.h"
 #include "editors/options/option_link.h"
+#include "editors/options/option_rules.h"
 #include "editors/options/vfo_rules.h"
 #include "editors/tones/signal_link.h"
 #include "link/ident2.h"
@@ -59,9 +62,12 @@ Bytes ident50() {
     return f;
 }
 
-// Start-up: the model's band (variant 3, 400 to 470 MHz) for the alternative option editors,
-// VHF and UHF for the radio's bands and for the default VFO records' sides.
+// Start-up: the model's band (variant 3, 400 to 470 MHz) for a typed frequency, VHF and UHF for
+// the radio's bands and for the default VFO records' sides.
 constexpr Ranges Start{{400, 471}, {130, 180}, {400, 520}, {130, 180}, {400, 520}};
+
+// The options editor's identification: band A 144 to 148 MHz.
+const Bytes Ident8{0xAA, 1, 0x44, 1, 0x48, 0, 0, 0xDD};
 
 TEST(FrequencyRanges, EachWriterSetsItsOwnRangesAlone) {
     const struct {
@@ -74,10 +80,7 @@ TEST(FrequencyRanges, EachWriterSetsItsOwnRangesAlone) {
          [](ProgramState& s) { setModelRange(s, 0); },
          {{136, 175}, Start.bandA, Start.bandB, Start.vfoA, Start.vfoB}},
         {"the options editor's identification, 144 to 148 MHz: band A alone",
-         [](ProgramState& s) {
-             EXPECT_EQ(optionIdentified(Bytes{0xAA, 1, 0x44, 1, 0x48, 0, 0, 0xDD}, s),
-                       " 144-- 148 MHZ");
-         },
+         [](ProgramState& s) { EXPECT_EQ(optionIdentified(Ident8, s), " 144-- 148 MHZ"); },
          {{144, 149}, {144, 149}, Start.bandB, {144, 149}, Start.vfoB}},
         {"the signalling editors' identification, 136 to 174 and 400 to 479 MHz",
          [](ProgramState& s) { tones::signalIdentified(ident50(), s); },
@@ -88,24 +91,59 @@ TEST(FrequencyRanges, EachWriterSetsItsOwnRangesAlone) {
          },
          {{136, 175}, {136, 175}, {136, 175}, Start.vfoA, Start.vfoB}},
         {"the channel editor's identification: its limit bytes unread, band A as it stands",
+         [](ProgramState& s) { chann::linkProfile(128).identified(Ident8, s); },
+         {{130, 180}, Start.bandA, Start.bandB, Start.vfoA, Start.vfoB}},
+        {"the channel editor's cell editor on a UHF row",
+         [](ProgramState& s) { setRowBandRange(s, Chann_Typed_Range("UHF")); },
+         {{400, 520}, Start.bandA, Start.bandB, Start.vfoA, Start.vfoB}},
+        {"the channel editor's cell editor on a row without band, after the model's 136 to 174",
          [](ProgramState& s) {
-             chann::linkProfile(128).identified(Bytes{0xAA, 1, 0x44, 1, 0x48, 0, 0, 0xDD}, s);
+             setModelRange(s, 0);
+             setRowBandRange(s, Chann_Typed_Range(""));
          },
          {{130, 180}, Start.bandA, Start.bandB, Start.vfoA, Start.vfoB}},
-        {"the options editor's band list: side A UHF",
+        {"the options editor's band list: the user's choice of UHF for side A",
          [](ProgramState& s) {
              std::string freq = "145.00000";
              std::string range;
              EXPECT_TRUE(Vfo_Band_Follow(s, VfoSide::A, 1, freq, range));
          },
-         {Start.editors, Start.bandA, Start.bandB, {400, 520}, Start.vfoB}},
-        {"VFO records replaced: side A UHF, side B VHF",
+         {Start.editors, {400, 520}, Start.bandB, {400, 520}, Start.vfoB}},
+        {"the options editor's band list: the user's pick of VHF, shown, after an identification",
+         [](ProgramState& s) {
+             link::applyIdent2Range(s, {136, 174});
+             std::string freq = "145.00000";
+             std::string range;
+             EXPECT_TRUE(Vfo_Band_Follow(s, VfoSide::A, 0, freq, range));
+         },
+         {{136, 175}, {130, 180}, {136, 175}, Start.vfoA, Start.vfoB}},
+        {"the options editor's Default after an identification: both band lists",
+         [](ProgramState& s) {
+             link::applyIdent2Range(s, {136, 174});
+             Option_Restore_Defaults(s);
+         },
+         {{136, 175}, {130, 180}, {400, 520}, Start.vfoA, Start.vfoB}},
+        {"a read or a file load that changes both choices: side A UHF, side B VHF",
          [](ProgramState& s) {
              Vfo_Store_Choice(s, VfoSide::A, VfoList::Band, 1);
              Vfo_Store_Choice(s, VfoSide::B, VfoList::Band, 0);
-             Vfo_Band_Limits_From_Image(s);
+             Vfo_Records_Replaced(s, VfoRecordsFrom::Data);
          },
-         {Start.editors, Start.bandA, Start.bandB, {400, 520}, {130, 180}}},
+         {Start.editors, {400, 520}, {130, 180}, {400, 520}, {130, 180}}},
+        {"a read or a file load after an identification that changes side B's choice alone",
+         [](ProgramState& s) {
+             link::applyIdent2Range(s, {136, 174});
+             Vfo_Store_Choice(s, VfoSide::B, VfoList::Band, 0);
+             Vfo_Records_Replaced(s, VfoRecordsFrom::Data);
+         },
+         {{136, 175}, {136, 175}, {130, 180}, Start.vfoA, {130, 180}}},
+        {"the options editor's own read: its identification, then side A's choice changed to UHF",
+         [](ProgramState& s) {
+             optionIdentified(Ident8, s);
+             Vfo_Store_Choice(s, VfoSide::A, VfoList::Band, 1);
+             Vfo_Records_Replaced(s, VfoRecordsFrom::Own_Read);
+         },
+         {{144, 149}, {400, 520}, Start.bandB, {144, 149}, Start.vfoB}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

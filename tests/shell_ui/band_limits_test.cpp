@@ -1,8 +1,9 @@
 // The band limits of both sides, and the frequency checks that use them, follow the data: a
 // read, a file load, the user's band choice. Which windows are open, or were opened, changes
-// nothing of what the program answers. Each range is its own: a VFO side's band, the radio's
-// bands, the channel editor's row band and the alternative option editors' range do not move
-// each other.
+// nothing of what the program answers. A VFO side's band is its own: another editor's
+// identification does not move it. The band of the row whose cell the channel editor opens is
+// the range the alternative option editors work in, and the options editor's band choice is the
+// radio's band, which the FM editor's band-limit boxes are checked against.
 #include "support/focus_window_fixture.h"
 
 #include "app/named_openers.h"
@@ -178,17 +179,20 @@ TEST_F(BandLimits, TheUsersBandChoiceSetsThem) {
     EXPECT_EQ(answers(), expected(false, false));
 }
 
-// The channel editor checks a typed frequency against the band of the row it edits; opening a
-// cell's editor moves nothing of the alternative option editors, whose defaults and checks keep
-// the model's band of start-up (400 to 470 MHz).
-TEST_F(BandLimits, TheChannelEditorsRowBandLeavesTheAlternativeEditorsRange) {
+// `--open alt-mod`, then Edit > Channel Information and a click on channel 0's band cell, a row
+// without band: the range of a typed frequency becomes VHF, 130 to 180 MHz, and the alternative
+// option editor's Default and checks work in it. Default gives side A 130 MHz + 25 kHz, side B
+// the last whole MHz below 180 + 625 kHz, and the limits 130 to 179; a lower receive limit of
+// 135 passes, 129 lies below 130 and is put back.
+TEST_F(BandLimits, TheChannelEditorsRowBandIsTheAlternativeEditorsRange) {
     auto* alt = openByName<AltOptionForm>("alt-mod", forms::frm_Adj_Mod);
     ASSERT_NE(alt, nullptr);
+    main->findChild<QAction*>("Channel_edit")->trigger();
     auto* channels = main->host().form<frm_chann>(forms::frm_chann);
     ASSERT_NE(channels, nullptr);
-    backToEditor(channels);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == channels; }));
     ASSERT_TRUE(waitActive(*main));
-    // The band cell of a row without a channel: VHF, 130 to 180 MHz.
+    ASSERT_EQ(channels->MSF_Chann->TextMatrix(1, chann::Col_Band).trimmed(), "");
     clickCell(channels->MSF_Chann, 1, chann::Col_Band);
     ASSERT_TRUE(QTest::qWaitFor([&] { return channels->Combo_edit->isVisible(); }));
 
@@ -198,14 +202,17 @@ TEST_F(BandLimits, TheChannelEditorsRowBandLeavesTheAlternativeEditorsRange) {
     EXPECT_EQ((std::vector<QString>{alt->Text_Freq_a->Text(), alt->Text_Freq_b->Text(),
                                     alt->Text_pvfo_d0->Text(), alt->Text_pvfo_d1->Text(),
                                     alt->Text_pvfo_t0->Text(), alt->Text_pvfo_t1->Text()}),
-              (std::vector<QString>{"400.02500", "470.62500", "400", "470", "400", "470"}));
+              (std::vector<QString>{"130.02500", "179.62500", "130", "179", "130", "179"}));
 
     typeAndLeave(alt->Text_pvfo_d0, "135");
+    EXPECT_EQ(boxes.shown, std::vector<QString>{});
+    EXPECT_EQ(alt->Text_pvfo_d0->Text(), "135");
+    typeAndLeave(alt->Text_pvfo_d0, "129");
     EXPECT_EQ(
         boxes.shown,
         std::vector<QString>{
             "Receive frequency of lower limit can't less than the lowest of work frequency. "});
-    EXPECT_EQ(alt->Text_pvfo_d0->Text(), "400");
+    EXPECT_EQ(alt->Text_pvfo_d0->Text(), "130");
 }
 
 // The identification of another editor's read reports the radio's bands (here one range for
@@ -227,17 +234,31 @@ TEST_F(BandLimits, AnotherEditorsIdentificationLeavesTheSidesBands) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// The user's band choice in the options editor is a VFO side's: the FM editor's band-limit boxes
-// keep the radio's bands, which start-up gives as VHF and UHF.
-TEST_F(BandLimits, TheUsersBandChoiceLeavesTheRadiosBands) {
-    toggleOptions();
-    chooseUhfForSideA();
+// `--open fm`, then Edit > Optional Features, side A's band list to UHF and the options editor
+// closed: the radio's band A is UHF, 400 to 520 MHz, so the FM editor's band A lower limit
+// refuses 150 with its message and puts back the band's low end, in either language.
+class BandLimitsInEachLanguage : public BandLimits, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BandLimitsInEachLanguage, TheUsersBandChoiceIsTheRadiosBand) {
+    const bool chinese = GetParam();
+    if (chinese)
+        main->findChild<QAction*>("Language_chn")->trigger();
     auto* fm = openByName<frm_FM>("fm", forms::frm_FM);
     ASSERT_NE(fm, nullptr);
-    EXPECT_EQ((std::vector<QString>{fm->Text_pvfo1_A->Text(), fm->Text_pvfo2_A->Text(),
-                                    fm->Text_pvfo1_B->Text(), fm->Text_pvfo2_B->Text()}),
-              (std::vector<QString>{"130.00000", "179.00000", "400.00000", "519.00000"}));
+    toggleOptions();
+    chooseUhfForSideA();
+    toggleOptions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == fm; }));
+
+    typeAndLeave(fm->Text_pvfo1_A, "150");
+    EXPECT_EQ(boxes.shown, std::vector<QString>{chinese ? " A 段下限频率超出范围 ！"
+                                                        : "Over the range of A band lower limit "
+                                                          "frequency ."});
+    EXPECT_EQ(fm->Text_pvfo1_A->Text(), "400.00000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BandLimitsInEachLanguage, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Chinese" : "English"; });
 
 } // namespace
 } // namespace zepha::test

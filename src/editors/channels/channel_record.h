@@ -133,8 +133,8 @@ std::vector<std::string> Chann_Col_List(const ProgramState& s, int col);
 void Chann_Encode_Choice(ProgramState& s, int r, int col, int k);
 
 // The range a frequency typed into a row's cells is accepted in, both limits included: the band
-// the row's band cell names (its text without blanks), VHF for a row without one. It is the
-// channel editor's own: no other window checks against it.
+// the row's band cell names (its text without blanks), VHF for a row without one. Opening a
+// cell's editor also makes it the program's range of a typed frequency (setRowBandRange).
 MhzRange Chann_Typed_Range(std::string_view band);
 
 // Stores a typed frequency (checked against the limits by the caller) in the receive or transmit

@@ -12,6 +12,7 @@
 #include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
+#include "shell/frequency.h"
 #include "shell/frequency_messages.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
@@ -355,9 +356,11 @@ void frm_chann::Cell_Edit_Start() {
     const QString text = MSF_Chann->Text();
     Cell_Text = text;
 
-    // Every frequency typed into this row's cells is checked against the row's band.
+    // Every frequency typed into this row's cells is checked against the row's band, which is
+    // also the program's range of a typed frequency from now on.
     const QString band = strip(cell(Col_Band));
     typedRange_ = Chann_Typed_Range(band.toStdString());
+    setRowBandRange(s, typedRange_);
 
     // The editors are filled with what the cell shows: opening and leaving one without a change
     // stores nothing (see MSF_Chann_LeaveCell).

@@ -794,8 +794,9 @@ void frm_option::Disp_Option(const ProgramState& s, const QWidget* kept) const {
         Combo_Tdr_ab->setEnabled(Tdr_Ab_Enabled(Check_tdr->Value()));
 }
 
-// The display of the image. The band limits are not the display's: they follow the data where
-// it changes (a read, a file load, Default, a band choice), whether this window is open or not.
+// The display of the image. The band limits and the radio's bands are not the display's: they
+// follow the data where it changes (a read, a file load, Default, a band choice), whether this
+// window is open or not.
 void frm_option::showImage() const {
     Disp_Option(s_);
 }
@@ -861,9 +862,9 @@ void frm_option::readCompleted() {
     // band, or not as digits, is put right before it is shown.
     for (VfoSide side : {VfoSide::A, VfoSide::B})
         Vfo_Radio_Repair(s_, side);
-    // Side A keeps the band the radio's identification gave; side B's follows the band its
-    // record names now.
-    Vfo_Band_Limits(s_, VfoSide::B, Vfo_Choice_Item(s_, VfoSide::B, VfoList::Band));
+    // Side A keeps checking against the band the radio's identification gave; side B against
+    // the band its record names now. A band choice the read changed is the radio's band too.
+    Vfo_Records_Replaced(s_, VfoRecordsFrom::Own_Read);
     showImage();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
@@ -902,7 +903,7 @@ void frm_option::Load_From_File() {
                         pick(Title_Operate_prompt));
         return;
     }
-    Vfo_Band_Limits_From_Image(s_);
+    Vfo_Records_Replaced(s_, VfoRecordsFrom::Data);
     showImage();
     prompt().MsgBox(
         pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}),

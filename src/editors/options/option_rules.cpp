@@ -3,6 +3,7 @@
 #include "editors/options/option_default.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text.h"
+#include "editors/options/vfo_rules.h"
 #include "shell/bilingual.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
@@ -152,6 +153,8 @@ void Option_Restore_Defaults(ProgramState& s) {
     s.Chann_Total = Chann_Total_Max;
     // The bytes without a default keep what the image holds.
     Option_Default(s);
+    // Default is the user's choice of every list it sets, the band lists too.
+    Vfo_Bands_Chosen(s);
 }
 
 bool Chann_Total_Valid(std::string_view text) {

@@ -141,6 +141,10 @@ double bandHigh(const ProgramState& s, VfoSide side) {
 // The bands of the band list, by position.
 constexpr MhzRange Band_Limits[] = {Vhf_Band, Uhf_Band};
 
+bool isBandPosition(int position) {
+    return position >= 0 && position < static_cast<int>(std::size(Band_Limits));
+}
+
 constexpr int Dcs_Last = Tone_List_Last - Tone_List_Dcs_Base;
 
 // Every frequency byte a decimal digit.
@@ -297,20 +301,20 @@ void Vfo_Store_Choice(ProgramState& s, VfoSide side, VfoList l, int position) {
 }
 
 std::string Vfo_Range_Text(int position) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+    if (!isBandPosition(position))
         return {};
     const MhzRange& band = Band_Limits[position];
     return numberText(band.low) + " - " + numberText(band.high - 1) + ".9950";
 }
 
 std::string Vfo_Top_Freq_Text(int position) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+    if (!isBandPosition(position))
         return {};
     return Vfo_Freq_Normalise(limitText(Band_Limits[position].high - 1) + ".99999");
 }
 
 std::string Vfo_Band_Default_Text(int position) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+    if (!isBandPosition(position))
         return {};
     return limitText(Band_Limits[position].low) + ".02500";
 }
@@ -319,29 +323,59 @@ void setVfoBand(ProgramState& s, VfoSide side, MhzRange band) {
     (side == VfoSide::A ? s.vfoBandA : s.vfoBandB) = band;
 }
 
-void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
-        return;
+namespace {
+
+int& bandChoice(ProgramState& s, VfoSide side) {
+    return s.vfoBandChoice[side == VfoSide::A ? 0 : 1];
+}
+
+// The side's list holds the band as its choice, and the side checks against it.
+void takeBandChoice(ProgramState& s, VfoSide side, int position) {
+    bandChoice(s, side) = position;
     setVfoBand(s, side, Band_Limits[position]);
 }
 
-void Vfo_Band_Limits_From_Image(ProgramState& s) {
-    for (VfoSide side : {VfoSide::A, VfoSide::B})
-        Vfo_Band_Limits(s, side, Vfo_Choice_Item(s, side, VfoList::Band));
+// The choice of the side's list that gives the radio its band.
+void chooseBand(ProgramState& s, VfoSide side, int position) {
+    takeBandChoice(s, side, position);
+    setChosenBand(s, side == VfoSide::A ? RadioBand::A : RadioBand::B, Band_Limits[position]);
 }
 
-void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
-        return;
-    Vfo_Band_Limits(s, side, position);
-    rangeText = Vfo_Range_Text(position);
+int recordBand(const ProgramState& s, VfoSide side) {
+    return Vfo_Choice_Item(s, side, VfoList::Band);
+}
+
+} // namespace
+
+void Vfo_Band_Limits_From_Image(ProgramState& s) {
+    for (VfoSide side : {VfoSide::A, VfoSide::B})
+        takeBandChoice(s, side, recordBand(s, side));
+}
+
+void Vfo_Bands_Chosen(ProgramState& s) {
+    for (VfoSide side : {VfoSide::A, VfoSide::B})
+        chooseBand(s, side, recordBand(s, side));
+}
+
+void Vfo_Records_Replaced(ProgramState& s, VfoRecordsFrom from) {
+    const MhzRange identifiedA = s.vfoBandA;
+    for (VfoSide side : {VfoSide::A, VfoSide::B}) {
+        const int position = recordBand(s, side);
+        if (position != bandChoice(s, side))
+            chooseBand(s, side, position);
+        else
+            takeBandChoice(s, side, position);
+    }
+    if (from == VfoRecordsFrom::Own_Read)
+        setVfoBand(s, VfoSide::A, identifiedA);
 }
 
 bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText) {
-    if (position < 0 || position >= static_cast<int>(std::size(Band_Limits)))
+    if (!isBandPosition(position))
         return false;
-    Vfo_Band_Show(s, side, position, rangeText);
+    chooseBand(s, side, position);
+    rangeText = Vfo_Range_Text(position);
     if (!inBand(typedFreq(freqText), bandLow(s, side), bandHigh(s, side)))
         freqText = Vfo_Band_Default_Text(position);
     return true;

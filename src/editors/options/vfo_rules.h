@@ -58,24 +58,31 @@ std::string Vfo_Band_Default_Text(int position);
 // Stores nothing.
 void setVfoBand(ProgramState& s, VfoSide side, MhzRange band);
 
-// The side's band limits of a band position (VHF 130/180, UHF 400/520), which the frequency
-// checks use. Stores nothing. A position other than 0 or 1 changes nothing.
-void Vfo_Band_Limits(ProgramState& s, VfoSide side, int position);
-
-// Both sides' band limits from the band their record names, as the band list shows it (a byte
-// beyond the list is its last item). Run wherever the VFO records are replaced as a whole
-// (start-up, a read, a file load, Default), so that every frequency check answers the same
-// whichever windows were opened; never from a show.
+// Each side's band list takes the band its record names (a byte beyond the list is its last
+// item) as its choice, and the side's frequency is checked against that band (VHF 130/180, UHF
+// 400/520); the radio's bands stay as they are. Start-up and Default run it wherever they
+// replace the VFO records, so that every frequency check answers the same whichever windows
+// were opened; never from a show. Stores nothing.
 void Vfo_Band_Limits_From_Image(ProgramState& s);
 
-// The side's band limits and the range text of a band position. Stores nothing. A position
-// other than 0 or 1 changes nothing.
-void Vfo_Band_Show(ProgramState& s, VfoSide side, int position, std::string& rangeText);
+// Default: each side's band list chooses the band its record names, and the radio's band of
+// that side becomes it (setChosenBand), as a user's choice does. Stores nothing.
+void Vfo_Bands_Chosen(ProgramState& s);
 
-// What a band list click does before the band byte is stored: sets the side's band limits,
-// replaces a frequency text whose whole MHz lies outside the band by the band's low end +
-// ".02500" and gives the range text ("130 - 179.9950"). False, changing nothing, for a position
-// other than 0 or 1.
+// Who replaced the VFO records: a whole-radio read or a data file, or the options editor's own
+// read, after which side A keeps checking against the band its identification reported.
+enum class VfoRecordsFrom { Data, Own_Read };
+
+// A read or a file load replaced the VFO records: each side's list takes the band its record
+// names as its choice and the side is checked against it; where that choice is another than
+// the list held, the radio's band of that side becomes it (setChosenBand). Stores nothing.
+void Vfo_Records_Replaced(ProgramState& s, VfoRecordsFrom from);
+
+// What a band list click (the user's choice) does before the band byte is stored: the side
+// holds the band as its choice and is checked against it, the radio's band of that side
+// becomes it, a frequency text whose whole MHz lies outside the band is replaced by the band's
+// low end + ".02500" and the range text is given ("130 - 179.9950"). False, changing nothing,
+// for a position other than 0 or 1.
 bool Vfo_Band_Follow(ProgramState& s, VfoSide side, int position, std::string& freqText,
                      std::string& rangeText);
 
