@@ -151,8 +151,8 @@ void EditorLink::serveFileRequests(const std::function<void()>& load,
                                    const std::function<void()>& store) {
     if (busy())
         return;
-    zepha::serveFileRequests(main_.state(), {window_.objectName().toStdString(), &window_},
-                             files_.openRequest, files_.saveRequest, load, store);
+    serveFileRequestsOf(window_, main_.state(), files_.openRequest, files_.saveRequest, load,
+                        store);
 }
 
 void EditorLink::closeWindow() {

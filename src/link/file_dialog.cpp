@@ -374,4 +374,27 @@ FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString&
     return d;
 }
 
+void serveFileRequestsOf(Form& window, ProgramState& state, FileRequest open, FileRequest save,
+                         const std::function<void()>& load, const std::function<void()>& store) {
+    const FileRequestOwner me{window.objectName().toStdString(), &window};
+    if (!fileRequestWaits(state, open, me) && !fileRequestWaits(state, save, me))
+        return;
+    if (!window.host().commitPending(window)) {
+        // The file the user chose is not forgotten without a word.
+        const bool chinese = state.chinese();
+        auto drop = [&](FileRequest request, const Bilingual& said) {
+            if (!takeFileRequest(state, request, me))
+                return;
+            window.prompt().MsgBox(textIn(said, chinese) + QString::fromStdString(state.File_Name),
+                                   PromptIcon::Warning, textIn(Title_Operate_Prompt, chinese));
+        };
+        drop(open, {.en = "The edit being made was not taken; nothing was loaded: ",
+                    .cn = "正在编辑的内容未被接受，未调入任何数据："});
+        drop(save, {.en = "The edit being made was not taken; nothing was saved: ",
+                    .cn = "正在编辑的内容未被接受，未保存任何数据："});
+        return;
+    }
+    serveFileRequests(state, me, open, save, load, store);
+}
+
 } // namespace zepha

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <string>
 
 namespace zepha {
@@ -72,5 +74,12 @@ void registerFileDialogs(FormHost& host, ProgramState& state);
 // Opens the dialog for the open window named `opener`, or brings an open one forward, now for
 // that window.
 FileDialog* showFileDialog(FormHost& host, const QString& dialog, const QString& opener);
+
+// The window's poll of its file requests (open, then save): a file chosen in its dialog ends
+// the user's Open or Save, so what he left pending in the window since (a box, an editor over a
+// cell) passes the commit gate first. When the gate stops, the requests waiting for the window
+// are dropped unserved: nothing is loaded or saved, and the window shows what its check left.
+void serveFileRequestsOf(Form& window, ProgramState& state, FileRequest open, FileRequest save,
+                         const std::function<void()>& load, const std::function<void()>& store);
 
 } // namespace zepha

@@ -48,6 +48,12 @@ void raiseFileRequest(ProgramState& s, FileRequest request, std::string path,
     showWaiting(s);
 }
 
+bool fileRequestWaits(const ProgramState& s, FileRequest request, const FileRequestOwner& owner) {
+    return std::any_of(
+        s.File_Requests.begin(), s.File_Requests.end(),
+        [&](const PendingFileRequest& p) { return p.request == request && isFor(p.owner, owner); });
+}
+
 bool takeFileRequest(ProgramState& s, FileRequest request, const FileRequestOwner& owner) {
     const auto it = std::find_if(
         s.File_Requests.begin(), s.File_Requests.end(),

@@ -44,6 +44,9 @@ void raiseFileRequest(ProgramState& s, FileRequest request, std::string path,
 // path, for the caller to serve. Anyone else finds nothing to take.
 bool takeFileRequest(ProgramState& s, FileRequest request, const FileRequestOwner& owner);
 
+// Whether a request of that kind waits for owner (nothing is taken).
+bool fileRequestWaits(const ProgramState& s, FileRequest request, const FileRequestOwner& owner);
+
 // Takes owner's request of open, then of save, and serves each taken one with load or store.
 void serveFileRequests(ProgramState& s, const FileRequestOwner& owner, FileRequest open,
                        FileRequest save, const std::function<void()>& load,

@@ -106,11 +106,13 @@ public:
         for (const Row& row : rows_)
             row.fill(row, from);
     }
-    // Every bound control filled from `from` but the one named (none when nullptr): a box that
-    // holds what the user typed and its check refused, which stays for him to mend.
-    void showAllBut(const Source& from, const QWidget* kept) const {
+    // Every bound control filled from `from` but those where a value their check refused
+    // stands for the user to mend (FillState::refused): a show he did not ask for (the window's
+    // activation) passes them by.
+    void showAllButRefused(const Source& from) const {
         for (const Row& row : rows_)
-            if (row.control != kept)
+            if (const auto* state = dynamic_cast<const FillState*>(row.control);
+                state == nullptr || !state->refused())
                 row.fill(row, from);
     }
     // The controls named filled from `from`, the others left as they are: a part of the window

@@ -23,6 +23,13 @@ protected:
     ~FocusEvents() = default;
 };
 
+class Form;
+class FillState;
+
+// A check of the window refused what the user gave the control, and the refused value stands in
+// it for him to mend (see FillState::refused): the keyboard goes back to it.
+void refuse(QWidget& control);
+
 // What a control shows: nothing from data yet (what the window put there of its own: a default,
 // a placeholder, or nothing), a value from data (a read, a file, the image), or the user's own
 // change. A window fills its controls from data with the control's fill(): that runs none of the
@@ -47,6 +54,14 @@ public:
     // deliberate pick of the item a list shows, or what Default and Clear set. Runs no handler.
     void markUserChange() { shows_ = Shows::UsersChange; }
 
+    // The window's check refused the value the user gave, and it stands in the control for him
+    // to mend: every action that leaves the window or sends its bytes stops at it (the commit
+    // gate, FormHost::commitPending), and a show he did not ask for (the window's activation)
+    // passes it by. Set by the check through refuse(); gone once the value changes, the
+    // control is shown afresh, or its leave rule runs again (which refuses it again, or takes
+    // it).
+    bool refused() const { return refused_; }
+
 protected:
     FillState() = default;
     ~FillState() = default;
@@ -60,19 +75,25 @@ protected:
         if (filling_)
             return false;
         shows_ = Shows::UsersChange;
+        refused_ = false;
         return true;
     }
 
 private:
+    friend class Form;
+    friend void refuse(QWidget& control);
+
     template <class Set> void quietly(Set& set, Shows after) {
         const bool was = filling_;
         filling_ = true;
         set();
         filling_ = was;
         shows_ = after;
+        refused_ = false;
     }
 
     bool filling_ = false;
+    bool refused_ = false;
     Shows shows_ = Shows::NoData;
 };
 

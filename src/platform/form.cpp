@@ -31,12 +31,19 @@ void runFocusHandler(QWidget* control, std::function<void()> FocusEvents::*which
             shown != nullptr && shown->holdsData())
             return;
     }
+
     // A copy, so that a handler may replace itself.
     const std::function<void()> handler = events->*which;
     handler();
 }
 
 } // namespace
+
+void refuse(QWidget& control) {
+    if (auto* state = dynamic_cast<FillState*>(&control))
+        state->refused_ = true;
+    control.setFocus();
+}
 
 Form::Form(const QString& name, FormHost& host) : host_(host) {
     setObjectName(name);
@@ -232,6 +239,22 @@ void Form::Show() {
     }
 }
 
+void Form::runLeaveRule(QWidget* control) {
+    auto* events = dynamic_cast<FocusEvents*>(control);
+    auto* state = dynamic_cast<FillState*>(control);
+    if (events != nullptr && events->LostFocus && state != nullptr && !state->holdsData())
+        state->refused_ = false;
+    runFocusHandler(control, &FocusEvents::LostFocus);
+}
+
+QWidget* Form::refusedControl() const {
+    for (QWidget* w : findChildren<QWidget*>())
+        if (const auto* state = dynamic_cast<const FillState*>(w);
+            state != nullptr && state->refused())
+            return w;
+    return nullptr;
+}
+
 bool Form::Unload() {
     return host_.Unload(objectName());
 }
@@ -336,7 +359,7 @@ void Form::leaveFocusedControl() {
     }
     const QPointer<Form> self(this);
     inFocusHandler_ = true;
-    runFocusHandler(current_, &FocusEvents::LostFocus);
+    runLeaveRule(current_);
     if (self) {
         inFocusHandler_ = false;
     }
@@ -348,7 +371,7 @@ void Form::moveFocus() {
     current_ = nullptr;
     inFocusHandler_ = true;
     if (previous) {
-        runFocusHandler(previous, &FocusEvents::LostFocus);
+        runLeaveRule(previous);
         if (!self) {
             return;
         }

@@ -97,6 +97,9 @@ public:
     // The control that holds the focus within this window, or held it last.
     QWidget* ActiveControl() const { return current_; }
 
+    // The first control of the window whose refused value stands; nullptr when none does.
+    QWidget* refusedControl() const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,9 @@ private:
     void attach(FormKind kind);
     void detach();
     void focusChanged(QWidget* now);
+    // Runs the control's LostFocus (its leave rule), which decides afresh whether a value it
+    // refused before stands.
+    static void runLeaveRule(QWidget* control);
     void moveFocus();
     // Runs LostFocus of the control that holds the focus in this window, as a focus move out of
     // it would, but leaves it the window's current control: coming back to it runs nothing.

@@ -64,6 +64,9 @@ private:
 FormHost::FormHost(QMdiArea& area, Services services)
     : area_(&area), mainWindow_(area.window()), services_(services),
       heldPrompt_(std::make_unique<HeldPrompt>(*this)) {
+    // A window that closes gives the activation back to the one that was active before it, not
+    // to the first one opened.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { windowActivated(); });
     mainWindow_->installEventFilter(this);
 }
@@ -198,19 +201,52 @@ bool FormHost::commitPending(Form& window) {
     if (form->unloading_ || form->detached_ || form->Busy())
         return true;
     const int shown = promptsShown_;
+    // A message the commit shows (a value refused, or corrected) stops the action: the user
+    // sees first what the check left.
+    auto spoke = [&] { return !form || form->detached_ || promptsShown_ != shown; };
     // The focused control's leave rule, as if the user had tabbed out.
     leave(form);
-    if (!form || form->detached_ || promptsShown_ != shown)
-        return false;
-    // Then what an editor open over a cell holds, into its own cell.
-    for (const QPointer<Grid> grid : form->findChildren<Grid*>()) {
+    bool stopped = spoke();
+    // Then what an editor open over a cell holds, into its own cell; one that refuses it stays
+    // open over it.
+    for (const QPointer<Grid> grid : form ? form->findChildren<Grid*>() : QList<Grid*>()) {
+        if (stopped)
+            break;
         if (!grid)
             continue;
         grid->commitOverlay();
-        if (!form || form->detached_ || promptsShown_ != shown || (grid && grid->overlayOpen()))
-            return false;
+        stopped = spoke() || (grid && grid->overlayOpen());
     }
-    return true;
+    // And any value a check refused that still stands, wherever it is in the window.
+    if (!stopped && form->refusedControl() != nullptr)
+        stopped = true;
+    if (stopped && form && !form->detached_)
+        bringForward(*form);
+    return !stopped;
+}
+
+void FormHost::bringForward(Form& form) {
+    // The user sees what stopped him: the window, in front and active, with the keyboard in the
+    // box that holds what its check left.
+    QPointer<Form> window(&form);
+    if (active_ != window) {
+        QWidget* frame = window->frameWidget();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+            if (mainWindow_ && QApplication::activeWindow() != mainWindow_)
+                mainWindow_->activateWindow();
+            area_->setActiveSubWindow(sub);
+        } else {
+            frame->raise();
+            frame->activateWindow();
+        }
+    }
+    if (!window || window->detached_)
+        return;
+    QWidget* box = window->refusedControl();
+    if (box == nullptr)
+        box = window->ActiveControl();
+    if (box != nullptr && box->isVisible() && box->isEnabled())
+        box->setFocus();
 }
 
 bool FormHost::commitPending(const QStringList& names) {

@@ -59,12 +59,14 @@ public:
     bool Close(const QString& name);
     // The commit gate, which every action that leaves a window or sends or replaces its bytes
     // passes first: its close, its menu entry while it is open, its own buttons, Exit, a
-    // whole-radio transfer, a file. The window commits what the user typed into its focused
-    // control and what an open in-cell editor holds, exactly as leaving them would. False when
-    // that commit showed a message (a value refused, and still standing, or corrected) or left
-    // an in-cell editor open over a value it refused: the action then stops before it has done
-    // anything, and the window shows what its check left. A window whose transfer runs has
-    // nothing to commit (its own rules refuse the action).
+    // whole-radio transfer, a file (also when a file chosen in a dialog is served, later). The
+    // window commits what the user typed into its focused control and what an open in-cell
+    // editor holds, exactly as leaving them would. False when that commit showed a message (a
+    // value refused or corrected), left an in-cell editor open over a value it refused, or a
+    // value a check refused still stands in any control of the window (FillState::refused): the
+    // action then stops before it has done anything, and the window, brought in front and
+    // active with the keyboard in that control, shows what its check left. A window whose
+    // transfer runs has nothing to commit (its own rules refuse the action).
     bool commitPending(Form& form);
     // The gate for each open window named, in that order; the first that speaks stops it.
     bool commitPending(const QStringList& names);
@@ -122,6 +124,7 @@ private:
     void followActiveWindow();
     void activate(Form* form);
     void leave(Form* form);
+    void bringForward(Form& form);
     void close(Form* form);
 
     QPointer<QMdiArea> area_;

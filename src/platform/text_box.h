@@ -76,12 +76,4 @@ private:
     QStringList longestTexts_;
 };
 
-// The text box `control` is, when it holds the user's change and no fill has replaced it since:
-// once its leave rule has run, a value its check refused, which stays for him to mend. A show he
-// did not ask for (a window's activation) leaves that box as it is. nullptr for anything else.
-inline const TextBox* uncommittedBox(const QWidget* control) {
-    const auto* box = qobject_cast<const TextBox*>(control);
-    return box != nullptr && box->edited() ? box : nullptr;
-}
-
 } // namespace zepha

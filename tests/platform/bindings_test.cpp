@@ -86,20 +86,23 @@ TEST_F(BindingsTest, AShowFillsEveryControlAndStoresNothing) {
     EXPECT_EQ(grid.cellShows(1, 1), Shows::Data);
 }
 
-// A show that keeps one control fills every other and leaves that one as the user left it.
-TEST_F(BindingsTest, AShowCanKeepTheOneControlTheUserChanged) {
+// A show that keeps what a check refused fills every other control, and leaves the refused one
+// as the user left it; one the user changed and the check took is shown afresh.
+TEST_F(BindingsTest, AShowCanKeepTheControlsWhoseRefusedValueStands) {
     b.show(Read);
     box.setText("WORK");
     Record other = Read;
     other.channel = 0;
     other.name = "AWAY";
     other.beep = 0;
-    b.showAllBut(other, &box);
+    refuse(box);
+    b.showAllButRefused(other);
     EXPECT_EQ(box.Text(), "WORK");
     EXPECT_TRUE(box.edited());
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(check.Value(), 0);
-    b.showAllBut(other, nullptr);
+    box.setText("WORK2"); // changed again: no longer the value the check refused
+    b.showAllButRefused(other);
     EXPECT_EQ(box.Text(), "AWAY");
     EXPECT_TRUE(box.holdsData());
 }

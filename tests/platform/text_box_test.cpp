@@ -194,20 +194,27 @@ TEST(TextBoxMaxLength, ATypedCharacterReplacesTheSelectionFirst) {
     EXPECT_EQ(box.Text(), "ABCD12");
 }
 
-// Only a box the user changed since its last fill holds his change; a fill takes it back.
-TEST(TextBoxUncommitted, IsABoxHoldingTheUsersChange) {
+// A value a check refused stands until the user changes it, or a show or a commit replaces it.
+TEST(TextBoxRefused, StandsUntilTheValueChangesOrIsShownAfresh) {
     TextBox box("Text_Ani");
     CheckBox check("Check_Ptt_P");
-    EXPECT_EQ(uncommittedBox(&box), nullptr) << "the window's own text";
     box.fill("987");
-    EXPECT_EQ(uncommittedBox(&box), nullptr);
     QTest::keyClicks(&box, "6");
-    EXPECT_EQ(uncommittedBox(&box), &box);
+    EXPECT_FALSE(box.refused()) << "typed, not yet checked";
+    refuse(box);
+    EXPECT_TRUE(box.refused());
+    QTest::keyClicks(&box, "5");
+    EXPECT_FALSE(box.refused()) << "changed since";
+    refuse(box);
     box.fill("9876");
-    EXPECT_EQ(uncommittedBox(&box), nullptr);
+    EXPECT_FALSE(box.refused()) << "shown afresh";
+    refuse(box);
+    box.showCommitted("12");
+    EXPECT_FALSE(box.refused()) << "a commit taken";
+    refuse(check);
+    EXPECT_TRUE(check.refused());
     check.setValue(1);
-    EXPECT_EQ(uncommittedBox(&check), nullptr) << "no text box";
-    EXPECT_EQ(uncommittedBox(nullptr), nullptr);
+    EXPECT_FALSE(check.refused());
 }
 
 TEST(TextBoxMaxLength, ZeroMeansNoLimit) {

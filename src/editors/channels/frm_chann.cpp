@@ -786,9 +786,9 @@ void frm_chann::Poll_File_Req() {
     // Only a request this window's dialog raised, and it waits while the transfer runs.
     if (busy())
         return;
-    serveFileRequests(
-        state(), {objectName().toStdString(), this}, FileRequest::AdjOpen, FileRequest::AdjSave,
-        [this] { Load_From_File(); }, [this] { Save_To_File(); });
+    serveFileRequestsOf(
+        *this, state(), FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
+        [this] { Save_To_File(); });
 }
 
 void frm_chann::Load_From_File() {

@@ -442,7 +442,7 @@ void frm_dtmf::codeBoxLostFocus(CodeBox box) {
     }
     // Refused: the text stays as typed for the user to mend, and the field keeps its bytes, so
     // that the next leave, or a Write, checks it again and says why.
-    t->setFocus();
+    refuse(*t);
 }
 
 // ---- Encode boxes ----
@@ -461,7 +461,7 @@ void frm_dtmf::encodeLostFocus(int g) {
         warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
               .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
              Code_Check_Title);
-        t->setFocus();
+        refuse(*t);
         return;
     }
     fields_.store(t, s_);
@@ -486,7 +486,7 @@ void frm_dtmf::Form_Load() {
 void frm_dtmf::Form_Activate() {
     // What changed in the image meanwhile shows; a code its check refused stays in its box as
     // the user typed it.
-    fields_.showAllBut(s_, uncommittedBox(ActiveControl()));
+    fields_.showAllButRefused(s_);
     enableIdControls(Check_Ctrl_En->Value() == 1);
 }
 

@@ -436,7 +436,8 @@ void frm_FM::Limit_Change(LimitBox box) {
     if (!fm::FM_Limit_Too_Long(t->Text().toStdString()))
         return;
     warn(qs(fm::FM_Limit_Range_Text(s_, box, s_->chinese())));
-    t->setFocus();
+    // The text stays for the user to mend; leaving the box puts the band's limit in its place.
+    refuse(*t);
 }
 
 void frm_FM::Limit_LostFocus(LimitBox box) {

@@ -530,7 +530,9 @@ void frm_option::wireHandlers() {
             channTotalRefused();
             return;
         }
+        // The count stored, rounded, is what the box shows from now on.
         fields_.store(Text_chann_total, s_);
+        fields_.showCommitted(s_, Text_chann_total);
     };
 
     Text_menu_pwd->KeyPress = [this](int& key) {
@@ -545,7 +547,7 @@ void frm_option::wireHandlers() {
             prompt().MsgBox(
                 pick({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"}),
                 PromptIcon::Warning, pick(Title_Operate_Prompt));
-            Text_menu_pwd->setFocus();
+            refuse(*Text_menu_pwd);
             return;
         }
         fields_.store(Text_menu_pwd, s_);
@@ -784,10 +786,13 @@ void frm_option::bindSide(const VfoSideControls& v) {
 // so showing stores nothing and checks nothing. What a handler does to other controls (enabling
 // one) is done here for a shown value that differs from what the control showed before, as the
 // handler would have done for it.
-void frm_option::Disp_Option(const ProgramState& s, const QWidget* kept) const {
+void frm_option::Disp_Option(const ProgramState& s, bool keepRefused) const {
     const int alModeBefore = Combo_AL_Mode->ListIndex();
     const int tdrBefore = Check_tdr->Value();
-    fields_.showAllBut(s, kept);
+    if (keepRefused)
+        fields_.showAllButRefused(s);
+    else
+        fields_.show(s);
     if (Combo_AL_Mode->ListIndex() != alModeBefore)
         Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(Combo_AL_Mode->ListIndex()));
     if (Check_tdr->Value() != tdrBefore)
@@ -817,9 +822,9 @@ void frm_option::Form_Load() {
 }
 
 void frm_option::Form_Activate() {
-    // Byte 46 is what the channel total box shows, whatever Chann_Total holds. A value its
-    // check refused stays in its box as the user typed it.
-    Disp_Option(s_, uncommittedBox(ActiveControl()));
+    // Byte 46 is what the channel total box shows, whatever Chann_Total holds. A value a check
+    // refused stays in its box as the user typed it.
+    Disp_Option(s_, true);
 }
 
 void frm_option::showData() const {

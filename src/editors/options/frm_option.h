@@ -44,8 +44,8 @@ public:
 
     // Shows the image in every field. Showing stores nothing and runs no check: the bytes stay
     // as they are until the user changes the field that shows them.
-    // `kept` (when not nullptr) stays as it is: a box that holds what the user typed.
-    void Disp_Option(const ProgramState& s, const QWidget* kept = nullptr) const;
+    // With keepRefused, a value a check refused stays as the user typed it (see showAllButRefused).
+    void Disp_Option(const ProgramState& s, bool keepRefused = false) const;
 
     // The controls bound to the fields they show.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }

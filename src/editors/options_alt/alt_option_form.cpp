@@ -703,8 +703,6 @@ void AltOptionForm::pwdLeave() {
     case alt::PwdFault::None:
         store(Text_menu_pwd);
         showStored(Text_menu_pwd);
-        if (refused_ == Text_menu_pwd)
-            refused_ = nullptr;
         return;
     case alt::PwdFault::Length:
         warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
@@ -715,8 +713,7 @@ void AltOptionForm::pwdLeave() {
         break;
     }
     // The text stays as typed, and is stored only once it is accepted.
-    refused_ = Text_menu_pwd;
-    Text_menu_pwd->setFocus();
+    refuse(*Text_menu_pwd);
 }
 
 TextBox* AltOptionForm::limitBox(LimitField field) const {
@@ -769,10 +766,8 @@ void AltOptionForm::limitLeave(LimitField field) {
         }
     }
     if (keptAsTyped)
-        refused_ = limitBox(field);
-    else if (refused_ == limitBox(field))
-        refused_ = nullptr;
-    if (fault != LimitFault::None)
+        refuse(*limitBox(field));
+    else if (fault != LimitFault::None)
         limitBox(field)->setFocus();
 }
 
@@ -848,7 +843,6 @@ void AltOptionForm::Load_Defaults() {
     // The user's choice of every default, also of one a control showed already: each is stored,
     // over bytes it could only stand in for as well.
     fields_.storeAll();
-    refused_ = nullptr;
 }
 
 // ---- Showing and storing ----
@@ -944,7 +938,6 @@ void AltOptionForm::bindFields() {
 // goes back as it came until the user changes its control.
 void AltOptionForm::replaceStage(alt::AltStage rows) {
     fields_.replace(std::move(rows));
-    refused_ = nullptr;
     // What the dual-watch rule does besides its value: the transmit band is chosen only while
     // dual watch is on.
     Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
@@ -971,14 +964,6 @@ void AltOptionForm::listLeave(ComboBox* list) {
         return; // its pick was stored as it was made
     store(list);
     fields_.show({list});
-}
-
-bool AltOptionForm::refusedStands() {
-    if (refused_ == nullptr)
-        return false;
-    // Its check said why as the focus left it.
-    refused_->setFocus();
-    return true;
 }
 
 // ---- Window ----
@@ -1041,7 +1026,7 @@ void AltOptionForm::Command_read_Click() {
 }
 
 void AltOptionForm::Command_Write_Click() {
-    if (link_->refuseWhileBusy() || refusedStands())
+    if (link_->refuseWhileBusy())
         return;
     link_->write(alt::altWritePlan(stage()));
 }
@@ -1072,8 +1057,6 @@ void AltOptionForm::Command_open_Click() {
 }
 
 void AltOptionForm::Command_save_Click() {
-    if (refusedStands())
-        return;
     link_->showSaveDialog();
 }
 
@@ -1097,8 +1080,6 @@ void AltOptionForm::Load_From_File() {
 }
 
 void AltOptionForm::Save_To_File() {
-    if (refusedStands())
-        return;
     if (const auto error = alt::saveAltFile(stage(), s_->File_Name)) {
         warn(qs(dataFileErrorText(*error, s_->chinese())), pick(Title_Operate_Prompt));
         return;

@@ -260,9 +260,6 @@ private:
     // A list left with typed text and no item: its field stores that, and the list shows what
     // was stored.
     void listLeave(ComboBox* list);
-    // A value a check refused stands in its box unstored: nothing goes out until the user mends
-    // it, and the box takes the focus back.
-    bool refusedStands();
 
     void channTotalRefused();
     void freqLeave(const VfoControls& v);
@@ -283,9 +280,6 @@ private:
     // A key was typed into one of the four tone lists: the next text change of one of them is
     // guarded.
     bool toneKeyPressed_ = false;
-    // The box whose check refused the value it keeps as typed (the password, a lower transmit
-    // limit below the receive range); none once it holds what is stored.
-    TextBox* refused_ = nullptr;
 
     std::array<std::pair<alt::AltList, ComboBox*>, alt::Option_List_Count> optionLists_{};
     std::array<std::pair<alt::AltCheck, CheckBox*>, alt::Check_Count> optionChecks_{};

@@ -78,10 +78,7 @@ void SignalEditor::Command_Write_Click() {
     if (refuseWhileBusy())
         return;
     // Taken even when the port then fails; a retry sends these rows again.
-    const std::optional<std::vector<Int16>> stage = hooks_.stage();
-    if (!stage)
-        return;
-    link_.write(signalWritePlan(area_, *stage));
+    link_.write(signalWritePlan(area_, hooks_.stage()));
 }
 
 void SignalEditor::readCompleted() {
@@ -154,16 +151,7 @@ void SignalEditor::Load_From_File() {
 }
 
 void SignalEditor::Save_To_File() {
-    const std::optional<std::vector<Int16>> stage = hooks_.stage();
-    if (!stage) {
-        window_.prompt().MsgBox(
-            pick({.en = "The edit being made was not taken; nothing was saved: ",
-                  .cn = "正在编辑的内容未被接受，未保存任何数据："}) +
-                qs(s_->File_Name),
-            PromptIcon::Warning, pick(Title_Operate_Prompt));
-        return;
-    }
-    if (const auto error = saveSigFile(s_->File_Name, *stage)) {
+    if (const auto error = saveSigFile(s_->File_Name, hooks_.stage())) {
         window_.prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
                                 pick(Title_Operate_Prompt));
         return;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace zepha {
@@ -32,10 +31,9 @@ namespace tones {
 class SignalEditor {
 public:
     struct Hooks {
-        // The staged rows as they stand, 16 values a row, once the edits still open in the
-        // window are taken; nothing when one could not be (the window has said why and keeps
-        // the user on it).
-        std::function<std::optional<std::vector<Int16>>()> stage;
+        // The staged rows as they stand, 16 values a row (what the user left pending in the
+        // window has passed the commit gate before a Write or a Save gets here).
+        std::function<std::vector<Int16>()> stage;
         // A file's rows in place of the staged ones: all of them, or the first rows of an older
         // file, which replace only those rows.
         std::function<void(const std::vector<Int16>&)> replaceFromFile;

@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,10 +90,9 @@ protected:
     // The replies of a completed read in place of the staged rows.
     virtual void replaceFromRead(const RxTable& replies) = 0;
 
-    // What SignalShell gives: the staged rows as they stand once the edits still open are taken,
-    // nothing when a cell editor refused what it holds (it has said why, and the user stays on
-    // it); a file's rows in their place; every bound control's value stored.
-    virtual std::optional<std::vector<Int16>> stageToSend() = 0;
+    // What SignalShell gives: the staged rows as they stand; a file's rows in their place; every
+    // bound control's value stored.
+    virtual std::vector<Int16> stageToSend() = 0;
     virtual void fileLoaded(const std::vector<Int16>& values) = 0;
     virtual void storeAll() = 0;
 
@@ -247,13 +245,9 @@ private:
     static View viewOf(const Stage& rows, const Context& c) { return {c.s, rows, c.code}; }
     static Sink sinkOf(Stage& rows, const Context& c) { return {rows, c.code, c.s}; }
 
-    std::optional<std::vector<Int16>> stageToSend() final {
-        // What the user sees in an open cell editor goes with the data; one that refuses what it
-        // holds keeps everything waiting for it.
-        if (!commitEdits())
-            return std::nullopt;
-        return stageValues(stage());
-    }
+    // What a Write or a Save sends: the stage as it stands, what the user left pending having
+    // passed the commit gate first.
+    std::vector<Int16> stageToSend() final { return stageValues(stage()); }
     void fileLoaded(const std::vector<Int16>& values) final {
         Stage rows = stage();
         setStage(rows, values);

@@ -466,11 +466,16 @@ TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
         QTest::mouseClick(w->Command_Write, Qt::LeftButton);
         ASSERT_TRUE(clock.runUntilIdle());
         EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
-        // The dialog answered: going to it says why again, and nothing is saved.
+        // The dialog answered: going to it says why again, and so does the save when it is
+        // served, which saves nothing and says so.
         prompts.clear();
         ASSERT_TRUE(showActive(*dialog));
         confirm(forms::Form_save_menu, "refused.dat");
-        EXPECT_EQ(promptTexts(), std::vector<QString>{c.message});
+        EXPECT_EQ(promptTexts(),
+                  (std::vector<QString>{
+                      c.message, c.message,
+                      "The edit being made was not taken; nothing was saved: " + dir.path() +
+                          "/refused.dat"}));
         EXPECT_FALSE(QFile::exists(dir.path() + "/refused.dat"));
         expectRadio(planted);
         ASSERT_TRUE(showActive(*main));

@@ -184,19 +184,21 @@ TEST_F(OptionFields, ChannelTotal) {
     EXPECT_EQ(prompts.shown()[0].title, "Operate Prompt");
     EXPECT_EQ(state->Chann_Total, 128);
 
-    // Leaving the field stores its leading number, rounded half to even.
-    const std::pair<const char*, int> stored[] = {{"64abc", 64}, {"1.5", 2}, {"2.5", 2}};
+    // Leaving the field stores its leading number, rounded half to even, and the field shows
+    // the count stored.
+    const std::pair<const char*, int> stored[] = {
+        {"64abc", 64}, {"1.5", 2}, {"2.5", 2}, {"12.6", 13}, {"1e2", 100}};
     for (const auto& [text, count] : stored) {
         w->Text_chann_total->setText(text);
         w->Text_chann_total->LostFocus();
         EXPECT_EQ(state->Chann_Total, count) << text;
         EXPECT_EQ(opt(46), count) << text;
-        EXPECT_EQ(w->Text_chann_total->Text(), text);
+        EXPECT_EQ(w->Text_chann_total->Text(), QString::number(count));
     }
     prompts.clear();
     w->Text_chann_total->setText("0.5");
     EXPECT_EQ(promptTexts(), std::vector<QString>{Chann_Total_Warning});
-    EXPECT_EQ(opt(46), 2);
+    EXPECT_EQ(opt(46), 100);
 }
 
 TEST_F(OptionFields, Password) {

@@ -1,0 +1,87 @@
+// The commit gate and the window in front, with a real window system: run on Xvfb.
+#include "desk.h"
+#include "platform/message_box_prompt.h"
+#include "support/qt_test.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zepha::test {
+namespace {
+
+class GateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desk.host.registerForm("frm_c", FormKind::MdiChild, [this](FormHost& h) {
+            return std::make_unique<ProbeForm>("frm_c", h, log);
+        });
+        ASSERT_TRUE(showActive(desk.main));
+        a = desk.load("frm_a");
+        b = desk.load("frm_b");
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == b; }));
+    }
+
+    bool activate(ProbeForm* form) {
+        for (QMdiSubWindow* sub : desk.area->subWindowList())
+            if (sub->widget() == form)
+                desk.area->setActiveSubWindow(sub);
+        return QTest::qWaitFor([&] { return desk.host.activeForm() == form; }, 2000);
+    }
+
+    Log log;
+    MessageBoxPrompt boxes;
+    Desk desk{boxes, log};
+    ProbeForm* a = nullptr;
+    ProbeForm* b = nullptr;
+};
+
+// A value a check refused stops the action wherever it stands in the window, also in a control
+// that no longer has the keyboard and said nothing this time; the window comes in front with the
+// keyboard in that control.
+TEST_F(GateTest, ARefusedValueStopsTheActionWhereverItStands) {
+    ASSERT_TRUE(activate(a));
+    // A check that spoke as the text changed, and whose box has no leave rule of its own.
+    a->Text1.LostFocus = nullptr;
+    a->Text1.setFocus();
+    QTest::keyClicks(&a->Text1, "1234");
+    refuse(a->Text1);
+    a->Text2.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->Text2.hasFocus(); }));
+    ASSERT_TRUE(activate(b));
+
+    EXPECT_FALSE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }, 2000))
+        << "the window that stopped the action is in front";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a->Text1.hasFocus(); }, 2000));
+    EXPECT_EQ(a->Text1.Text(), "1234");
+
+    // Mended, the action goes through.
+    QTest::keyClicks(&a->Text1, "5");
+    EXPECT_TRUE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
+}
+
+// A window that closes gives the activation back to the one that was active before it, not to
+// the first one opened.
+TEST_F(GateTest, AClosingWindowGivesTheActivationBackToTheOneBefore) {
+    ProbeForm* c = desk.load("frm_c");
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == c; }));
+    ASSERT_TRUE(desk.host.Close("frm_c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == b; }, 2000));
+    EXPECT_EQ(desk.area->activeSubWindow()->widget(), b);
+
+    // And after a walk through the windows, the last one left before.
+    c = desk.load("frm_c");
+    ASSERT_TRUE(activate(a));
+    ASSERT_TRUE(activate(c));
+    ASSERT_TRUE(desk.host.Close("frm_c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }, 2000));
+}
+
+} // namespace
+} // namespace zepha::test
