@@ -52,11 +52,6 @@ protected:
             if (!refused)
                 return;
             form->prompt().MsgBox("refused", PromptIcon::Warning, "Operate Prompt");
-            // The menu whose entry made this change is still dispatching it: the message's event
-            // loop has left it whole. (Qt's own code runs on in a menu it freed without a word
-            // under the sanitizers, which do not see into Qt.)
-            if (picking_)
-                menuWholeAfterMessage_ = menuWholeAfterMessage_ && !picked_.isNull();
             line->setFocus();
             if (!keeps())
                 line->setText("128");
@@ -75,12 +70,12 @@ protected:
         return GetParam().press == AnsweredBoxes::Press::Mouse ? Pick::Keys : Pick::Mouse;
     }
 
-    // The entry picked from the line's menu.
+    // The entry picked from the line's menu: true when it was there to pick and the menu lasted
+    // until it had run.
     bool pickEntry(const QString& entry) {
-        picking_ = true;
-        const bool chosen = pickFromMenu(*line, entry, pick(), &picked_);
-        picking_ = false;
-        return chosen;
+        const std::shared_ptr<MenuPick> picked = pickFromMenu(*line, entry, pick());
+        menuLasted_ = menuLasted_ && !picked->goneTooEarly;
+        return picked->chosen;
     }
 
     // Sets the text as the user's typing would.
@@ -94,9 +89,7 @@ protected:
     Desk desk{boxes, log};
     ProbeForm* form = nullptr;
     QLineEdit* line = nullptr;
-    QPointer<QMenu> picked_;
-    bool picking_ = false;
-    bool menuWholeAfterMessage_ = true;
+    bool menuLasted_ = true;
 };
 
 TEST_P(TextMenuTest, TheProgramRunsOnAndTheBoxShowsWhatItsCheckLeft) {
@@ -141,7 +134,7 @@ TEST_P(TextMenuTest, TheProgramRunsOnAndTheBoxShowsWhatItsCheckLeft) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(boxes.shown, std::vector<QString>{"refused"});
-    EXPECT_TRUE(menuWholeAfterMessage_);
+    EXPECT_TRUE(menuLasted_) << "the menu was freed while its entry ran";
     EXPECT_EQ(line->text(), left);
     // And the box goes on taking what the user types.
     typed("12");

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+
 namespace zepha::test {
 
 // The right-click menu of a text line as a user meets it on a real window system: a click of
@@ -32,15 +34,27 @@ inline QAction* menuEntry(QMenu& menu, const QString& entry) {
 // Enter).
 enum class Pick { Mouse, Keys };
 
+// What became of a menu entry picked.
+struct MenuPick {
+    // The menu came up with the entry enabled, and the entry was picked.
+    bool chosen = false;
+    // The entry's handlers have all run, message boxes included (a handler of its own, connected
+    // after the line's, has run).
+    bool done = false;
+    // The menu was destroyed before that: whatever the entry ran (a message box's event loop)
+    // freed it while it was still dispatching the entry. Qt's code runs on in it unseen by the
+    // sanitizers, which do not see into Qt.
+    bool goneTooEarly = false;
+};
+
 // Once the next menu is up, picks its entry (Escape when it has no such entry, or it is
-// disabled); `chosen` tells which, and `picked` keeps the menu as long as it lasts. Gives up
-// after five seconds.
-inline void chooseInNextMenu(const QString& entry, Pick pick, bool* chosen = nullptr,
-                             QPointer<QMenu>* picked = nullptr) {
+// disabled). Gives up after five seconds.
+inline std::shared_ptr<MenuPick> chooseInNextMenu(const QString& entry, Pick pick) {
+    auto result = std::make_shared<MenuPick>();
     auto* poll = new QTimer;
     auto* patience = new QElapsedTimer;
     patience->start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, patience, entry, pick, chosen, picked] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, patience, entry, pick, result] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr || !menu->isVisible() || menu->windowHandle() == nullptr) {
             if (patience->elapsed() > 5000) {
@@ -52,15 +66,17 @@ inline void chooseInNextMenu(const QString& entry, Pick pick, bool* chosen = nul
         poll->stop();
         poll->deleteLater();
         delete patience;
-        if (picked != nullptr)
-            *picked = menu;
         QAction* a = menuEntry(*menu, entry);
-        if (chosen != nullptr)
-            *chosen = a != nullptr;
         if (a == nullptr) {
             QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
             return;
         }
+        result->chosen = true;
+        QObject::connect(a, &QAction::triggered, [result] { result->done = true; });
+        QObject::connect(menu, &QObject::destroyed, [result] {
+            if (!result->done)
+                result->goneTooEarly = true;
+        });
         if (pick == Pick::Keys) {
             menu->setActiveAction(a);
             QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
@@ -70,6 +86,7 @@ inline void chooseInNextMenu(const QString& entry, Pick pick, bool* chosen = nul
                           menu->actionGeometry(a).center());
     });
     poll->start(10);
+    return result;
 }
 
 // A click of the right mouse button on the widget, through its window.
@@ -79,15 +96,13 @@ inline void rightClick(QWidget& widget) {
                       widget.mapTo(window, widget.rect().center()));
 }
 
-// The menu entry picked on the line: the right-click, then the entry. False when the menu had
-// no such entry enabled.
-inline bool pickFromMenu(QLineEdit& line, const QString& entry, Pick pick = Pick::Mouse,
-                         QPointer<QMenu>* picked = nullptr) {
-    bool chosen = false;
-    chooseInNextMenu(entry, pick, &chosen, picked);
+// The menu entry picked on the line: the right-click, then the entry.
+inline std::shared_ptr<MenuPick> pickFromMenu(QLineEdit& line, const QString& entry,
+                                              Pick pick = Pick::Mouse) {
+    auto result = chooseInNextMenu(entry, pick);
     rightClick(line);
     QTest::qWait(50);
-    return chosen;
+    return result;
 }
 
 // Text dragged from elsewhere and dropped over the middle of the line, its whole text selected
