@@ -142,6 +142,37 @@ TEST_F(FiveToneFile, ASaveWaitsForARefusedCode) {
     }
 }
 
+// A file chosen to be opened while a decode code the user left in its cell editor is not whole:
+// the code is neither dropped nor quietly loaded over; the load stops at the code's message, and
+// says that nothing was loaded. A whole code is taken first, then the file loads over it.
+TEST_F(FiveToneFile, AnOpenServedWhileACodeIsPendingStopsAtItOrTakesIt) {
+    QTest::mouseClick(w->Command_save, Qt::LeftButton);
+    confirm(forms::Form_save_sig, "five.dat");
+    const SignalRows saved = stage();
+    clickTab(w->TabStrip1, 3);
+    typeDecode(1, 4, "12");
+    prompts.clear();
+    load(path("five.dat"));
+    EXPECT_EQ(promptTexts(),
+              (std::vector<QString>{Dec_Length,
+                                    QString::fromStdString(
+                                        "The edit being made was not taken; nothing was loaded: " +
+                                        path("five.dat"))}));
+    EXPECT_TRUE(w->Text_Decode->isVisible());
+    EXPECT_EQ(w->Text_Decode->Text(), "12");
+    EXPECT_EQ(stage(), saved);
+
+    // Mended to a whole code, it is taken, and the file then loads over it.
+    w->Text_Decode->selectAll();
+    QTest::keyClicks(w->Text_Decode, "12345");
+    prompts.clear();
+    load(path("five.dat"));
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>{"Succeed fold the Signal parameters from file."});
+    EXPECT_FALSE(w->MSF_Decode->overlayOpen());
+    EXPECT_EQ(stage(), saved);
+}
+
 TEST_F(FiveToneFile, AChannelDataFileIsRefused) {
     ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
     clickTab(w->TabStrip1, 3);
