@@ -31,16 +31,36 @@ sideways_allowed=" editors/five_tone>editors/tones editors/two_tone>editors/tone
 
 folders=$(find . \( -name '*.h' -o -name '*.cpp' \) | sed -E 's|^\./||; s|/[^/]+$||' | sort -u)
 # The folders each folder includes. An include counts however it is written: indented (inside an
-# #if, say), with blanks after the #, in quotes or in angle brackets (src is on the include path).
-# Folders of no layer here (sys/ of <sys/stat.h>) are the system's and count as below every layer.
+# #if, say), with blanks after the #, in quotes or in angle brackets (src is on the include path),
+# and wherever its path leads once resolved: a path that starts with ./ or ../ from the including
+# file's folder, any other from src, and a .. inside it ("shell/../app/x.h") taken back. A name
+# without a folder is the including folder's own. Folders of no layer here (sys/ of <sys/stat.h>)
+# are the system's and count as below every layer; a path that leaves src is named.
 declare -A uses
+outside=()
 for f in $folders; do
-    uses[$f]=$(find "$f" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -print0 |
-        xargs -0 grep -hoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][a-z_]+(/[a-z_0-9]+)*/' |
-        sed -E 's/^[^"<]*["<]//; s|/$||' | sort -u | grep -vx "$f" | tr '\n' ' ' || true)
+    found=""
+    while IFS= read -r inc; do
+        case $inc in
+        ./* | ../*) target=$(realpath -m --relative-to=. "$f/$inc") ;;
+        */*) target=$(realpath -m --relative-to=. "./$inc") ;;
+        *) continue ;;
+        esac
+        case $target in
+        ../* | ..) outside+=("$f includes $inc, which leads out of the source tree") ;;
+        */*) found+="${target%/*}"$'\n' ;;
+        esac
+    done < <(find "$f" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 grep -hoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+[">]' |
+        sed -E 's/^[^"<]*["<]//; s/[">]$//' || true)
+    uses[$f]=$(printf '%s' "$found" | sort -u | grep -vx "$f" | tr '\n' ' ' || true)
 done
 
 status=0
+for o in "${outside[@]}"; do
+    echo "$o"
+    status=1
+done
 for f in $folders; do
     lf=$(layer "$f")
     if [ "$lf" -lt 0 ]; then

@@ -71,6 +71,9 @@ written=(
     "blanks after the #|#  include \"link/x.h\""
     "a tab inside #ifdef, blanks before the #|#ifdef X\n\t # include\t\"link/x.h\"\n#endif"
     "in angle brackets|#include <link/x.h>"
+    "by a path from the including folder|#include \"../link/x.h\""
+    "by a path that goes down and back up|#include \"shell/../link/x.h\""
+    "by a path that starts from the including folder|#include \"./../link/x.h\""
 )
 for i in "${!written[@]}"; do
     dir=$(tree "written$i" $layers)
@@ -78,6 +81,16 @@ for i in "${!written[@]}"; do
     expect "an include that goes up, ${written[i]%%|*}" 1 "platform includes link, a higher layer" \
         "$dir"
 done
+# A path from the including folder to its own file, or down and back to its own folder, is no
+# include of another folder.
+dir=$(tree own $layers)
+printf '#include "./p.h"\n#include "../platform/p.h"\n#include "shell/../platform/p.h"\n' \
+    >"$dir/platform/q.h"
+expect "a path back to the folder itself" 0 "" "$dir"
+# A path that leads out of the source tree is named.
+dir=$(tree out $layers)
+printf '#include "../../elsewhere/x.h"\n' >"$dir/platform/q.h"
+expect "a path out of the tree" 1 "platform includes ../../elsewhere/x.h, which leads out of the source tree" "$dir"
 # An include of the system's own folders is below every layer.
 dir=$(tree system $layers)
 printf '#include <sys/stat.h>\n' >"$dir/shell/t.h"
