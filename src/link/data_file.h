@@ -2,6 +2,7 @@
 
 #include "shell/program_state.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,6 +79,22 @@ constexpr std::size_t Most_Data_File_Bytes = 1'000'000;
 // One text line of a data file: each value as a blank (or "-" for a negative), its digits and a
 // blank, nothing else between values, CR LF at the end.
 std::string Row_Line(std::span<const Int16> values);
+
+// The first `rows` rows of a staged table as data file lines, one a row; a line of more values
+// than the table has columns ends in zeros.
+template <std::size_t LineValues = 0, std::size_t Rows, std::size_t Cols>
+std::string Table_Lines(const Table<Int16, Rows, Cols>& table, int rows) {
+    constexpr std::size_t Values = LineValues == 0 ? Cols : LineValues;
+    static_assert(Values >= Cols);
+    std::string text;
+    for (int r = 0; r < rows; ++r) {
+        std::array<Int16, Values> line{};
+        for (int c = 0; c < static_cast<int>(Cols); ++c)
+            line[static_cast<std::size_t>(c)] = table(r, c);
+        text += Row_Line(line);
+    }
+    return text;
+}
 
 // Reads the first `count` numbers of a data text. Blanks, tabs, line ends and commas separate
 // numbers, and line structure does not matter: a comma at the start or the end of a line (the

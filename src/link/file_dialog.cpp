@@ -9,6 +9,7 @@
 #include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "platform/twips_layout.h"
+#include "shell/text.h"
 
 #include <QScreen>
 
@@ -133,16 +134,6 @@ constexpr QRect Command_close_Place{4920, 4440, 975, 495};
 // Characters a file name may not hold.
 const QString Refused_Characters = QStringLiteral("*$\\/#");
 
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == QLatin1Char(' '))
-        ++first;
-    while (end > first && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
-}
-
 } // namespace
 
 FileDialog::FileDialog(FormHost& host, ProgramState& state, const FileDialogVariant& variant)
@@ -233,7 +224,8 @@ void FileDialog::Command_enter_Click() {
         Unload();
         return;
     }
-    const QString name = trimBlanks(Text1->Text());
+    const std::string typed = Text1->Text().toStdString();
+    const QString name = QString::fromStdString(std::string(trimBlanks(typed)));
     for (QChar c : name) {
         if (Refused_Characters.contains(c)) {
             warn(pick(v.invalid));

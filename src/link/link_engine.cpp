@@ -342,12 +342,7 @@ void LinkEngine::onRetryTimer() {
 }
 
 void LinkEngine::finish() {
-    stopTimers();
-    busy_ = false;
-    phase_ = Phase::Idle;
-    in_.clear();
-    if (line_.isOpen())
-        line_.close();
+    stop();
     if (!writing_ && profile_.unpack)
         profile_.unpack(rx_, s_);
     if (ev_.completed)

@@ -115,14 +115,7 @@ FmRead fmUnpack(const RxTable& replies) {
 
 std::string fmFileText(const FmStage& stage) {
     const Int16 count[] = {File_Row_Count};
-    std::string text = Row_Line(count);
-    for (int r = 0; r < File_Rows; ++r) {
-        std::array<Int16, File_Row_Values> line{};
-        for (int c = 0; c < Row_Bytes; ++c)
-            line[static_cast<std::size_t>(c)] = stage(r, c);
-        text += Row_Line(line);
-    }
-    return text;
+    return Row_Line(count) + Table_Lines<File_Row_Values>(stage, File_Rows);
 }
 
 std::optional<DataFileError> saveFmFile(const FmStage& stage, const std::string& path) {

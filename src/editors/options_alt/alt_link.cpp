@@ -80,14 +80,7 @@ AltStage altUnpack(const RxTable& replies) {
 }
 
 std::string altFileText(const AltStage& stage) {
-    std::string text;
-    for (int r = 0; r < File_Rows; ++r) {
-        std::array<Int16, Row_Bytes> line{};
-        for (int c = 0; c < Row_Bytes; ++c)
-            line[static_cast<std::size_t>(c)] = stage(r, c);
-        text += Row_Line(line);
-    }
-    return text;
+    return Table_Lines(stage, File_Rows);
 }
 
 std::optional<DataFileError> saveAltFile(const AltStage& stage, const std::string& path) {
