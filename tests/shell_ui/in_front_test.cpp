@@ -3,6 +3,7 @@
 // front, with the keyboard in the box that holds what it left. And a box's commit shows what it
 // stored.
 #include "support/focus_window_fixture.h"
+#include "support/untouched.h"
 
 #include "app/form_setup.h"
 #include "editors/channels/frm_chann.h"
@@ -30,27 +31,6 @@ protected:
         return nullptr;
     }
     void entry(const char* name) { main->findChild<QAction*>(name)->trigger(); }
-
-    void readRadio() {
-        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_R));
-        auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
-        ASSERT_NE(reader, nullptr);
-        QTest::mouseClick(reader->Command_read, Qt::LeftButton);
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_TRUE(waitActive(*main));
-        QTest::mouseClick(reader->Command_Cancel, Qt::LeftButton);
-        deleteClosedWindows();
-    }
-    void writeRadio() {
-        shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_W));
-        auto* writer = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
-        ASSERT_NE(writer, nullptr);
-        QTest::mouseClick(writer->Command_Write, Qt::LeftButton);
-        ASSERT_TRUE(clock.runUntilIdle());
-        ASSERT_TRUE(waitActive(*main));
-        QTest::mouseClick(writer->Command_Cancel, Qt::LeftButton);
-        deleteClosedWindows();
-    }
 };
 
 // Closing the port dialog, or the read window, gives the activation back to the options
@@ -111,7 +91,8 @@ TEST_F(InFront, TheWindowWhoseCheckStoppedTheActionComesInFront) {
 // The channel count typed as 12.6 stores 13 and shows 13, 1e2 stores and shows 100: the channel
 // editor gets that many rows, a Write sends that count, and a read shows it again.
 TEST_F(InFront, TheChannelCountShowsTheCountStored) {
-    readRadio();
+    ASSERT_TRUE(wholeRadio(*main, clock, false));
+    deleteClosedWindows();
     entry("Optional_edit");
     ASSERT_TRUE(QTest::qWaitFor([&] { return active() == options(); }));
     const std::pair<const char*, int> counts[] = {{"12.6", 13}, {"1e2", 100}};
@@ -126,12 +107,15 @@ TEST_F(InFront, TheChannelCountShowsTheCountStored) {
         EXPECT_EQ(channels()->MSF_Chann->Rows() - 1, count);
         backToEditor(options());
         EXPECT_EQ(options()->Text_chann_total->Text(), QString::number(count));
-        writeRadio();
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        deleteClosedWindows();
         EXPECT_EQ(radio.memory()[Count_Address], count);
         radio.memory()[Count_Address] = 64;
-        readRadio();
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        deleteClosedWindows();
         radio.memory()[Count_Address] = static_cast<std::uint8_t>(count);
-        readRadio();
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        deleteClosedWindows();
         backToEditor(options());
         EXPECT_EQ(options()->Text_chann_total->Text(), QString::number(count));
     }
