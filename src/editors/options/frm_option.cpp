@@ -504,9 +504,16 @@ void frm_option::wireHandlers() {
             if (l == OptionList::Combo_AL_Mode)
                 Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
         };
-        // The squelch list alone lets the user type; what he types stores nothing.
-        if (l != OptionList::Combo_sql)
+        // The squelch list alone lets the user type; what he types stores nothing, so leaving
+        // the list shows the level it holds again.
+        if (l == OptionList::Combo_sql) {
+            c->LostFocus = [this, c = c] {
+                const ProgramState& s = s_;
+                fields_.showOnly(s, {c});
+            };
+        } else {
             c->KeyPress = discardKey;
+        }
     }
     for (const auto& [which, box] : optionChecks_) {
         box->Click = [this, which = which, box = box] {

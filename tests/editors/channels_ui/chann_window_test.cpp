@@ -21,6 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace zepha::test {
 namespace {
@@ -410,6 +412,63 @@ TEST_F(ChannEditing, ToneCells) {
         EXPECT_EQ(record(0)[b + 1], c.hi);
         EXPECT_EQ(grid->TextMatrix(1, c.col), c.cell);
     }
+}
+
+// A tone committed in a cell shows as a read of the same bytes shows it, however the cell's
+// editor is committed. D132N is the 23rd normal DCS code: bytes 0x17 0x00, and item 73 of the
+// tone name table, whose name the receive cell shows as the table keeps it (two blanks before,
+// three after) and the transmit cell without them.
+TEST_F(ChannWindowTest, ACommittedToneShowsAsAReadShowsIt) {
+    putRadio(2 * 16 + 8, {0x17, 0x00, 0x17, 0x00}); // channel 2, grid row 3: D132N both ways
+    const struct {
+        int col;
+        bool typed; // typed, or picked in the list
+        const char* committedBy;
+        const char* cell;
+    } cases[] = {
+        {4, false, "leaving the cell", "  D132N   "}, {4, true, "Enter", "  D132N   "},
+        {4, true, "Program > Write", "  D132N   "},   {5, false, "Enter", "D132N"},
+        {5, true, "leaving the cell", "D132N"},       {5, false, "Program > Write", "D132N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + (c.typed ? ", typed, " : ", picked, ") +
+                     c.committedBy);
+        action("Prog_read")->trigger();
+        auto* reader = main->host().form<Form_Comm_Read>(forms::Form_Comm_Read);
+        ASSERT_NE(reader, nullptr);
+        reader->Command_read->click();
+        ASSERT_TRUE(clock.runUntilIdle());
+        reader->Command_Cancel->click();
+        deleteClosedWindows();
+        ASSERT_EQ(main->host().activeForm(), w);
+        ASSERT_EQ(grid->TextMatrix(3, c.col), c.cell) << "the read";
+
+        // Channel 0, grid row 1, has no tones.
+        click(1, c.col);
+        ASSERT_TRUE(combo->isVisible());
+        if (c.typed)
+            QTest::keyClicks(combo, "d132n");
+        else
+            choose("D132N");
+        const std::string by = c.committedBy;
+        if (by == "Enter") {
+            enter(combo);
+        } else if (by == "leaving the cell") {
+            click(6, 0);
+        } else {
+            action("Prog_write")->trigger();
+            ASSERT_TRUE(main->host().isLoaded(forms::Form_Comm_Write));
+            main->host().Unload(forms::Form_Comm_Write);
+            deleteClosedWindows();
+        }
+        const int b = c.col == 4 ? 8 : 10;
+        EXPECT_EQ((std::pair{record(0)[b], record(0)[b + 1]}), (std::pair{0x17, 0x00}));
+        EXPECT_EQ(grid->TextMatrix(1, c.col), c.cell);
+        EXPECT_EQ(grid->TextMatrix(1, c.col), grid->TextMatrix(3, c.col));
+        click(6, 0);
+    }
+    EXPECT_EQ(promptTexts(),
+              std::vector<QString>(6, "Complete reading the data from transceiver."));
 }
 
 TEST_F(ChannWindowTest, OpeningAToneCellKeepsItsBytes) {

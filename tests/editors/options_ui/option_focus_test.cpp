@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zepha::test {
 namespace {
@@ -316,6 +317,68 @@ TEST_F(OptionWindowFocus, TypingOverASelectedValueReplacesIt) {
     EXPECT_EQ(sent(0x0F08, 8), cases[0].sent);
     EXPECT_EQ(sent(0x0F28, 8), cases[1].sent);
     EXPECT_EQ(sent(0x0E4F, 6), (std::vector<int>{2, 4, 6, 8, 5, 7}));
+}
+
+// The squelch list takes typing, which stores nothing: once the user leaves it, however he
+// leaves it, it shows the level it holds again, and that is the level a write sends. The radio
+// holds level 3 (option byte 4, radio 0x0E24, the level itself); after the read it is set to 0
+// there, so that only a write can put 3 back.
+TEST_F(OptionWindowFocus, TypingIntoTheSquelchListStoresNothing) {
+    constexpr int Squelch = 0x0E24;
+    const struct {
+        const char* typed;
+        const char* leftBy;
+    } cases[] = {
+        {"12", "Tab"},            // no level of the list
+        {"7", "Tab"},             // the text of another level, which is still no choice
+        {"12", "another window"}, // the window left for the channel editor
+        {"5", "Program > Write"}, // Ctrl+W with the keyboard still in the list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.leftBy);
+        radio.memory()[Squelch] = 3;
+        frm_option* w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitActive(*main));
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        ComboBox* sql = w->Combo_sql;
+        ASSERT_EQ(sql->Text(), "3");
+        radio.memory()[Squelch] = 0;
+        boxes.shown.clear();
+
+        ASSERT_TRUE(focusInto(sql->lineEdit()));
+        selectLast(1);
+        typeHere(c.typed);
+        ASSERT_EQ(sql->Text(), c.typed);
+        const std::string leftBy = c.leftBy;
+        if (leftBy == "Tab") {
+            keyHere(Qt::Key_Tab);
+        } else if (leftBy == "another window") {
+            main->Channel_edit_Click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+        } else {
+            ASSERT_TRUE(wholeRadio(*main, clock, true));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sql->Text() == "3"; }))
+            << "the list shows " << sql->Text().toStdString();
+        EXPECT_EQ(sql->ListIndex(), 3);
+        EXPECT_EQ(state.Mem_Image(226, 4), 3);
+
+        if (leftBy != "Program > Write") {
+            if (leftBy == "Tab") {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !sql->hasFocus(); }));
+            }
+            ASSERT_TRUE(wholeRadio(*main, clock, true));
+        }
+        EXPECT_EQ(radio.memory()[Squelch], 3);
+        ASSERT_TRUE(wholeRadio(*main, clock, false));
+        EXPECT_EQ(sql->Text(), "3");
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<QString>{"Complete writing parameters to the transceiver.",
+                                        "Complete reading the data from transceiver."}));
+        main->host().Unload(forms::frm_option);
+        deleteClosedWindows();
+    }
 }
 
 } // namespace
