@@ -585,6 +585,13 @@ TEST_P(CommitGate, AnActionStopsAtARefusedValueAndKeepsAValidOne) {
     const bool stops = c.refused && ((c.act != Act::ExitFromAnotherWindow && !whileAsked) ||
                                      pending.standsAfterLeaving);
     if (stops) {
+        // A file chosen in the editor's own dialog and not loaded is not dropped without a word.
+        if (c.act == Act::OwnOpenWhileAsked) {
+            ASSERT_FALSE(spoken.empty()) << "no message";
+            EXPECT_EQ(spoken.back(),
+                      "The edit being made was not taken; nothing was loaded: " + file);
+            spoken.pop_back();
+        }
         ASSERT_FALSE(spoken.empty()) << "no message";
         for (const QString& s : spoken)
             EXPECT_EQ(s, message);
