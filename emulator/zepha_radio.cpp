@@ -252,15 +252,17 @@ int main(int argc, char** argv) {
     makeRaw(slave);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
 
-    OwnLink link;
-    if (!opt.link.empty() && !link.make(opt.link, slavePath))
-        return 1;
-
+    // A stop asked for as soon as the link is there (a user's Ctrl+C, a script that waits for
+    // the link) ends the run as any stop does: the memory saved, the link removed.
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+
+    OwnLink link;
+    if (!opt.link.empty() && !link.make(opt.link, slavePath))
+        return 1;
 
     std::printf("%s\n", slavePath.c_str());
     std::fflush(stdout);
