@@ -56,7 +56,9 @@ public:
     // The grid, every cell of it bound to its field of the image.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
 
-    // The window's own file requests; nothing in the program calls them.
+    // The window's own file requests, which the window carries as designed: nothing in the
+    // program opens its dialogs. A request is the window's only when the dialog it opened
+    // raised it.
     void Show_Open_Dialog();
     void Show_Save_Dialog();
     void Poll_File_Req();
@@ -131,8 +133,6 @@ private:
     bool writing_ = false;
 
     Bindings<ProgramState> fields_;
-
-    // A file request is this window's only when the dialog it opened raised it.
 };
 
 } // namespace zepha

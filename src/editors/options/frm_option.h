@@ -53,7 +53,9 @@ public:
     void Command_def_Click();
     void Command_close_Click();
 
-    // The editor's own transfer and option file, which no control of the window offers.
+    // The editor's own transfer and option file, which the window carries as designed but no
+    // control offers and nothing calls: its Read and Write buttons stay hidden, nothing opens
+    // its file dialogs, and Timer4, which would serve their requests, is never started.
     void Command_read_Click();
     void Command_Write_Click();
     void Show_Open_Dialog();
