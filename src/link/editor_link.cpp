@@ -46,11 +46,11 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
     // Exit asks the window before it closes any.
-    window_.setBusyQuery([this] { return busy(); });
+    window_.setBusySource(this);
 }
 
 EditorLink::~EditorLink() {
-    window_.setBusyQuery(nullptr);
+    window_.setBusySource(nullptr);
     // The transfer ends with its window.
     engine_->stop();
     line_->close();
