@@ -15,9 +15,10 @@
 namespace zepha {
 
 EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
-                       ProgressBar& bar, Label& label, Files files, PortErrorText portError)
+                       ProgressBar& bar, Label& label, Files files, Done done,
+                       PortErrorText portError)
     : window_(window), main_(main), bar_(bar), label_(label), files_(std::move(files)),
-      portError_(portError), line_(main.linkServices().makeLine()) {
+      done_(std::move(done)), portError_(portError), line_(main.linkServices().makeLine()) {
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
         main_.setPanelText(2, QString::fromStdString(text));
@@ -28,15 +29,15 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
         label_.setCaption(QString::fromStdString(text));
     };
     events.completed = [this] {
-        const auto& done = writing_ ? writeDone : readDone;
+        const auto& done = writing_ ? done_.write : done_.read;
         if (done)
             done();
     };
     events.failed = [this](link::FailReport report) {
         if (report == link::FailReport::A)
             warn(link::Msg_Fail_Connect, Title_Operate_prompt);
-        if (failed)
-            failed();
+        if (done_.failed)
+            done_.failed();
     };
     // The device and the system's reason on a second line.
     events.portError = [this] {

@@ -43,8 +43,19 @@ public:
         Dialogs closeWith = Dialogs::All;
     };
 
+    // What the window does when its transfer ends, given when the link is made and run by the
+    // link alone: nothing else calls them, a const window least of all.
+    struct Done {
+        // Run once the engine has finished and closed the port; a read is unpacked by then.
+        std::function<void()> read = nullptr;
+        std::function<void()> write = nullptr;
+        // Run when the transfer failed for good, after the failure report of the window's
+        // profile (report A: the failure box; the engine then writes status panel 2).
+        std::function<void()> failed = nullptr;
+    };
+
     EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile, ProgressBar& bar,
-               Label& label, Files files, PortErrorText portError = {});
+               Label& label, Files files, Done done, PortErrorText portError = {});
     ~EditorLink();
     EditorLink(const EditorLink&) = delete;
     EditorLink& operator=(const EditorLink&) = delete;
@@ -85,13 +96,6 @@ public:
     // may refuse), and then its file dialogs go too, as Files says.
     void closeWindow();
 
-    // Run once the engine has finished and closed the port; a read is unpacked by then.
-    std::function<void()> readDone;
-    std::function<void()> writeDone;
-    // Run when the transfer failed for good, after the failure report of the window's profile
-    // (report A: the failure box; the engine then writes status panel 2).
-    std::function<void()> failed;
-
 private:
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& message, const Bilingual& title);
@@ -103,6 +107,7 @@ private:
     ProgressBar& bar_;
     Label& label_;
     Files files_;
+    Done done_;
     PortErrorText portError_;
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;
