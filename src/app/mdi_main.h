@@ -44,7 +44,7 @@ public:
     FormHost& host() { return *host_; }
     PromptService& prompt() { return prompt_; }
     // The serial line and timers of the windows that talk to the radio.
-    const link::LinkServices& linkServices() const override { return linkServices_; }
+    const link::LinkServices& linkServices() override { return linkServices_; }
     void setLinkServices(link::LinkServices services) { linkServices_ = std::move(services); }
 
     // Status bar panels, numbered from 1.

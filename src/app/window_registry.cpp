@@ -35,7 +35,7 @@ void registerProgramWindows(MDImain& main) {
     add<frmAbout>(main, forms::frmAbout, FormKind::MdiChild);
     add<Form_Comm_Read>(main, forms::Form_Comm_Read, FormKind::MdiChild);
     add<Form_Comm_Write>(main, forms::Form_Comm_Write, FormKind::MdiChild);
-    registerFileDialogs(main.host(), main.state());
+    registerFileDialogs(main.host(), main);
     add<frm_chann>(main, forms::frm_chann, FormKind::MdiChild);
     add<frm_option>(main, forms::frm_option, FormKind::MdiChild);
     add<frm_dtmf>(main, forms::frm_dtmf, FormKind::MdiChild);

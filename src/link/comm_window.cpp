@@ -47,7 +47,7 @@ CommWindow::CommWindow(const QString& name, FormHost& host, ProgramFrame& main,
     actionButtonSlot_->layout()->setContentsMargins(0, 0, 0, 0);
 
     Command_Cancel->Click = [this] { Command_Cancel_Click(); };
-    setBusyQuery([this] { return busy(); });
+    setBusySource(this);
 }
 
 CommWindow::~CommWindow() {

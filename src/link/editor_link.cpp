@@ -15,9 +15,10 @@
 namespace zepha {
 
 EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
-                       ProgressBar& bar, Label& label, Files files, PortErrorText portError)
+                       ProgressBar& bar, Label& label, Files files, Done done,
+                       PortErrorText portError)
     : window_(window), main_(main), bar_(bar), label_(label), files_(std::move(files)),
-      portError_(portError), line_(main.linkServices().makeLine()) {
+      done_(std::move(done)), portError_(portError), line_(main.linkServices().makeLine()) {
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
         main_.setPanelText(2, QString::fromStdString(text));
@@ -28,15 +29,15 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
         label_.setCaption(QString::fromStdString(text));
     };
     events.completed = [this] {
-        const auto& done = writing_ ? writeDone : readDone;
+        const auto& done = writing_ ? done_.write : done_.read;
         if (done)
             done();
     };
     events.failed = [this](link::FailReport report) {
         if (report == link::FailReport::A)
             warn(link::Msg_Fail_Connect, Title_Operate_prompt);
-        if (failed)
-            failed();
+        if (done_.failed)
+            done_.failed();
     };
     // The device and the system's reason on a second line.
     events.portError = [this] {
@@ -46,11 +47,11 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
     // Exit asks the window before it closes any.
-    window_.setBusyQuery([this] { return busy(); });
+    window_.setBusySource(this);
 }
 
 EditorLink::~EditorLink() {
-    window_.setBusyQuery(nullptr);
+    window_.setBusySource(nullptr);
     // The transfer ends with its window.
     engine_->stop();
     line_->close();

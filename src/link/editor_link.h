@@ -4,6 +4,7 @@
 #include "link/link_engine.h"
 #include "link/link_messages.h"
 #include "platform/bilingual_text.h"
+#include "platform/busy_source.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ struct PortErrorText {
 // (which holds the busy state, the pause before a retry included), the progress in the window's
 // own bar and label, the link texts in status panel 2 of the main window, and the busy rule that
 // the window's buttons and its unload share. One per window, made with the window.
-class EditorLink {
+class EditorLink : public BusySource {
 public:
     // Which file dialogs go with the window on Close: all of them, or those it opened.
     enum class Dialogs { All, OpenedHere };
@@ -42,13 +43,24 @@ public:
         Dialogs closeWith = Dialogs::All;
     };
 
+    // What the window does when its transfer ends, given when the link is made and run by the
+    // link alone: nothing else calls them, a const window least of all.
+    struct Done {
+        // Run once the engine has finished and closed the port; a read is unpacked by then.
+        std::function<void()> read = nullptr;
+        std::function<void()> write = nullptr;
+        // Run when the transfer failed for good, after the failure report of the window's
+        // profile (report A: the failure box; the engine then writes status panel 2).
+        std::function<void()> failed = nullptr;
+    };
+
     EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile, ProgressBar& bar,
-               Label& label, Files files, PortErrorText portError = {});
+               Label& label, Files files, Done done, PortErrorText portError = {});
     ~EditorLink();
     EditorLink(const EditorLink&) = delete;
     EditorLink& operator=(const EditorLink&) = delete;
 
-    bool busy() const { return engine_->busy(); }
+    bool busy() const override { return engine_->busy(); }
     link::LinkEngine& engine() { return *engine_; }
 
     // A button that would disturb the running transfer: the busy message; true when refused.
@@ -84,13 +96,6 @@ public:
     // may refuse), and then its file dialogs go too, as Files says.
     void closeWindow();
 
-    // Run once the engine has finished and closed the port; a read is unpacked by then.
-    std::function<void()> readDone;
-    std::function<void()> writeDone;
-    // Run when the transfer failed for good, after the failure report of the window's profile
-    // (report A: the failure box; the engine then writes status panel 2).
-    std::function<void()> failed;
-
 private:
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& message, const Bilingual& title);
@@ -102,6 +107,7 @@ private:
     ProgressBar& bar_;
     Label& label_;
     Files files_;
+    Done done_;
     PortErrorText portError_;
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;

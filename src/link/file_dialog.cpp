@@ -136,13 +136,14 @@ const QString Refused_Characters = QStringLiteral("*$\\/#");
 
 } // namespace
 
-FileDialog::FileDialog(FormHost& host, ProgramState& state, const FileDialogVariant& variant)
+FileDialog::FileDialog(FormHost& host, ProgramFrame& main, const FileDialogVariant& variant)
     : Form(QString::fromLatin1(variant.name), host), Label_drive(new Label("Label_drive", this)),
       Drive1(new DriveListBox("Drive1", this)), Dir1(new DirListBox("Dir1", this)),
       File1(new FileListBox("File1", this)),
       Label_Name(new Label(QString::fromLatin1(variant.nameLabel), this)),
       Text1(new TextBox("Text1", this)), Command_enter(new CommandButton("Command_enter", this)),
-      Command_close(new CommandButton("Command_close", this)), state_(state), variant_(variant) {
+      Command_close(new CommandButton("Command_close", this)), main_(main), state_(main.state()),
+      variant_(variant) {
     // A window of fixed size: the design's, or larger where a text needs more room.
     auto* places = new TwipsLayout(this, Client_Size);
     places->setSizeConstraint(QLayout::SetFixedSize);
@@ -301,8 +302,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     Clear_Empty_Channs(state_);
     // The band limits follow the file, and the open editors show it behind the box already;
     // then they load it afresh.
-    if (auto* main = dynamic_cast<ProgramFrame*>(host().mdiArea().window()))
-        main->imageReplaced();
+    main_->imageReplaced();
     warn(pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}));
 
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
@@ -317,11 +317,11 @@ void FileDialog::loadChannelData(const std::string& path) {
     Unload();
 }
 
-void registerFileDialogs(FormHost& host, ProgramState& state) {
+void registerFileDialogs(FormHost& host, ProgramFrame& main) {
     for (const FileDialogVariant& v : Variants)
         host.registerForm(QString::fromLatin1(v.name), FormKind::Dialog,
-                          [&state, &v](FormHost& h) -> std::unique_ptr<Form> {
-                              return std::make_unique<FileDialog>(h, state, v);
+                          [&main, &v](FormHost& h) -> std::unique_ptr<Form> {
+                              return std::make_unique<FileDialog>(h, main, v);
                           });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
+#include "shell/data_ref.h"
 #include "shell/program_state.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@
 namespace zepha {
 
 struct FileDialogVariant;
+class ProgramFrame;
 
 // The file dialogs: one window design for the channel, option, signalling and calibration files,
 // in an open and a save variant each. OK checks the typed name and builds File_Name from the
@@ -28,7 +30,7 @@ class FileDialog : public Form {
     Q_OBJECT
 
 public:
-    FileDialog(FormHost& host, ProgramState& state, const FileDialogVariant& variant);
+    FileDialog(FormHost& host, ProgramFrame& main, const FileDialogVariant& variant);
     ~FileDialog() override;
 
     void Form_Load() override;
@@ -61,6 +63,7 @@ private:
 
     bool openerGone() const;
 
+    DataRef<ProgramFrame> main_;
     ProgramState& state_;
     const FileDialogVariant& variant_;
     QString openerName_;
@@ -68,8 +71,9 @@ private:
     QMetaObject::Connection openerWatch_;
 };
 
-// Registers the eight file dialogs with the form host, as windows of their own.
-void registerFileDialogs(FormHost& host, ProgramState& state);
+// Registers the eight file dialogs with the form host, as windows of their own, for the main
+// window they open in (which a channel file that replaced the image tells).
+void registerFileDialogs(FormHost& host, ProgramFrame& main);
 
 // Opens the dialog for the open window named `opener`, or brings an open one forward, now for
 // that window.

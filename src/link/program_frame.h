@@ -14,8 +14,9 @@ class ProgramFrame {
 public:
     virtual ProgramState& state() = 0;
     virtual const ProgramState& state() const = 0;
-    // The serial line and timers of the windows that talk to the radio.
-    virtual const link::LinkServices& linkServices() const = 0;
+    // The serial line and timers of the windows that talk to the radio; only through a main
+    // window they may change (a const window, its show, makes and opens no line).
+    virtual const link::LinkServices& linkServices() = 0;
     // Status bar panels, numbered from 1.
     virtual void setPanelText(int panel, const QString& text) = 0;
     // Outer size of the main window and the size of its inside, in twips.

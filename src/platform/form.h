@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/busy_source.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -89,10 +91,11 @@ public:
     // The user closes this window: through the host's Close, which first commits what he typed.
     bool Close();
 
-    // Whether a transfer of this window runs, as the window tells through setBusyQuery; Exit
-    // asks every window before it closes any.
-    bool Busy() const { return busyQuery_ ? busyQuery_() : false; }
-    void setBusyQuery(std::function<bool()> query) { busyQuery_ = std::move(query); }
+    // Whether a transfer of this window runs, as the source the window names answers it (none:
+    // no transfer); Exit asks every window before it closes any. The source must outlive its
+    // naming, or be taken back (nullptr) before it goes.
+    bool Busy() const { return busySource_ != nullptr && busySource_->busy(); }
+    void setBusySource(const BusySource* source) { busySource_ = source; }
 
     // The control that holds the focus within this window, or held it last.
     QWidget* ActiveControl() const { return current_; }
@@ -132,7 +135,7 @@ private:
     FormHost& host_;
     FormKind kind_ = FormKind::MdiChild;
     QPointer<QWidget> current_;
-    std::function<bool()> busyQuery_;
+    const BusySource* busySource_ = nullptr;
     QMetaObject::Connection focusConnection_;
     bool inFocusHandler_ = false;
     bool unloading_ = false;

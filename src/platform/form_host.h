@@ -105,7 +105,9 @@ public:
     PromptService& prompt() const { return *heldPrompt_; }
     // How many prompts the windows have shown so far: a change tells that a box came up.
     int promptsShown() const { return promptsShown_; }
-    QMdiArea& mdiArea() const { return *area_; }
+    // The MDI area, through a host that may change it: Qt's const members of an area still give
+    // its windows and the main window (window(), subWindowList()), so a const host gives none.
+    QMdiArea& mdiArea() { return *area_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,9 +80,9 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
     link_ = std::make_unique<EditorLink>(
         *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
         EditorLink::Files{forms::Form_open_adj, forms::Form_save_adj, FileRequest::AdjOpen,
-                          FileRequest::AdjSave, EditorLink::Dialogs::All});
-    link_->readDone = [this] { readCompleted(); };
-    link_->writeDone = [this] { writeCompleted(); };
+                          FileRequest::AdjSave, EditorLink::Dialogs::All},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); }});
 }
 
 frm_Adj_Txp::~frm_Adj_Txp() = default;

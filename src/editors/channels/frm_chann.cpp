@@ -110,7 +110,7 @@ frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     Command_close->Click = [this] { Command_close_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
-    setBusyQuery([this] { return busy(); });
+    setBusySource(this);
     bindFields();
 }
 

@@ -49,9 +49,9 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
     link_ = std::make_unique<EditorLink>(
         *this, main, dtmfLinkProfile(), *ProgressBar1, *Label_tr_count,
         EditorLink::Files{forms::Form_open_menu, forms::Form_save_menu, FileRequest::Open,
-                          FileRequest::Save, EditorLink::Dialogs::All});
-    link_->readDone = [this] { readCompleted(); };
-    link_->writeDone = [this] { writeCompleted(); };
+                          FileRequest::Save, EditorLink::Dialogs::All},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); }});
 }
 
 frm_dtmf::~frm_dtmf() = default;

@@ -60,11 +60,12 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
         *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
         EditorLink::Files{forms::Form_open_adj, forms::Form_save_adj, FileRequest::AdjOpen,
                           FileRequest::AdjSave, EditorLink::Dialogs::OpenedHere},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); },
+                         // A transfer that gave up is no longer connecting: the window says
+                         // nothing of it.
+                         .failed = [this] { link_->resetProgress(); }},
         PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
-    link_->readDone = [this] { readCompleted(); };
-    link_->writeDone = [this] { writeCompleted(); };
-    // A transfer that gave up is no longer connecting: the window says nothing of it.
-    link_->failed = [this] { link_->resetProgress(); };
 }
 
 frm_FM::~frm_FM() = default;

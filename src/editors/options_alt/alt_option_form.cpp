@@ -79,11 +79,12 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
     link_ = std::make_unique<EditorLink>(
         *this, main, std::move(profile), *ProgressBar1, *Label_tr_count,
         EditorLink::Files{forms::Form_open_menu, forms::Form_save_menu, FileRequest::Open,
-                          FileRequest::Save, EditorLink::Dialogs::OpenedHere});
-    link_->readDone = [this] { readCompleted(); };
-    link_->writeDone = [this] { writeCompleted(); };
-    // Status panel 2 says the transfer failed; the window no longer says it is calling.
-    link_->failed = [this] { link_->resetProgress(); };
+                          FileRequest::Save, EditorLink::Dialogs::OpenedHere},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); },
+                         // Status panel 2 says the transfer failed; the window no longer says it
+                         // is calling.
+                         .failed = [this] { link_->resetProgress(); }});
 }
 
 AltOptionForm::~AltOptionForm() = default;

@@ -44,11 +44,10 @@ SignalEditor::SignalEditor(Form& window, ProgramFrame& main, const SignalArea& a
       // The file dialogs this editor opened go with it; another editor's stay.
       link_(window, main, profileOf(area, main), progress, label,
             EditorLink::Files{forms::Form_open_sig, forms::Form_save_sig, FileRequest::Open,
-                              FileRequest::Save, EditorLink::Dialogs::OpenedHere}) {
-    link_.readDone = [this] { readCompleted(); };
-    link_.writeDone = [this] { writeCompleted(); };
-    link_.failed = [this] { failed(); };
-}
+                              FileRequest::Save, EditorLink::Dialogs::OpenedHere},
+            EditorLink::Done{.read = [this] { readCompleted(); },
+                             .write = [this] { writeCompleted(); },
+                             .failed = [this] { failed(); }}) {}
 
 SignalEditor::~SignalEditor() = default;
 
