@@ -176,15 +176,25 @@ struct Touch {
     return ::testing::AssertionSuccess();
 }
 
-// An edit the user has not left yet: an editor open over a cell, or the box (or list) that has
-// the keyboard and holds what he typed or picked. A show of the bytes would put the bytes over it.
+// An edit the user has not left yet, which a show of the bytes would put the bytes over: an
+// editor open over a grid cell; typed text in the control that has the keyboard (a box he
+// changed, or the text part of a list he typed into, where no item is chosen); or a value a check
+// refused, which stands in its control for him to mend. A pick in a list, a check box and an
+// option button store at the click: nothing of theirs waits.
 bool editPending(const Form& w) {
     for (QWidget* c : w.boundControls())
         if (const auto* g = qobject_cast<const Grid*>(c); g != nullptr && g->overlayOpen())
             return true;
-    for (QWidget* f = QApplication::focusWidget(); f != nullptr && f != &w; f = f->parentWidget())
-        if (const auto* shows = dynamic_cast<const FillState*>(f))
-            return shows->edited();
+    if (w.refusedControl() != nullptr)
+        return true;
+    for (QWidget* f = QApplication::focusWidget(); f != nullptr && f != &w; f = f->parentWidget()) {
+        if (const auto* t = qobject_cast<const TextBox*>(f))
+            return t->edited();
+        if (const auto* l = qobject_cast<const ComboBox*>(f))
+            return l->isEditable() && l->ListIndex() < 0 && l->edited();
+        if (dynamic_cast<const FillState*>(f) != nullptr)
+            return false;
+    }
     return false;
 }
 
