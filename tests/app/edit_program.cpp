@@ -2,6 +2,7 @@
 
 #include "app/named_openers.h"
 #include "emulator/emulated_line.h"
+#include "emulator/sample_memory.h"
 #include "link/comm_window.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
@@ -188,6 +189,27 @@ bool fileWork(Program& p, const EditorCase& e, Form*& w, bool save, const QStrin
                            return said.text.startsWith(
                                QLatin1String(save ? "Complete" : "Succeed"));
                        });
+}
+
+Memory seededMemory(const EditorCase& e, std::uint32_t seed) {
+    Rng rng(seed * 7919u + static_cast<std::uint32_t>(qHash(QLatin1String(e.name()))));
+    Memory m = emulator::sampleMemory();
+    e.randomize(m, rng);
+    return m;
+}
+
+void writeDataFile(const EditorCase& e, const Memory& m, const QString& path) {
+    std::vector<int> values;
+    for (const FileSlot& s : e.fileSlots())
+        values.push_back(s.address >= 0 ? m[static_cast<std::size_t>(s.address)] : s.filler);
+    writeAll(path.toStdString(), e.fileText(values));
+}
+
+QWidget* boundNamed(const Form& w, const QString& name) {
+    for (QWidget* c : w.boundControls())
+        if (c->objectName() == name)
+            return c;
+    return nullptr;
 }
 
 Form* startEditor(Program& p, const EditorCase& e, From from, const QString& file) {

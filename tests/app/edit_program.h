@@ -97,6 +97,13 @@ bool readRadio(Program& p, const EditorCase& e, Form* w);
 // Writes the editor's data to the radio; true when the write completed (a window may refuse to
 // write what it cannot send, and say why).
 bool writeRadio(Program& p, const EditorCase& e, Form* w);
+// The radio's memory as the random sequences draw it for the editor with this seed.
+Memory seededMemory(const EditorCase& e, std::uint32_t seed);
+// The editor's data file of m, as a person could type it.
+void writeDataFile(const EditorCase& e, const Memory& m, const QString& path);
+// The control of the window's binding table of that name; nullptr when none is bound.
+QWidget* boundNamed(const Form& w, const QString& name);
+
 // Where an editor starts: a read of the radio, a load of its own file, or nothing (the window as
 // it opens).
 enum class From { Radio, File, Nothing };

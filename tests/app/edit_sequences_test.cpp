@@ -34,7 +34,6 @@
 #include "platform/option_button.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
-#include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/list_clicks.h"
 #include "support/prompt_recorder.h"
@@ -575,12 +574,7 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     const bool neverRead = how >= 85;
     const std::vector<FileSlot> places = e.fileSlots();
     const QString startFile = path("start") + QLatin1String(e.fileSuffix());
-    {
-        std::vector<int> values;
-        for (const FileSlot& s : places)
-            values.push_back(s.address >= 0 ? m0[static_cast<std::size_t>(s.address)] : s.filler);
-        writeAll(startFile.toStdString(), e.fileText(values));
-    }
+    writeDataFile(e, m0, startFile);
     // Drawn whatever ZEPHA_EDIT_STEPS says, so that a cut sequence is the start of the whole.
     const int drawn = rng.between(8, 22);
     const int stepCount = envInt("ZEPHA_EDIT_STEPS", 0) > 0 ? envInt("ZEPHA_EDIT_STEPS", 0) : drawn;

@@ -21,11 +21,9 @@
 #include "edit_sequences.h"
 #include "shown_checks.h"
 
-#include "emulator/sample_memory.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
-#include "support/file_text.h"
 #include "support/grid_clicks.h"
 
 #include <QApplication>
@@ -80,13 +78,6 @@ struct PoolControl {
     }
 };
 
-QWidget* boundNamed(const Form& w, const QString& name) {
-    for (QWidget* c : w.boundControls())
-        if (c->objectName() == name)
-            return c;
-    return nullptr;
-}
-
 // A control the user types into: a box he can change, or a list with a text part.
 bool takesTyping(const QWidget* c) {
     if (const auto* t = qobject_cast<const TextBox*>(c))
@@ -119,18 +110,13 @@ class PoolWalk : public ::testing::TestWithParam<WalkParam> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(temp.isValid());
-        const auto seed = static_cast<std::uint32_t>(envInt("ZEPHA_EDIT_SEED", 1));
-        Rng rng(seed * 7919u + static_cast<std::uint32_t>(qHash(QLatin1String(e().name()))));
-        Memory m0 = emulator::sampleMemory();
-        e().randomize(m0, rng);
+        const Memory m0 =
+            seededMemory(e(), static_cast<std::uint32_t>(envInt("ZEPHA_EDIT_SEED", 1)));
         radio = emulator::EmulatedRadio(m0);
         radio.altIdent = e().ident();
-        std::vector<int> values;
-        for (const FileSlot& s : e().fileSlots())
-            values.push_back(s.address >= 0 ? m0[static_cast<std::size_t>(s.address)] : s.filler);
         startFile = temp.filePath(QStringLiteral("start") + QLatin1String(e().fileSuffix()));
         savedFile = temp.filePath(QStringLiteral("saved") + QLatin1String(e().fileSuffix()));
-        writeAll(startFile.toStdString(), e().fileText(values));
+        writeDataFile(e(), m0, startFile);
     }
 
     const EditorCase& e() const { return *GetParam().editor; }
