@@ -210,9 +210,8 @@ public:
     }
     QString form() const override { return forms::frm_chann; }
     const char* opener() const override { return "channels"; }
-    // Every cell of a channel opens its editor, and a click on a row's title opens the editor
-    // of the current cell again; a list cell of a row without channel opens none.
-    CellLeave cellLeave() const override { return CellLeave::CellOpeningNothing; }
+    // The grid has no title column: its first column, the channel number, opens no editor.
+    CellLeave cellLeave() const override { return CellLeave::FirstCell; }
     std::vector<NoField> showsNoField() const override {
         return {{QStringLiteral("Text_Edit"), "the in-cell editor of the text columns"},
                 {QStringLiteral("Combo_edit"), "the in-cell editor of the list columns"}};

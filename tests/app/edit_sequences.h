@@ -81,9 +81,9 @@ struct NoField {
 
 // How the user leaves a grid cell he typed into, so that no editor stays open over the grid.
 enum class CellLeave {
-    RowTitle,           // a click on the row's title
-    CellOpeningNothing, // a click on a cell whose click opens no editor
-    AnotherWindow,      // to another window and back
+    RowTitle,      // a click on the row's title
+    FirstCell,     // a click on the row's first cell, which opens no editor
+    AnotherWindow, // to another window and back
 };
 
 // One editor of the program, as the test drives it.

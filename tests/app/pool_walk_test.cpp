@@ -7,13 +7,14 @@
 // (every text box and every list with a text part the user can reach, every grid column whose
 // cells open an editor to type into), every value of the control's pool goes into it: a click into
 // the box, its text selected, the value typed, Tab; a grid cell through its editor, left so that
-// no editor stays open (see EditorCase::cellLeave). After each value the window shows what a
-// fresh show of its bytes gives, unless an edit is pending (a refused value stands: the next value
-// of the pool goes into it, as the user mends it). Once a control's pool is through, a Write and a
-// Save, and a new window shows what the radio got and what the file got as the edited window
-// showed. The log names what the walk could not type into (a control no view lets the user reach,
-// a column whose cells open no editor to type into) and a value after which an edit stayed
-// pending, so that the check waited.
+// no editor stays open (see EditorCase::cellLeave), in a row whose first cells the walk fills
+// first where no row has the values the column's editor needs beside it. After each value the
+// window shows what a fresh show of its bytes gives, unless an edit is pending (a refused value
+// stands: the next value of the pool goes into it, as the user mends it). Once a control's pool is
+// through, a Write and a Save, and a new window shows what the radio got and what the file got as
+// the edited window showed. The log names what the walk could not type into (a control no view lets
+// the user reach, a column whose cells open no editor to type into) and a value after which an edit
+// stayed pending, so that the check waited.
 //
 // The radio holds the random data of seed 1 (ZEPHA_EDIT_SEED=K: of seed K), as the random
 // sequences draw it.
@@ -32,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -106,6 +106,13 @@ void moveOn(const Form& w) {
         key(Qt::Key_Tab);
 }
 
+// The offscreen platform has no window manager to give the activation back when a list's popup
+// closed over a message: the user would click the window.
+void backToWindow(Program& p, Form& w) {
+    if (QApplication::activeWindow() != p.main.get() || QApplication::focusWidget() == nullptr)
+        p.backTo(&w);
+}
+
 class PoolWalk : public ::testing::TestWithParam<WalkParam> {
 protected:
     void SetUp() override {
@@ -124,12 +131,13 @@ protected:
     std::vector<PoolControl> poolControls(Form& w);
     // The control in view, as the user can reach it; nullptr when he cannot.
     QWidget* reach(Form& w, const PoolControl& c);
-    void walkBox(Form& w, const PoolControl& c, std::ostringstream& typed);
+    void walkBox(Program& p, Form& w, const PoolControl& c, std::ostringstream& typed);
     void walkColumn(Program& p, Form& w, const PoolControl& c, std::ostringstream& typed);
     // A value typed into the cell's editor, the cell then left; false when no editor to type into
     // opened (the value is then typed nowhere).
     bool typeIntoCell(Program& p, Form& w, Grid* g, int col, const QString& value, int k);
-    void leaveCell(Program& p, Form& w, Grid* g, int row, int col);
+    int rowReadied(Program& p, Form& w, Grid* g, int col);
+    void leaveCell(Program& p, Form& w, Grid* g, int row);
     // What the window shows after the value is what a fresh show of its bytes gives; where an
     // edit stays pending but for a refused value, the check waits and the walk says so.
     void check(Form& w, const PoolControl& c, const QString& value, bool refused) {
@@ -192,11 +200,12 @@ QWidget* PoolWalk::reach(Form& w, const PoolControl& c) {
 // Every value of the box's pool: a click into it, the text selected, the value typed, Tab. A
 // value its check refuses stands there, and the next one mends it; the last one refused is mended
 // by the first of the pool taken.
-void PoolWalk::walkBox(Form& w, const PoolControl& c, std::ostringstream& typed) {
+void PoolWalk::walkBox(Program& p, Form& w, const PoolControl& c, std::ostringstream& typed) {
     QWidget* control = reach(w, c);
     ASSERT_NE(control, nullptr) << c.text() << ": the user cannot reach it";
     const QStringList pool = e().pool(*control, -1);
     auto typeOne = [&](const QString& value) {
+        backToWindow(p, w);
         QWidget* part = typingPart(control);
         if (!part->hasFocus() && !clickInto(part)) {
             const QWidget* f = QApplication::focusWidget();
@@ -255,50 +264,69 @@ bool PoolWalk::typeIntoCell(Program& p, Form& w, Grid* g, int col, const QString
             }
             editor = nullptr;
         }
-        if (editor == nullptr)
-            return false;
+        if (editor == nullptr) {
+            row = rowReadied(p, w, g, col);
+            if (row < 0)
+                return false;
+            editor = g->overlay();
+        }
     }
+    backToWindow(p, w);
     QWidget* part = typingPart(editor);
     if (!part->hasFocus())
         clickInto(part);
     typeOver(value);
-    leaveCell(p, w, g, row, col);
+    leaveCell(p, w, g, row);
     return true;
 }
 
-void PoolWalk::leaveCell(Program& p, Form& w, Grid* g, int row, int col) {
-    // The cell's commit was refused: its editor stays open over it.
-    auto refused = [&] {
-        return g->overlayOpen() && g->overlayRow() == row && g->overlayCol() == col;
-    };
+// A row whose cell of the column opens an editor to type into, made as the user makes it: the
+// cells of a row open their editors only beside a value in the cells before them (a band, a
+// standard, a first code), so he gives an empty row those first, a cell after another: the first
+// item of its list picked, or the first value of its pool the cell keeps. The row, with the
+// column's editor open; -1 when none opens.
+int PoolWalk::rowReadied(Program& p, Form& w, Grid* g, int col) {
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        for (int before = g->FixedCols(); before < col; ++before) {
+            if (!g->TextMatrix(r, before).trimmed().isEmpty())
+                continue;
+            QWidget* editor = openCellEditor(g, r, before);
+            if (auto* l = qobject_cast<ComboBox*>(editor); l != nullptr && l->ListCount() > 0) {
+                chooseInPopup(l, 0);
+                leaveCell(p, w, g, r);
+            } else if (takesTyping(editor)) {
+                for (const QString& value : e().pool(*g, before)) {
+                    if (value.trimmed().isEmpty())
+                        continue;
+                    QWidget* part = typingPart(g->overlay() != nullptr ? g->overlay() : editor);
+                    if (!part->hasFocus())
+                        clickInto(part);
+                    typeOver(value);
+                    leaveCell(p, w, g, r);
+                    if (!g->overlayOpen() && !g->TextMatrix(r, before).trimmed().isEmpty())
+                        break;
+                }
+            }
+            if (g->overlayOpen())
+                return -1; // the first cells take none of the values: the row cannot be made
+            if (takesTyping(openCellEditor(g, r, col)))
+                return r;
+        }
+    }
+    return -1;
+}
+
+void PoolWalk::leaveCell(Program& p, Form& w, Grid* g, int row) {
     switch (e().cellLeave()) {
     case CellLeave::RowTitle:
         clickCode(g, row);
         return;
+    case CellLeave::FirstCell:
+        clickCell(g, row, g->FixedCols());
+        return;
     case CellLeave::AnotherWindow:
         toAnotherWindowAndBack(p, &w);
         return;
-    case CellLeave::CellOpeningNothing: {
-        // A cell of one of the rows that show least, the last columns first.
-        std::vector<std::pair<int, int>> rows; // cells shown, row
-        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-            int shown = 0;
-            for (int c = g->FixedCols(); c < g->Cols(); ++c)
-                shown += g->TextMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
-            if (r != row)
-                rows.push_back({shown, r});
-        }
-        std::stable_sort(rows.begin(), rows.end());
-        rows.resize(std::min<std::size_t>(rows.size(), 3));
-        for (const auto& [shown, r] : rows)
-            for (int c = g->Cols() - 1; c >= g->FixedCols(); --c) {
-                clickCell(g, r, c);
-                if (!g->overlayOpen() || refused())
-                    return;
-            }
-        ADD_FAILURE() << g->objectName().toStdString() << ": every cell tried opens an editor";
-        return;
-    }
     }
 }
 
@@ -373,7 +401,7 @@ TEST_P(PoolWalk, EveryValueShowsWhatItStoresAndGoesOutAsShown) {
         ASSERT_EQ(p.main->host().form(e().form()), w) << "the editor closed";
         std::ostringstream typed;
         if (c.col < 0)
-            walkBox(*w, c, typed);
+            walkBox(p, *w, c, typed);
         else
             walkColumn(p, *w, c, typed);
         if (HasFatalFailure())
