@@ -16,14 +16,12 @@
 #include "edit_program.h"
 #include "edit_sequences.h"
 
-#include "emulator/sample_memory.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "support/bound_controls.h"
-#include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/qt_test.h"
 
@@ -54,13 +52,6 @@ struct Target {
         return (t + QStringLiteral(" on view %1").arg(view)).toStdString();
     }
 };
-
-QWidget* boundNamed(const Form& w, const QString& name) {
-    for (QWidget* c : w.boundControls())
-        if (c->objectName() == name)
-            return c;
-    return nullptr;
-}
 
 // The user can change it: in view, enabled, and no box he cannot type into.
 bool editable(const QWidget* c) {
@@ -113,16 +104,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(temp.isValid());
         seed = static_cast<std::uint32_t>(envInt("ZEPHA_EDIT_SEED", 1));
-        Rng rng(seed * 7919u + static_cast<std::uint32_t>(qHash(QLatin1String(e().name()))));
-        m0 = emulator::sampleMemory();
-        e().randomize(m0, rng);
+        m0 = seededMemory(e(), seed);
         data = e().data(m0, false);
-        std::vector<int> values;
-        for (const FileSlot& s : e().fileSlots())
-            values.push_back(s.address >= 0 ? m0[static_cast<std::size_t>(s.address)] : s.filler);
         startFile = temp.filePath(QStringLiteral("start") + QLatin1String(e().fileSuffix()));
         savedFile = temp.filePath(QStringLiteral("saved") + QLatin1String(e().fileSuffix()));
-        writeAll(startFile.toStdString(), e().fileText(values));
+        writeDataFile(e(), m0, startFile);
     }
 
     const EditorCase& e() const { return *GetParam().editor; }

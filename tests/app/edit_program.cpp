@@ -2,13 +2,17 @@
 
 #include "app/named_openers.h"
 #include "emulator/emulated_line.h"
+#include "emulator/sample_memory.h"
 #include "link/comm_window.h"
 #include "link/file_dialog.h"
 #include "link/form_comm_read.h"
+#include "link/form_names.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
+#include "platform/grid.h"
 #include "platform/timer_control.h"
 #include "support/file_text.h"
+#include "support/grid_clicks.h"
 #include "support/list_clicks.h"
 #include "support/qt_test.h"
 
@@ -187,6 +191,41 @@ bool fileWork(Program& p, const EditorCase& e, Form*& w, bool save, const QStrin
                        });
 }
 
+Memory seededMemory(const EditorCase& e, std::uint32_t seed) {
+    Rng rng(seed * 7919u + static_cast<std::uint32_t>(qHash(QLatin1String(e.name()))));
+    Memory m = emulator::sampleMemory();
+    e.randomize(m, rng);
+    return m;
+}
+
+void writeDataFile(const EditorCase& e, const Memory& m, const QString& path) {
+    std::vector<int> values;
+    for (const FileSlot& s : e.fileSlots())
+        values.push_back(s.address >= 0 ? m[static_cast<std::size_t>(s.address)] : s.filler);
+    writeAll(path.toStdString(), e.fileText(values));
+}
+
+QWidget* boundNamed(const Form& w, const QString& name) {
+    for (QWidget* c : w.boundControls())
+        if (c->objectName() == name)
+            return c;
+    return nullptr;
+}
+
+Form* startEditor(Program& p, const EditorCase& e, From from, const QString& file) {
+    Form* w = p.open(e);
+    if (w == nullptr || !p.backTo(w))
+        return nullptr;
+    if (from == From::Nothing)
+        return w;
+    const bool started = from == From::File ? fileWork(p, e, w, false, file) : readRadio(p, e, w);
+    if (!started) {
+        ADD_FAILURE() << "the start failed: " << p.lastPrompt().toStdString();
+        return nullptr;
+    }
+    return p.backTo(w) ? w : nullptr;
+}
+
 std::vector<int> fileValues(const std::string& path) {
     std::istringstream in(readAll(path));
     std::vector<int> v;
@@ -211,6 +250,28 @@ bool clickInto(QWidget* c, QPoint at) {
     QTest::mouseClick(c, Qt::LeftButton, {}, at.isNull() ? c->rect().center() : at);
     QCoreApplication::processEvents();
     return c->hasFocus() || c->isAncestorOf(QApplication::focusWidget());
+}
+
+QWidget* openCellEditor(Grid* g, int r, int c) {
+    clickCell(g, r, c);
+    if (g->overlay() == nullptr) {
+        // The button comes up after the second press, as a mouse's does: QTest's double click
+        // of a widget leaves it down.
+        const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
+        const QPoint at = g->visualRect(index).center();
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+    }
+    QWidget* editor = g->overlay();
+    return editor != nullptr && editor->isVisible() ? editor : nullptr;
+}
+
+void toAnotherWindowAndBack(Program& p, Form* w) {
+    p.main->proc_setup_Click();
+    (void)QTest::qWaitFor([&] { return p.main->host().activeForm() != w; }, 500);
+    p.main->host().Unload(forms::Form_setup);
+    deleteClosedWindows();
+    p.backTo(w);
 }
 
 void key(Qt::Key k, Qt::KeyboardModifiers m) {

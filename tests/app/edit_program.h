@@ -23,6 +23,7 @@ class QWidget;
 namespace zepha {
 class ComboBox;
 class CommandButton;
+class Grid;
 } // namespace zepha
 
 // A program as the editor property tests drive it: a main window whose serial lines lead to the
@@ -96,6 +97,18 @@ bool readRadio(Program& p, const EditorCase& e, Form* w);
 // Writes the editor's data to the radio; true when the write completed (a window may refuse to
 // write what it cannot send, and say why).
 bool writeRadio(Program& p, const EditorCase& e, Form* w);
+// The radio's memory as the random sequences draw it for the editor with this seed.
+Memory seededMemory(const EditorCase& e, std::uint32_t seed);
+// The editor's data file of m, as a person could type it.
+void writeDataFile(const EditorCase& e, const Memory& m, const QString& path);
+// The control of the window's binding table of that name; nullptr when none is bound.
+QWidget* boundNamed(const Form& w, const QString& name);
+
+// Where an editor starts: a read of the radio, a load of its own file, or nothing (the window as
+// it opens).
+enum class From { Radio, File, Nothing };
+// Opens the editor and starts it so; nullptr (and a failure said) when the start failed.
+Form* startEditor(Program& p, const EditorCase& e, From from, const QString& file = {});
 // A file dialog: the folder, the name, OK.
 bool confirmIn(Program& p, const QString& dialog, const QString& folder, const QString& name);
 // The editor's file request served, as its poll does within half a second.
@@ -115,6 +128,12 @@ QPoint indicatorCentre(QAbstractButton* b, bool radio);
 // Clicks into the control; false when it did not take the focus (a check put it back where a
 // refused value stands, say).
 bool clickInto(QWidget* c, QPoint at = {});
+// A click on the grid's cell, and a double click where that opened no editor: the editor open
+// over the cell then, or nullptr.
+QWidget* openCellEditor(Grid* g, int r, int c);
+// The user goes to the port window and comes back to the editor: the editor is left and made
+// active again.
+void toAnotherWindowAndBack(Program& p, Form* w);
 // A key pressed in the focused control.
 void key(Qt::Key k, Qt::KeyboardModifiers m = {});
 // Over what the focused box holds: Home, Shift+End, then the text or Backspace.

@@ -12,6 +12,7 @@
 #include "support/grid_clicks.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <map>
@@ -209,6 +210,8 @@ public:
     }
     QString form() const override { return forms::frm_chann; }
     const char* opener() const override { return "channels"; }
+    // The grid has no title column: its first column, the channel number, opens no editor.
+    CellLeave cellLeave() const override { return CellLeave::FirstCell; }
     std::vector<NoField> showsNoField() const override {
         return {{QStringLiteral("Text_Edit"), "the in-cell editor of the text columns"},
                 {QStringLiteral("Combo_edit"), "the in-cell editor of the list columns"}};
@@ -419,6 +422,7 @@ public:
                     QStringLiteral(" 5"),
                     QStringLiteral("007"),
                     QStringLiteral("1e2"),
+                    QStringLiteral("12.6"),
                     QStringLiteral("-1")};
         if (n == QLatin1String("Text_menu_pwd"))
             return {QString(),
@@ -523,6 +527,9 @@ public:
     QString form() const override { return forms::frm_FM; }
     const char* opener() const override { return "fm"; }
     Route route() const override { return Route::Own; }
+    // Every cell opens its editor, and a click on a title leaves the editor open; leaving the
+    // window commits it.
+    CellLeave cellLeave() const override { return CellLeave::AnotherWindow; }
     QString openDialog() const override { return forms::Form_open_adj; }
     QString saveDialog() const override { return forms::Form_save_adj; }
     const char* fileSuffix() const override { return ".adj"; }
@@ -999,10 +1006,19 @@ public:
                     bool afterRead) const override {
         if (edited == fresh)
             return true;
+        const bool a = key.endsWith(QLatin1String("/Text_Freq_a"));
+        if (!(a || key.endsWith(QLatin1String("/Text_Freq_b"))))
+            return false;
+        // Digits the window cannot show show as the side's default, which follows the range of
+        // a typed frequency: the model's after a load, the radio's once a transfer identified it.
+        // The bytes stay as they came, so a show before and one after may differ.
+        const QRegularExpression defaultFreq(a ? QStringLiteral("^\\d{3}\\.02500$")
+                                               : QStringLiteral("^\\d{3}\\.62500$"));
+        if (defaultFreq.match(edited).hasMatch() && defaultFreq.match(fresh).hasMatch())
+            return true;
         // A frequency outside the range the radio reported (136 to 175 MHz) comes back from it
         // as the side's default.
-        const bool a = key.endsWith(QLatin1String("/Text_Freq_a"));
-        if (!afterRead || !(a || key.endsWith(QLatin1String("/Text_Freq_b"))))
+        if (!afterRead)
             return false;
         bool number = false;
         const double mhz = edited.toDouble(&number);

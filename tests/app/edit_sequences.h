@@ -79,6 +79,13 @@ struct NoField {
     const char* why;
 };
 
+// How the user leaves a grid cell he typed into, so that no editor stays open over the grid.
+enum class CellLeave {
+    RowTitle,      // a click on the row's title
+    FirstCell,     // a click on the row's first cell, which opens no editor
+    AnotherWindow, // to another window and back
+};
+
 // One editor of the program, as the test drives it.
 class EditorCase {
 public:
@@ -144,6 +151,9 @@ public:
     // Texts a user may type into the box (col -1) or into a grid cell of that column: valid
     // values, values at and past the edges, wrong ones, nothing.
     virtual QStringList pool(const QWidget& control, int col) const;
+
+    // How the user leaves a cell of the window's grids he typed into (see CellLeave).
+    virtual CellLeave cellLeave() const { return CellLeave::RowTitle; }
 
     // The radio addresses an edit of the control (of cell row, col of a grid; -1 for none) may
     // reach, also through the other fields that edit changes.

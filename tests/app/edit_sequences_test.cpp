@@ -21,6 +21,7 @@
 // A failure prints the seed and the steps.
 #include "edit_program.h"
 #include "edit_sequences.h"
+#include "shown_checks.h"
 
 #include "app/mdi_main.h"
 #include "emulator/sample_memory.h"
@@ -33,7 +34,6 @@
 #include "platform/option_button.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
-#include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/list_clicks.h"
 #include "support/prompt_recorder.h"
@@ -74,78 +74,6 @@ std::vector<std::uint32_t> seeds() {
     return all;
 }
 
-// ---- What a window shows ----
-
-using Snapshot = std::map<QString, QString>;
-
-// What a grid cell shows: its text, or the text of the editor open over it.
-QString cellShown(const Grid* g, int r, int c) {
-    if (g->overlayRow() == r && g->overlayCol() == c && g->overlay() != nullptr &&
-        g->overlay()->isVisible()) {
-        if (const auto* t = qobject_cast<const TextBox*>(g->overlay()))
-            return t->Text();
-        if (const auto* l = qobject_cast<const ComboBox*>(g->overlay()))
-            return l->Text();
-    }
-    return g->TextMatrix(r, c);
-}
-
-// Every bound control in view, as it shows its value; blanks around a text are no part of what
-// it shows (the windows pad some texts, and every store takes a text without them).
-void shot(const Form& w, const QString& view, Snapshot& into) {
-    for (const QWidget* c : w.boundControls()) {
-        if (!c->isVisible())
-            continue;
-        const QString key = view + QLatin1Char('/') + c->objectName();
-        if (const auto* g = qobject_cast<const Grid*>(c)) {
-            for (int r = g->FixedRows(); r < g->Rows(); ++r)
-                for (int col = g->FixedCols(); col < g->Cols(); ++col)
-                    into[key + QStringLiteral("(%1,%2)").arg(r).arg(col)] =
-                        cellShown(g, r, col).trimmed();
-        } else if (const auto* t = qobject_cast<const TextBox*>(c)) {
-            into[key] = t->Text().trimmed();
-        } else if (const auto* l = qobject_cast<const ComboBox*>(c)) {
-            into[key] = l->Text().trimmed();
-        } else if (const auto* x = qobject_cast<const CheckBox*>(c)) {
-            into[key] = QString::number(x->Value());
-        } else if (const auto* o = qobject_cast<const OptionButton*>(c)) {
-            into[key] = o->Value() ? QStringLiteral("selected") : QStringLiteral("-");
-        }
-    }
-}
-
-Snapshot everyView(const EditorCase& e, Form& w) {
-    Snapshot s;
-    for (int v = 0; v < e.views(); ++v) {
-        e.showView(w, v);
-        shot(w, QString::number(v), s);
-    }
-    return s;
-}
-
-::testing::AssertionResult sameShown(const EditorCase& e, const Snapshot& edited,
-                                     const Snapshot& fresh, bool afterRead) {
-    std::ostringstream out;
-    int differ = 0;
-    for (const auto& [key, text] : edited) {
-        const auto other = fresh.find(key);
-        const QString there =
-            other == fresh.end() ? QStringLiteral("<not in view>") : other->second;
-        if (e.showsAlike(key, text, there, afterRead))
-            continue;
-        if (differ++ < 12)
-            out << "\n  " << key.toStdString() << ": edited window \"" << text.toStdString()
-                << "\", new window \"" << there.toStdString() << "\"";
-    }
-    for (const auto& [key, text] : fresh)
-        if (edited.find(key) == edited.end() && differ++ < 12)
-            out << "\n  " << key.toStdString() << ": only in the new window, \""
-                << text.toStdString() << "\"";
-    if (differ == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differ << " controls show otherwise:" << out.str();
-}
-
 // ---- Edits ----
 
 // A control (or grid cell) an edit changed, for its footprint.
@@ -174,78 +102,6 @@ struct Touch {
                    << under.row() + g->FixedRows() << "," << under.column() + g->FixedCols() << ")";
     }
     return ::testing::AssertionSuccess();
-}
-
-// An edit the user has not left yet: an editor open over a cell, or the box (or list) that has
-// the keyboard and holds what he typed or picked. A show of the bytes would put the bytes over it.
-bool editPending(const Form& w) {
-    for (QWidget* c : w.boundControls())
-        if (const auto* g = qobject_cast<const Grid*>(c); g != nullptr && g->overlayOpen())
-            return true;
-    for (QWidget* f = QApplication::focusWidget(); f != nullptr && f != &w; f = f->parentWidget())
-        if (const auto* shows = dynamic_cast<const FillState*>(f))
-            return shows->edited();
-    return false;
-}
-
-// What each bound control of a window shows by its mark (see Shows: no data, data, the user's
-// change), put back when it goes: a show made to look at the window must not change what the
-// program does next (it runs no check when the user leaves a box that holds data, say).
-class MarksKept {
-public:
-    explicit MarksKept(const Form& w) {
-        for (QWidget* c : w.boundControls()) {
-            if (auto* g = qobject_cast<Grid*>(c)) {
-                for (int r = g->FixedRows(); r < g->Rows(); ++r)
-                    for (int col = g->FixedCols(); col < g->Cols(); ++col)
-                        if (g->cellShows(r, col) == Shows::UsersChange)
-                            usersCells_.push_back({g, r, col});
-            } else if (auto* shown = dynamic_cast<FillState*>(c)) {
-                marks_.push_back({c, shown->shows()});
-            }
-        }
-    }
-    ~MarksKept() {
-        for (const auto& [c, shows] : marks_) {
-            if (!c)
-                continue;
-            auto* shown = dynamic_cast<FillState*>(c.data());
-            if (shows == Shows::UsersChange)
-                shown->markUserChange();
-            else if (auto* box = qobject_cast<TextBox*>(c); box && shows == Shows::NoData)
-                box->showNoData(box->Text());
-        }
-        for (const Cell& cell : usersCells_)
-            if (cell.grid)
-                cell.grid->setTextMatrix(cell.row, cell.col,
-                                         cell.grid->TextMatrix(cell.row, cell.col));
-    }
-    MarksKept(const MarksKept&) = delete;
-    MarksKept& operator=(const MarksKept&) = delete;
-
-private:
-    struct Cell {
-        QPointer<Grid> grid;
-        int row;
-        int col;
-    };
-    std::vector<std::pair<QPointer<QWidget>, Shows>> marks_;
-    std::vector<Cell> usersCells_;
-};
-
-// What the window shows in view is what a fresh show of its own bytes gives: every commit showed
-// what it stored, and nothing it shows is waiting to be stored. An edit still pending is left
-// alone.
-::testing::AssertionResult showsItsBytes(const EditorCase& e, Form& w) {
-    if (editPending(w))
-        return ::testing::AssertionSuccess();
-    Snapshot now;
-    shot(w, QStringLiteral("0"), now);
-    const MarksKept marks(w);
-    w.showData();
-    Snapshot fresh;
-    shot(w, QStringLiteral("0"), fresh);
-    return sameShown(e, now, fresh, false);
 }
 
 class Editing {
@@ -294,12 +150,7 @@ public:
         }
         actions.push_back({3, [this] {
                                say(QStringLiteral("to the port window and back"));
-                               p_.main->proc_setup_Click();
-                               (void)QTest::qWaitFor(
-                                   [&] { return p_.main->host().activeForm() != w_; }, 500);
-                               p_.main->host().Unload(forms::Form_setup);
-                               deleteClosedWindows();
-                               p_.backTo(w_);
+                               toAnotherWindowAndBack(p_, w_);
                            }});
         if (e_.keepsDataWhenClosed())
             actions.push_back({2, [this] { closeAndOpenAgain(); }});
@@ -624,13 +475,8 @@ private:
         }
         lastCell_ = {r, c};
         const QString at = QStringLiteral("%1(%2,%3)").arg(g->objectName()).arg(r).arg(c);
-        clickCell(g, r, c);
-        if (g->overlay() == nullptr) {
-            const QModelIndex index = g->model()->index(r - g->FixedRows(), c - g->FixedCols());
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-        }
-        QWidget* editor = g->overlay();
-        if (editor == nullptr || !editor->isVisible()) {
+        QWidget* editor = openCellEditor(g, r, c);
+        if (editor == nullptr) {
             say(QStringLiteral("click %1: no editor").arg(at));
         } else if (auto* t = qobject_cast<TextBox*>(editor)) {
             const QString text = typed(*g, c);
@@ -695,25 +541,6 @@ protected:
 
     QString path(const char* name) const { return temp.filePath(QLatin1String(name)); }
 
-    // The program starts from data: the radio read, or the editor's file loaded.
-    // The program starts from data (the radio read, or the editor's file loaded), or from
-    // nothing: the window as it opens.
-    enum class From { Radio, File, Nothing };
-    Form* start(Program& p, const EditorCase& e, From from, const QString& file = {}) {
-        Form* w = p.open(e);
-        if (w == nullptr || !p.backTo(w))
-            return nullptr;
-        if (from == From::Nothing)
-            return w;
-        const bool started =
-            from == From::File ? fileWork(p, e, w, false, file) : readRadio(p, e, w);
-        if (!started) {
-            ADD_FAILURE() << "the start failed: " << p.lastPrompt().toStdString();
-            return nullptr;
-        }
-        return p.backTo(w) ? w : nullptr;
-    }
-
     void runSeed(const EditorCase& e, std::uint32_t seed);
     void checkSeed(const EditorCase& e, std::uint32_t seed, std::ostringstream& story);
 
@@ -747,12 +574,7 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     const bool neverRead = how >= 85;
     const std::vector<FileSlot> places = e.fileSlots();
     const QString startFile = path("start") + QLatin1String(e.fileSuffix());
-    {
-        std::vector<int> values;
-        for (const FileSlot& s : places)
-            values.push_back(s.address >= 0 ? m0[static_cast<std::size_t>(s.address)] : s.filler);
-        writeAll(startFile.toStdString(), e.fileText(values));
-    }
+    writeDataFile(e, m0, startFile);
     // Drawn whatever ZEPHA_EDIT_STEPS says, so that a cut sequence is the start of the whole.
     const int drawn = rng.between(8, 22);
     const int stepCount = envInt("ZEPHA_EDIT_STEPS", 0) > 0 ? envInt("ZEPHA_EDIT_STEPS", 0) : drawn;
@@ -777,11 +599,11 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     {
         Program p(radio, clock);
         ASSERT_TRUE(p.ok);
-        Form* w = start(p, e,
-                        fromFile    ? From::File
-                        : neverRead ? From::Nothing
-                                    : From::Radio,
-                        startFile);
+        Form* w = startEditor(p, e,
+                              fromFile    ? From::File
+                              : neverRead ? From::Nothing
+                                          : From::Radio,
+                              startFile);
         ASSERT_NE(w, nullptr);
         ASSERT_FALSE(w->boundControls().empty()) << "the editor binds no control";
 
@@ -837,11 +659,7 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
 
     // What the radio got, shown afresh.
     if (written) {
-        Program p(radio, clock);
-        ASSERT_TRUE(p.ok);
-        Form* w = start(p, e, From::Radio);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), true))
+        EXPECT_TRUE(showsAfresh(radio, clock, e, From::Radio, {}, edited))
             << "after the Write and a new read";
     } else {
         EXPECT_TRUE(sent == sentMidway.value_or(m0))
@@ -851,11 +669,7 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
     if (saved) {
         radio = emulator::EmulatedRadio(m0);
         radio.altIdent = e.ident();
-        Program p(radio, clock);
-        ASSERT_TRUE(p.ok);
-        Form* w = start(p, e, From::File, savedFile);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(sameShown(e, edited, everyView(e, *w), false))
+        EXPECT_TRUE(showsAfresh(radio, clock, e, From::File, savedFile, edited))
             << "after the Save and a new load";
     }
 

@@ -391,8 +391,12 @@ void frm_Adj_Txp::wireHandlers() {
         a.combo->Click = [this, combo = a.combo] { store(combo); };
         a.combo->KeyPress = discardKey;
     }
-    for (TextBox* line : {Text_PON_MSG_U, Text_PON_MSG_D})
+    for (TextBox* line : {Text_PON_MSG_U, Text_PON_MSG_D}) {
         line->Change = [this, line] { store(line); };
+        // Each keystroke stored the line; leaving it shows the line as its bytes hold it (in
+        // capitals, a character no byte holds left out), which is what a Write sends.
+        line->LostFocus = [this, line] { fields_.showCommitted(View{s_->Adj_Data, page_}, line); };
+    }
 
     TabStrip1->Click = [this] { TabStrip1_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };

@@ -504,16 +504,12 @@ void frm_option::wireHandlers() {
             if (l == OptionList::Combo_AL_Mode)
                 Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
         };
-        // The squelch list alone lets the user type; what he types stores nothing, so leaving
-        // the list shows the level it holds again.
-        if (l == OptionList::Combo_sql) {
-            c->LostFocus = [this, c = c] {
-                const ProgramState& s = s_;
-                fields_.showOnly(s, {c});
-            };
-        } else {
+        // The squelch list alone lets the user type; what he types stores nothing, and on
+        // leaving the list it shows the level it holds again.
+        if (l != OptionList::Combo_sql)
             c->KeyPress = discardKey;
-        }
+        else
+            c->LostFocus = [this, c = c] { fields_.showOnly(s_, {c}); };
     }
     for (const auto& [which, box] : optionChecks_) {
         box->Click = [this, which = which, box = box] {

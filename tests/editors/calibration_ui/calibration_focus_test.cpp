@@ -371,6 +371,34 @@ TEST_F(CalibrationWindowFocus, LeavingAPointBoxShowsTheByteItStored) {
     EXPECT_EQ(radio.memory()[0x1F07], 8);
 }
 
+// Each keystroke into a power-on line stores it, centred in its six bytes in capitals; leaving
+// the line shows it as the bytes hold it, which is what a Write sends.
+TEST_F(CalibrationWindowFocus, LeavingAPowerOnLineShowsItAsStored) {
+    const struct {
+        TextBox* box;
+        int col;
+        const char* typed;
+        const char* shown;
+        std::vector<int> bytes;
+    } cases[] = {
+        {w->Text_PON_MSG_U, 0, "abc", "ABC ", {' ', 'A', 'B', 'C', ' ', ' '}},
+        {w->Text_PON_MSG_D, 6, "x1", "X1 ", {' ', ' ', 'X', '1', ' ', ' '}},
+    };
+    clickTab(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " \"" + c.typed + "\"");
+        ASSERT_TRUE(typeInto(c.box, c.typed));
+        EXPECT_EQ(c.box->Text(), c.typed) << "as typed while the box has the focus";
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        EXPECT_EQ(c.box->Text(), c.shown);
+        std::vector<int> bytes;
+        for (int i = 0; i < 6; ++i)
+            bytes.push_back(state.Adj_Data(14, c.col + i));
+        EXPECT_EQ(bytes, c.bytes);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 // A point typed and the window closed at once, whichever way (its close box, its Close button,
 // Ctrl+F4), is kept: the window opened again writes it.
 TEST_F(CalibrationWindowFocus, ATypedPointIsKeptHoweverTheWindowIsClosed) {

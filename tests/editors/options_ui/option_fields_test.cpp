@@ -2,6 +2,7 @@
 // Focus moves are stood in for by running LostFocus; the window-system tests move the focus.
 #include "option_window_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -115,6 +116,23 @@ TEST_F(OptionFields, ListsOnlyChoose) {
     EXPECT_EQ(w->Combo_sql->ListIndex(), -1);
     w->Disp_Option(*state);
     EXPECT_EQ(w->Combo_sql->Text(), "4");
+}
+
+TEST_F(OptionFields, SquelchShowsTheLevelItHoldsOnceLeft) {
+    // Byte 4 holds level 4; the typed 7 stores nothing, so leaving the list with Tab shows 4
+    // again, as data, and says nothing.
+    ASSERT_TRUE(showActive(*main));
+    w->Combo_sql->setFocus();
+    w->Combo_sql->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo_sql, "7");
+    ASSERT_EQ(w->Combo_sql->Text(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_FALSE(w->Combo_sql->hasFocus());
+    EXPECT_EQ(w->Combo_sql->Text(), "4");
+    EXPECT_EQ(w->Combo_sql->ListIndex(), 4);
+    EXPECT_TRUE(w->Combo_sql->holdsData());
+    EXPECT_EQ(opt(4), 4);
+    EXPECT_EQ(prompts.shown(), std::vector<Prompt>{});
 }
 
 TEST_F(OptionFields, TypedTonesAreLookedUpOnLeaving) {
