@@ -46,4 +46,9 @@ void CheckBox::setValue(int value) {
     }
 }
 
+void CheckBox::setValueByUser(int value) {
+    setValue(value);
+    markUserChange();
+}
+
 } // namespace zepha

@@ -23,6 +23,9 @@ public:
     void setValue(int value);
     // As setValue, for a value from data: runs no Click (see FillState).
     void fill(int value);
+    // As setValue, as the user's own choice also when the box shows it already (what Default
+    // and Clear set): Click runs only when the value changes.
+    void setValueByUser(int value);
 
     std::function<void()> Click;
 

@@ -25,6 +25,9 @@ protected:
 
 class Form;
 class FillState;
+namespace test {
+struct UserMark;
+}
 
 // A check of the window refused what the user gave the control, and the refused value stands in
 // it for him to mend (see FillState::refused): the keyboard goes back to it.
@@ -35,8 +38,8 @@ void refuse(QWidget& control);
 // change. A window fills its controls from data with the control's fill(): that runs none of the
 // control's handlers and leaves the control holding data. Any other change of its value, by the
 // user or by code acting on the user's change, makes it the user's until it is filled again; so
-// do a deliberate pick of the item a list shows and what Default and Clear set
-// (markUserChange). A window stores only what does not hold data, so that showing a value never
+// do a deliberate pick of the item a list shows and what Default and Clear set (each control's
+// setter "by user"). A window stores only what does not hold data, so that showing a value never
 // changes the bytes it came from; and the form runs no LostFocus of a control that holds data
 // (nothing to check or keep).
 enum class Shows { NoData, Data, UsersChange };
@@ -50,10 +53,6 @@ public:
     bool holdsData() const { return shows_ == Shows::Data; }
     // Nothing was filled into it since the window opened.
     bool holdsNoData() const { return shows_ == Shows::NoData; }
-    // The value shown is the user's own choice from now on, also when it was shown already: a
-    // deliberate pick of the item a list shows, or what Default and Clear set. Runs no handler.
-    void markUserChange() { shows_ = Shows::UsersChange; }
-
     // The window's check refused the value the user gave, and it stands in the control for him
     // to mend: every action that leaves the window or sends its bytes stops at it (the commit
     // gate, FormHost::commitPending), and a show he did not ask for (the window's activation)
@@ -65,6 +64,12 @@ public:
 protected:
     FillState() = default;
     ~FillState() = default;
+
+    // The value shown is the user's own choice from now on, also when it was shown already: a
+    // deliberate pick of the item a list shows, or what Default and Clear set. Runs no handler.
+    // Only the controls set it, through their setters "by user" (TextBox::setTextByUser, ...):
+    // window code never sets the mark by hand.
+    void markUserChange() { shows_ = Shows::UsersChange; }
 
     // Runs set as a fill: the control's handlers stay silent and it ends holding data.
     template <class Set> void asFill(Set&& set) { quietly(set, Shows::Data); }
@@ -82,6 +87,8 @@ protected:
 private:
     friend class Form;
     friend void refuse(QWidget& control);
+    // Tests that put back the marks a look at a window changed.
+    friend struct test::UserMark;
 
     template <class Set> void quietly(Set& set, Shows after) {
         const bool was = filling_;

@@ -34,4 +34,9 @@ void OptionButton::setValue(bool selected) {
     setAutoExclusive(true);
 }
 
+void OptionButton::setValueByUser(bool selected) {
+    setValue(selected);
+    markUserChange();
+}
+
 } // namespace zepha

@@ -25,6 +25,9 @@ public:
     // unedited (see FillState). A button is edited when it was selected or cleared other than by
     // a fill; one that lost its selection to another button of the group is not.
     void fill(bool selected);
+    // As setValue, as the user's own choice also when the button shows it already (what Default
+    // and Clear set): Click runs only when the button becomes selected.
+    void setValueByUser(bool selected);
 
     std::function<void()> Click;
 };

@@ -24,6 +24,7 @@
 #include "support/bound_controls.h"
 #include "support/grid_clicks.h"
 #include "support/qt_test.h"
+#include "support/user_mark.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ void markUsersChange(const Form& w) {
     for (QWidget* c : w.boundControls())
         if (auto* state = dynamic_cast<FillState*>(c);
             state != nullptr && c != focus && !c->isAncestorOf(focus))
-            state->markUserChange();
+            UserMark::set(*state);
 }
 
 // A byte the program may rewrite of itself (a repair of the radio's own state), to this value.

@@ -6,6 +6,7 @@
 #include "platform/grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
+#include "support/user_mark.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -52,7 +53,7 @@ public:
                 continue;
             auto* shown = dynamic_cast<FillState*>(c.data());
             if (shows == Shows::UsersChange)
-                shown->markUserChange();
+                UserMark::set(*shown);
             else if (auto* box = qobject_cast<TextBox*>(c); box && shows == Shows::NoData)
                 box->showNoData(box->Text());
         }

@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 
 #include "support/qt_test.h"
+#include "support/user_mark.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -123,7 +124,7 @@ TEST_P(FillStateTest, AFillRunsNoHandlerAndOnlyAChangeAfterItIsAnEdit) {
 
     // The user's mark, on a value shown as data: his, and nothing runs.
     d->fillTwo();
-    d->state->markUserChange();
+    test::UserMark::set(*d->state);
     EXPECT_EQ(d->handlerRuns, runs + 1);
     EXPECT_TRUE(d->state->edited());
 }

@@ -43,12 +43,6 @@ QGridLayout* frameGrid(QWidget* frame) {
     return g;
 }
 
-// What Default sets is the user's choice, also where the box or button showed it already.
-template <class Button, class Value> void setByUser(Button* button, Value value) {
-    button->setValue(value);
-    button->markUserChange();
-}
-
 } // namespace
 
 ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
@@ -806,31 +800,31 @@ void AltOptionForm::Load_Defaults() {
     for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
         setDefaultList(optionList(l), l);
 
-    setByUser(Check_radio, 1);
-    setByUser(Check_ANI, 1);
-    setByUser(Check_Alarm_Sound, 1);
-    setByUser(Check_alarm_TQ7old, 0);
-    setByUser(Option_freq, true);
-    setByUser(Option_chann, false);
+    Check_radio->setValueByUser(1);
+    Check_ANI->setValueByUser(1);
+    Check_Alarm_Sound->setValueByUser(1);
+    Check_alarm_TQ7old->setValueByUser(0);
+    Option_freq->setValueByUser(true);
+    Option_chann->setValueByUser(false);
     Text_chann_total->setTextByUser(QString::number(s_->Chann_Total));
-    setByUser(Option_band_a, true);
-    setByUser(Option_band_b, false);
-    setByUser(Check_tdr, 1);
-    setByUser(Check_chann_menu, 1);
-    setByUser(Check_chann_init, 1);
-    setByUser(Check_chann_syn, 0);
+    Option_band_a->setValueByUser(true);
+    Option_band_b->setValueByUser(false);
+    Check_tdr->setValueByUser(1);
+    Check_chann_menu->setValueByUser(1);
+    Check_chann_init->setValueByUser(1);
+    Check_chann_syn->setValueByUser(0);
 
     for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
                       AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
         setDefaultList(optionList(l), l);
 
-    setByUser(Check_Lock, 0);
-    setByUser(Check_Autolk, 0);
-    setByUser(Check_bcl, 0);
-    setByUser(Check_Beep, 1);
+    Check_Lock->setValueByUser(0);
+    Check_Autolk->setValueByUser(0);
+    Check_bcl->setValueByUser(0);
+    Check_Beep->setValueByUser(1);
 
     setDefaultList(Combo_save, AltList::Save);
-    setByUser(Check_comp, 0);
+    Check_comp->setValueByUser(0);
     for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
                       AltList::Tx_Led})
         setDefaultList(optionList(l), l);

@@ -4,6 +4,7 @@
 #include "option_window_fixture.h"
 
 #include "support/bound_controls.h"
+#include "support/user_mark.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ const std::set<QString> Shown_Only = {QStringLiteral("Text_Range_A"),
 void markEveryControlChanged(const std::vector<QWidget*>& bound) {
     for (QWidget* c : bound)
         if (auto* state = dynamic_cast<FillState*>(c))
-            state->markUserChange();
+            UserMark::set(*state);
 }
 
 TEST_F(OptionBound, EveryFieldIsBoundAndFilledByAReadAndAFileLoad) {
