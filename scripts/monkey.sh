@@ -39,6 +39,8 @@ export ZEPHA_XVFB_WM=1
 # One run: its log, then a line "SEED ok|FAILED SECONDS".
 monkey_one() {
     local s=$1 t=$2 log="$logs/seed-$1.log" result=ok
+    # Runs that start together each want a display; a moment apart, each finds a free one.
+    sleep $(( s % 4 ))
     if ! tests/support/run_on_xvfb.sh "$build/tests/monkey/zepha-monkey" --seed "$s" \
         --seconds "$t" >"$log" 2>&1; then
         result=FAILED
@@ -79,7 +81,7 @@ while read -r s result _; do
     echo "monkey: seed $s failed; the end of $logs/seed-$s.log:"
     # The sanitizer's or the monkey's report, and the last steps.
     sed -n '/^==[0-9]*==ERROR\|^monkey: FAILED\|^monkey: fatal\|^monkey: no step/,$p' \
-        "$logs/seed-$s.log" | head -120
+        "$logs/seed-$s.log" | head -150
 done <"$logs/results.txt"
 echo "monkey: ${#seeds[@]} runs of ${each} s, $failed failed ($(( $(date +%s) - start )) s in all)"
 [ "$failed" -eq 0 ]

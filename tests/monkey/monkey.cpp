@@ -298,11 +298,21 @@ void Monkey::act() {
 }
 
 // The run is over: what is open is answered and closed the quickest way, until no event loop of
-// a box, a menu or a drag is left; false once the program waits in its main loop alone.
+// a box, a menu or a drag is left; false once the program waits in its main loop alone. A user
+// who cannot get there in 500 answers is held by the program (a message box that comes back
+// whatever he answers): a fault.
 bool Monkey::windDownStep() {
-    if (++windDownTicks_ > 2000) {
-        report::print("the open windows do not let the run end (a message box that keeps coming "
-                      "back?)");
+    if (++windDownTicks_ > 500) {
+        const QWidget* up = QApplication::activeModalWidget();
+        const auto* box = qobject_cast<const QMessageBox*>(up);
+        const QString what =
+            QStringLiteral("the program does not let the user go: after 500 answers %1 is still "
+                           "up; the active window is %2, the focus in %3")
+                .arg(box != nullptr  ? QStringLiteral("the message box ") + quoted(box->text())
+                     : up != nullptr ? describe(up)
+                                     : describe(QApplication::activePopupWidget()),
+                     describe(QApplication::activeWindow()), describe(QApplication::focusWidget()));
+        report::print(what.toStdString().c_str());
         woundDown_ = false;
         return false;
     }
@@ -604,16 +614,18 @@ void Monkey::controlStep(QWidget* top) {
         const int delta = (chance(0.5) ? 120 : -120) * (1 + below(3));
         log(QStringLiteral("the wheel %1 over %2").arg(delta > 0 ? "up" : "down", describe(w)));
         wheel(w, at, delta);
-    } else if (way < 88) {
-        log(QStringLiteral("click ") + describe(w));
-        click(w, at, Qt::LeftButton);
-        plan_.push_back({Piece::Type, w, randomText()});
     } else {
+        // Then text or a key, on the next tick. (The plan holds the widget before the click,
+        // which may take it away.)
+        if (way < 88) {
+            plan_.push_back({Piece::Type, w, randomText()});
+        } else {
+            const KeyPress& k = pick(Keys);
+            if (k.mods == Qt::NoModifier)
+                plan_.push_back({Piece::Key, w, {}, k.key});
+        }
         log(QStringLiteral("click ") + describe(w));
         click(w, at, Qt::LeftButton);
-        const KeyPress& k = pick(Keys);
-        if (k.mods == Qt::NoModifier)
-            plan_.push_back({Piece::Key, w, {}, k.key});
     }
 }
 
@@ -687,19 +699,15 @@ void Monkey::gridStep(QWidget* top) {
                               .arg(cell.row())
                               .arg(cell.column())
                               .arg(describe(grid));
-    if (chance(0.3)) {
-        log(QStringLiteral("double-click ") + where);
-        click(cells, at, Qt::LeftButton, true);
-    } else {
-        log(QStringLiteral("click ") + where);
-        click(cells, at, Qt::LeftButton);
-    }
+    const bool twice = chance(0.3);
     if (chance(0.4)) {
         plan_.push_back({Piece::Type, cells, randomText()});
         const int keys[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Down};
         if (chance(0.6))
             plan_.push_back({Piece::Key, cells, {}, keys[below(4)]});
     }
+    log((twice ? QStringLiteral("double-click ") : QStringLiteral("click ")) + where);
+    click(cells, at, Qt::LeftButton, twice);
 }
 
 void Monkey::keyStep(QWidget*) {
@@ -923,17 +931,21 @@ bool Monkey::drop(QWidget* w, QPoint at, const QString& text) {
     QMimeData data;
     data.setText(text);
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    // Each event may bring a message box up, and the window may be gone when it is answered.
+    QPointer<QWindow> still(window);
     QDragEnterEvent enter(p, actions, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(window, &enter);
-    if (enter.isAccepted()) {
+    if (enter.isAccepted() && still) {
         QDragMoveEvent move(p, actions, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(window, &move);
-        if (move.isAccepted()) {
+        if (move.isAccepted() && still) {
             QDropEvent dropped(p, actions, &data, Qt::LeftButton, {});
             QCoreApplication::sendEvent(window, &dropped);
             return true;
         }
     }
+    if (!still)
+        return false;
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(window, &leave);
     note(QStringLiteral("it takes no drop"));
