@@ -307,11 +307,12 @@ bool Monkey::windDownStep() {
         const auto* box = qobject_cast<const QMessageBox*>(up);
         const QString what =
             QStringLiteral("the program does not let the user go: after 500 answers %1 is still "
-                           "up; the active window is %2, the focus in %3")
+                           "up, over %2; the main window's focus is in %3")
                 .arg(box != nullptr  ? QStringLiteral("the message box ") + quoted(box->text())
                      : up != nullptr ? describe(up)
                                      : describe(QApplication::activePopupWidget()),
-                     describe(QApplication::activeWindow()), describe(QApplication::focusWidget()));
+                     describe(up != nullptr ? up->parentWidget() : nullptr),
+                     describe(program_->main.focusWidget()));
         report::print(what.toStdString().c_str());
         woundDown_ = false;
         return false;
@@ -324,8 +325,12 @@ bool Monkey::windDownStep() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         QAbstractButton* button =
             box->escapeButton() != nullptr ? box->escapeButton() : box->buttons().value(0);
-        log(QStringLiteral("to end the run: message box %1: click %2")
-                .arg(quoted(box->text()), quoted(plainText(button->text()))));
+        // The same box again is one step, so that the steps before the end stay in the report.
+        const QString step = QStringLiteral("to end the run: message box %1: click %2")
+                                 .arg(quoted(box->text()), quoted(plainText(button->text())));
+        if (step != lastWindDown_)
+            log(step);
+        lastWindDown_ = step;
         click(button, button->rect().center(), Qt::LeftButton);
         return true;
     }

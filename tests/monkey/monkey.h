@@ -157,6 +157,7 @@ private:
     bool windingDown_ = false;
     bool woundDown_ = true;
     int windDownTicks_ = 0;
+    QString lastWindDown_; // the last answer given to end the run
     bool over_ = false;
     std::map<QString, long> counts_;
 };
