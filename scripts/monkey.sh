@@ -66,8 +66,8 @@ else
 fi
 at_once=$(( ${#seeds[@]} < jobs ? ${#seeds[@]} : jobs ))
 rounds=$(( (${#seeds[@]} + at_once - 1) / at_once ))
-# Start-up and the end of a run take about 15 s on top of its seconds under the sanitizers.
-echo "monkey: ${#seeds[@]} runs of ${each} s, ${at_once} at a time: about $(( rounds * (each + 15) )) s" \
+# Start-up, the end of a run and the start a moment apart take a few seconds on top of its time.
+echo "monkey: ${#seeds[@]} runs of ${each} s, ${at_once} at a time: about $(( rounds * (each + 5) )) s" \
     "(built in $(( built - start )) s); logs in $logs"
 
 printf '%s\n' "${seeds[@]}" | xargs -P "$at_once" -I{} bash -c 'monkey_one "$1" "$2"' _ {} "$each" |
