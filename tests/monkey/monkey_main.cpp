@@ -103,8 +103,9 @@ int main(int argc, char* argv[]) {
     options.fenceDialogs = !fenced;
     std::fprintf(stderr, "monkey: seed %llu, %s%s; files in %s (%s)\n",
                  static_cast<unsigned long long>(options.seed),
-                 options.seconds > 0 ? (std::to_string(options.seconds) + " s").c_str()
-                                     : "no time limit",
+                 options.seconds > 0
+                     ? (QString::number(options.seconds).toStdString() + " s").c_str()
+                     : "no time limit",
                  options.steps > 0 ? (", " + std::to_string(options.steps) + " steps").c_str() : "",
                  sandbox.path().c_str(),
                  fenced ? "writes fenced in by Landlock"
