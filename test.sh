@@ -28,6 +28,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
+# The monkey: random user input through the real windows, seeds 1 to 4 for 30 s each on Xvfb
+# (about 35 s): scripts/monkey.sh SECONDS runs new seeds longer, scripts/monkey.sh SECONDS SEED one.
+ZEPHA_MONKEY_SEEDS="1 2 3 4" scripts/monkey.sh 30
+
 # The fuzz targets, each for a bounded time, when clang and libFuzzer are there (scripts/deps.sh
 # installs them): scripts/fuzz.sh SECONDS runs them longer.
 if command -v clang++-14 >/dev/null && compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then

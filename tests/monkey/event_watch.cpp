@@ -1,0 +1,42 @@
+#include "monkey/event_watch.h"
+
+#include "monkey/fault_report.h"
+#include "monkey/widget_names.h"
+
+#include <QMetaEnum>
+#include <QThread>
+#include <QWidget>
+
+namespace zepha::monkey {
+
+namespace {
+
+QString eventName(QEvent::Type type) {
+    const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return name != nullptr ? QString::fromLatin1(name) : QString::number(type);
+}
+
+} // namespace
+
+bool WatchedApplication::notify(QObject* receiver, QEvent* event) {
+    if (receiver == nullptr || !receiver->isWidgetType())
+        return QApplication::notify(receiver, event);
+    const int level = QThread::currentThread()->loopLevel();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DeferredDelete) {
+        for (const Delivery& d : deliveries_)
+            if (d.receiver == receiver && d.loopLevel >= level)
+                report::fault(QStringLiteral("a widget deleted while Qt still delivers an event to "
+                                             "it: %1, handling a %2; Qt goes on using it once its "
+                                             "handler returns")
+                                  .arg(describe(static_cast<QWidget*>(receiver)), eventName(d.type))
+                                  .toStdString());
+        return QApplication::notify(receiver, event);
+    }
+    deliveries_.push_back({receiver, type, level});
+    const bool handled = QApplication::notify(receiver, event);
+    deliveries_.pop_back();
+    return handled;
+}
+
+} // namespace zepha::monkey

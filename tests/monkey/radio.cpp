@@ -1,0 +1,25 @@
+#include "monkey/radio.h"
+
+#include "emulator/memory_file.h"
+#include "emulator/sample_memory.h"
+
+#include <utility>
+
+namespace zepha::monkey {
+
+Radio::Radio(std::string tool, const std::string& folder)
+    : toolPath_(std::move(tool)), link_(folder + "/radio"), memory_(folder + "/radio.dat") {
+    std::string error;
+    emulator::saveMemoryFile(memory_, emulator::sampleMemory(), error);
+}
+
+bool Radio::plug(bool ident50) {
+    if (tool_.running())
+        tool_.stop();
+    std::vector<std::string> args = {"--load", memory_, "--save", memory_};
+    if (ident50)
+        args.emplace_back("--ident50");
+    return tool_.start(toolPath_, link_, args);
+}
+
+} // namespace zepha::monkey

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "emulator/radio_process.h"
+
+#include <string>
+
+namespace zepha::monkey {
+
+// The emulated radio on the cable of COM1: the zepha-radio tool on a pseudo-terminal whose path
+// ZEPHA_COM1 names, its memory kept in a file of the sandbox from one plug to the next. It starts
+// with the tool's sample memory.
+class Radio {
+public:
+    Radio(std::string tool, const std::string& folder);
+
+    // Starts the tool; with ident50 it answers the second entry code with the 50-byte
+    // identification (what the two- and five-tone editors need). A radio that is plugged in is
+    // pulled first, saving what it holds.
+    bool plug(bool ident50);
+    // The cable is pulled: the tool goes at once, saving nothing.
+    void pull() { tool_.kill(); }
+    bool plugged() const { return tool_.running(); }
+    const std::string& link() const { return link_; }
+
+private:
+    std::string toolPath_;
+    std::string link_;
+    std::string memory_;
+    emulator::RadioProcess tool_;
+};
+
+} // namespace zepha::monkey
