@@ -128,9 +128,11 @@ void vfoRecord(const std::uint8_t* data, std::size_t size) {
     const MemImage read = s.Mem_Image;
     for (VfoSide side : {VfoSide::A, VfoSide::B}) {
         const VfoView first = showVfo(s, side);
-        // Showing the band sets the band's limits and its range text, and stores nothing.
+        // The band list's choice of the band shown sets the side's band and its range text,
+        // and stores nothing.
         std::string range;
-        Vfo_Band_Show(s, side, first.items[0], range);
+        std::string freq = first.freq;
+        Vfo_Band_Follow(s, side, first.items[0], freq, range);
         require(s.Mem_Image == read, "showing a VFO record changed the image");
         if (in.wide())
             continue;
