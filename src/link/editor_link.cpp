@@ -65,18 +65,15 @@ void EditorLink::warn(const Bilingual& message, const Bilingual& title) {
     window_.prompt().MsgBox(pick(message), PromptIcon::Warning, pick(title));
 }
 
-bool EditorLink::refuseWhileBusy() {
+bool EditorLink::refuse(const Bilingual& warning) {
     if (!busy())
         return false;
-    warn(link::Msg_Busy, Title_Operate_prompt);
+    warn(warning, Title_Operate_prompt);
     return true;
 }
 
-bool EditorLink::refuseUnload() {
-    if (!busy())
-        return false;
-    warn(link::Msg_Close_Refused, Title_Operate_prompt);
-    return true;
+bool EditorLink::refuseWhileBusy() {
+    return refuse(link::Msg_Busy);
 }
 
 bool EditorLink::read() {
@@ -110,9 +107,9 @@ void EditorLink::closePort() {
         line_->close();
 }
 
-void EditorLink::unload(bool& cancel) {
+void EditorLink::unload(bool& cancel, const Bilingual& warning) {
     // A running transfer is never cut off half-way, whichever way the window is closed.
-    if (refuseUnload()) {
+    if (refuse(warning)) {
         cancel = true;
         return;
     }
@@ -132,6 +129,19 @@ void EditorLink::resetProgress() {
     bar_.setVisible(false);
     bar_.setValue(0);
     label_.setCaption(QString());
+}
+
+void EditorLink::showReadComplete(const Bilingual& label) {
+    bar_.setVisible(true);
+    bar_.setValue(100);
+    label_.setCaption(pick(label));
+    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
+         Title_Operate_Prompt);
+}
+
+void EditorLink::showWriteComplete(const Bilingual& message, const Bilingual& label) {
+    warn(message, Title_Operate_Prompt);
+    label_.setCaption(pick(label));
 }
 
 void EditorLink::openFileDialog(const QString& dialog) {
@@ -154,6 +164,12 @@ void EditorLink::serveFileRequests(const std::function<void()>& load,
         return;
     serveFileRequestsOf(window_, main_.state(), files_.openRequest, files_.saveRequest, load,
                         store);
+}
+
+void EditorLink::close(const Bilingual& warning) {
+    if (refuse(warning))
+        return;
+    closeWindow();
 }
 
 void EditorLink::closeWindow() {

@@ -65,8 +65,6 @@ public:
 
     // A button that would disturb the running transfer: the busy message; true when refused.
     bool refuseWhileBusy();
-    // The window's unload while its transfer runs: the close warning; true when refused.
-    bool refuseUnload();
 
     // The Read and Write buttons: refused while busy; once started, the progress bar shows 0 and
     // the label that the radio is being called. A write sends the frames as they are now, also
@@ -75,15 +73,20 @@ public:
     bool write(std::vector<link::WriteFrame> plan);
 
     void closePort();
-    // The window's Form_Unload: refused (cancel set) while the transfer runs, else the port
-    // closes and a save waiting for the window is served (serveSavesOnClose).
-    void unload(bool& cancel);
+    // The window's Form_Unload: refused (cancel set) with `warning` while the transfer runs, else
+    // the port closes and a save waiting for the window is served (serveSavesOnClose).
+    void unload(bool& cancel, const Bilingual& warning = link::Msg_Close_Refused);
     // The window is closing: a save the user confirmed in its dialog that the poll has not yet
     // served is served now by the window's own poll (Timer4), never lost; a file chosen to be
     // opened in it is dropped.
     void serveSavesOnClose();
     // Progress bar hidden at 0, label empty.
     void resetProgress();
+    // A completed read: the bar full, `label` beside it, then the message that the read is
+    // complete.
+    void showReadComplete(const Bilingual& label);
+    // A completed write: `message`, then `label` beside the bar.
+    void showWriteComplete(const Bilingual& message, const Bilingual& label);
 
     // Open or Save: the window's file dialog opens on its behalf; refused while busy.
     void showOpenDialog();
@@ -92,11 +95,15 @@ public:
     // before save; none while the transfer runs, so that it waits for the transfer's end.
     void serveFileRequests(const std::function<void()>& load, const std::function<void()>& store);
 
+    // The Close button: refused with `warning` while the transfer runs, else closeWindow.
+    void close(const Bilingual& warning = link::Msg_Close_Refused);
     // Close, once the window's own busy rule let it: the port closes, the window unloads (it
     // may refuse), and then its file dialogs go too, as Files says.
     void closeWindow();
 
 private:
+    // `warning` while the transfer runs; true then.
+    bool refuse(const Bilingual& warning);
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& message, const Bilingual& title);
     void showConnecting();

@@ -79,6 +79,13 @@ public:
     void store(const QWidget* control) {
         withSink([&](Sink& s) { fields_.store(control, s); });
     }
+    // The same into the field the control has in another record than the one the window's
+    // context names (a code its page does not show now): `context` in its place.
+    void store(const QWidget* control,
+               const Context& context) requires(!std::is_same_v<Sink, Stage>) {
+        Sink sink = sinkOf_(stage_, context);
+        fields_.store(control, sink);
+    }
     void storeCell(const Grid* grid, int r, int c) {
         withSink([&](Sink& s) { fields_.storeCell(grid, r, c, s); });
     }

@@ -449,9 +449,7 @@ void frm_Adj_Txp::Command_def_Click() {
 }
 
 void frm_Adj_Txp::Command_close_Click() {
-    if (link_->refuseUnload())
-        return;
-    link_->closeWindow();
+    link_->close();
 }
 
 // ---- Transfer ----

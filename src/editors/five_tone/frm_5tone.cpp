@@ -454,16 +454,15 @@ void frm_5tone::Default_5tone() {
     setDefaultRows(MSF_Decode, d.dec);
     setEncTimes(d.encTimes);
     // The action boxes of frame 1 of the codes that have defaults; their other boxes keep theirs.
-    const int shown = Cur_Dec_Code_;
     for (const auto& [code, actions] : d.actions) {
-        Cur_Dec_Code_ = code;
         const std::vector<CheckBox*> boxes = actionBoxes(0);
         for (std::size_t j = 0; j < boxes.size(); ++j) {
-            boxes[j]->setValue((actions & (1 << j)) != 0 ? 1 : 0);
-            fields_.store(boxes[j]);
+            // Set without the box's Click, which stores into the code the page shows; the boxes
+            // show that code again below.
+            boxes[j]->fill((actions & (1 << j)) != 0 ? 1 : 0);
+            storeForCode(boxes[j], code);
         }
     }
-    Cur_Dec_Code_ = shown;
     Combo_Dec_Res_Time->setListIndex(d.resetTime);
     Combo_Dec_Back_Time->setListIndex(d.backTime);
     // What the reply box's Click does beside storing: the settings that follow it.

@@ -435,9 +435,7 @@ void frm_option::Command_def_Click() {
 }
 
 void frm_option::Command_close_Click() {
-    if (link_->refuseUnload())
-        return;
-    link_->closeWindow();
+    link_->close();
 }
 
 // ---- Own transfer ----

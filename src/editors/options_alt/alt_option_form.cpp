@@ -523,9 +523,7 @@ void AltOptionForm::Command_def_Click() {
 }
 
 void AltOptionForm::Command_close_Click() {
-    if (link_->refuseUnload())
-        return;
-    link_->closeWindow();
+    link_->close();
 }
 
 // ---- Transfer ----
@@ -535,8 +533,6 @@ void AltOptionForm::Command_read_Click() {
 }
 
 void AltOptionForm::Command_Write_Click() {
-    if (link_->refuseWhileBusy())
-        return;
     link_->write(alt::altWritePlan(stage()));
 }
 

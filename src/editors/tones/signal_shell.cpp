@@ -1,6 +1,11 @@
 #include "editors/tones/signal_shell.h"
 
+#include "editors/tones/sig_file.h"
+#include "link/file_request.h"
+#include "link/form_names.h"
+#include "link/link_messages.h"
 #include "link/program_frame.h"
+#include "platform/prompt.h"
 
 #include <QLayout>
 #include <QStackedLayout>
@@ -8,6 +13,24 @@
 #include <memory>
 
 namespace zepha::tones {
+
+namespace {
+
+// An accepted identification's texts in the main window's status panels.
+link::LinkProfile profileOf(const SignalArea& area, ProgramFrame& main) {
+    link::LinkProfile profile = signalLinkProfile(area);
+    profile.identified = [&main](std::span<const Byte> ident, ProgramState& s) {
+        const IdentTexts t = signalIdentified(ident, s);
+        main.setPanelText(8, qs(t.panel8));
+        main.setPanelText(10, qs(t.panel10));
+        main.setPanelText(2, qs(t.panel2));
+        main.setPanelText(4, qs(t.panel4));
+        main.setPanelText(6, qs(t.panel6));
+    };
+    return profile;
+}
+
+} // namespace
 
 SignalForm::SignalForm(const QString& name, FormHost& host, ProgramFrame& main,
                        const SignalArea& area, double widthDivisor)
@@ -17,6 +40,10 @@ SignalForm::~SignalForm() = default;
 
 QString SignalForm::pick(const Bilingual& text) const {
     return textIn(text, s_->chinese());
+}
+
+void SignalForm::warn(const Bilingual& text, const Bilingual& title) {
+    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
 }
 
 bool SignalForm::titleCellClicked(Grid* grid) {
@@ -72,18 +99,22 @@ void SignalForm::captionButtons() {
 }
 
 void SignalForm::startLink() {
+    // The file dialogs this window opened go with it; another editor's stay.
+    link_ = std::make_unique<EditorLink>(
+        *this, main_, profileOf(area_, main_), *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_sig, forms::Form_save_sig, FileRequest::Open,
+                          FileRequest::Save, EditorLink::Dialogs::OpenedHere},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); },
+                         .failed = [this] { failed(); }});
     TabStrip1->Click = [this] { TabStrip1_Click(); };
+    Command_read->Click = [this] { link_->read(); };
+    Command_Write->Click = [this] { Command_Write_Click(); };
     Command_def->Click = [this] { Command_def_Click(); };
-
-    SignalEditor::Hooks hooks;
-    hooks.stage = [this] { return stageToSend(); };
-    hooks.replaceFromFile = [this](const std::vector<Int16>& values) { fileLoaded(values); };
-    // What the window does not show, or cannot show as it is, goes back with a Write as it came.
-    hooks.replaceFromRead = [this](const RxTable& replies) { replaceFromRead(replies); };
-    link_ = std::make_unique<SignalEditor>(*this, main_, area_, *ProgressBar1, *Label_tr_count,
-                                           std::move(hooks));
-    // The other buttons and the file request poll are the signalling editor's.
-    link_->wireButtons(*this);
+    Command_save->Click = [this] { link_->showSaveDialog(); };
+    Command_open->Click = [this] { link_->showOpenDialog(); };
+    Command_close->Click = [this] { link_->close(link::Msg_Busy); };
+    Timer4->Timer = [this] { Timer4_Timer(); };
 }
 
 bool SignalForm::commitEdits() {
@@ -129,8 +160,68 @@ void SignalForm::Form_Deactivate() {
     leaving_ = false;
 }
 
+// The close box says that the transfer runs with the busy message, as Close does.
 void SignalForm::Form_Unload(bool& cancel) {
-    link_->Form_Unload(cancel);
+    link_->unload(cancel, link::Msg_Busy);
+}
+
+// ---- Transfer ----
+
+void SignalForm::Command_Write_Click() {
+    // Taken even when the port then fails; a retry sends these rows again.
+    link_->write(signalWritePlan(area_, stageToSend()));
+}
+
+void SignalForm::readCompleted() {
+    replaceFromRead(link_->engine().replies());
+    link_->showReadComplete(
+        {.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"});
+}
+
+void SignalForm::writeCompleted() {
+    link_->showWriteComplete(
+        {.en = "Complete writing Signal parameters to the transceiver.",
+         .cn = "向对讲机写入信令参数完毕 ！"},
+        {.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"});
+}
+
+void SignalForm::failed() {
+    // Reported in the window only; the status bar keeps what the identification put there.
+    warn(link::Msg_Fail_Connect, Title_Operate_prompt);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
+}
+
+// ---- File ----
+
+void SignalForm::Timer4_Timer() {
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
+}
+
+void SignalForm::fileRefused(const DataFileError& error) {
+    prompt().MsgBox(qs(dataFileErrorText(error, s_->chinese())), PromptIcon::Warning,
+                    pick(Title_Operate_Prompt));
+}
+
+void SignalForm::Load_From_File() {
+    const SigFileRead read = loadSigFile(s_->File_Name, area_.writeRows);
+    if (read.error) {
+        fileRefused(*read.error);
+        return;
+    }
+    fileLoaded(read.values);
+    warn({.en = "Succeed fold the Signal parameters from file.", .cn = "信令参数从文件调入成功 ！"},
+         Title_Operate_Prompt);
+    link_->resetProgress();
+}
+
+void SignalForm::Save_To_File() {
+    if (const auto error = saveSigFile(s_->File_Name, stageToSend())) {
+        fileRefused(*error);
+        return;
+    }
+    warn({.en = "Complete storing Signal parameters.", .cn = "信令参数保存完毕 ！"},
+         Title_Operate_Prompt);
 }
 
 } // namespace zepha::tones

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/tones/signal_editor.h"
 #include "editors/tones/signal_link.h"
 #include "editors/tones/signal_window.h"
+#include "link/editor_link.h"
 #include "platform/bilingual_text.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -16,6 +16,7 @@
 #include "shell/data_ref.h"
 #include "shell/program_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -27,15 +28,18 @@ class QStackedLayout;
 namespace zepha {
 
 class ProgramFrame;
+struct DataFileError;
 
 namespace tones {
 
 // The window shell of the two signalling editors, its Qt side: the tab strip over the pages, the
-// button row (Read, Write, Default, Save, Open, Close, the progress bar and its label), the file
-// request poll, the link, the current decode code, and what both windows do alike when they
-// load, take Default, are left for another window or close. The window gives its pages: their
-// controls, their rules and its captions and defaults; the shell asks for them as it builds the
-// window (build), and SignalShell below holds the stage.
+// button row (Read, Write, Default, Save, Open, Close, the progress bar and its label), the link
+// with its transfer (Read, Write, the progress and the reports) and its file (Open, Save and the
+// request poll), the current decode code, and what both windows do alike when they load, take
+// Default, are left for another window or close. The window gives its pages: their controls,
+// their rules and its captions and defaults; the shell asks for them as it builds the window
+// (build). SignalShell below holds the stage: Write and Save ask it for the rows they send, and a
+// read or a file hands it the bytes that replace them.
 class SignalForm : public Form {
     Q_OBJECT
 
@@ -45,14 +49,23 @@ public:
     void Form_Load() override;
     // Save and Write, chosen elsewhere, carry the edit the user sees.
     void Form_Deactivate() override;
+    // The close box: refused while the transfer runs.
     void Form_Unload(bool& cancel) override;
 
     virtual void TabStrip1_Click() = 0;
+    // The buttons the window handles itself; Read, Open, Save and Close go straight to the link.
+    void Command_Write_Click();
     void Command_def_Click();
+    // The file request poll, and what it runs for a file chosen in the window's dialogs.
+    void Timer4_Timer();
+    void Load_From_File();
+    void Save_To_File();
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
-    SignalEditor& signal() { return *link_; }
+    // The window itself, for callers that reach its transfer and file routines as its
+    // signalling side (`signal().Timer4_Timer()`).
+    SignalForm& signal() { return *this; }
 
     TabStrip* TabStrip1 = nullptr;
     CommandButton* Command_read = nullptr;
@@ -87,12 +100,15 @@ protected:
     virtual void setCaptions() = 0;
     // Its defaults, the user's change of every field they set (Default).
     virtual void setDefaults() = 0;
-    // The replies of a completed read in place of the staged rows.
+    // The replies of a completed read in place of the staged rows. What the window does not
+    // show, or cannot show as it is, goes back with a Write as it came.
     virtual void replaceFromRead(const RxTable& replies) = 0;
 
-    // What SignalShell gives: the staged rows as they stand; a file's rows in their place; every
-    // bound control's value stored.
-    virtual std::vector<Int16> stageToSend() = 0;
+    // What SignalShell gives: the staged rows as they stand, 16 values a row (what the user left
+    // pending in the window has passed the commit gate before a Write or a Save gets here); a
+    // file's rows in their place (all of them, or the first rows of an older file, which replace
+    // only those rows); every bound control's value stored.
+    virtual std::vector<Int16> stageToSend() const = 0;
     virtual void fileLoaded(const std::vector<Int16>& values) = 0;
     virtual void storeAll() = 0;
 
@@ -138,12 +154,18 @@ private:
     void layOutWindow();
     void captionButtons();
     void startLink();
+    void warn(const Bilingual& text, const Bilingual& title);
+    // The box that tells why a file was not loaded or saved.
+    void fileRefused(const DataFileError& error);
+    void readCompleted();
+    void writeCompleted();
+    void failed();
 
     SignalArea area_;
     double widthDivisor_;
     std::vector<QWidget*> pageList_;
     std::vector<Grid*> grids_;
-    Owned<SignalEditor> link_;
+    Owned<EditorLink> link_;
 };
 
 // The shell with its stage: the rows the window sends (what the last read or file load gave, its
@@ -233,6 +255,12 @@ protected:
         }
     }
 
+    // What the control shows stored into its field of decode code `code`, whichever code the
+    // page shows.
+    void storeForCode(const QWidget* control, int code) {
+        fields_.store(control, Context{*s_, code});
+    }
+
     // New staged rows from a read or a file, every control showing them.
     void replaceStage(Stage rows) {
         // Edits still open would belong to the data just replaced.
@@ -247,11 +275,21 @@ private:
 
     // What a Write or a Save sends: the stage as it stands, what the user left pending having
     // passed the commit gate first.
-    std::vector<Int16> stageToSend() final { return stageValues(stage()); }
+    std::vector<Int16> stageToSend() const final {
+        std::vector<Int16> values;
+        for (int r = 0; r < Stage::rows; ++r)
+            for (int c = 0; c < Stage::cols; ++c)
+                values.push_back(stage()(r, c));
+        return values;
+    }
+    // The first rows of the stage, as many as the file's values fill; the rest stay.
     void fileLoaded(const std::vector<Int16>& values) final {
+        const int given = static_cast<int>(values.size()) / Stage::cols;
         Stage rows = stage();
-        setStage(rows, values);
-        replaceFromFile(std::move(rows), static_cast<int>(values.size()) / Stage::cols);
+        for (int r = 0; r < std::min(Stage::rows, given); ++r)
+            for (int c = 0; c < Stage::cols; ++c)
+                rows(r, c) = values[static_cast<std::size_t>(r * Stage::cols + c)];
+        replaceFromFile(std::move(rows), given);
     }
     void storeAll() final { fields_.storeAll(); }
 

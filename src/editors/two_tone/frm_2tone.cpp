@@ -332,13 +332,10 @@ void frm_2tone::Show_Dec_Tones(int code) {
 }
 
 void frm_2tone::storeTones(int code, const std::array<std::string, 4>& texts) {
-    const int shown = Cur_Dec_Code_;
-    Cur_Dec_Code_ = code;
     for (std::size_t i = 0; i < toneBoxes_.size(); ++i) {
         toneBoxes_[i]->setText(qs(texts[i]));
-        fields_.store(toneBoxes_[i]);
+        storeForCode(toneBoxes_[i], code);
     }
-    Cur_Dec_Code_ = shown;
 }
 
 void frm_2tone::Default_2tone() {
