@@ -30,7 +30,8 @@ struct UserMark;
 }
 
 // A check of the window refused what the user gave the control, and the refused value stands in
-// it for him to mend (see FillState::refused): the keyboard goes back to it.
+// it for him to mend (see FillState::refused): the keyboard goes back to it, unless the user went
+// to another window inside the main window, which stays the active one.
 void refuse(QWidget& control);
 
 // What a control shows: nothing from data yet (what the window put there of its own: a default,

@@ -42,6 +42,16 @@ void runFocusHandler(QWidget* control, std::function<void()> FocusEvents::*which
 void refuse(QWidget& control) {
     if (auto* state = dynamic_cast<FillState*>(&control))
         state->refused_ = true;
+    // A check that speaks as the user goes to another window keeps the value without taking him
+    // back: the focus would make its window the active one again, which leaves the window he went
+    // to, whose own refused value would speak and take him back in turn. The gate brings the
+    // window forward with the keyboard in the box before any action.
+    for (QWidget* w = control.parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            if (sub->mdiArea() != nullptr && sub->mdiArea()->currentSubWindow() != sub)
+                return;
+            break;
+        }
     control.setFocus();
 }
 
@@ -344,6 +354,12 @@ QWidget* Form::controlAt(QWidget* widget) const {
 
 void Form::focusChanged(QWidget* now) {
     if (detached_ || inFocusHandler_) {
+        return;
+    }
+    // A handler that ran for this change before us (another window's leave rule and its message
+    // box, say) may have moved the focus on already: this change is over, and the one that moved
+    // it has been seen.
+    if (now != QApplication::focusWidget()) {
         return;
     }
     QWidget* control = controlAt(now);

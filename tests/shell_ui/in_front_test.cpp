@@ -88,6 +88,48 @@ TEST_F(InFront, TheWindowWhoseCheckStoppedTheActionComesInFront) {
     }
 }
 
+// Two editors each with a value their checks refused: the user goes from the options editor,
+// where he typed a short password, to a box of the DTMF editor, whose ID code stands refused.
+// Each check says its message once (the options editor's as it is left, the DTMF editor's as the
+// keyboard leaves its box), the user stays in the window he went to with the keyboard back in
+// its refused box, and then nothing more comes: no window takes him back to the other, whose
+// check would speak again, and so on for as long as he answers.
+TEST_F(InFront, GoingBetweenTwoRefusedValuesSaysEachOnceAndStays) {
+    entry("Dtmf_edit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == dtmf(); }));
+    ASSERT_TRUE(typeInto(dtmf()->Text_Ani, "12"));
+    keyHere(Qt::Key_Tab);
+    const QString tooShort = " The Group Digits range is 3 - 5 Bits.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dtmf()->Text_Ani; }));
+
+    entry("Optional_edit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == options(); }));
+    ASSERT_TRUE(typeInto(options()->Text_menu_pwd, "12"));
+    // The user moves the options editor aside, to see the DTMF editor beside it.
+    QWidget* frame = options()->parentWidget();
+    frame->move(dtmf()->parentWidget()->geometry().right() - 40, frame->y());
+    QTest::qWait(200);
+    boxes.shown.clear();
+    // A box of the DTMF editor that the options editor does not cover, clicked where it is.
+    TextBox* other = nullptr;
+    for (TextBox* box : dtmf()->findChildren<TextBox*>())
+        if (box != dtmf()->Text_Ani && box->isVisible() && box->isEnabled() &&
+            QApplication::widgetAt(box->mapToGlobal(box->rect().center())) == box) {
+            other = box;
+            break;
+        }
+    ASSERT_NE(other, nullptr);
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 2; }, 3000));
+    QTest::qWait(1000);
+    EXPECT_EQ(boxes.shown, (std::vector<QString>{"Password length is 6 digit.", tooShort}));
+    EXPECT_EQ(active(), dtmf());
+    EXPECT_EQ(QApplication::focusWidget(), dtmf()->Text_Ani);
+    EXPECT_EQ(options()->Text_menu_pwd->Text(), "12");
+    EXPECT_EQ(dtmf()->Text_Ani->Text(), "12");
+}
+
 // The channel count typed as 12.6 stores 13 and shows 13, 1e2 stores and shows 100: the channel
 // editor gets that many rows, a Write sends that count, and a read shows it again.
 TEST_F(InFront, TheChannelCountShowsTheCountStored) {
