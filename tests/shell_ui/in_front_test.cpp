@@ -31,6 +31,17 @@ protected:
         return nullptr;
     }
     void entry(const char* name) { main->findChild<QAction*>(name)->trigger(); }
+
+    // The DTMF editor's ID code typed too short and left with Tab: its check refuses it.
+    static inline const QString tooShort = " The Group Digits range is 3 - 5 Bits.";
+    void refuseDtmfId() {
+        entry("Dtmf_edit");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return active() == dtmf(); }));
+        ASSERT_TRUE(typeInto(dtmf()->Text_Ani, "12"));
+        keyHere(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+        EXPECT_EQ(boxes.shown.back(), tooShort);
+    }
 };
 
 // Closing the port dialog, or the read window, gives the activation back to the options
@@ -60,13 +71,7 @@ TEST_F(InFront, AClosedWindowGivesTheKeyboardBackToTheEditorLeftForIt) {
 // A refused ID code in the DTMF editor stops Exit and a whole-radio read begun in the channel
 // editor: the DTMF editor comes in front with the keyboard in its box, and nothing closes.
 TEST_F(InFront, TheWindowWhoseCheckStoppedTheActionComesInFront) {
-    entry("Dtmf_edit");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == dtmf(); }));
-    ASSERT_TRUE(typeInto(dtmf()->Text_Ani, "12"));
-    keyHere(Qt::Key_Tab);
-    const QString tooShort = " The Group Digits range is 3 - 5 Bits.";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
-    EXPECT_EQ(boxes.shown.back(), tooShort);
+    ASSERT_NO_FATAL_FAILURE(refuseDtmfId());
 
     for (const char* action : {"Ctrl+R", "Exit"}) {
         SCOPED_TRACE(action);
@@ -95,12 +100,7 @@ TEST_F(InFront, TheWindowWhoseCheckStoppedTheActionComesInFront) {
 // its refused box, and then nothing more comes: no window takes him back to the other, whose
 // check would speak again, and so on for as long as he answers.
 TEST_F(InFront, GoingBetweenTwoRefusedValuesSaysEachOnceAndStays) {
-    entry("Dtmf_edit");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == dtmf(); }));
-    ASSERT_TRUE(typeInto(dtmf()->Text_Ani, "12"));
-    keyHere(Qt::Key_Tab);
-    const QString tooShort = " The Group Digits range is 3 - 5 Bits.";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(refuseDtmfId());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dtmf()->Text_Ani; }));
 
     entry("Optional_edit");
