@@ -116,6 +116,10 @@ void watch() {
 
 } // namespace
 
+void printStack() {
+    onStackRequest(0);
+}
+
 void install(std::uint64_t seed, int hangSeconds) {
     theSeed = seed;
     hangLimit = hangSeconds;

@@ -31,6 +31,8 @@ long stepCount();
 // Prints the seed, what went wrong and the last steps to the error output. Safe in a signal
 // handler. `what` is a short text ("crash", "hang", ...).
 void print(const char* what);
+// Prints where the main thread is, from the main thread: the handlers and event loops it is in.
+void printStack();
 // Prints the report of a fault the monkey sees itself, then ends the process as a crash would.
 [[noreturn]] void fault(const std::string& what);
 

@@ -314,6 +314,8 @@ bool Monkey::windDownStep() {
                      describe(up != nullptr ? up->parentWidget() : nullptr),
                      describe(program_->main.focusWidget()));
         report::print(what.toStdString().c_str());
+        // What holds the box up: the handlers and event loops under the one answered last.
+        report::printStack();
         woundDown_ = false;
         return false;
     }
@@ -323,6 +325,7 @@ bool Monkey::windDownStep() {
         return true;
     }
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        letGoOfClicks();
         QAbstractButton* button =
             box->escapeButton() != nullptr ? box->escapeButton() : box->buttons().value(0);
         // The same box again is one step, so that the steps before the end stay in the report.
@@ -387,6 +390,7 @@ void Monkey::fenceDialogs() {
 // ---- The steps
 
 void Monkey::answerBox(QMessageBox* box) {
+    letGoOfClicks();
     ++counts_[QStringLiteral("message boxes answered")];
     // The box aimed at a moment ago speaks: aim at it more.
     if (aimed_ && report::stepCount() - aimedAt_ <= 8)
@@ -890,10 +894,35 @@ void Monkey::click(QWidget* w, QPoint at, Qt::MouseButton button, bool twice) {
         (modal == nullptr || modal == top)) {
         top->activateWindow();
     }
-    if (twice)
+    if (twice) {
         QTest::mouseDClick(window, button, {}, p);
-    else
-        QTest::mouseClick(window, button, {}, p);
+        return;
+    }
+    // Press and release apart, so that a message box the press brings up is answered with the
+    // button let go first (letGoOfClicks), and the release is not given twice.
+    held_.push_back(HeldButton{window, button, p});
+    QTest::mousePress(window, button, {}, p);
+    const HeldButton mine = held_.back();
+    held_.pop_back();
+    if (mine.down)
+        letGo(mine);
+}
+
+void Monkey::letGoOfClicks() {
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+        if (it->down) {
+            it->down = false;
+            letGo(*it);
+        }
+}
+
+void Monkey::letGo(const HeldButton& held) {
+    // The window may have gone with what the press did; the button is let go all the same.
+    QWindow* window = held.window;
+    if (window == nullptr && program_)
+        window = program_->main.windowHandle();
+    if (window != nullptr)
+        QTest::mouseRelease(window, held.button, {}, inside(window, held.at));
 }
 
 void Monkey::press(QWidget* top, QPoint at, Qt::MouseButton button) {

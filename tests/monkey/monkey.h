@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <cstdint>
 #include <deque>
@@ -115,6 +116,12 @@ private:
     void press(QWidget* w, QPoint at, Qt::MouseButton button);
     void moveTo(QWidget* w, QPoint at);
     void release(QWidget* w, QPoint at, Qt::MouseButton button);
+    // A message box came up while the buttons of clicks were still down: the hand lets them go
+    // before it answers, as a user's does (a click into the box while another button is still
+    // held by the window under it never reaches the box).
+    void letGoOfClicks();
+    struct HeldButton;
+    void letGo(const HeldButton& held);
     void wheel(QWidget* w, QPoint at, int delta);
     bool drop(QWidget* w, QPoint at, const QString& text);
     void key(int key, Qt::KeyboardModifiers mods = {});
@@ -153,6 +160,15 @@ private:
     std::set<QString> spoke_; // the boxes (their places) whose change brought a box up
     QPointer<QWidget> dragFrom_;
     bool dragging_ = false;
+    // The clicks whose buttons are down while their presses are still being delivered, the
+    // innermost last (a click into a menu that a right-click's press opened, say).
+    struct HeldButton {
+        QPointer<QWindow> window;
+        Qt::MouseButton button;
+        QPoint at;
+        bool down = true;
+    };
+    std::vector<HeldButton> held_;
     int busyLevel_ = -1; // the event loop level at which a step is delivering input
     bool windingDown_ = false;
     bool woundDown_ = true;
