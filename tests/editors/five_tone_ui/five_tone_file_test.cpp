@@ -154,10 +154,10 @@ TEST_F(FiveToneFile, AnOpenServedWhileACodeIsPendingStopsAtItOrTakesIt) {
     prompts.clear();
     load(path("five.dat"));
     EXPECT_EQ(promptTexts(),
-              (std::vector<QString>{Dec_Length,
-                                    QString::fromStdString(
-                                        "The edit being made was not taken; nothing was loaded: " +
-                                        path("five.dat"))}));
+              (std::vector<QString>{
+                  Dec_Length,
+                  QString::fromStdString("The edit being made was not taken; nothing was loaded: " +
+                                         path("five.dat"))}));
     EXPECT_TRUE(w->Text_Decode->isVisible());
     EXPECT_EQ(w->Text_Decode->Text(), "12");
     EXPECT_EQ(stage(), saved);
@@ -167,8 +167,7 @@ TEST_F(FiveToneFile, AnOpenServedWhileACodeIsPendingStopsAtItOrTakesIt) {
     QTest::keyClicks(w->Text_Decode, "12345");
     prompts.clear();
     load(path("five.dat"));
-    EXPECT_EQ(promptTexts(),
-              std::vector<QString>{"Succeed fold the Signal parameters from file."});
+    EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     EXPECT_FALSE(w->MSF_Decode->overlayOpen());
     EXPECT_EQ(stage(), saved);
 }
