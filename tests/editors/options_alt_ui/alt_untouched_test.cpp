@@ -472,10 +472,9 @@ TEST_P(AltUntouched, ARefusedValueKeptAsTypedSendsNothingUntilItIsMended) {
         ASSERT_TRUE(showActive(*dialog));
         confirm(forms::Form_save_menu, "refused.dat");
         EXPECT_EQ(promptTexts(),
-                  (std::vector<QString>{
-                      c.message, c.message,
-                      "The edit being made was not taken; nothing was saved: " + dir.path() +
-                          "/refused.dat"}));
+                  (std::vector<QString>{c.message, c.message,
+                                        "The edit being made was not taken; nothing was saved: " +
+                                            dir.path() + "/refused.dat"}));
         EXPECT_FALSE(QFile::exists(dir.path() + "/refused.dat"));
         expectRadio(planted);
         ASSERT_TRUE(showActive(*main));
