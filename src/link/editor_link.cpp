@@ -131,12 +131,11 @@ void EditorLink::resetProgress() {
     label_.setCaption(QString());
 }
 
-void EditorLink::showReadComplete(const Bilingual& label) {
+void EditorLink::showReadComplete(const Bilingual& label, const Bilingual& message) {
     bar_.setVisible(true);
     bar_.setValue(100);
     label_.setCaption(pick(label));
-    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
-         Title_Operate_Prompt);
+    warn(message, Title_Operate_Prompt);
 }
 
 void EditorLink::showWriteComplete(const Bilingual& message, const Bilingual& label) {

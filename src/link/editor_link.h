@@ -84,7 +84,8 @@ public:
     void resetProgress();
     // A completed read: the bar full, `label` beside it, then the message that the read is
     // complete.
-    void showReadComplete(const Bilingual& label);
+    void showReadComplete(const Bilingual& label,
+                          const Bilingual& message = link::Msg_Read_Complete);
     // A completed write: `message`, then `label` beside the bar.
     void showWriteComplete(const Bilingual& message, const Bilingual& label);
 

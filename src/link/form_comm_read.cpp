@@ -1,6 +1,7 @@
 #include "link/form_comm_read.h"
 
 #include "link/form_names.h"
+#include "link/link_messages.h"
 #include "link/program_frame.h"
 #include "link/whole_radio.h"
 #include "platform/form_host.h"
@@ -47,9 +48,7 @@ void Form_Comm_Read::completed() {
     // The band limits follow what was read, and the editors open behind show it now, not when
     // the user next goes to them.
     main_.imageReplaced();
-    prompt().MsgBox(pick({.en = "Complete reading the data from transceiver.",
-                          .cn = "从对讲机中读取数据完毕 ！"}),
-                    PromptIcon::Warning, pick(Title_Operate_Prompt));
+    prompt().MsgBox(pick(link::Msg_Read_Complete), PromptIcon::Warning, pick(Title_Operate_Prompt));
     host().Load(forms::frm_chann);
 }
 

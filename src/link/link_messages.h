@@ -17,6 +17,9 @@ inline constexpr Bilingual Msg_Close_Refused = {
 inline constexpr Bilingual Msg_Cancel_Refused = {
     .en = "Read-write operating，don't close the window. ,",
     .cn = "正在进行读写操作,请勿关窗口 ！,"};
+// A read is complete.
+inline constexpr Bilingual Msg_Read_Complete = {.en = "Complete reading the data from transceiver.",
+                                                .cn = "从对讲机中读取数据完毕 ！"};
 // The transfer failed for good.
 inline constexpr Bilingual Msg_Fail_Connect = {.en = "Fail connect with transceiver.",
                                                .cn = "与对讲机联络失败 ！"};

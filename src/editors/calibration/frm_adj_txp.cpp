@@ -466,19 +466,17 @@ void frm_Adj_Txp::Command_Write_Click() {
 void frm_Adj_Txp::readCompleted() {
     // The engine has put the block into Adj_Data.
     Adj_Show(s_);
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(
-        pick({.en = "Read optional parameters in gear. ", .cn = "调整参数读出正常 ！"}));
-    tell({.en = "Complete reading the data from transceiver.",
-          .cn = "从对讲机中读取调整数据完毕 ！"});
+    link_->showReadComplete(
+        {.en = "Read optional parameters in gear. ", .cn = "调整参数读出正常 ！"},
+        {.en = "Complete reading the data from transceiver.",
+         .cn = "从对讲机中读取调整数据完毕 ！"});
 }
 
 void frm_Adj_Txp::writeCompleted() {
-    tell({.en = "Complete writing optional parameters to the transceiver.",
-          .cn = "调整参数写入完毕 ！"});
-    Label_tr_count->setCaption(
-        pick({.en = "Complete writing optional parameters ", .cn = "调整参数写入完毕 ！"}));
+    link_->showWriteComplete(
+        {.en = "Complete writing optional parameters to the transceiver.",
+         .cn = "调整参数写入完毕 ！"},
+        {.en = "Complete writing optional parameters ", .cn = "调整参数写入完毕 ！"});
 }
 
 // ---- Calibration file ----

@@ -526,20 +526,15 @@ void frm_dtmf::Command_Write_Click() {
 void frm_dtmf::readCompleted() {
     // The engine has put the blocks into the image.
     Disp_Dtmf(s_);
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(
-        pick({.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"}));
-    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
-         Title_Operate_Prompt);
+    link_->showReadComplete(
+        {.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"});
 }
 
 void frm_dtmf::writeCompleted() {
-    warn({.en = "Complete writing Signal parameters to the transceiver.",
-          .cn = "向对讲机写入信令参数完毕 ！"},
-         Title_Operate_Prompt);
-    Label_tr_count->setCaption(
-        pick({.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"}));
+    link_->showWriteComplete(
+        {.en = "Complete writing Signal parameters to the transceiver.",
+         .cn = "向对讲机写入信令参数完毕 ！"},
+        {.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"});
 }
 
 } // namespace zepha

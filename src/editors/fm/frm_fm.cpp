@@ -517,20 +517,15 @@ void frm_FM::readCompleted() {
     replaceRows(rows, true, false);
     Save_FM_Row(MSF_Chann->Row());
 
-    ProgressBar1->show();
-    ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(
-        pick({.en = "Read FM Radio parameters in gear. ", .cn = " FM 收音机参数读出正常 ！"}));
-    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
-         Title_Operate_Prompt);
+    link_->showReadComplete(
+        {.en = "Read FM Radio parameters in gear. ", .cn = " FM 收音机参数读出正常 ！"});
 }
 
 void frm_FM::writeCompleted() {
-    warn({.en = "Complete writing FM Radio parameters to the transceiver.",
-          .cn = "向对讲机写入 FM 收音机参数完毕 ！"},
-         Title_Operate_Prompt);
-    Label_tr_count->setCaption(
-        pick({.en = "Complete writing FM Radio parameters ", .cn = " FM 收音机参数写入完毕 ！"}));
+    link_->showWriteComplete(
+        {.en = "Complete writing FM Radio parameters to the transceiver.",
+         .cn = "向对讲机写入 FM 收音机参数完毕 ！"},
+        {.en = "Complete writing FM Radio parameters ", .cn = " FM 收音机参数写入完毕 ！"});
 }
 
 // ---- File ----

@@ -458,21 +458,15 @@ void frm_option::readCompleted() {
     // the band its record names now. A band choice the read changed is the radio's band too.
     Vfo_Records_Replaced(s_, VfoRecordsFrom::Own_Read);
     showImage();
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(
-        pick({.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"}));
-    prompt().MsgBox(pick({.en = "Complete reading the data from transceiver.",
-                          .cn = "从对讲机中读取数据完毕 ！"}),
-                    PromptIcon::Warning, pick(Title_Operate_Prompt));
+    link_->showReadComplete(
+        {.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"});
 }
 
 void frm_option::writeCompleted() {
-    prompt().MsgBox(pick({.en = "Complete writing optional parameters to the transceiver.",
-                          .cn = "向对讲机写入可选参数完毕 ！"}),
-                    PromptIcon::Warning, pick(Title_Operate_Prompt));
-    Label_tr_count->setCaption(
-        pick({.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"}));
+    link_->showWriteComplete(
+        {.en = "Complete writing optional parameters to the transceiver.",
+         .cn = "向对讲机写入可选参数完毕 ！"},
+        {.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"});
 }
 
 // ---- Option file ----

@@ -539,20 +539,15 @@ void AltOptionForm::Command_Write_Click() {
 void AltOptionForm::readCompleted() {
     // The stage takes the read in the layout a write sends.
     replaceStage(alt::baseFromRead(s_, alt::altUnpack(link_->engine().replies())));
-    ProgressBar1->show();
-    ProgressBar1->setValue(100);
-    Label_tr_count->setCaption(
-        pick({.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"}));
-    warn({.en = "Complete reading the data from transceiver.", .cn = "从对讲机中读取数据完毕 ！"},
-         Title_Operate_Prompt);
+    link_->showReadComplete(
+        {.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"});
 }
 
 void AltOptionForm::writeCompleted() {
-    warn({.en = "Complete writing optional parameters to the transceiver.",
-          .cn = "向对讲机写入可选参数完毕 ！"},
-         Title_Operate_Prompt);
-    Label_tr_count->setCaption(
-        pick({.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"}));
+    link_->showWriteComplete(
+        {.en = "Complete writing optional parameters to the transceiver.",
+         .cn = "向对讲机写入可选参数完毕 ！"},
+        {.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"});
 }
 
 // ---- Option file ----
