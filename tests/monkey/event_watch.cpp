@@ -18,10 +18,25 @@ QString eventName(QEvent::Type type) {
 
 } // namespace
 
+WatchedApplication::WatchedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    sinceActivity_.start();
+}
+
 bool WatchedApplication::notify(QObject* receiver, QEvent* event) {
-    if (receiver == nullptr || !receiver->isWidgetType())
+    if (receiver == nullptr || receiver == monkey_)
         return QApplication::notify(receiver, event);
     const int level = QThread::currentThread()->loopLevel();
+    sinceActivity_.restart();
+    handlerLevels_.push_back(level);
+    struct Done {
+        WatchedApplication& app;
+        ~Done() {
+            app.handlerLevels_.pop_back();
+            app.sinceActivity_.restart();
+        }
+    } done{*this};
+    if (!receiver->isWidgetType())
+        return QApplication::notify(receiver, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::DeferredDelete) {
         for (const Delivery& d : deliveries_)

@@ -26,6 +26,7 @@ constexpr std::size_t Line_Length = 400;
 char lines[Kept_Steps][Line_Length];
 std::atomic<long> steps{0};
 std::uint64_t theSeed = 0;
+char repeatOptions[Line_Length] = "";
 int hangLimit = 0;
 std::atomic<bool> reported{false};
 std::atomic<bool> runOver{false};
@@ -120,8 +121,9 @@ void printStack() {
     onStackRequest(0);
 }
 
-void install(std::uint64_t seed, int hangSeconds) {
+void install(std::uint64_t seed, int hangSeconds, const std::string& options) {
     theSeed = seed;
+    copyInto(repeatOptions, 0, options);
     hangLimit = hangSeconds;
     mainThread = pthread_self();
     lastBeat = nowMs();
@@ -191,8 +193,15 @@ void print(const char* what) {
         put(lines[i % Kept_Steps]);
         put("\n");
     }
-    put("monkey: to repeat it: scripts/monkey.sh 60 ");
+    // Up to the step of the fault, however long that takes (0: no time limit).
+    put("monkey: to repeat it: scripts/monkey.sh 0 ");
     putNumber(theSeed);
+    put(" --steps ");
+    putNumber(static_cast<unsigned long>(n));
+    if (repeatOptions[0] != '\0') {
+        put(" ");
+        put(repeatOptions);
+    }
     put("\n");
 }
 

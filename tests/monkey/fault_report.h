@@ -14,8 +14,11 @@ namespace report {
 constexpr int Kept_Steps = 50;
 
 // Installs the sanitizer's death callback and the fatal-signal handlers, and starts the
-// watchdog: no step for `hangSeconds` is a hang, reported with the main thread's stack.
-void install(std::uint64_t seed, int hangSeconds);
+// watchdog: no step for `hangSeconds` is a hang, reported with the main thread's stack. The
+// report ends with the command that repeats the run up to the step of the fault
+// (scripts/monkey.sh 0 SEED --steps N), with `options` after it: those of the run that change
+// its steps.
+void install(std::uint64_t seed, int hangSeconds, const std::string& options = {});
 
 // A step begins: counted, kept among the last ones, and the watchdog fed.
 void step(const std::string& text);

@@ -1,14 +1,15 @@
 #include "monkey/monkey.h"
 
-#include "app/mdi_main.h"
-#include "app/named_openers.h"
 #include "link/file_dialog.h"
+#include "link/form_names.h"
+#include "monkey/event_watch.h"
 #include "monkey/fault_report.h"
+#include "monkey/monkey_parts.h"
+#include "monkey/show_check.h"
 #include "monkey/widget_names.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/form.h"
-#include "platform/message_box_prompt.h"
-#include "platform/text_box.h"
-#include "shell/program_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,26 +19,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QDropEvent>
-#include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QTabBar>
-#include <QTest>
 #include <QThread>
-#include <QTimer>
-#include <QToolButton>
-#include <QWheelEvent>
-#include <QWindow>
+#include <QTimerEvent>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,15 +35,6 @@
 #include <utility>
 
 namespace zepha::monkey {
-
-// The program as main() builds it: its state, its real message boxes and its main window.
-struct Program {
-    ProgramState state;
-    MessageBoxPrompt prompt;
-    MDImain main{state, prompt};
-};
-
-namespace {
 
 int loopLevel() {
     return QThread::currentThread()->loopLevel();
@@ -74,12 +55,73 @@ bool interactive(const QWidget* w) {
            qobject_cast<const QAbstractItemView*>(w->parentWidget()) != nullptr; // a viewport
 }
 
-// Whether a click at this point of the widget reaches it, not a window over it.
 bool reaches(const QWidget* w, QPoint at) {
     const QWidget* top = w->window();
     const QWidget* hit = top->childAt(w->mapTo(top, at));
     return hit == w || (hit != nullptr && w->isAncestorOf(hit));
 }
+
+const std::vector<KeyPress>& keyPresses() {
+    static const std::vector<KeyPress> keys = {
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_PageUp, {}},
+        {Qt::Key_PageDown, {}},
+        {Qt::Key_Insert, {}},
+        {Qt::Key_F1, {}},
+        {Qt::Key_F2, {}},
+        {Qt::Key_F4, {}},
+        {Qt::Key_F10, {}},
+        {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_End, Qt::ShiftModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_R, Qt::ControlModifier},
+        {Qt::Key_W, Qt::ControlModifier},
+        {Qt::Key_O, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_N, Qt::ControlModifier},
+        {Qt::Key_F4, Qt::ControlModifier},
+        {Qt::Key_F6, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_F, Qt::AltModifier},
+        {Qt::Key_E, Qt::AltModifier},
+        {Qt::Key_P, Qt::AltModifier},
+        {Qt::Key_Down, Qt::AltModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},
+    };
+    return keys;
+}
+
+namespace {
+
+// How often the monkey looks whether the program has settled.
+constexpr int Poll_Ms = 5;
+// A step waits at most this long for the program to settle; then it goes on, and says so (the
+// run may part from another of its seed there).
+constexpr qint64 Settle_Limit_Ms = 20000;
+// How long a step waits for a window to become the active one, and for a file chosen in a
+// dialog to be served by its window's poll (every half second).
+constexpr qint64 Activation_Wait_Ms = 1500;
+constexpr qint64 File_Poll_Wait_Ms = 2000;
 
 // The entries of a text box's own right-click menu, by what they do: the entry whose shortcut
 // is the standard one, so that the Chinese menu is read the same; Delete has none and follows
@@ -113,58 +155,6 @@ QAction* editEntry(QMenu* menu, const QString& wanted) {
     return nullptr;
 }
 
-// The keys a user presses, shortcuts of the program and of Qt's own controls among them.
-struct KeyPress {
-    int key;
-    Qt::KeyboardModifiers mods;
-};
-const KeyPress Keys[] = {
-    {Qt::Key_Tab, {}},
-    {Qt::Key_Backtab, Qt::ShiftModifier},
-    {Qt::Key_Return, {}},
-    {Qt::Key_Enter, Qt::KeypadModifier},
-    {Qt::Key_Escape, {}},
-    {Qt::Key_Space, {}},
-    {Qt::Key_Backspace, {}},
-    {Qt::Key_Delete, {}},
-    {Qt::Key_Left, {}},
-    {Qt::Key_Right, {}},
-    {Qt::Key_Up, {}},
-    {Qt::Key_Down, {}},
-    {Qt::Key_Home, {}},
-    {Qt::Key_End, {}},
-    {Qt::Key_PageUp, {}},
-    {Qt::Key_PageDown, {}},
-    {Qt::Key_Insert, {}},
-    {Qt::Key_F1, {}},
-    {Qt::Key_F2, {}},
-    {Qt::Key_F4, {}},
-    {Qt::Key_F10, {}},
-    {Qt::Key_Left, Qt::ShiftModifier},
-    {Qt::Key_End, Qt::ShiftModifier},
-    {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_C, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier},
-    {Qt::Key_X, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Y, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_R, Qt::ControlModifier},
-    {Qt::Key_W, Qt::ControlModifier},
-    {Qt::Key_O, Qt::ControlModifier},
-    {Qt::Key_S, Qt::ControlModifier},
-    {Qt::Key_N, Qt::ControlModifier},
-    {Qt::Key_F4, Qt::ControlModifier},
-    {Qt::Key_F6, Qt::ControlModifier},
-    {Qt::Key_Tab, Qt::ControlModifier},
-    {Qt::Key_F, Qt::AltModifier},
-    {Qt::Key_E, Qt::AltModifier},
-    {Qt::Key_P, Qt::AltModifier},
-    {Qt::Key_Down, Qt::AltModifier},
-    {Qt::Key_Insert, Qt::ShiftModifier},
-    {Qt::Key_Delete, Qt::ShiftModifier},
-};
-
 // A widget that, handling an event, asks to be deleted later from a deeper handler and then runs
 // the posted events before its own handler returns: what a message box shown from an entry of a
 // text box's right-click menu does to the menu. A planted fault.
@@ -190,18 +180,23 @@ protected:
 
 } // namespace
 
-Monkey::Monkey(const Options& options, Radio& radio)
-    : options_(options), radio_(radio), random_(options.seed) {}
+Monkey::Monkey(const Options& options, Radio& radio, WatchedApplication& app)
+    : options_(options), radio_(radio), app_(app), random_(options.seed) {
+    app_.setMonkey(this);
+}
 
-Monkey::~Monkey() = default;
+Monkey::~Monkey() {
+    app_.setMonkey(nullptr);
+}
 
 void Monkey::start() {
     clock_.start();
+    sinceStep_.start();
     report::step("start the program");
     program_ = std::make_unique<Program>();
     program_->main.startUp();
     ++counts_[QStringLiteral("program starts")];
-    scheduleNext();
+    startTimer(Poll_Ms, Qt::PreciseTimer);
 }
 
 QString Monkey::summary() const {
@@ -222,40 +217,123 @@ bool Monkey::chance(double p) {
     return static_cast<double>(random_() % 1000000) < p * 1000000.0;
 }
 
-void Monkey::log(const QString& text) {
+void Monkey::log(const QString& given) {
+    // The sandbox's name differs from run to run: the steps of a seed do not.
+    QString text = given;
+    text.replace(options_.sandbox, QStringLiteral("<sandbox>"));
     report::step(text.toStdString());
     if (options_.verbose)
         std::fprintf(stderr, "monkey: #%ld %s\n", report::stepCount(), text.toLocal8Bit().data());
 }
 
-void Monkey::note(const QString& text) {
+void Monkey::note(const QString& given) {
+    QString text = given;
+    text.replace(options_.sandbox, QStringLiteral("<sandbox>"));
     report::note(text.toStdString());
     if (options_.verbose)
         std::fprintf(stderr, "monkey:     -> %s\n", text.toLocal8Bit().data());
 }
 
-void Monkey::scheduleNext() {
-    if (!over_)
-        QTimer::singleShot(options_.tickMs, this, &Monkey::tick);
+// A new timer each time: a timer does not fire again while its own handler runs, and the
+// handler may be inside a message box's event loop, where the next step must come.
+void Monkey::timerEvent(QTimerEvent* event) {
+    killTimer(event->timerId());
+    if (over_)
+        return;
+    startTimer(Poll_Ms, Qt::PreciseTimer);
+    tick();
 }
 
-// A new timer each tick: a timer does not fire again while its own handler runs, and the
-// handler may be inside a message box's event loop, where the next step must come.
 void Monkey::tick() {
-    scheduleNext();
     report::alive();
-    // QTest runs the events of the input it sends: a tick that fires there is no step of the
-    // user's, who acts again only once the program waits for him in an event loop.
+    // The input of a step runs the program's handlers, and some of them the events that are due:
+    // a look that comes there is no step of the user's, who acts again only once the program
+    // waits for him in an event loop.
     if (busyLevel_ >= 0 && loopLevel() <= busyLevel_)
+        return;
+    if (!settled())
         return;
     const int outer = std::exchange(busyLevel_, loopLevel());
     act();
     busyLevel_ = outer;
+    sinceStep_.restart();
+}
+
+// The program has settled, and the next step can come, once it waits for the user: no handler of
+// its own is under way in the event loop the monkey is called from; that event loop is the main
+// one or one that waits for the user (a message box's, a menu's, a drag's), not one of the
+// program's own (a box that has closed waits there for its window to become active again); no
+// event has reached the program for a moment (what the window manager does for a step comes
+// back as events); no transfer runs; a file the user chose in a dialog has been served by its
+// window's poll; and the window that the step asked the window manager to activate, or the
+// message box that came up, has become the active one. So what a step finds does not depend on
+// how fast the machine is, and a seed takes the same steps every time. A step that waited past
+// the limit goes on, and says so.
+bool Monkey::settled() {
+    QString why;
+    if (!waitingForProgram(why))
+        return true;
+    if (sinceStep_.elapsed() < Settle_Limit_Ms)
+        return false;
+    note(QStringLiteral("the program had not settled after %1 s (%2): the run goes on")
+             .arg(Settle_Limit_Ms / 1000)
+             .arg(why));
+    return true;
+}
+
+bool Monkey::waitingForProgram(QString& why) {
+    const int level = loopLevel();
+    if (app_.handlerUnderWayAt(level)) {
+        why = QStringLiteral("a handler of the program runs");
+        return true;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    if (level > 1 && modal == nullptr && popup == nullptr && !dragging_) {
+        why = QStringLiteral("an event loop of the program's own");
+        return true;
+    }
+    if (app_.quietFor() < options_.quietMs) {
+        why = QStringLiteral("events");
+        return true;
+    }
+    const qint64 since = sinceStep_.elapsed();
+    if (modal != nullptr || popup != nullptr) {
+        if (modal != nullptr && popup == nullptr && !modal->isActiveWindow() &&
+            since < Activation_Wait_Ms) {
+            why = QStringLiteral("a message box that is not yet the active window");
+            return true;
+        }
+        return false;
+    }
+    FormHost& host = program_->main.host();
+    for (const QString& name : host.loadedNames())
+        if (const Form* f = host.form(name); f != nullptr && f->Busy()) {
+            why = QStringLiteral("a transfer of %1").arg(name);
+            return true;
+        }
+    if (since < File_Poll_Wait_Ms)
+        for (const PendingFileRequest& r : program_->state.File_Requests)
+            if (host.form(QString::fromStdString(r.owner.name)) == r.owner.window) {
+                why = QStringLiteral("a file chosen for %1")
+                          .arg(QString::fromStdString(r.owner.name));
+                return true;
+            }
+    if (activating_ && activating_->isVisible() && !activating_->isActiveWindow() &&
+        since < Activation_Wait_Ms) {
+        why = QStringLiteral("the activation of %1").arg(describe(activating_));
+        return true;
+    }
+    return false;
 }
 
 void Monkey::act() {
     if (over_)
         return;
+    if (!gesture_.empty()) {
+        continueGesture();
+        return;
+    }
     if (windingDown_) {
         if (!windDownStep()) {
             over_ = true;
@@ -263,9 +341,11 @@ void Monkey::act() {
         }
         return;
     }
+    activating_ = nullptr;
     const bool outOfSteps = options_.steps > 0 && report::stepCount() >= options_.steps;
     const bool outOfTime =
         options_.seconds > 0 && static_cast<double>(clock_.elapsed()) >= options_.seconds * 1000;
+    checkShown();
     if (outOfSteps || outOfTime) {
         windingDown_ = true;
         plan_.clear();
@@ -273,6 +353,8 @@ void Monkey::act() {
     }
     if (options_.faultStep > 0 && report::stepCount() + 1 == options_.faultStep)
         plantFault();
+    if (storeFault_)
+        tamperWithOptions();
     if (options_.fenceDialogs)
         fenceDialogs();
 
@@ -295,6 +377,29 @@ void Monkey::act() {
     }
     restartProgramIfGone();
     normalStep();
+}
+
+// After a step with no message box, menu, popup or drag up, in the main event loop, while the
+// program is the active one (in another program's window the keyboard's edit is not left, and
+// Qt no longer tells which control held it): the active editor shows what its bytes give, unless
+// an edit is pending. A mismatch ends the run with its report.
+void Monkey::checkShown() {
+    if (!options_.showCheck || checkedAt_ == report::stepCount() || loopLevel() > 1 || dragging_ ||
+        QApplication::activePopupWidget() != nullptr ||
+        QApplication::activeModalWidget() != nullptr || QApplication::activeWindow() == nullptr ||
+        !program_->main.isVisible())
+        return;
+    checkedAt_ = report::stepCount();
+    Form* editor = program_->main.host().activeForm();
+    if (editor == nullptr || editor->Busy() || !ShowCheck::knows(*editor))
+        return;
+    ++counts_[QStringLiteral("shown checks")];
+    const QString differ = ShowCheck::differences(*editor);
+    if (differ.isEmpty())
+        return;
+    report::fault(QStringLiteral("%1 does not show what its bytes give: %2")
+                      .arg(editor->objectName(), differ)
+                      .toStdString());
 }
 
 // The run is over: what is open is answered and closed the quickest way, until no event loop of
@@ -325,7 +430,6 @@ bool Monkey::windDownStep() {
         return true;
     }
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        letGoOfClicks();
         QAbstractButton* button =
             box->escapeButton() != nullptr ? box->escapeButton() : box->buttons().value(0);
         // The same box again is one step, so that the steps before the end stay in the report.
@@ -372,6 +476,24 @@ void Monkey::plantFault() {
     if (options_.faultKind == QLatin1String("hang"))
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (options_.faultKind == QLatin1String("options-store"))
+        storeFault_ = true;
+}
+
+// The planted "options-store" fault: the options editor's check boxes and lists store nothing
+// when the user clicks them (their Click handlers do nothing), as a build whose stores were
+// taken out of those handlers would. Each time the editor opens, before the user can click.
+void Monkey::tamperWithOptions() {
+    Form* options = program_->main.host().form(forms::frm_option);
+    if (options == nullptr || options == tampered_)
+        return;
+    tampered_ = options;
+    for (CheckBox* box : options->findChildren<CheckBox*>())
+        box->Click = [] {};
+    for (ComboBox* list : options->findChildren<ComboBox*>())
+        list->Click = [] {};
+    note(
+        QStringLiteral("the planted fault: the check boxes and lists of frm_option store nothing"));
 }
 
 // Without a kernel fence on the files, the file dialogs are kept in the sandbox: a folder
@@ -387,10 +509,9 @@ void Monkey::fenceDialogs() {
     }
 }
 
-// ---- The steps
+// ---- Message boxes, menus and the pieces of a gesture
 
 void Monkey::answerBox(QMessageBox* box) {
-    letGoOfClicks();
     ++counts_[QStringLiteral("message boxes answered")];
     // The box aimed at a moment ago speaks: aim at it more.
     if (aimed_ && report::stepCount() - aimedAt_ <= 8)
@@ -542,13 +663,16 @@ void Monkey::runPiece() {
                 .arg(quoted(piece.text)));
         QGuiApplication::clipboard()->setText(piece.text, QClipboard::Selection);
         break;
-    case Piece::RightClick:
+    case Piece::RightClick: {
         log(QStringLiteral("right-click ") + describe(w));
         intent_ = piece.text;
+        const long step = report::stepCount();
         click(w, somewhereIn(w), Qt::RightButton);
-        if (QApplication::activePopupWidget() == nullptr)
+        // (A menu that opened was used by the steps taken in its event loop.)
+        if (step == report::stepCount() && QApplication::activePopupWidget() == nullptr)
             note(QStringLiteral("no menu is open"));
         break;
+    }
     case Piece::MiddleClick:
         log(QStringLiteral("middle-click ") + describe(w));
         click(w, somewhereIn(w), Qt::MiddleButton);
@@ -566,549 +690,6 @@ void Monkey::runPiece() {
         key(piece.key);
         break;
     }
-}
-
-void Monkey::normalStep() {
-    QWidget* top = activeTop();
-    if (top == nullptr) {
-        log(QStringLiteral("wait (no window is active)"));
-        return;
-    }
-    // The share of each kind of step, in per cent.
-    static constexpr struct {
-        int percent;
-        void (Monkey::*step)(QWidget* top);
-    } Shares[] = {
-        {30, &Monkey::controlStep}, {26, &Monkey::speakingBoxStep}, {8, &Monkey::gridStep},
-        {9, &Monkey::keyStep},      {7, &Monkey::menuBarStep},      {3, &Monkey::openerStep},
-        {5, &Monkey::windowStep},   {3, &Monkey::dragStep},         {3, &Monkey::dropStep},
-        {4, &Monkey::anywhereStep}, {1, &Monkey::radioStep},        {1, &Monkey::waitStep},
-    };
-    int way = below(100);
-    for (const auto& share : Shares) {
-        if (way < share.percent) {
-            (this->*share.step)(top);
-            return;
-        }
-        way -= share.percent;
-    }
-}
-
-void Monkey::waitStep(QWidget*) {
-    log(QStringLiteral("wait"));
-}
-
-void Monkey::controlStep(QWidget* top) {
-    const std::vector<QWidget*> controls = controlsOf(top);
-    if (controls.empty()) {
-        anywhereStep(top);
-        return;
-    }
-    QWidget* w = pick(controls);
-    const QPoint at = somewhereIn(w);
-    const int way = below(100);
-    if (way < 45) {
-        log(QStringLiteral("click ") + describe(w));
-        click(w, at, Qt::LeftButton);
-    } else if (way < 55) {
-        log(QStringLiteral("double-click ") + describe(w));
-        click(w, at, Qt::LeftButton, true);
-    } else if (way < 63) {
-        log(QStringLiteral("right-click ") + describe(w));
-        click(w, at, Qt::RightButton);
-    } else if (way < 66) {
-        log(QStringLiteral("middle-click ") + describe(w));
-        click(w, at, Qt::MiddleButton);
-    } else if (way < 76) {
-        const int delta = (chance(0.5) ? 120 : -120) * (1 + below(3));
-        log(QStringLiteral("the wheel %1 over %2").arg(delta > 0 ? "up" : "down", describe(w)));
-        wheel(w, at, delta);
-    } else {
-        // Then text or a key, on the next tick. (The plan holds the widget before the click,
-        // which may take it away.)
-        if (way < 88) {
-            plan_.push_back({Piece::Type, w, randomText()});
-        } else {
-            const KeyPress& k = pick(Keys);
-            if (k.mods == Qt::NoModifier)
-                plan_.push_back({Piece::Key, w, {}, k.key});
-        }
-        log(QStringLiteral("click ") + describe(w));
-        click(w, at, Qt::LeftButton);
-    }
-}
-
-// A box whose check may speak as its text changes: its text selected, then a change that no
-// key goes through (a right-click menu entry, a drop, a middle-click paste) or typing.
-void Monkey::speakingBoxStep(QWidget* top) {
-    const std::vector<QLineEdit*> boxes = editableBoxesOf(top);
-    if (boxes.empty()) {
-        gridStep(top);
-        return;
-    }
-    QLineEdit* box = pick(boxes);
-    const QString value = refusedText(box);
-    aimed_ = box;
-    aimedAt_ = report::stepCount();
-    const int way = below(100);
-    if (way < 10) {
-        log(QStringLiteral("drop the text %1 onto %2").arg(quoted(value), describe(box)));
-        drop(box, somewhereIn(box), value);
-        ++counts_[QStringLiteral("drops")];
-        return;
-    }
-    if (way < 16) {
-        plan_.push_back({Piece::Selection, box, value});
-        plan_.push_back({Piece::MiddleClick, box, {}});
-        log(QStringLiteral("aim at ") + describe(box));
-        return;
-    }
-    ++counts_[QStringLiteral("aimed box edits")];
-    log(QStringLiteral("aim at ") + describe(box));
-    QString entry;
-    if (way < 40) {
-        entry = QStringLiteral("edit-cut");
-    } else if (way < 70) {
-        entry = QStringLiteral("edit-paste");
-        plan_.push_back({Piece::Clipboard, box, value});
-    } else if (way < 78) {
-        entry = QStringLiteral("edit-delete");
-    } else if (way < 84) {
-        entry = QStringLiteral("edit-undo");
-    } else if (way < 88) {
-        entry = QStringLiteral("edit-redo");
-    }
-    plan_.push_back({Piece::ClickInto, box, {}});
-    plan_.push_back({Piece::SelectAll, box, {}});
-    if (entry.isEmpty()) {
-        plan_.push_back({Piece::Type, box, value});
-        plan_.push_back({Piece::Key, box, {}, chance(0.5) ? Qt::Key_Tab : Qt::Key_Return});
-        return;
-    }
-    if (entry == QLatin1String("edit-undo") || entry == QLatin1String("edit-redo"))
-        plan_.push_back({Piece::Type, box, value});
-    plan_.push_back({Piece::RightClick, box, entry});
-}
-
-void Monkey::gridStep(QWidget* top) {
-    std::vector<QAbstractItemView*> grids;
-    for (QAbstractItemView* v : top->findChildren<QAbstractItemView*>())
-        if (v->isVisible() && v->isEnabled() && v->window() == top &&
-            qobject_cast<QHeaderView*>(v) == nullptr)
-            grids.push_back(v);
-    if (grids.empty()) {
-        controlStep(top);
-        return;
-    }
-    QAbstractItemView* grid = pick(grids);
-    QWidget* cells = grid->viewport();
-    const QPoint at = somewhereIn(cells);
-    const QModelIndex cell = grid->indexAt(at);
-    const QString where = QStringLiteral("the cell at row %1, column %2 of %3")
-                              .arg(cell.row())
-                              .arg(cell.column())
-                              .arg(describe(grid));
-    const bool twice = chance(0.3);
-    if (chance(0.4)) {
-        plan_.push_back({Piece::Type, cells, randomText()});
-        const int keys[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Down};
-        if (chance(0.6))
-            plan_.push_back({Piece::Key, cells, {}, keys[below(4)]});
-    }
-    log((twice ? QStringLiteral("double-click ") : QStringLiteral("click ")) + where);
-    click(cells, at, Qt::LeftButton, twice);
-}
-
-void Monkey::keyStep(QWidget*) {
-    const KeyPress& k = pick(Keys);
-    if (chance(0.3)) {
-        const QString text = randomText();
-        log(QStringLiteral("type %1").arg(quoted(text)));
-        type(text);
-        return;
-    }
-    log(QStringLiteral("press ") + keyName(k.key, k.mods));
-    key(k.key, k.mods);
-}
-
-void Monkey::menuBarStep(QWidget*) {
-    QMenuBar* bar = program_->main.menuBar();
-    // The menus three times as often as the entries that stand in the bar alone (Exit).
-    std::vector<QAction*> titles;
-    for (QAction* a : bar->actions())
-        if (a->isVisible())
-            for (int i = 0; i < (a->menu() != nullptr ? 3 : 1); ++i)
-                titles.push_back(a);
-    if (titles.empty())
-        return;
-    QAction* title = pick(titles);
-    log(QStringLiteral("click %1 in the menu bar").arg(quoted(plainText(title->text()))));
-    ++counts_[QStringLiteral("menu bar clicks")];
-    click(bar, bar->actionGeometry(title).center(), Qt::LeftButton);
-}
-
-void Monkey::openerStep(QWidget*) {
-    const auto openers = namedOpeners();
-    const NamedOpener& o = pick(openers);
-    log(QStringLiteral("open the window %1 (as zepha --open %1 does)").arg(o.name));
-    ++counts_[QStringLiteral("windows opened by name")];
-    (program_->main.*(o.open))();
-}
-
-void Monkey::windowStep(QWidget*) {
-    MDImain& main = program_->main;
-    const int way = below(100);
-    if (way < 60) {
-        auto* area = main.findChild<QMdiArea*>(QStringLiteral("MDIArea"));
-        const QList<QMdiSubWindow*> subs =
-            area != nullptr ? area->subWindowList() : QList<QMdiSubWindow*>{};
-        if (!subs.isEmpty()) {
-            QMdiSubWindow* sub = pick(subs);
-            const QPoint at(2 + below(std::max(1, sub->width() - 4)), 3 + below(14));
-            const bool twice = chance(0.15);
-            log(QStringLiteral("%1 the title bar of %2")
-                    .arg(twice ? "double-click" : "click", describe(sub)));
-            click(sub, at, Qt::LeftButton, twice);
-            return;
-        }
-    }
-    std::vector<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
-            windows.push_back(w);
-    if (windows.empty())
-        return;
-    QWidget* w = pick(windows);
-    log(QStringLiteral("click into the window %1").arg(describe(w)));
-    click(w, somewhereIn(w), Qt::LeftButton);
-}
-
-void Monkey::dragStep(QWidget* top) {
-    const std::vector<QWidget*> controls = controlsOf(top);
-    if (controls.empty())
-        return;
-    QWidget* from = pick(controls);
-    QWidget* to = chance(0.5) ? from : pick(controls);
-    const QPoint start = from->mapTo(top, somewhereIn(from));
-    const QPoint end = to->mapTo(top, somewhereIn(to));
-    log(QStringLiteral("drag from %1 to %2").arg(describe(from), describe(to)));
-    ++counts_[QStringLiteral("drags")];
-    dragFrom_ = top;
-    dragging_ = true;
-    press(top, start, Qt::LeftButton);
-    for (int i = 1; i <= 4 && dragging_ && dragFrom_; ++i)
-        moveTo(top, start + (end - start) * i / 4);
-    if (dragging_ && dragFrom_)
-        release(top, end, Qt::LeftButton);
-    dragging_ = false;
-}
-
-// A drag that started a drag and drop waits in its own event loop for the button to come up.
-void Monkey::finishDrag() {
-    dragging_ = false;
-    if (chance(0.2)) {
-        log(QStringLiteral("Escape while dragging"));
-        key(Qt::Key_Escape);
-        release(dragFrom_ != nullptr ? dragFrom_.data() : &program_->main, {}, Qt::LeftButton);
-        return;
-    }
-    QWidget* top = dragFrom_ != nullptr ? dragFrom_.data() : &program_->main;
-    const QPoint at = somewhereIn(top);
-    log(QStringLiteral("the drag ends on %1").arg(describe(top->childAt(at))));
-    release(top, at, Qt::LeftButton);
-}
-
-void Monkey::dropStep(QWidget* top) {
-    const std::vector<QWidget*> controls = controlsOf(top);
-    if (controls.empty())
-        return;
-    QWidget* w = pick(controls);
-    const QString text = randomText();
-    log(QStringLiteral("drop the text %1 onto %2").arg(quoted(text), describe(w)));
-    ++counts_[QStringLiteral("drops")];
-    drop(w, somewhereIn(w), text);
-}
-
-void Monkey::anywhereStep(QWidget*) {
-    std::vector<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
-            windows.push_back(w);
-    if (windows.empty())
-        return;
-    QWidget* top = chance(0.7) && activeTop() != nullptr ? activeTop() : pick(windows);
-    const QPoint at = somewhereIn(top);
-    QWidget* hit = top->childAt(at);
-    const int way = below(10);
-    const Qt::MouseButton button = way < 7 ? Qt::LeftButton : Qt::RightButton;
-    log(QStringLiteral("%1 at (%2,%3) of the window %4, on %5")
-            .arg(way < 6   ? "click"
-                 : way < 7 ? "double-click"
-                           : "right-click")
-            .arg(at.x())
-            .arg(at.y())
-            .arg(describe(top), describe(hit)));
-    click(top, at, button, way == 6);
-}
-
-void Monkey::radioStep(QWidget*) {
-    if (radio_.plugged() && chance(0.4)) {
-        log(QStringLiteral("pull the radio's cable"));
-        radio_.pull();
-        return;
-    }
-    const bool ident50 = chance(0.3);
-    log(ident50 ? QStringLiteral("plug in a radio that answers the 50-byte identification")
-                : QStringLiteral("plug the radio in"));
-    if (!radio_.plug(ident50))
-        note(QStringLiteral("the emulated radio did not start"));
-}
-
-// ---- Input as the window system delivers it: to the window under the point, through Qt's
-// handling of popups, modal boxes and focus.
-
-namespace {
-
-// A point of the window's inside (QTest takes the point (0,0) for the window's centre).
-QPoint inside(QWindow* window, QPoint p) {
-    return {std::clamp(p.x(), 1, std::max(1, window->width() - 2)),
-            std::clamp(p.y(), 1, std::max(1, window->height() - 2))};
-}
-
-} // namespace
-
-void Monkey::click(QWidget* w, QPoint at, Qt::MouseButton button, bool twice) {
-    QWidget* top = w->window();
-    QWindow* window = top->windowHandle();
-    if (window == nullptr || !top->isVisible()) {
-        note(QStringLiteral("it is not on the screen"));
-        return;
-    }
-    const QPoint p = inside(window, w->mapTo(top, at));
-    if (QWidget* hit = top->childAt(p); hit != nullptr && hit != w && !w->isAncestorOf(hit))
-        note(QStringLiteral("it lands on ") + describe(hit));
-    // Under a window manager a click into another window makes it the active one, unless a
-    // message box holds the program.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (top != QApplication::activeWindow() && top->windowType() != Qt::Popup &&
-        (modal == nullptr || modal == top)) {
-        top->activateWindow();
-    }
-    if (twice) {
-        QTest::mouseDClick(window, button, {}, p);
-        return;
-    }
-    // Press and release apart, so that a message box the press brings up is answered with the
-    // button let go first (letGoOfClicks), and the release is not given twice.
-    held_.push_back(HeldButton{window, button, p});
-    QTest::mousePress(window, button, {}, p);
-    const HeldButton mine = held_.back();
-    held_.pop_back();
-    if (mine.down)
-        letGo(mine);
-}
-
-void Monkey::letGoOfClicks() {
-    for (auto it = held_.rbegin(); it != held_.rend(); ++it)
-        if (it->down) {
-            it->down = false;
-            letGo(*it);
-        }
-}
-
-void Monkey::letGo(const HeldButton& held) {
-    // The window may have gone with what the press did; the button is let go all the same.
-    QWindow* window = held.window;
-    if (window == nullptr && program_)
-        window = program_->main.windowHandle();
-    if (window != nullptr)
-        QTest::mouseRelease(window, held.button, {}, inside(window, held.at));
-}
-
-void Monkey::press(QWidget* top, QPoint at, Qt::MouseButton button) {
-    if (QWindow* window = top->windowHandle())
-        QTest::mousePress(window, button, {}, inside(window, at));
-}
-
-void Monkey::moveTo(QWidget* top, QPoint at) {
-    if (QWindow* window = top->windowHandle())
-        QTest::mouseMove(window, inside(window, at));
-}
-
-void Monkey::release(QWidget* top, QPoint at, Qt::MouseButton button) {
-    if (QWindow* window = top->windowHandle())
-        QTest::mouseRelease(window, button, {}, inside(window, at));
-}
-
-void Monkey::wheel(QWidget* w, QPoint at, int delta) {
-    QWidget* top = w->window();
-    QWindow* window = top->windowHandle();
-    if (window == nullptr)
-        return;
-    const QPoint p = inside(window, w->mapTo(top, at));
-    QWheelEvent event(p, window->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window, &event);
-}
-
-bool Monkey::drop(QWidget* w, QPoint at, const QString& text) {
-    QWidget* top = w->window();
-    QWindow* window = top->windowHandle();
-    if (window == nullptr)
-        return false;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != top) {
-        note(QStringLiteral("a message box holds the program: no drop"));
-        return false;
-    }
-    const QPoint p = inside(window, w->mapTo(top, at));
-    QMimeData data;
-    data.setText(text);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    // Each event may bring a message box up, and the window may be gone when it is answered.
-    QPointer<QWindow> still(window);
-    QDragEnterEvent enter(p, actions, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(window, &enter);
-    if (enter.isAccepted() && still) {
-        QDragMoveEvent move(p, actions, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &move);
-        if (move.isAccepted() && still) {
-            QDropEvent dropped(p, actions, &data, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(window, &dropped);
-            return true;
-        }
-    }
-    if (!still)
-        return false;
-    QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(window, &leave);
-    note(QStringLiteral("it takes no drop"));
-    return false;
-}
-
-void Monkey::key(int key, Qt::KeyboardModifiers mods) {
-    QWindow* window = QGuiApplication::focusWindow();
-    if (window == nullptr) {
-        note(QStringLiteral("no window has the keyboard: the key goes nowhere"));
-        return;
-    }
-    QTest::keyClick(window, Qt::Key(key), mods);
-}
-
-void Monkey::type(const QString& text) {
-    for (const QChar c : text) {
-        QWindow* window = QGuiApplication::focusWindow();
-        if (window == nullptr) {
-            note(QStringLiteral("no window has the keyboard"));
-            return;
-        }
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            QTest::keyClick(window, static_cast<char>(c.unicode()));
-            continue;
-        }
-        // What the input method commits (Chinese text).
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || !focus->testAttribute(Qt::WA_InputMethodEnabled))
-            continue;
-        QInputMethodEvent commit;
-        commit.setCommitString(QString(c));
-        QCoreApplication::sendEvent(focus, &commit);
-    }
-}
-
-// ---- What a step picks from
-
-QWidget* Monkey::activeTop() const {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible())
-        return active;
-    return program_->main.isVisible() ? &program_->main : nullptr;
-}
-
-// The visible, enabled widgets of a window, the controls a user works with counted four times.
-std::vector<QWidget*> Monkey::controlsOf(QWidget* top) const {
-    std::vector<QWidget*> controls;
-    for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (w->window() != top || !w->isVisible() || !w->isEnabled() || w->width() < 3 ||
-            w->height() < 3 || !reaches(w, w->rect().center()))
-            continue;
-        const int weight = interactive(w) ? 4 : 1;
-        for (int i = 0; i < weight; ++i)
-            controls.push_back(w);
-    }
-    return controls;
-}
-
-// The boxes the user can type into: the window's text boxes, the text parts of its lists and
-// the cell editors of its grids while they are open. A box with a check on each change of its
-// text counts five times, one with a check when it is left twice, and one whose change brought
-// a message box up earlier in the run ten times more.
-std::vector<QLineEdit*> Monkey::editableBoxesOf(QWidget* top) const {
-    std::vector<QLineEdit*> boxes;
-    for (QLineEdit* box : top->findChildren<QLineEdit*>()) {
-        if (box->window() != top || !box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
-            !reaches(box, box->rect().center()))
-            continue;
-        int weight = 1;
-        if (const auto* text = qobject_cast<const TextBox*>(box))
-            weight = text->Change ? 5 : text->LostFocus ? 2 : 1;
-        if (spoke_.count(place(box)) > 0)
-            weight += 10;
-        for (int i = 0; i < weight; ++i)
-            boxes.push_back(box);
-    }
-    return boxes;
-}
-
-// A point of the widget, its centre half the time; where another window covers the point
-// picked, the centre.
-QPoint Monkey::somewhereIn(const QWidget* w) {
-    const int width = std::max(1, w->width());
-    const int height = std::max(1, w->height());
-    const QPoint centre(width / 2, height / 2);
-    if (chance(0.5))
-        return centre;
-    const QPoint at(1 + below(std::max(1, width - 2)), 1 + below(std::max(1, height - 2)));
-    return w->isWindow() || reaches(w, at) ? at : centre;
-}
-
-// A text that a box's check refuses more often than not: out of range, too long, empty after a
-// cut, not a number, or its own text made longer.
-QString Monkey::refusedText(const QLineEdit* box) {
-    const QString own = box->text();
-    const QString texts[] = {QStringLiteral("999"),
-                             QStringLiteral("0"),
-                             QStringLiteral("1234567890123"),
-                             QStringLiteral("1234567890123456789012345678"),
-                             QStringLiteral("-1"),
-                             QStringLiteral("abc"),
-                             QStringLiteral("12.345.6"),
-                             QStringLiteral("99999"),
-                             QStringLiteral("999.99999"),
-                             QStringLiteral("1"),
-                             QStringLiteral("FFFF"),
-                             QStringLiteral("中文"),
-                             QStringLiteral(" "),
-                             own + QStringLiteral("9"),
-                             own + own,
-                             QString(40, QLatin1Char('8'))};
-    return pick(texts);
-}
-
-QString Monkey::randomText() {
-    static const QString pools[] = {QStringLiteral("0123456789"),
-                                    QStringLiteral("0123456789."),
-                                    QStringLiteral("0123456789ABCDEF*#"),
-                                    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
-                                    QStringLiteral("ABCXYZ -_.,;:!?+=()[]{}<>@$%^&*~`'\"\\|"),
-                                    QStringLiteral("信道中文频率")};
-    const QString& pool = pick(pools);
-    const int length = chance(0.1) ? 20 + below(20) : 1 + below(8);
-    QString text;
-    for (int i = 0; i < length; ++i)
-        text += pick(pool);
-    return text;
 }
 
 } // namespace zepha::monkey

@@ -1,8 +1,8 @@
 // zepha-monkey: seeded random user input through the program's real windows, with the emulated
 // radio on COM1 and the real message boxes. Run it on a display with a window manager
 // (scripts/monkey.sh does, on Xvfb). It fails (exit status not 0) on a crash, a sanitizer's
-// report or a hang, and prints the seed and the last steps; scripts/monkey.sh SECONDS SEED runs
-// a seed again.
+// report, a hang or an editor that does not show what its bytes give, and prints the seed, the
+// last steps and the command that repeats the run up to the fault.
 
 #include "monkey/event_watch.h"
 #include "monkey/fault_report.h"
@@ -11,6 +11,7 @@
 #include "monkey/sandbox.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,18 @@ namespace {
 const char* Usage =
     "usage: zepha-monkey [options]\n"
     "Seeded random user input through the program's windows; fails on a crash, a sanitizer's\n"
-    "report or a hang, printing the seed and the last steps.\n"
+    "report, a hang or an editor that does not show what its bytes give, printing the seed and\n"
+    "the last steps.\n"
     "  --seed N          the seed (default 1)\n"
     "  --seconds S       stop after S seconds (default 60; 0: no limit)\n"
     "  --steps N         stop after N steps (default: no limit)\n"
-    "  --tick MS         the pause between two steps (default 15)\n"
+    "  --quiet MS        the program has settled once no event came for MS (default 30)\n"
     "  --hang-seconds S  no step for S seconds is a hang (default 30)\n"
+    "  --no-show-check   leave out the check of what the active editor shows\n"
     "  --verbose         print every step as it is taken\n"
     "  --fault-at N:KIND plant a fault at step N (abort, heap, widget, hang), to see the\n"
-    "                    report\n";
+    "                    report; options-store: from step N the options editor's check boxes\n"
+    "                    and lists store nothing\n";
 
 bool number(const char* text, double& value) {
     char* end = nullptr;
@@ -44,6 +48,7 @@ bool number(const char* text, double& value) {
 int main(int argc, char* argv[]) {
     zepha::monkey::Options options;
     int hangSeconds = 30;
+    std::string repeat; // the options that change the steps, for the command that repeats them
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -64,18 +69,23 @@ int main(int argc, char* argv[]) {
         } else if (a == "--steps") {
             numeric();
             options.steps = static_cast<long>(v);
-        } else if (a == "--tick") {
+        } else if (a == "--quiet") {
             numeric();
-            options.tickMs = static_cast<int>(v);
+            options.quietMs = static_cast<int>(v);
+            repeat += " --quiet " + std::string(value);
         } else if (a == "--hang-seconds") {
             numeric();
             hangSeconds = static_cast<int>(v);
         } else if (a == "--verbose") {
             options.verbose = true;
+        } else if (a == "--no-show-check") {
+            options.showCheck = false;
+            repeat += " --no-show-check";
         } else if (a == "--fault-at" && value != nullptr && std::strchr(value, ':') != nullptr) {
             ++i;
             options.faultStep = std::strtol(value, nullptr, 10);
             options.faultKind = QString::fromLatin1(std::strchr(value, ':') + 1);
+            repeat += " --fault-at " + std::string(value);
         } else if (a == "--help") {
             std::fputs(Usage, stdout);
             return 0;
@@ -101,13 +111,16 @@ int main(int argc, char* argv[]) {
     std::string why;
     const bool fenced = sandbox.fence(why);
     options.fenceDialogs = !fenced;
-    std::fprintf(stderr, "monkey: seed %llu, %s%s; files in %s (%s)\n",
+    const QSize screen = QGuiApplication::primaryScreen() != nullptr
+                             ? QGuiApplication::primaryScreen()->size()
+                             : QSize();
+    std::fprintf(stderr, "monkey: seed %llu, %s%s, a %dx%d screen; files in %s (%s)\n",
                  static_cast<unsigned long long>(options.seed),
                  options.seconds > 0
                      ? (QString::number(options.seconds).toStdString() + " s").c_str()
                      : "no time limit",
                  options.steps > 0 ? (", " + std::to_string(options.steps) + " steps").c_str() : "",
-                 sandbox.path().c_str(),
+                 screen.width(), screen.height(), sandbox.path().c_str(),
                  fenced ? "writes fenced in by Landlock"
                         : ("no fence: " + why + "; the file dialogs are kept there").c_str());
 
@@ -116,9 +129,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zepha-monkey: the emulated radio did not start\n");
         return 2;
     }
-    zepha::monkey::report::install(options.seed, hangSeconds);
+    zepha::monkey::report::install(options.seed, hangSeconds,
+                                   repeat.empty() ? std::string() : repeat.substr(1));
 
-    auto monkey = std::make_unique<zepha::monkey::Monkey>(options, radio);
+    auto monkey = std::make_unique<zepha::monkey::Monkey>(options, radio, app);
     monkey->start();
     QApplication::exec();
     zepha::monkey::report::finished();

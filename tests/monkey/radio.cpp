@@ -13,12 +13,13 @@ Radio::Radio(std::string tool, const std::string& folder)
     emulator::saveMemoryFile(memory_, emulator::sampleMemory(), error);
 }
 
-bool Radio::plug(bool ident50) {
+bool Radio::plug(bool ident50, const std::vector<std::string>& fault) {
     if (tool_.running())
         tool_.stop();
     std::vector<std::string> args = {"--load", memory_, "--save", memory_};
     if (ident50)
         args.emplace_back("--ident50");
+    args.insert(args.end(), fault.begin(), fault.end());
     return tool_.start(toolPath_, link_, args);
 }
 

@@ -3,6 +3,7 @@
 #include "emulator/radio_process.h"
 
 #include <string>
+#include <vector>
 
 namespace zepha::monkey {
 
@@ -14,9 +15,10 @@ public:
     Radio(std::string tool, const std::string& folder);
 
     // Starts the tool; with ident50 it answers the second entry code with the 50-byte
-    // identification (what the two- and five-tone editors need). A radio that is plugged in is
-    // pulled first, saving what it holds.
-    bool plug(bool ident50);
+    // identification (what the two- and five-tone editors need); with a fault, the tool's
+    // options of one (see zepha-radio --help). A radio that is plugged in is pulled first,
+    // saving what it holds.
+    bool plug(bool ident50, const std::vector<std::string>& fault = {});
     // The cable is pulled: the tool goes at once, saving nothing.
     void pull() { tool_.kill(); }
     bool plugged() const { return tool_.running(); }
