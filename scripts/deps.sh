@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     qt6-translations-l10n # Qt's own texts, such as the buttons of message boxes, in Chinese
     xvfb xauth x11-utils imagemagick openbox
+    xdotool # the monkey's real keys and clicks through the window manager (Alt+F4, the close box)
     fonts-noto-cjk
 )
 if [ "${1:-}" != "--program" ]; then

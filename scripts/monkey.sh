@@ -4,20 +4,35 @@
 # UBSan (build/test, built here as test.sh builds it), each run on its own Xvfb with a window
 # manager.
 #
-#   scripts/monkey.sh SECONDS SEED   that seed for SECONDS (to repeat a run that failed)
+#   scripts/monkey.sh SECONDS SEED   that seed for SECONDS (0: no time limit)
 #   scripts/monkey.sh SECONDS        new seeds for SECONDS in all, several at a time, each seed
 #                                    for at most ZEPHA_MONKEY_SEED_SECONDS (default 300)
 #   ZEPHA_MONKEY_SEEDS="1 2 3" scripts/monkey.sh SECONDS   those seeds, each for SECONDS
+#   scripts/monkey.sh 0 SEED --steps N   the seed's first N steps, however long they take: the
+#                                    command a failed run prints to repeat it up to its fault
 #
-# A run fails on a crash, a sanitizer's report or a hang; it prints its seed and its last steps,
-# and the script prints them again at the end and fails. Every run's log is kept in
-# build/test/monkey. JOBS limits the build's parallel jobs (default: all cores);
-# ZEPHA_MONKEY_JOBS sets how many runs go at once (default: half of JOBS).
+# Options after the seconds and the seed go to the monkey (zepha-monkey --help): --steps N,
+# --no-show-check, --fault-at N:KIND, --verbose (every step as it is taken).
+#
+# A run fails on a crash, a sanitizer's report, a hang or an editor that does not show what its
+# bytes give; it prints its seed, its last steps and the command that repeats it, and the script
+# prints them again at the end and fails. A seed takes the same steps every time (see
+# docs/ARCHITECTURE.md, "Reliability"). One seed in four (SEED % 4 == 3) runs on a 1024x768
+# screen, the others on 1280x1024; ZEPHA_XVFB_SCREEN (1024x768x24, say) sets it for all. Every
+# run's log is kept in build/test/monkey. JOBS limits the build's parallel jobs (default: all
+# cores); ZEPHA_MONKEY_JOBS sets how many runs go at once (default: half of JOBS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-seed=${2:-}
+shift || true
+seed=
+if [ $# -gt 0 ] && [[ $1 =~ ^[0-9]+$ ]]; then
+    seed=$1
+    shift
+fi
+# The rest goes to the monkey.
+export ZEPHA_MONKEY_OPTIONS="$*"
 cores=${JOBS:-$(nproc)}
 jobs=${ZEPHA_MONKEY_JOBS:-$(( cores / 2 > 0 ? cores / 2 : 1 ))}
 per_seed=${ZEPHA_MONKEY_SEED_SECONDS:-300}
@@ -38,11 +53,17 @@ export ZEPHA_XVFB_WM=1
 
 # One run: its log, then a line "SEED ok|FAILED SECONDS".
 monkey_one() {
-    local s=$1 t=$2 log="$logs/seed-$1.log" result=ok
+    local s=$1 t=$2 log="$logs/seed-$1.log" result=ok screen=${ZEPHA_XVFB_SCREEN:-}
+    if [ -z "$screen" ]; then
+        screen=1280x1024x24
+        [ $(( s % 4 )) -eq 3 ] && screen=1024x768x24
+    fi
     # Runs that start together each want a display; a moment apart, each finds a free one.
     sleep $(( s % 4 ))
-    if ! tests/support/run_on_xvfb.sh "$build/tests/monkey/zepha-monkey" --seed "$s" \
-        --seconds "$t" >"$log" 2>&1; then
+    # shellcheck disable=SC2086 # the monkey's options, word by word
+    if ! ZEPHA_XVFB_SCREEN=$screen tests/support/run_on_xvfb.sh \
+        "$build/tests/monkey/zepha-monkey" --seed "$s" --seconds "$t" $ZEPHA_MONKEY_OPTIONS \
+        >"$log" 2>&1; then
         result=FAILED
     fi
     echo "$s $result $t"
@@ -57,6 +78,10 @@ elif [ -n "${ZEPHA_MONKEY_SEEDS:-}" ]; then
     read -r -a seeds <<<"$ZEPHA_MONKEY_SEEDS"
     each=$seconds
 else
+    if [ "$seconds" -le 0 ]; then
+        echo "monkey.sh: new seeds need a time (SECONDS above 0)" >&2
+        exit 2
+    fi
     # New seeds until the time is spent: as many runs of up to per_seed seconds as fit.
     each=$(( seconds < per_seed ? seconds : per_seed ))
     rounds=$(( (seconds + each - 1) / each ))
@@ -67,8 +92,13 @@ fi
 at_once=$(( ${#seeds[@]} < jobs ? ${#seeds[@]} : jobs ))
 rounds=$(( (${#seeds[@]} + at_once - 1) / at_once ))
 # Start-up, the end of a run and the start a moment apart take a few seconds on top of its time.
-echo "monkey: ${#seeds[@]} runs of ${each} s, ${at_once} at a time: about $(( rounds * (each + 5) )) s" \
-    "(built in $(( built - start )) s); logs in $logs"
+if [ "$each" -gt 0 ]; then
+    echo "monkey: ${#seeds[@]} runs of ${each} s, ${at_once} at a time: about" \
+        "$(( rounds * (each + 5) )) s (built in $(( built - start )) s); logs in $logs"
+else
+    echo "monkey: ${#seeds[@]} runs with no time limit (built in $(( built - start )) s);" \
+        "logs in $logs"
+fi
 
 printf '%s\n' "${seeds[@]}" | xargs -P "$at_once" -I{} bash -c 'monkey_one "$1" "$2"' _ {} "$each" |
     tee "$logs/results.txt"

@@ -183,6 +183,7 @@ protected:
 Monkey::Monkey(const Options& options, Radio& radio, WatchedApplication& app)
     : options_(options), radio_(radio), app_(app), random_(options.seed) {
     app_.setMonkey(this);
+    setSandboxName(options_.sandbox);
 }
 
 Monkey::~Monkey() {
@@ -219,16 +220,14 @@ bool Monkey::chance(double p) {
 
 void Monkey::log(const QString& given) {
     // The sandbox's name differs from run to run: the steps of a seed do not.
-    QString text = given;
-    text.replace(options_.sandbox, QStringLiteral("<sandbox>"));
+    const QString text = withoutSandboxName(given);
     report::step(text.toStdString());
     if (options_.verbose)
         std::fprintf(stderr, "monkey: #%ld %s\n", report::stepCount(), text.toLocal8Bit().data());
 }
 
 void Monkey::note(const QString& given) {
-    QString text = given;
-    text.replace(options_.sandbox, QStringLiteral("<sandbox>"));
+    const QString text = withoutSandboxName(given);
     report::note(text.toStdString());
     if (options_.verbose)
         std::fprintf(stderr, "monkey:     -> %s\n", text.toLocal8Bit().data());

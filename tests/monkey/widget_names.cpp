@@ -9,7 +9,27 @@
 
 namespace zepha::monkey {
 
+namespace {
+
+QString& sandboxName() {
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+void setSandboxName(const QString& path) {
+    sandboxName() = path;
+}
+
+QString withoutSandboxName(QString text) {
+    if (!sandboxName().isEmpty())
+        text.replace(sandboxName(), QStringLiteral("<sandbox>"));
+    return text;
+}
+
 QString quoted(QString text) {
+    text = withoutSandboxName(text);
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     if (text.size() > 48)

@@ -2,7 +2,8 @@
 # The monkey's report of a fault, for each way a run ends badly: a fault planted at step 30 ends
 # the run with a status that is not 0 and a report that names the seed, the step and what went
 # wrong, the steps up to it (numbered, the first among them, the planted one last) and the
-# command that repeats the run. A hang also shows where the program stands.
+# command that repeats the run up to that step, with the option that planted it. A hang also
+# shows where the program stands.
 #   monkey_report_test.sh MONKEY SANITIZED (ON when the monkey is built with the sanitizers)
 set -uo pipefail
 monkey=$1
@@ -30,8 +31,8 @@ planted() {
     # The steps, not the frames of a stack the sanitizer prints ("#0 0x...").
     [ "$(grep -E '^    #[0-9]+ ' <<<"$out" | grep -cvE '^    #[0-9]+ 0x')" -eq 30 ] ||
         fail "$kind" "not 30 steps listed"
-    grep -qF "to repeat it: scripts/monkey.sh 60 11" <<<"$out" ||
-        fail "$kind" "no command to repeat the run"
+    grep -qF "to repeat it: scripts/monkey.sh 0 11 --steps 30 --fault-at 30:$kind" <<<"$out" ||
+        fail "$kind" "no command to repeat the run up to step 30"
     if [ -n "$more" ]; then
         grep -qF "$more" <<<"$out" || fail "$kind" "no \"$more\""
     fi
