@@ -326,7 +326,7 @@ QPoint Monkey::somewhereIn(const QWidget* w) {
 // A text that a box's check refuses more often than not: out of range, too long, empty after a
 // cut, not a number, or its own text made longer.
 QString Monkey::refusedText(const QLineEdit* box) {
-    const QString own = box->text();
+    const QString own = box != nullptr ? box->text() : QStringLiteral("12");
     const QString texts[] = {QStringLiteral("999"),
                              QStringLiteral("0"),
                              QStringLiteral("1234567890123"),

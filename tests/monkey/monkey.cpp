@@ -12,6 +12,7 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -122,6 +123,24 @@ constexpr qint64 Settle_Limit_Ms = 20000;
 // dialog to be served by its window's poll (every half second).
 constexpr qint64 Activation_Wait_Ms = 1500;
 constexpr qint64 File_Poll_Wait_Ms = 2000;
+// A timer of a widget due within this time is waited for.
+constexpr int Timer_Horizon_Ms = 1000;
+
+// A widget whose timer is due soon: what Qt's widgets do a moment after the input (a click on
+// the current cell of a grid starts its edit once the double-click time has passed, a menu opens
+// its submenu after a pause). Timers of other objects are the program's own (its file polls and
+// transfers, waited for apart) or come back forever (a text line's cursor).
+const QWidget* dueTimer() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        for (const QAbstractEventDispatcher::TimerInfo& t : dispatcher->registeredTimers(w))
+            if (const int left = dispatcher->remainingTime(t.timerId);
+                left >= 0 && left <= Timer_Horizon_Ms)
+                return w;
+    return nullptr;
+}
 
 // The entries of a text box's own right-click menu, by what they do: the entry whose shortcut
 // is the standard one, so that the Chinese menu is read the same; Delete has none and follows
@@ -272,6 +291,8 @@ bool Monkey::settled() {
     QString why;
     if (!waitingForProgram(why))
         return true;
+    // What the run waits for, and how often it looks (every 5 ms or so): the summary's "waits".
+    ++counts_[QStringLiteral("waits: ") + why.section(QLatin1Char(' '), 0, 1)];
     if (sinceStep_.elapsed() < Settle_Limit_Ms)
         return false;
     note(QStringLiteral("the program had not settled after %1 s (%2): the run goes on")
@@ -294,6 +315,10 @@ bool Monkey::waitingForProgram(QString& why) {
     }
     if (app_.quietFor() < options_.quietMs) {
         why = QStringLiteral("events");
+        return true;
+    }
+    if (const QWidget* w = dueTimer()) {
+        why = QStringLiteral("a timer of %1").arg(describe(w));
         return true;
     }
     const qint64 since = sinceStep_.elapsed();
@@ -336,6 +361,7 @@ void Monkey::act() {
     if (windingDown_) {
         if (!windDownStep()) {
             over_ = true;
+            peers_.reset();
             QCoreApplication::exit(0);
         }
         return;
@@ -375,6 +401,8 @@ void Monkey::act() {
         return;
     }
     restartProgramIfGone();
+    if (peerStepDue())
+        return;
     normalStep();
 }
 
@@ -685,8 +713,12 @@ void Monkey::runPiece() {
         type(piece.text);
         break;
     case Piece::Key:
-        log(keyName(piece.key, {}));
-        key(piece.key);
+        log(keyName(piece.key, piece.mods));
+        key(piece.key, piece.mods);
+        break;
+    case Piece::PeerClipboard:
+    case Piece::PeerSelection:
+        ownSelection(piece.kind == Piece::PeerSelection, piece.text);
         break;
     }
 }

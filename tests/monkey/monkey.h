@@ -26,7 +26,6 @@ class QWindow;
 namespace zepha::monkey {
 
 struct Program;
-class ShowCheck;
 class WatchedApplication;
 
 struct Options {
@@ -85,12 +84,15 @@ private:
             MiddleClick,
             Drop,
             Type,
-            Key
+            Key,
+            PeerClipboard, // another program owns the clipboard, with the text
+            PeerSelection, // another program owns the primary selection
         };
         Kind kind;
         QPointer<QWidget> target;
         QString text;
         int key = 0;
+        Qt::KeyboardModifiers mods = {};
     };
 
     // One input event of a step (the press and the release of a click, the moves of a drag):
@@ -148,6 +150,10 @@ private:
     void shiftClickStep(QWidget* top);
     void frameStep(QWidget* top);
     void mainWindowStep(QWidget* top);
+    void peerStep(QWidget* top);
+    bool peerStepDue();
+    void endFocusThief();
+    void ownSelection(bool primary, const QString& text);
 
     // Input as the window system delivers it.
     void click(QWidget* w, QPoint at, Qt::MouseButton button, bool twice = false,
@@ -190,7 +196,12 @@ private:
     Radio& radio_;
     WatchedApplication& app_;
     std::unique_ptr<Program> program_;
-    std::unique_ptr<ShowCheck> showCheck_;
+    // Another program on the desktop (peer_steps.cpp).
+    struct Peers;
+    struct PeersDeleter {
+        void operator()(Peers* p) const;
+    };
+    std::unique_ptr<Peers, PeersDeleter> peers_;
     std::mt19937_64 random_;
     QElapsedTimer clock_;
     QElapsedTimer sinceStep_; // since the last step ended

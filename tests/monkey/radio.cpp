@@ -3,6 +3,8 @@
 #include "emulator/memory_file.h"
 #include "emulator/sample_memory.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace zepha::monkey {
@@ -21,6 +23,13 @@ bool Radio::plug(bool ident50, const std::vector<std::string>& fault) {
         args.emplace_back("--ident50");
     args.insert(args.end(), fault.begin(), fault.end());
     return tool_.start(toolPath_, link_, args);
+}
+
+void Radio::pull() {
+    tool_.kill();
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(link_, ignored))
+        std::filesystem::remove(link_, ignored);
 }
 
 } // namespace zepha::monkey

@@ -19,8 +19,9 @@ public:
     // options of one (see zepha-radio --help). A radio that is plugged in is pulled first,
     // saving what it holds.
     bool plug(bool ident50, const std::vector<std::string>& fault = {});
-    // The cable is pulled: the tool goes at once, saving nothing.
-    void pull() { tool_.kill(); }
+    // The cable is pulled: the tool goes at once, saving nothing, and so does COM1's device (the
+    // link the killed tool leaves would lead to whatever terminal gets its number next).
+    void pull();
     bool plugged() const { return tool_.running(); }
     const std::string& link() const { return link_; }
 

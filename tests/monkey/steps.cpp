@@ -28,12 +28,12 @@ void Monkey::normalStep() {
         int percent;
         void (Monkey::*step)(QWidget* top);
     } Shares[] = {
-        {27, &Monkey::controlStep}, {24, &Monkey::speakingBoxStep}, {8, &Monkey::gridStep},
+        {27, &Monkey::controlStep}, {23, &Monkey::speakingBoxStep}, {8, &Monkey::gridStep},
         {8, &Monkey::keyStep},      {7, &Monkey::menuBarStep},      {3, &Monkey::openerStep},
         {4, &Monkey::windowStep},   {4, &Monkey::frameStep},        {1, &Monkey::mainWindowStep},
-        {3, &Monkey::dragStep},     {3, &Monkey::dropStep},         {3, &Monkey::anywhereStep},
+        {3, &Monkey::dragStep},     {3, &Monkey::dropStep},         {2, &Monkey::anywhereStep},
         {1, &Monkey::radioStep},    {1, &Monkey::waitStep},         {1, &Monkey::inputMethodStep},
-        {1, &Monkey::heldKeyStep},  {1, &Monkey::shiftClickStep},
+        {1, &Monkey::heldKeyStep},  {1, &Monkey::shiftClickStep},   {2, &Monkey::peerStep},
     };
     int way = below(100);
     for (const auto& share : Shares) {
