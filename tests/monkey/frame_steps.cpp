@@ -220,8 +220,13 @@ void Monkey::mainWindowStep(QWidget* top) {
         const QPoint box(frame.right() - title / 2 - 2, frame.top() + title / 2);
         log(QStringLiteral("click the close box of the main window's frame"));
         ++counts_[QStringLiteral("close boxes")];
+        // The pointer goes to the screen's corner afterwards, out of the windows' way (where it
+        // rests, the windows may show a tool tip a moment later).
+        const QRect whole = window->screen()->geometry();
         if (!xInput({QStringLiteral("mousemove"), QString::number(box.x()),
-                     QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}))
+                     QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1"),
+                     QStringLiteral("mousemove"), QString::number(whole.right()),
+                     QString::number(whole.bottom())}))
             note(QStringLiteral("xdotool did not run"));
     } else {
         log(QStringLiteral("Alt+F4 (the window manager closes the window that has the "

@@ -5,6 +5,7 @@
 #include "monkey/monkey.h"
 #include "monkey/monkey_parts.h"
 #include "monkey/widget_names.h"
+#include "monkey/window_manager.h"
 #include "platform/text_box.h"
 
 #include <QAbstractItemView>
@@ -48,7 +49,7 @@ void Monkey::click(QWidget* w, QPoint at, Qt::MouseButton button, bool twice,
     QWidget* modal = QApplication::activeModalWidget();
     if (top != QApplication::activeWindow() && top->windowType() != Qt::Popup &&
         (modal == nullptr || modal == top)) {
-        top->activateWindow();
+        activateAsTheUserDoes(window);
         activating_ = top;
     }
     std::deque<Input> in{Input::mouse(Input::Press, window, p, button, mods),

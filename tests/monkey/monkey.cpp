@@ -7,6 +7,7 @@
 #include "monkey/monkey_parts.h"
 #include "monkey/show_check.h"
 #include "monkey/widget_names.h"
+#include "monkey/window_manager.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/form.h"
@@ -309,8 +310,10 @@ bool Monkey::waitingForProgram(QString& why) {
     }
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* popup = QApplication::activePopupWidget();
-    if (level > 1 && modal == nullptr && popup == nullptr && !dragging_) {
-        why = QStringLiteral("an event loop of the program's own");
+    if (level > 1 && modal == nullptr && popup == nullptr && (!dragging_ || gesture_.empty())) {
+        // (A drag and drop whose input has all been given ends by itself.)
+        why = dragging_ ? QStringLiteral("a drag that ends")
+                        : QStringLiteral("an event loop of the program's own");
         return true;
     }
     if (app_.quietFor() < options_.quietMs) {
@@ -325,6 +328,12 @@ bool Monkey::waitingForProgram(QString& why) {
     if (modal != nullptr || popup != nullptr) {
         if (modal != nullptr && popup == nullptr && !modal->isActiveWindow() &&
             since < Activation_Wait_Ms) {
+            // The window manager may not give a box the activation while another program's
+            // window has it: the user clicks the box.
+            if (modal->windowHandle() != nullptr && !askedToActivate_) {
+                activateAsTheUserDoes(modal->windowHandle());
+                askedToActivate_ = true;
+            }
             why = QStringLiteral("a message box that is not yet the active window");
             return true;
         }
@@ -367,6 +376,7 @@ void Monkey::act() {
         return;
     }
     activating_ = nullptr;
+    askedToActivate_ = false;
     const bool outOfSteps = options_.steps > 0 && report::stepCount() >= options_.steps;
     const bool outOfTime =
         options_.seconds > 0 && static_cast<double>(clock_.elapsed()) >= options_.seconds * 1000;

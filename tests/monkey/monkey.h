@@ -215,6 +215,7 @@ private:
     QPointer<QWidget> dragFrom_;
     bool dragging_ = false;
     QPointer<QWidget> activating_; // a window the last step asked the window manager to activate
+    bool askedToActivate_ = false; // the message box that came up, when the manager did not
     long checkedAt_ = -1;          // the step after which the shown check ran last
     int busyLevel_ = -1;           // the event loop level at which a step is delivering input
     bool windingDown_ = false;
