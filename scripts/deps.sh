@@ -13,7 +13,8 @@ packages=(
 )
 if [ "${1:-}" != "--program" ]; then
     # The tests, the benchmarks and the fuzz targets.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev)
+    # libx11-dev: the tests' other X client (tests/support/x_peer.cpp) is plain Xlib.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev libx11-dev)
 fi
 
 missing=()
