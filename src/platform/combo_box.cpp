@@ -2,22 +2,56 @@
 
 #include "platform/key_filter.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace zepha {
 
 // The text part of a list: its right-click menu and a drop into it change the text as in a text
-// box (see text_line.h).
+// box (see text_line.h). A list only chosen from takes neither a paste nor a drop.
 class ListLine : public QLineEdit {
 public:
     explicit ListLine(ComboBox& list) : QLineEdit(&list), list_(list) {}
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override { text_line::showMenu(*this, event); }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        text_line::showMenu(*this, event, list_.chooseOnly_);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (list_.chooseOnly_)
+            event->ignore();
+        else
+            QLineEdit::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (list_.chooseOnly_)
+            event->ignore();
+        else
+            QLineEdit::dragMoveEvent(event);
+    }
     void dropEvent(QDropEvent* event) override {
-        list_.held_.deliverDrop(
-            list_, [this, event] { QLineEdit::dropEvent(event); }, [this] { list_.runChange(); });
+        if (list_.chooseOnly_) {
+            event->ignore();
+            return;
+        }
+        // A drop changes the text without the keyboard: the list's leave rule is owed.
+        if (list_.held_.deliverDrop(
+                list_, [this, event] { QLineEdit::dropEvent(event); },
+                [this] { list_.runChange(); }))
+            list_.oweLeave();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // The middle button pastes the selection of another program.
+        if (list_.chooseOnly_ && event->button() == Qt::MiddleButton) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
     }
 
 private:
@@ -79,6 +113,37 @@ void ComboBox::Clear() {
         lineEdit()->clear();
     }
     listIndex_ = -1;
+    textEdited_ = false;
+}
+
+void ComboBox::chooseOnly() {
+    chooseOnly_ = true;
+    KeyPress = [](int& key) { key = 0; };
+    LostFocus = [this] { showHeldItem(); };
+}
+
+void ComboBox::textEditBegins() {
+    if (textEdited_ || !isEditable())
+        return;
+    textEdited_ = true;
+    heldIndex_ = listIndex_;
+    heldShows_ = shows();
+}
+
+void ComboBox::showHeldItem() {
+    if (!textEdited_)
+        return;
+    textEdited_ = false;
+    asShownBefore(
+        [this] {
+            listIndex_ = heldIndex_;
+            const QSignalBlocker blocker(this);
+            if (currentIndex() != heldIndex_)
+                setCurrentIndex(heldIndex_);
+            const QSignalBlocker editBlocker(lineEdit());
+            lineEdit()->setText(heldIndex_ >= 0 ? itemText(heldIndex_) : QString());
+        },
+        heldShows_);
 }
 
 void ComboBox::setListIndex(int index) {
@@ -105,10 +170,12 @@ void ComboBox::fill(int index) {
                  qPrintable(objectName()), index, count());
     }
     asFill([&] { setListIndex(index); });
+    textEdited_ = false;
 }
 
 void ComboBox::fillText(const QString& text) {
     asFill([&] { setText(text); });
+    textEdited_ = false;
 }
 
 QString ComboBox::Text() const {
@@ -129,6 +196,7 @@ void ComboBox::setText(const QString& text) {
     if (lineEdit()->text() == text) {
         return;
     }
+    textEditBegins();
     listIndex_ = -1;
     {
         const QSignalBlocker blocker(this);
@@ -140,6 +208,11 @@ void ComboBox::setText(const QString& text) {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // Shift+Insert pastes without typing a character.
+    if (chooseOnly_ && event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
     key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); });
 }
 
@@ -161,6 +234,7 @@ void ComboBox::userPicked(int index) {
         return;
     }
     listIndex_ = index;
+    textEdited_ = false;
     if (noteChange() && index >= 0 && Click) {
         Click();
     }
@@ -169,12 +243,14 @@ void ComboBox::userPicked(int index) {
 void ComboBox::userEdited() {
     // The typed text stays as it is; only the selection goes. QComboBox's own current index is
     // left alone, since changing it would rewrite the text being typed.
+    textEditBegins();
     listIndex_ = -1;
     if (noteChange() && held_.runNow())
         runChange();
 }
 
 void ComboBox::showIndex(int index) {
+    textEdited_ = false;
     const QSignalBlocker blocker(this);
     if (currentIndex() != index) {
         setCurrentIndex(index);

@@ -49,6 +49,15 @@ public:
     // In a drop-down list, selects the item with exactly this text, if there is one.
     void setText(const QString& text);
 
+    // The list is only chosen from: every typed key is thrown away, and so is what a paste or a
+    // drop would put into its text part (a middle click, Shift+Insert, the right-click menu's
+    // Paste, a drop from another program), which types without a key. An edit that still
+    // reaches the text part (Delete, Cut, Undo) chooses nothing and stores nothing, as a typed
+    // edit would, and leaving the list shows the item it holds again: what stands in the list
+    // is what its field holds. Sets KeyPress and LostFocus.
+    void chooseOnly();
+    bool isChooseOnly() const { return chooseOnly_; }
+
     // As setListIndex and setText, for a value from data. A window maps what the data holds to
     // what the list shows before it fills: a byte beyond the list to an item (its last, say) or,
     // where the list lacks the value, to a text for fillText. So fill() takes an item of the list
@@ -74,6 +83,10 @@ private:
 
     void userPicked(int index);
     void userEdited();
+    // An edit of the text part begins: what the list showed before it is what leaving a list
+    // that is only chosen from shows again.
+    void textEditBegins();
+    void showHeldItem();
     void runChange() {
         if (Change)
             Change();
@@ -83,6 +96,12 @@ private:
     HeldChange held_;
 
     int listIndex_ = -1;
+    bool chooseOnly_ = false;
+    // The item the list held before the edit of its text part that stands (textEdited_), and
+    // what it showed it as.
+    bool textEdited_ = false;
+    int heldIndex_ = -1;
+    Shows heldShows_ = Shows::NoData;
 };
 
 } // namespace zepha

@@ -61,6 +61,12 @@ public:
     // control is shown afresh, or its leave rule runs again (which refuses it again, or takes
     // it).
     bool refused() const { return refused_; }
+    // The user changed the value without the keyboard (a drop from another program onto a box
+    // that did not have it), so no leave rule has seen the change: it is his edit standing as
+    // much as typed text not yet left, and the window runs the control's leave rule before any
+    // action and when he leaves the window. Gone once that rule runs, or the control is shown
+    // afresh.
+    bool leaveOwed() const { return leaveOwed_; }
 
 protected:
     FillState() = default;
@@ -76,6 +82,14 @@ protected:
     template <class Set> void asFill(Set&& set) { quietly(set, Shows::Data); }
     // Runs set as a show of the window's own that is no data: silent, and it holds no data.
     template <class Set> void asNoData(Set&& set) { quietly(set, Shows::NoData); }
+    // Runs set silently and leaves the control showing as `after` says: what it showed before
+    // an edit that stored nothing, shown again.
+    template <class Set> void asShownBefore(Set&& set, Shows after) { quietly(set, after); }
+    // A change the user made reached the control without its leave rule ever seeing it.
+    void oweLeave() {
+        if (!filling_)
+            leaveOwed_ = true;
+    }
     // For every change of the value: true when it is the user's and the handlers are to run.
     bool noteChange() {
         if (filling_)
@@ -98,10 +112,12 @@ private:
         filling_ = was;
         shows_ = after;
         refused_ = false;
+        leaveOwed_ = false;
     }
 
     bool filling_ = false;
     bool refused_ = false;
+    bool leaveOwed_ = false;
     Shows shows_ = Shows::NoData;
 };
 

@@ -252,6 +252,8 @@ void Form::Show() {
 void Form::runLeaveRule(QWidget* control) {
     auto* events = dynamic_cast<FocusEvents*>(control);
     auto* state = dynamic_cast<FillState*>(control);
+    if (state != nullptr)
+        state->leaveOwed_ = false;
     if (events != nullptr && events->LostFocus && state != nullptr && !state->holdsData())
         state->refused_ = false;
     runFocusHandler(control, &FocusEvents::LostFocus);
@@ -378,6 +380,34 @@ void Form::leaveFocusedControl() {
     runLeaveRule(current_);
     if (self) {
         inFocusHandler_ = false;
+    }
+}
+
+void Form::leaveOwedControls(bool refusedToo, const std::function<bool()>& stop) {
+    if (detached_ || inFocusHandler_)
+        return;
+    std::vector<QPointer<QWidget>> owing;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (const auto* state = dynamic_cast<const FillState*>(w);
+            state != nullptr && (state->leaveOwed() || (refusedToo && state->refused())))
+            owing.emplace_back(w);
+    const QPointer<Form> self(this);
+    for (const QPointer<QWidget>& control : owing) {
+        if (!control)
+            continue;
+        inFocusHandler_ = true;
+        runLeaveRule(control);
+        if (!self)
+            return;
+        inFocusHandler_ = false;
+        if (detached_)
+            return;
+        // A rule that gave its box the keyboard back (a refused value) made it the window's
+        // current control: leaving it later runs its rule again.
+        if (QWidget* holder = controlAt(window()->focusWidget()))
+            current_ = holder;
+        if (stop())
+            return;
     }
 }
 

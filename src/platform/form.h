@@ -123,6 +123,11 @@ private:
     // Runs LostFocus of the control that holds the focus in this window, as a focus move out of
     // it would, but leaves it the window's current control: coming back to it runs nothing.
     void leaveFocusedControl();
+    // Runs the leave rule of each control of the window that owes one (a change no leave rule
+    // has seen: FillState::leaveOwed) and, with `refusedToo`, of each whose refused value stands
+    // (its rule says its message again, or takes the value now), in the window's order; stops
+    // after the first rule for which `stop` answers true.
+    void leaveOwedControls(bool refusedToo, const std::function<bool()>& stop);
     // The scroll area the window's inside was put into, when it did not fit; nullptr before.
     QScrollArea* scroller() const;
     QRect roomForFrame() const;

@@ -204,7 +204,8 @@ bool FormHost::commitPending(Form& window) {
     // A message the commit shows (a value refused, or corrected) stops the action: the user
     // sees first what the check left.
     auto spoke = [&] { return !form || form->detached_ || promptsShown_ != shown; };
-    // The focused control's leave rule, as if the user had tabbed out.
+    // The focused control's leave rule, as if the user had tabbed out, and the rule of every
+    // control a drop changed without the keyboard.
     leave(form);
     bool stopped = spoke();
     // Then what an editor open over a cell holds, into its own cell; one that refuses it stays
@@ -217,9 +218,13 @@ bool FormHost::commitPending(Form& window) {
         grid->commitOverlay();
         stopped = spoke() || (grid && grid->overlayOpen());
     }
-    // And any value a check refused that still stands, wherever it is in the window.
-    if (!stopped && form->refusedControl() != nullptr)
-        stopped = true;
+    // And any value a check refused that still stands, wherever it is in the window: its rule
+    // runs again, which says why once more (the box may have lost the keyboard to a minimised
+    // window, say) or takes the value now.
+    if (!stopped && form && form->refusedControl() != nullptr) {
+        form->leaveOwedControls(true, [&] { return spoke(); });
+        stopped = spoke() || (form && form->refusedControl() != nullptr);
+    }
     if (stopped && form && !form->detached_)
         bringForward(*form);
     return !stopped;
@@ -229,8 +234,11 @@ void FormHost::bringForward(Form& form) {
     // The user sees what stopped him: the window, in front and active, with the keyboard in the
     // box that holds what its check left.
     QPointer<Form> window(&form);
-    if (active_ != window) {
-        QWidget* frame = window->frameWidget();
+    QWidget* frame = window->frameWidget();
+    // A minimised window is shown again: its box cannot have the keyboard while it is an icon.
+    if (frame->isMinimized())
+        frame->showNormal();
+    if (window && active_ != window) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
             if (mainWindow_ && QApplication::activeWindow() != mainWindow_)
                 mainWindow_->activateWindow();
@@ -299,7 +307,12 @@ void FormHost::leave(Form* form) {
     // the window he went to stays the active one.
     QPointer<QMdiSubWindow> held = area_ ? area_->currentSubWindow() : nullptr;
     ++prompting_;
+    const QPointer<Form> window(form);
+    const int shown = promptsShown_;
     form->leaveFocusedControl();
+    // A text a drop changed without the keyboard is left with the window too.
+    if (window && promptsShown_ == shown)
+        window->leaveOwedControls(false, [&] { return promptsShown_ != shown; });
     if (held && area_ && area_->currentSubWindow() != held &&
         area_->subWindowList().contains(held)) {
         area_->setActiveSubWindow(held);

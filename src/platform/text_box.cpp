@@ -101,8 +101,10 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
-    held_.deliverDrop(
-        *this, [this, event] { QLineEdit::dropEvent(event); }, [this] { runChange(); });
+    // A drop changes the text without the keyboard: the box's leave rule is owed.
+    if (held_.deliverDrop(
+            *this, [this, event] { QLineEdit::dropEvent(event); }, [this] { runChange(); }))
+        oweLeave();
 }
 
 } // namespace zepha

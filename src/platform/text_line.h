@@ -20,7 +20,9 @@ namespace text_line {
 // the caller's until its chosen entry has run, message boxes included, and goes only then: Qt's
 // own menu deletes itself when it closes, which any event loop run by the entry's handler (a
 // message box) carries out while the menu is still dispatching the click.
-void showMenu(QLineEdit& line, QContextMenuEvent* event);
+// With `pasteRefused`, its Paste is offered disabled: a line that takes no typing takes no
+// paste either.
+void showMenu(QLineEdit& line, QContextMenuEvent* event, bool pasteRefused = false);
 
 } // namespace text_line
 
@@ -38,7 +40,8 @@ public:
 
     // Delivers the drop with the handler held. When the drop changed the value and nothing has
     // changed it since, `handler` runs once the drop is over (when `context` still exists).
-    void deliverDrop(QObject& context, const std::function<void()>& deliver,
+    // True when the drop changed the value.
+    bool deliverDrop(QObject& context, const std::function<void()>& deliver,
                      const std::function<void()>& handler);
 
 private:

@@ -135,15 +135,20 @@ Snapshot everyView(const EditorCase& e, Form& w) {
 
 // An edit the user has not left yet, which a show of the bytes would put the bytes over: an
 // editor open over a grid cell; typed text in the control that has the keyboard (a box he
-// changed, or the text part of a list he typed into, where no item is chosen); or a value a check
-// refused, which stands in its control for him to mend. A pick in a list, a check box and an
-// option button store at the click: nothing of theirs waits.
+// changed, or the text part of a list he typed into, where no item is chosen); a text a drop
+// changed without the keyboard, whose leave rule has not run; or a value a check refused, which
+// stands in its control for him to mend. A pick in a list, a check box and an option button store
+// at the click: nothing of theirs waits.
 bool editPending(const Form& w) {
     for (QWidget* c : w.boundControls())
         if (const auto* g = qobject_cast<const Grid*>(c); g != nullptr && g->overlayOpen())
             return true;
     if (w.refusedControl() != nullptr)
         return true;
+    for (const QWidget* c : w.findChildren<QWidget*>())
+        if (const auto* state = dynamic_cast<const FillState*>(c);
+            state != nullptr && state->leaveOwed())
+            return true;
     for (QWidget* f = QApplication::focusWidget(); f != nullptr && f != &w; f = f->parentWidget()) {
         if (const auto* t = qobject_cast<const TextBox*>(f))
             return t->edited();

@@ -2,6 +2,7 @@
 // the user left for it, and an action that a check stops brings the window whose check spoke in
 // front, with the keyboard in the box that holds what it left. And a box's commit shows what it
 // stored.
+#include "support/close_box.h"
 #include "support/focus_window_fixture.h"
 #include "support/untouched.h"
 
@@ -10,6 +11,13 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
 #include "link/form_comm_read.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zepha::test {
 namespace {
@@ -90,6 +98,105 @@ TEST_F(InFront, TheWindowWhoseCheckStoppedTheActionComesInFront) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return QApplication::focusWidget() == dtmf()->Text_Ani; }, 2000));
         EXPECT_EQ(dtmf()->Text_Ani->Text(), "12");
+    }
+}
+
+// A refused value in a window the user then minimised: every action that would send or leave it
+// says why, and brings the window back from its minimised state, active, with the keyboard in the
+// box, so that what the user types next goes there; nothing reaches the radio, no window opens
+// and the program stays. The value mended there is what a Write then sends.
+TEST_F(InFront, ARefusedValueInAMinimisedWindowComesBackWithItsMessage) {
+    auto menuEntry = [this](const char* menu, const char* name) {
+        QMenuBar* bar = main->menuBar();
+        auto* m = main->findChild<QMenu*>(menu);
+        auto* a = main->findChild<QAction*>(name);
+        ASSERT_TRUE(m && a);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }));
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Ctrl+W", [this] { shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_W)); }},
+        {"Program > Write", [&] { menuEntry("Program", "Prog_write"); }},
+        {"Ctrl+S", [this] { shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_S)); }},
+        {"Ctrl+R", [this] { shortcutHere(QKeySequence(Qt::CTRL | Qt::Key_R)); }},
+        {"File > Exit", [&] { menuEntry("File", "File_exit"); }},
+        // What the window manager's close box and Alt+F4 ask of the main window.
+        {"the main window closed", [this] { main->close(); }},
+    };
+    const struct {
+        const char* editor;
+        std::function<void()> refuse;
+        std::function<TextBox*()> box;
+        QString message;
+        const char* mended; // typed after the refused text
+        QString shown;
+        int address;
+        std::vector<int> sent;
+    } editors[] = {
+        // The own ID code, row 202 bytes 10 to 14; unused places 0xFF.
+        {"DTMF",
+         [this] { refuseDtmfId(); },
+         [this] { return dtmf()->Text_Ani; },
+         tooShort,
+         "3",
+         "123",
+         202 * 16 + 10,
+         {1, 2, 3, 0xFF, 0xFF}},
+        // The mode-change password, option bytes 47 to 52, a digit a byte.
+        {"options",
+         [this] {
+             entry("Optional_edit");
+             ASSERT_TRUE(QTest::qWaitFor([&] { return active() == options(); }));
+             ASSERT_TRUE(typeInto(options()->Text_menu_pwd, "12"));
+             keyHere(Qt::Key_Tab);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+         },
+         [this] { return options()->Text_menu_pwd; },
+         "Password length is 6 digit.",
+         "3456",
+         "123456",
+         0x0E20 + 47,
+         {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.editor);
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(e.refuse());
+        TextBox* box = e.box();
+        Form* window = active();
+        QMdiSubWindow* frame = mdiFrameOf(window);
+        const emulator::Memory before = radio.memory();
+        for (const auto& [how, action] : actions) {
+            SCOPED_TRACE(how);
+            ASSERT_TRUE(clickTitleButton(window, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMinimized(); }));
+            boxes.shown.clear();
+            action();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+            EXPECT_EQ(boxes.shown, std::vector<QString>{e.message});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isMinimized(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return active() == window; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }));
+            EXPECT_TRUE(main->isVisible());
+            const QStringList open = main->host().loadedNames();
+            for (const QString& name :
+                 {forms::Form_Comm_Read, forms::Form_Comm_Write, QString(forms::Form_save_chann)})
+                EXPECT_FALSE(open.contains(name)) << name.toStdString();
+            EXPECT_EQ(radio.memory(), before);
+            EXPECT_EQ(box->Text(), "12");
+        }
+
+        // The keyboard is in the box: the user mends the value there, and the Write sends it.
+        boxes.shown.clear();
+        typeHere(e.mended);
+        keyHere(Qt::Key_Tab);
+        EXPECT_EQ(box->Text(), e.shown);
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_TRUE(wholeRadio(*main, clock, true));
+        deleteClosedWindows();
+        const auto at = radio.memory().begin() + e.address;
+        EXPECT_EQ(std::vector<int>(at, at + static_cast<int>(e.sent.size())), e.sent);
     }
 }
 

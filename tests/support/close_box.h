@@ -7,8 +7,8 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
-// The close box in the title bar of a window inside the main window, clicked with the mouse as
-// the user clicks it.
+// The buttons in the title bar of a window inside the main window (close, minimise, maximise,
+// restore), clicked with the mouse as the user clicks them.
 
 namespace zepha::test {
 
@@ -19,8 +19,9 @@ inline QMdiSubWindow* mdiFrameOf(QWidget* window) {
     return nullptr;
 }
 
-// Where the frame's style draws its close button: the title bar inside the frame's border.
-inline QRect closeBoxRect(QMdiSubWindow* sub) {
+// Where the frame's style draws one of its title-bar buttons: the title bar inside the frame's
+// border.
+inline QRect titleButtonRect(QMdiSubWindow* sub, QStyle::SubControl button) {
     QStyleOptionTitleBar opt;
     opt.initFrom(sub);
     opt.subControls = QStyle::SC_All;
@@ -31,15 +32,18 @@ inline QRect closeBoxRect(QMdiSubWindow* sub) {
     const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
     const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
     opt.rect = QRect(border, border, sub->width() - 2 * border, height);
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton,
-                                        sub);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
 }
 
-inline bool clickCloseBox(QWidget* window) {
+inline QRect closeBoxRect(QMdiSubWindow* sub) {
+    return titleButtonRect(sub, QStyle::SC_TitleBarCloseButton);
+}
+
+inline bool clickTitleButton(QWidget* window, QStyle::SubControl button) {
     QMdiSubWindow* sub = mdiFrameOf(window);
     if (sub == nullptr)
         return false;
-    const QRect box = closeBoxRect(sub);
+    const QRect box = titleButtonRect(sub, button);
     if (!box.isValid())
         return false;
     // The frame takes a press for its button only where the mouse came over it first. A message
@@ -51,6 +55,10 @@ inline bool clickCloseBox(QWidget* window) {
     QApplication::sendEvent(sub, &move);
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
     return true;
+}
+
+inline bool clickCloseBox(QWidget* window) {
+    return clickTitleButton(window, QStyle::SC_TitleBarCloseButton);
 }
 
 } // namespace zepha::test

@@ -24,10 +24,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void discardKey(int& key) {
-    key = 0;
-}
-
 constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
 
 } // namespace
@@ -75,7 +71,7 @@ void frm_Adj_Txp::wireHandlers() {
         for (int k = 0; k < Squelch_Levels; ++k) {
             ComboBox* c = (band == Vhf ? Combo_SQL_VX : Combo_SQL_UX)[static_cast<std::size_t>(k)];
             c->Click = [this, c] { store(c); };
-            c->KeyPress = discardKey;
+            c->chooseOnly();
         }
 
         const auto b = static_cast<std::size_t>(band);
@@ -91,7 +87,7 @@ void frm_Adj_Txp::wireHandlers() {
     }
     for (const AudioControl& a : audio_) {
         a.combo->Click = [this, combo = a.combo] { store(combo); };
-        a.combo->KeyPress = discardKey;
+        a.combo->chooseOnly();
     }
     for (TextBox* line : {Text_PON_MSG_U, Text_PON_MSG_D}) {
         line->Change = [this, line] { store(line); };

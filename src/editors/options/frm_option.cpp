@@ -16,10 +16,6 @@ namespace zepha {
 
 namespace {
 
-void discardKey(int& key) {
-    key = 0;
-}
-
 using option_window::qs;
 
 } // namespace
@@ -91,9 +87,9 @@ void frm_option::wireHandlers() {
                 Check_Alarm_Sound->setEnabled(Alarm_Sound_Enabled(c->ListIndex()));
         };
         // The squelch list alone lets the user type; what he types stores nothing, and on
-        // leaving the list it shows the level it holds again.
+        // leaving the list it shows the level it holds again. The others are only chosen from.
         if (l != OptionList::Combo_sql)
-            c->KeyPress = discardKey;
+            c->chooseOnly();
         else
             c->LostFocus = [this, c = c] { fields_.showOnly(s_, {c}); };
     }
@@ -177,7 +173,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
         if (side->band->ListIndex() < 0)
             side->band->setListIndex(0);
     };
-    v.band->KeyPress = discardKey;
+    v.band->chooseOnly();
 
     for (const auto& [l, c] : v.lists) {
         c->Click = [this, c = c] { fields_.store(c, s_); };
@@ -185,7 +181,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
             c->KeyPress = [](int& key) { key = Tone_Key(key); };
             c->LostFocus = [this, c = c] { toneLookup(c); };
         } else {
-            c->KeyPress = discardKey;
+            c->chooseOnly();
         }
     }
 }
