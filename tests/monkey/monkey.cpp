@@ -416,14 +416,17 @@ void Monkey::act() {
     normalStep();
 }
 
-// After a step with no message box, menu, popup or drag up, in the main event loop, while the
-// program is the active one (in another program's window the keyboard's edit is not left, and
-// Qt no longer tells which control held it): the active editor shows what its bytes give, unless
-// an edit is pending. A mismatch ends the run with its report.
+// After a step with no message box, menu (the menu bar's included), popup or drag up, in the main
+// event loop, while the program is the active one (in another program's window the keyboard's edit
+// is not left, and Qt no longer tells which control held it): the active editor shows what its
+// bytes give, unless an edit is pending. A mismatch ends the run with its report. (The menu bar
+// that has the keyboard after Escape closed its menu is a menu the user is in: a second Escape
+// gives the keyboard back to the control that had it, whose edit is still pending.)
 void Monkey::checkShown() {
     if (!options_.showCheck || checkedAt_ == report::stepCount() || loopLevel() > 1 || dragging_ ||
         QApplication::activePopupWidget() != nullptr ||
         QApplication::activeModalWidget() != nullptr || QApplication::activeWindow() == nullptr ||
+        qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr ||
         !program_->main.isVisible())
         return;
     checkedAt_ = report::stepCount();
@@ -434,9 +437,11 @@ void Monkey::checkShown() {
     const QString differ = ShowCheck::differences(*editor);
     if (differ.isEmpty())
         return;
-    report::fault(QStringLiteral("%1 does not show what its bytes give: %2")
-                      .arg(editor->objectName(), differ)
-                      .toStdString());
+    report::fault(
+        QStringLiteral("%1 does not show what its bytes give: %2\n    (the keyboard is in "
+                       "%3)")
+            .arg(editor->objectName(), differ, describe(QApplication::focusWidget()))
+            .toStdString());
 }
 
 // The run is over: what is open is answered and closed the quickest way, until no event loop of

@@ -3,10 +3,12 @@
 #include <QDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/landlock.h>
+#include <random>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -32,14 +34,23 @@ Sandbox::~Sandbox() {
 }
 
 bool Sandbox::make(std::string& error) {
+    // Digits only, eight of them: the windows show the folder's name (a file dialog's drive
+    // list, a message about the port), and its width on the screen must be the same in every
+    // run of a seed, which a name of random letters is not.
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zepha-monkey-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        error = "cannot make a folder " + pattern + ": " + std::strerror(errno);
-        return false;
+    const std::string parent = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    std::random_device entropy;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%08u", entropy() % 100000000U);
+        const std::string folder = parent + "/zepha-monkey-" + digits;
+        if (::mkdir(folder.c_str(), 0700) == 0) {
+            path_ = folder;
+        } else if (errno != EEXIST || attempt > 100) {
+            error = "cannot make a folder " + folder + ": " + std::strerror(errno);
+            return false;
+        }
     }
-    path_ = pattern;
     for (const char* sub : {"/home", "/tmp", "/run", "/files"})
         if (!makeFolder(path_ + sub)) {
             error = "cannot make " + path_ + sub;
