@@ -26,15 +26,21 @@ bool WatchedApplication::notify(QObject* receiver, QEvent* event) {
     if (receiver == nullptr || receiver == monkey_)
         return QApplication::notify(receiver, event);
     const int level = QThread::currentThread()->loopLevel();
-    sinceActivity_.restart();
+    // A timer's tick is no activity of itself (the program's polls and a text line's cursor
+    // tick every half second, and would leave no quiet moment): what its handler does is.
+    const bool tick = event->type() == QEvent::Timer;
+    if (!tick)
+        sinceActivity_.restart();
     handlerLevels_.push_back(level);
     struct Done {
         WatchedApplication& app;
+        bool tick;
         ~Done() {
             app.handlerLevels_.pop_back();
-            app.sinceActivity_.restart();
+            if (!tick)
+                app.sinceActivity_.restart();
         }
-    } done{*this};
+    } done{*this, tick};
     if (!receiver->isWidgetType())
         return QApplication::notify(receiver, event);
     const QEvent::Type type = event->type();

@@ -30,7 +30,7 @@ public:
 
     // The monkey: its own events are no sign of the program's activity.
     void setMonkey(const QObject* monkey) { monkey_ = monkey; }
-    // Milliseconds since an event last reached anything but the monkey.
+    // Milliseconds since an event other than a timer's tick last reached anything but the monkey.
     qint64 quietFor() const { return sinceActivity_.elapsed(); }
     // Whether a delivery of an event to the program, made by the event loop at this level, is
     // still under way (its handler runs processEvents()).

@@ -175,8 +175,8 @@ void Monkey::frameStep(QWidget* top) {
     click(sub, title, Qt::LeftButton, true);
 }
 
-// The main window through the window manager: moved, resized, minimised, maximised and
-// restored, closed by the close box of its frame or by Alt+F4 (the window manager's own
+// The main window through the window manager: moved, resized, minimised (a click into it brings
+// it back), closed by the close box of its frame or by Alt+F4 (the window manager's own
 // binding, with the real keyboard).
 void Monkey::mainWindowStep(QWidget* top) {
     MDImain& main = program_->main;
@@ -186,6 +186,7 @@ void Monkey::mainWindowStep(QWidget* top) {
         return;
     }
     ++counts_[QStringLiteral("main window moves")];
+    mainWindowMoved_ = true;
     const QRect screen = window->screen()->availableGeometry();
     const int way = below(100);
     if (way < 25) {
@@ -202,17 +203,12 @@ void Monkey::mainWindowStep(QWidget* top) {
                 .arg(size.width())
                 .arg(size.height()));
         window->resize(size);
-    } else if (way < 60) {
+    } else if (way < 72) {
+        // (Not maximised: the frame's extents change then, and Qt may keep those from before, so
+        // that a window sized from the main window's frame differs by a few pixels from one run
+        // of the seed to the next.)
         log(QStringLiteral("minimise the main window"));
         main.showMinimized();
-    } else if (way < 72) {
-        const bool maximised = main.isMaximized();
-        log(maximised ? QStringLiteral("restore the main window")
-                      : QStringLiteral("maximise the main window"));
-        if (maximised)
-            main.showNormal();
-        else
-            main.showMaximized();
     } else if (way < 86) {
         // The close box stands at the right end of the frame's title bar.
         const QRect frame = window->frameGeometry();

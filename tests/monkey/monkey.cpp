@@ -124,6 +124,7 @@ constexpr qint64 Settle_Limit_Ms = 20000;
 // dialog to be served by its window's poll (every half second).
 constexpr qint64 Activation_Wait_Ms = 1500;
 constexpr qint64 File_Poll_Wait_Ms = 2000;
+constexpr qint64 Window_Manager_Quiet_Ms = 300;
 // A timer of a widget due within this time is waited for.
 constexpr int Timer_Horizon_Ms = 1000;
 
@@ -213,9 +214,10 @@ Monkey::~Monkey() {
 void Monkey::start() {
     clock_.start();
     sinceStep_.start();
-    report::step("start the program");
+    log(QStringLiteral("start the program"));
     program_ = std::make_unique<Program>();
     program_->main.startUp();
+    mainWindowMoved_ = true;
     ++counts_[QStringLiteral("program starts")];
     startTimer(Poll_Ms, Qt::PreciseTimer);
 }
@@ -316,7 +318,10 @@ bool Monkey::waitingForProgram(QString& why) {
                         : QStringLiteral("an event loop of the program's own");
         return true;
     }
-    if (app_.quietFor() < options_.quietMs) {
+    // The window manager works on the main window in stages (its frame, its place, the frame's
+    // extents, which Qt reads when asked for the frame's size, and a window sizes itself from
+    // the main window's frame): after a step on the main window, a longer quiet.
+    if (app_.quietFor() < (mainWindowMoved_ ? Window_Manager_Quiet_Ms : options_.quietMs)) {
         why = QStringLiteral("events");
         return true;
     }
@@ -352,10 +357,19 @@ bool Monkey::waitingForProgram(QString& why) {
                           .arg(QString::fromStdString(r.owner.name));
                 return true;
             }
-    if (activating_ && activating_->isVisible() && !activating_->isActiveWindow() &&
+    if (awaitingActivation_ && QApplication::activeWindow() == nullptr &&
         since < Activation_Wait_Ms) {
-        why = QStringLiteral("the activation of %1").arg(describe(activating_));
+        why = QStringLiteral("the activation of a window of the program's");
         return true;
+    }
+    if (activating_ && activating_->isVisible() && !activating_->isActiveWindow()) {
+        if (since < Activation_Wait_Ms) {
+            why = QStringLiteral("the activation of %1").arg(describe(activating_));
+            return true;
+        }
+        note(QStringLiteral("the window manager did not make %1 the active window (%2 is)")
+                 .arg(describe(activating_), describe(QApplication::activeWindow())));
+        activating_ = nullptr;
     }
     return false;
 }
@@ -376,7 +390,9 @@ void Monkey::act() {
         return;
     }
     activating_ = nullptr;
+    mainWindowMoved_ = false;
     askedToActivate_ = false;
+    awaitingActivation_ = false;
     const bool outOfSteps = options_.steps > 0 && report::stepCount() >= options_.steps;
     const bool outOfTime =
         options_.seconds > 0 && static_cast<double>(clock_.elapsed()) >= options_.seconds * 1000;
@@ -386,8 +402,10 @@ void Monkey::act() {
         plan_.clear();
         return;
     }
-    if (options_.faultStep > 0 && report::stepCount() + 1 == options_.faultStep)
+    if (options_.faultStep > 0 && !planted_ && report::stepCount() + 1 >= options_.faultStep) {
+        planted_ = true;
         plantFault();
+    }
     if (storeFault_)
         tamperWithOptions();
     if (options_.fenceDialogs)
@@ -410,7 +428,8 @@ void Monkey::act() {
         runPiece();
         return;
     }
-    restartProgramIfGone();
+    if (restartProgramIfGone())
+        return;
     if (peerStepDue())
         return;
     normalStep();
@@ -491,14 +510,16 @@ bool Monkey::windDownStep() {
     return loopLevel() > 1;
 }
 
-void Monkey::restartProgramIfGone() {
+bool Monkey::restartProgramIfGone() {
     if (program_->main.isVisible() || loopLevel() > 1)
-        return;
+        return false;
     log(QStringLiteral("the program has ended (its main window closed): start it again"));
     program_.reset();
     program_ = std::make_unique<Program>();
     program_->main.startUp();
+    mainWindowMoved_ = true;
     ++counts_[QStringLiteral("program starts")];
+    return true;
 }
 
 void Monkey::plantFault() {

@@ -187,7 +187,7 @@ private:
     void log(const QString& text);
     void note(const QString& text);
     void fenceDialogs();
-    void restartProgramIfGone();
+    bool restartProgramIfGone();
     void plantFault();
     void tamperWithOptions();
     void checkShown();
@@ -214,15 +214,18 @@ private:
     std::set<QString> spoke_; // the boxes (their places) whose change brought a box up
     QPointer<QWidget> dragFrom_;
     bool dragging_ = false;
-    QPointer<QWidget> activating_; // a window the last step asked the window manager to activate
-    bool askedToActivate_ = false; // the message box that came up, when the manager did not
-    long checkedAt_ = -1;          // the step after which the shown check ran last
-    int busyLevel_ = -1;           // the event loop level at which a step is delivering input
+    QPointer<QWidget> activating_;    // a window the last step asked the window manager to activate
+    bool mainWindowMoved_ = false;    // by the last step, through the window manager
+    bool askedToActivate_ = false;    // the message box that came up, when the manager did not
+    bool awaitingActivation_ = false; // of any window of ours
+    long checkedAt_ = -1;             // the step after which the shown check ran last
+    int busyLevel_ = -1;              // the event loop level at which a step is delivering input
     bool windingDown_ = false;
     bool woundDown_ = true;
     int windDownTicks_ = 0;
     QString lastWindDown_; // the last answer given to end the run
     bool over_ = false;
+    bool planted_ = false;
     bool storeFault_ = false;
     QPointer<QWidget> tampered_; // the options editor whose handlers the planted fault replaced
     std::map<QString, long> counts_;

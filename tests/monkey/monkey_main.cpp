@@ -46,6 +46,10 @@ bool number(const char* text, double& value) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's hashes take a random seed in each process, and what iterates over one (a layout's
+    // widgets, say) goes in another order: a window a few pixels another size, which a seed's
+    // steps then hit otherwise. A fixed seed, before any hash is made.
+    qputenv("QT_HASH_SEED", "0");
     zepha::monkey::Options options;
     int hangSeconds = 30;
     std::string repeat; // the options that change the steps, for the command that repeats them

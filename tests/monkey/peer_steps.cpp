@@ -111,11 +111,9 @@ void Monkey::endFocusThief() {
         return;
     log(QStringLiteral("the other program's window goes"));
     peers_->thief.reset();
-    // The window manager gives the activation back to a window of ours.
-    if (program_->main.isVisible())
-        activating_ = QApplication::activeModalWidget() != nullptr
-                          ? QApplication::activeModalWidget()
-                          : &program_->main;
+    // The window manager gives the activation back to a window of ours (the one that had it
+    // last, its choice): the next step waits for it.
+    awaitingActivation_ = true;
 }
 
 // The step that ends the other program's window, once its steps are over.

@@ -26,12 +26,11 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 } // namespace
 
 void activateAsTheUserDoes(QWindow* window) {
+    window->requestActivate();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
-    if (c == nullptr) {
-        window->requestActivate();
+    if (c == nullptr)
         return;
-    }
     static const xcb_atom_t activeWindow = atom(c, "_NET_ACTIVE_WINDOW");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_client_message_event_t event{};

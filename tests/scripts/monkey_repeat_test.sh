@@ -10,7 +10,7 @@ seed=${2:-19}
 steps=${3:-300}
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+trap '[ -n "${ZEPHA_KEEP:-}" ] || rm -rf "$out"' EXIT
 
 run() {
     ZEPHA_XVFB_WM=1 ZEPHA_XVFB_SCREEN=1024x768x24 "$here/../support/run_on_xvfb.sh" "$monkey" \

@@ -49,7 +49,29 @@ if [ "$sanitized" = ON ]; then
     planted heap "a sanitizer's report" "heap-use-after-free"
 fi
 
+# The check of what an editor shows sees a store that is missing: from step 2 the options editor's
+# check boxes and lists store nothing when clicked, and the run fails with the check's report,
+# naming such a control of frm_option, within a few hundred steps (seed 32: step 168, 17 s); the
+# same steps without the planted fault find nothing.
+out=$(ZEPHA_XVFB_WM=1 "$here/../support/run_on_xvfb.sh" "$monkey" --seed 32 --steps 600 \
+    --seconds 0 --fault-at 2:options-store 2>&1)
+status=$?
+found=$(grep -oE '^monkey: FAILED on seed 32 at step [0-9]+: frm_option does not show what its '\
+'bytes give' <<<"$out" | grep -oE 'step [0-9]+' | grep -oE '[0-9]+')
+if [ "$status" -eq 0 ] || [ -z "$found" ]; then
+    fail options-store "no report of frm_option not showing what its bytes give"
+elif ! grep -qE '^    frm_option/(Check|Combo)_[A-Za-z_]+ shows ".*", its bytes give ".*"$' <<<"$out"; then
+    fail options-store "the report names no check box or list of frm_option"
+elif ! grep -qF "to repeat it: scripts/monkey.sh 0 32 --steps $found --fault-at 2:options-store" \
+    <<<"$out"; then
+    fail options-store "no command to repeat the run up to step $found"
+else
+    clean=$(ZEPHA_XVFB_WM=1 "$here/../support/run_on_xvfb.sh" "$monkey" --seed 32 --steps "$found" \
+        --seconds 0 2>&1) || fail options-store "the same $found steps without the planted fault failed"
+fi
 if [ "$failures" -gt 0 ]; then
+    echo "--- the run's output, its end:"
+    tail -60 <<<"${clean:-$out}"
     echo "$failures failures"
     exit 1
 fi
