@@ -113,5 +113,9 @@ while read -r s result _; do
     sed -n '/^==[0-9]*==ERROR\|^monkey: FAILED\|^monkey: fatal\|^monkey: no step/,$p' \
         "$logs/seed-$s.log" | head -150
 done <"$logs/results.txt"
-echo "monkey: ${#seeds[@]} runs of ${each} s, $failed failed ($(( $(date +%s) - start )) s in all)"
+if [ "$each" -gt 0 ]; then
+    echo "monkey: ${#seeds[@]} runs of ${each} s, $failed failed ($(( $(date +%s) - start )) s in all)"
+else
+    echo "monkey: ${#seeds[@]} runs, $failed failed ($(( $(date +%s) - start )) s in all)"
+fi
 [ "$failed" -eq 0 ]

@@ -46,9 +46,9 @@ bool number(const char* text, double& value) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt's hashes take a random seed in each process, and what iterates over one (a layout's
-    // widgets, say) goes in another order: a window a few pixels another size, which a seed's
-    // steps then hit otherwise. A fixed seed, before any hash is made.
+    // Qt's hashes take a random seed in each process, and what goes over one goes in another
+    // order from run to run: a fixed seed, before any hash is made, so that nothing of a run
+    // depends on it.
     qputenv("QT_HASH_SEED", "0");
     zepha::monkey::Options options;
     int hangSeconds = 30;
