@@ -9,13 +9,15 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     qt6-translations-l10n # Qt's own texts, such as the buttons of message boxes, in Chinese
     xvfb xauth x11-utils imagemagick openbox
-    xdotool # the monkey's real keys and clicks through the window manager (Alt+F4, the close box)
     fonts-noto-cjk
 )
 if [ "${1:-}" != "--program" ]; then
     # The tests, the benchmarks and the fuzz targets.
     # libx11-dev: the tests' other X client (tests/support/x_peer.cpp) is plain Xlib.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev libx11-dev)
+    # libxcb1-dev: the monkey asks the window manager for an activation as a pager does; xdotool
+    # gives it real keys and clicks through the window manager (Alt+F4, a frame's close box).
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev libx11-dev
+               libxcb1-dev xdotool)
 fi
 
 missing=()
