@@ -2,19 +2,24 @@
 # Installs what is missing, builds the program and starts it with the arguments given (such as
 # --open fm). Without a display it runs the program under Xvfb with a window manager, takes a
 # screenshot of the whole screen once the main window is up, prints the screenshot's path and
-# stops the program.
+# stops the program. The program starts in the folder run.sh was run from, so that its file
+# windows (Open, Save) start there; the build stays in the source tree.
 set -euo pipefail
-cd "$(dirname "$0")"
+caller=$PWD
+tree=$(cd "$(dirname "$0")" && pwd)
+cd "$tree"
 
 scripts/deps.sh --program
 
 # JOBS limits the parallel build jobs (default: all cores).
 jobs=${JOBS:-$(nproc)}
 
-build=build/release
+build=$tree/build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHA_BUILD_TESTS=OFF -DZEPHA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target zepha zepha-radio 2>/dev/null ||
     cmake --build "$build" -j "$jobs"
+
+cd "$caller"
 
 # The help needs neither a radio nor a screen.
 for a in "$@"; do
@@ -128,7 +133,7 @@ if [ ! -e "$ready" ]; then
 fi
 rm -f "$ready"
 sleep 1
-shot="$PWD/build/zepha-screenshot.png"
+shot="$tree/build/zepha-screenshot.png"
 import -window root "$shot"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true

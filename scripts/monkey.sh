@@ -20,7 +20,9 @@
 # docs/ARCHITECTURE.md, "Reliability"). One seed in four (SEED % 4 == 3) runs on a 1024x768
 # screen, the others on 1280x1024; ZEPHA_XVFB_SCREEN (1024x768x24, say) sets it for all. Every
 # run's log is kept in build/test/monkey. JOBS limits the build's parallel jobs (default: all
-# cores); ZEPHA_MONKEY_JOBS sets how many runs go at once (default: half of JOBS).
+# cores); ZEPHA_MONKEY_JOBS sets how many runs go at once (default: half of JOBS). Each run's
+# Xvfb takes the first free display number from 99, or from ZEPHA_XVFB_DISPLAY (7 or :7) when that
+# is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +40,12 @@ jobs=${ZEPHA_MONKEY_JOBS:-$(( cores / 2 > 0 ? cores / 2 : 1 ))}
 per_seed=${ZEPHA_MONKEY_SEED_SECONDS:-300}
 build=build/test
 logs=$build/monkey
+
+# A value that is no display number would fail every run alike: said once, before the build.
+if [ -n "${ZEPHA_XVFB_DISPLAY:-}" ] && ! [[ "$ZEPHA_XVFB_DISPLAY" =~ ^:?[0-9]+$ ]]; then
+    echo "monkey.sh: ZEPHA_XVFB_DISPLAY=$ZEPHA_XVFB_DISPLAY is no display number (such as 7 or :7)." >&2
+    exit 2
+fi
 
 start=$(date +%s)
 if [ ! -f "$build/build.ninja" ]; then

@@ -148,6 +148,12 @@ QString commandLineHelp() {
         if (&o != &Openers[std::size(Openers) - 1])
             list += QLatin1Char(',');
     }
+    // The ports' variables and defaults, as the serial line reads them.
+    QString ports;
+    for (int n = 1; n <= 8; ++n)
+        ports += QStringLiteral("  ZEPHA_COM%1    the device of COM%1 (default /dev/ttyUSB%2)\n")
+                     .arg(n)
+                     .arg(n - 1);
     return QStringLiteral(
                "Usage: zepha [--chinese] [--open NAME]...\n"
                "\n"
@@ -160,8 +166,13 @@ QString commandLineHelp() {
                "%1\n"
                "  --help        show this text\n"
                "\n"
-               "Qt's own options (-platform, -style, -display, ...) are taken as well.\n")
-        .arg(list);
+               "Qt's own options (-platform, -style, -display, ...) are taken as well.\n"
+               "\n"
+               "Environment: the port dialog (Communication) chooses COM1 to COM8. COMn is\n"
+               "the device that ZEPHA_COMn names when it is set, such as\n"
+               "ZEPHA_COM1=/dev/ttyACM0 for a cable that shows up there, else its default:\n"
+               "%2")
+        .arg(list, ports);
 }
 
 void openNamed(MDImain& main, const QStringList& names) {

@@ -1,12 +1,33 @@
 #include "link/port_error.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zepha::link {
 
 namespace {
 
-std::string reasonLine(const OpenFault& f, bool chinese) {
+std::string reasonLine(const OpenFault& f, bool chinese, PortPath at) {
     using Reason = OpenFault::Reason;
     const std::string device = chinese ? "设备 " + f.device + "：" : "Device " + f.device + ": ";
+    if (f.reason != Reason::None && f.reason != Reason::NoDevice) {
+        switch (at) {
+        case PortPath::Device:
+            break;
+        case PortPath::Folder:
+            return device + Bilingual{.en = "a folder, not a serial device.",
+                                      .cn = "这是文件夹，不是串口设备。"}
+                                .in(chinese);
+        case PortPath::PlainFile:
+            return device + Bilingual{.en = "a plain file, not a serial device.",
+                                      .cn = "这是普通文件，不是串口设备。"}
+                                .in(chinese);
+        case PortPath::NotSerial:
+            return device +
+                   Bilingual{.en = "not a serial device.", .cn = "这不是串口设备。"}.in(chinese);
+        }
+    }
     switch (f.reason) {
     case Reason::None:
         return {};
@@ -35,9 +56,35 @@ std::string reasonLine(const OpenFault& f, bool chinese) {
 
 } // namespace
 
-std::string portErrorText(const Bilingual& message, const OpenFault& fault, bool chinese) {
+PortPath portPathOf(const OpenFault& fault) {
+    using Reason = OpenFault::Reason;
+    if (fault.reason == Reason::None || fault.reason == Reason::NoDevice || fault.device.empty())
+        return PortPath::Device;
+    struct stat info {};
+    if (::stat(fault.device.c_str(), &info) != 0)
+        return PortPath::Device;
+    if (S_ISDIR(info.st_mode))
+        return PortPath::Folder;
+    if (S_ISREG(info.st_mode))
+        return PortPath::PlainFile;
+    if (!S_ISCHR(info.st_mode))
+        return PortPath::NotSerial; // a pipe, a socket, a disk
+    if (fault.reason != Reason::Other)
+        return PortPath::Device;
+    // A character device such as /dev/null opens, but has no line settings: the system says only
+    // that the request does not suit the device.
+    const int fd = ::open(fault.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return PortPath::Device;
+    const bool terminal = ::isatty(fd) != 0;
+    ::close(fd);
+    return terminal ? PortPath::Device : PortPath::NotSerial;
+}
+
+std::string portErrorText(const Bilingual& message, const OpenFault& fault, bool chinese,
+                          PortPath at) {
     std::string text = message.in(chinese);
-    const std::string reason = reasonLine(fault, chinese);
+    const std::string reason = reasonLine(fault, chinese, at);
     if (!reason.empty())
         text += "\n" + reason;
     return text;

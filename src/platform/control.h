@@ -101,6 +101,7 @@ protected:
 
 private:
     friend class Form;
+    friend class Grid; // an editor it opens over a cell, or closes, owes no leave rule
     friend void refuse(QWidget& control);
     // Tests that put back the marks a look at a window changed.
     friend struct test::UserMark;

@@ -429,10 +429,16 @@ void Grid::setTopRow(int row) {
     verticalScrollBar()->setValue(row - fixedRows_);
 }
 
+void Grid::settle(QWidget* editor) {
+    if (auto* state = dynamic_cast<FillState*>(editor))
+        state->leaveOwed_ = false;
+}
+
 void Grid::openOverlay(QWidget& editor) {
     if (overlay_ && overlay_ != &editor)
         overlay_->hide();
     overlay_ = &editor;
+    settle(&editor);
     if (std::find(editors_.begin(), editors_.end(), &editor) == editors_.end())
         editors_.emplace_back(&editor);
     // Installed again each time: the grid the editor was opened on last hears of it first.
@@ -561,8 +567,10 @@ void Grid::commitOverlay() {
         return;
     }
     // The commit may have opened the same editor again, over another cell.
-    if (editor && !(overlayOpen_ && overlay_ == editor))
+    if (editor && !(overlayOpen_ && overlay_ == editor)) {
         editor->hide();
+        settle(editor);
+    }
 }
 
 void Grid::discardOverlay() {
@@ -570,8 +578,10 @@ void Grid::discardOverlay() {
         return;
     overlayOpen_ = false;
     outOfView_ = false;
-    if (overlay_)
+    if (overlay_) {
         overlay_->hide();
+        settle(overlay_);
+    }
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

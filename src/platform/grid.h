@@ -150,6 +150,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // What a drop left in the editor went into its cell, or was discarded with it: no leave rule
+    // of the editor is owed for it (see FillState::leaveOwed).
+    static void settle(QWidget* editor);
     // A cell's text and what it shows.
     void putText(int row, int col, const QString& text, Shows shows);
     bool validCell(int row, int col) const;

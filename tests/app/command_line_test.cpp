@@ -3,6 +3,7 @@
 #include "app/named_openers.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace zepha::test {
 namespace {
@@ -106,6 +107,19 @@ TEST(ProgramCommandLine, HelpNamesEveryWindowAndTheLanguageWithoutADisplay) {
     EXPECT_TRUE(run.out.contains("--chinese")) << run.out.toStdString();
     for (const NamedOpener& o : namedOpeners())
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(o.name))) << o.name;
+}
+
+// Each port's variable on a line of its own with the device the port is when it is not set.
+TEST(ProgramCommandLine, HelpNamesEachPortsVariableAndItsDefault) {
+    const ProgramRun run = runWithoutDisplay({"--help"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    for (int n = 1; n <= 8; ++n) {
+        const QRegularExpression line(
+            QStringLiteral("^ +ZEPHA_COM%1 [^\\n]*\\(default /dev/ttyUSB%2\\)$").arg(n).arg(n - 1),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(line.match(run.out).hasMatch()) << "ZEPHA_COM" << n << " in\n"
+                                                    << run.out.toStdString();
+    }
 }
 
 TEST(ProgramCommandLine, WrongArgumentsAreRefusedWithoutADisplay) {

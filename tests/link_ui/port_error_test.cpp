@@ -9,9 +9,14 @@
 #include "link/form_comm_read.h"
 #include "support/pty_radio.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zepha::test {
 namespace {
@@ -103,6 +108,55 @@ TEST_F(PortError, EveryWindowNamesTheMissingDeviceInBothLanguages) {
             EXPECT_EQ(prompts.shown(), std::vector<Prompt>{expected});
         }
     }
+}
+
+// A port whose path is there but is no serial device is named as what it is, in the program's
+// own words: not the system's "Inappropriate ioctl for device" or "Is a directory".
+TEST_F(PortError, PathThatIsNoSerialDeviceIsNamedAsSuch) {
+    const QString file = dir.filePath("channels.dat");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1,2,3\n");
+    }
+    const QString folder = dir.filePath("radio");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString folderLink = dir.filePath("ttyUSB0");
+    ASSERT_TRUE(QFile::link(folder, folderLink));
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char *en, *cn;
+    } cases[] = {
+        {file, "a plain file, not a serial device.", "这是普通文件，不是串口设备。"},
+        {folder, "a folder, not a serial device.", "这是文件夹，不是串口设备。"},
+        // A link is named as the user named it, and judged by where it leads.
+        {folderLink, "a folder, not a serial device.", "这是文件夹，不是串口设备。"},
+        {"/dev/null", "not a serial device.", "这不是串口设备。"},
+        {fifo, "not a serial device.", "这不是串口设备。"},
+    };
+    for (bool chinese : {false, true}) {
+        if (chinese)
+            main->Language_chn_Click();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path.toStdString() + (chinese ? ", Chinese" : ", English"));
+            zepha::testing::EnvVar com1("ZEPHA_COM1", QFile::encodeName(c.path));
+            prompts.clear();
+            Windows[0].start(*main); // the read window's Read
+            deleteClosedWindows();
+            const QString expected =
+                chinese ? QString::fromUtf8(Windows[0].cn) + "\n设备 " + c.path + "：" +
+                              QString::fromUtf8(c.cn)
+                        : QString::fromUtf8(Windows[0].en) + "\nDevice " + c.path + ": " + c.en;
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.shown().front().text, expected);
+        }
+    }
+    // Nothing was written into the file the port named.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "1,2,3\n");
 }
 
 // The whole-radio read holds the port; the FM editor, a second window on it, is told so.

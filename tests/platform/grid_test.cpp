@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include "support/qt_test.h"
+#include "support/text_menus.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -178,10 +179,20 @@ TEST_F(GridTest, OverlayCommitsOnRequestAndDiscardedOneNever) {
     EXPECT_EQ(log, (Log{"Leave 1,1", "Enter 4,1", "Commit 4,1 kept"}));
     EXPECT_FALSE(editor->isVisible());
 
+    // What a drop put into the editor goes with it, into the cell or nowhere: no leave rule of
+    // the editor is owed for it afterwards.
+    grid->openOverlay(*editor);
+    dropText(*editor, "9");
+    EXPECT_TRUE(editor->leaveOwed());
+    grid->commitOverlay();
+    EXPECT_FALSE(editor->leaveOwed());
+
     log.clear();
     grid->openOverlay(*editor);
     editor->setText("dropped");
+    dropText(*editor, "9");
     grid->discardOverlay();
+    EXPECT_FALSE(editor->leaveOwed());
     grid->setRow(6);
     grid->openOverlay(*editor);
     grid->setRows(5); // the overlay's row goes: so does the overlay

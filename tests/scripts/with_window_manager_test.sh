@@ -4,7 +4,6 @@
 # script says why.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-with_wm="$here/../support/with_window_manager.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 real=$(command -v openbox) || { echo "FAIL: openbox is not installed (Debian package openbox)"; exit 1; }
@@ -28,11 +27,11 @@ EOF
     chmod +x "$tmp/bin/openbox"
 }
 
-# The command, on a private X server with the window manager: it leaves $tmp/ran and says
-# whether a window manager is up.
+# The command, on a private X server with the window manager as the desktop tests get them: it
+# leaves $tmp/ran and says whether a window manager is up.
 run() {
     rm -f "$tmp/ran"
-    PATH="$tmp/bin:$PATH" xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" "$with_wm" \
+    PATH="$tmp/bin:$PATH" ZEPHA_XVFB_WM=1 "$here/../support/run_on_xvfb.sh" \
         bash -c 'touch "$1"; xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
             echo "ran with a window manager"' _ "$tmp/ran" 2>&1
 }

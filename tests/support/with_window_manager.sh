@@ -8,8 +8,9 @@ log=$(mktemp)
 wm=
 trap 'kill "$wm" 2>/dev/null || true; rm -f "$log"' EXIT
 up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# Now and then, when several X servers start at once, the window manager cannot open the display
-# that has just come up; a second start finds it.
+# Now and then the window manager cannot open the display that has just come up: a server that
+# resets when a client such as the check below leaves refuses connections meanwhile (run_on_xvfb.sh
+# starts its servers with -noreset), and a loaded machine is slow; a second start finds it.
 for _ in 1 2 3 4 5; do
     openbox --sm-disable >"$log" 2>&1 &
     wm=$!
