@@ -28,9 +28,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The monkey: random user input through the real windows, seeds 1 to 4 for 30 s each on Xvfb
-# (about 35 s): scripts/monkey.sh SECONDS runs new seeds longer, scripts/monkey.sh SECONDS SEED one.
-ZEPHA_MONKEY_SEEDS="1 2 3 4" scripts/monkey.sh 30
+# The monkey: random user input through the real windows, seeds 1 to 4 for 300 steps each on Xvfb
+# (about 45 s, four at a time): a count of steps, not of seconds, so that every machine takes the
+# same steps. scripts/monkey.sh SECONDS runs new seeds longer, scripts/monkey.sh SECONDS SEED one.
+ZEPHA_MONKEY_SEEDS="1 2 3 4" scripts/monkey.sh 0 --steps 300
 
 # The fuzz targets, each for a bounded time, when clang and libFuzzer are there (scripts/deps.sh
 # installs them): scripts/fuzz.sh SECONDS runs them longer.
