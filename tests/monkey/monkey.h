@@ -32,7 +32,7 @@ struct Options {
     std::uint64_t seed = 1;
     long steps = 0;            // 0: no limit
     double seconds = 60;       // 0: no limit
-    int quietMs = 30;          // the program has settled: no event for this long
+    int quietMs = 30;          // settled: no event but a timer's tick for this long
     bool verbose = false;      // every step printed as it is taken
     bool showCheck = true;     // after each step, the active editor shows what its bytes give
     bool fenceDialogs = false; // keep the file dialogs in the sandbox (no Landlock)
