@@ -155,6 +155,9 @@ void Form::scrollInFrame() {
     area->setObjectName(QStringLiteral("qt_form_scroller"));
     area->installEventFilter(this);
     area->setFrameShape(QFrame::NoFrame);
+    // The window's controls take the keyboard, not what scrolls them: a click on the window's
+    // empty room (a label, a frame) leaves the keyboard where it is, as in a window that fits.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWindowTitle(windowTitle());
     const QPointer<QWidget> focus = focusWidget();

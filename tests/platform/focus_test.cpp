@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLayout>
+#include <QSpacerItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,42 @@ TEST_F(GridFocusTest, EditorHiddenInAWindowTheUserLeftTakesNothingBack) {
 
     EXPECT_TRUE(other->Text1.hasFocus());
     EXPECT_EQ(desk.host.activeChild(), other);
+}
+
+// A window too large for the main window scrolls its inside. A click on its empty room, or on a
+// label, leaves the keyboard where it is, as in a window that fits: what scrolls the window takes
+// none, so no edit is left behind in a box without its leave rule running.
+TEST_F(FocusTest, AClickOnAScrollingWindowsEmptyRoomLeavesTheKeyboardInItsBox) {
+    desk.host.registerForm("frm_large", FormKind::MdiChild, [this](FormHost& h) {
+        auto form = std::make_unique<ProbeForm>("frm_large", h, log);
+        form->layout()->addItem(new QSpacerItem(desk.area->width() + 400, desk.area->height() + 400,
+                                                QSizePolicy::Fixed, QSizePolicy::Fixed));
+        // Opened at a size of its own, as a window of the program is, and grown to its controls.
+        form->onLoad = [](ProbeForm& f) {
+            f.setWidth(3000);
+            f.setHeight(3000);
+        };
+        return form;
+    });
+    ProbeForm* large = desk.load("frm_large");
+    ASSERT_NE(large, nullptr);
+    auto* scroller = desk.area->findChild<QWidget*>("qt_form_scroller");
+    ASSERT_NE(scroller, nullptr) << "the window does not scroll";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == large; }));
+    QTest::mouseClick(&large->Text1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return large->Text1.hasFocus(); }));
+    QTest::keyClicks(&large->Text1, "12");
+    log.clear();
+
+    // Below the controls, in the window's empty room; with each button.
+    const QPoint empty(large->width() / 4, scroller->height() - 30);
+    ASSERT_EQ(large->childAt(empty), nullptr);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(large, button, {}, empty);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), &large->Text1) << button;
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 } // namespace
