@@ -5,8 +5,10 @@
 // so before anything goes. Real X input and message boxes, on Xvfb with a window manager.
 #include "support/focus_window_fixture.h"
 
+#include "app/named_openers.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/options/frm_option.h"
+#include "editors/two_tone/frm_2tone.h"
 #include "emulator/sample_memory.h"
 #include "support/file_text.h"
 #include "support/text_menus.h"
@@ -240,6 +242,30 @@ TEST_F(UnkeyedEdits, AListThatTakesNoTypingTakesNoPasteNorDrop) {
 
     ASSERT_TRUE(wholeRadio(*main, clock, true));
     EXPECT_TRUE(sameRadio(radio.memory(), untouchedAfterWrite(before)));
+}
+
+// The two-tone editor's encode time lists put back the text the window remembers for them all
+// (the focused list's) when their text changes: a drop onto another list than the focused one
+// would show the focused list's time there, over bytes that hold another. They take no drop,
+// and each shows its own time.
+TEST_F(UnkeyedEdits, ADropOntoAnotherTimeListLeavesEachItsOwnTime) {
+    openNamed(*main, {QStringLiteral("two-tone")});
+    auto* w = main->host().form<frm_2tone>(forms::frm_2tone);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == w; }));
+    // Two lists that show different times: the second one's next item picked with the keys.
+    ASSERT_TRUE(focusInto(w->Combo_Enc_ys2));
+    keyHere(w->Combo_Enc_ys2->ListIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    const QString second = w->Combo_Enc_ys2->Text();
+    const int item = w->Combo_Enc_ys2->ListIndex();
+    ASSERT_TRUE(focusInto(w->Combo_Enc_ys1));
+    ASSERT_NE(w->Combo_Enc_ys1->Text(), second);
+
+    EXPECT_FALSE(dropAtEnd(w->Combo_Enc_ys2->lineEdit(), "1"));
+    QTest::qWait(50);
+    EXPECT_EQ(w->Combo_Enc_ys2->Text(), second);
+    EXPECT_EQ(w->Combo_Enc_ys2->ListIndex(), item);
+    EXPECT_TRUE(w->Combo_Enc_ys1->hasFocus());
 }
 
 } // namespace

@@ -85,7 +85,9 @@ void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack, std::functi
             chosen();
     };
     list->GotFocus = [list, &saved] { saved = list->Text(); };
-    list->KeyPress = [](int& key) { key = 0; };
+    // Typed keys are thrown away, and so are a paste and a drop: the text that saved holds is
+    // the focused list's, which a drop onto another list would be given back in its place.
+    list->chooseOnly();
     list->Change = [list, &saved, takeFocusBack, restoring] {
         if (list->Text() == saved)
             return;

@@ -51,9 +51,10 @@ void layOutPages(Form* window, TabStrip* tabs, QStackedLayout* pages, QLayout* b
 // font), and then centred in the main window, its title bar in view.
 void growAndCentre(Form& window, const ProgramFrame& main);
 
-// A drop-down picker whose text part cannot be typed into: typed keys are dropped, and any other
-// change of its text (a paste, Delete) puts back `saved`, the one text the window remembers for
-// all its pickers, and selects the item of that text again. With takeFocusBack the picker takes
+// A drop-down picker whose text part cannot be typed into: typed keys, a paste and a drop are
+// thrown away (ComboBox::chooseOnly), and any other change of its text (Delete, Cut) puts back
+// `saved`, the one text the window remembers for all its pickers, and selects the item of that
+// text again. With takeFocusBack the picker takes
 // the focus first. Click and GotFocus remember the picker's text in `saved`; Click (an item
 // chosen) then runs `chosen`, where given: the store of a list bound to its field.
 void guardPicker(ComboBox* list, QString& saved, bool takeFocusBack,
