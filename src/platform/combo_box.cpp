@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace zepha {
@@ -39,11 +40,8 @@ protected:
             event->ignore();
             return;
         }
-        // A drop changes the text without the keyboard: the list's leave rule is owed.
-        if (list_.held_.deliverDrop(
-                list_, [this, event] { QLineEdit::dropEvent(event); },
-                [this] { list_.runChange(); }))
-            list_.oweLeave();
+        list_.held_.deliverDrop(
+            list_, [this, event] { QLineEdit::dropEvent(event); }, [this] { list_.runChange(); });
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         // The middle button pastes the selection of another program.
@@ -213,10 +211,12 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const QScopedValueRollback keyed(keyed_, true);
     key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); });
 }
 
 void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QScopedValueRollback keyed(keyed_, true);
     key_filter::inputMethod(KeyPress, event,
                             [this](QInputMethodEvent* e) { QComboBox::inputMethodEvent(e); });
 }
@@ -245,6 +245,11 @@ void ComboBox::userEdited() {
     // left alone, since changing it would rewrite the text being typed.
     textEditBegins();
     listIndex_ = -1;
+    // An edit by no key that reached the text part while the list did not have the keyboard (a
+    // drop, an entry of its right-click menu after a message took the keyboard elsewhere) owes
+    // the list's leave rule.
+    if (!keyed_ && !hasFocus())
+        oweLeave();
     if (noteChange() && held_.runNow())
         runChange();
 }

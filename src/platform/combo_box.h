@@ -94,6 +94,7 @@ private:
     void showIndex(int index);
 
     HeldChange held_;
+    bool keyed_ = false; // a key or an input method's text is being delivered
 
     int listIndex_ = -1;
     bool chooseOnly_ = false;

@@ -61,11 +61,11 @@ public:
     // control is shown afresh, or its leave rule runs again (which refuses it again, or takes
     // it).
     bool refused() const { return refused_; }
-    // The user changed the value without the keyboard (a drop from another program onto a box
-    // that did not have it), so no leave rule has seen the change: it is his edit standing as
-    // much as typed text not yet left, and the window runs the control's leave rule before any
-    // action and when he leaves the window. Gone once that rule runs, or the control is shown
-    // afresh.
+    // The user changed the value while the control did not have the keyboard (a drop from
+    // another program, an entry of its right-click menu after a message took the keyboard
+    // elsewhere), so no leave rule will see the change: it is his edit standing as much as typed
+    // text not yet left, and the window runs the control's leave rule before any action and when
+    // he leaves the window. Gone once that rule runs, or the control is shown afresh.
     bool leaveOwed() const { return leaveOwed_; }
 
 protected:

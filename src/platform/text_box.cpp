@@ -2,6 +2,7 @@
 
 #include "platform/key_filter.h"
 
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -18,6 +19,13 @@ TextBox::TextBox(const QString& name, QWidget* parent) : Control<QLineEdit>(name
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (noteChange() && held_.runNow())
             runChange();
+    });
+    // The user's edit of a box that does not have the keyboard, by no key (a drop from another
+    // program, an entry of its right-click menu after a message took the keyboard elsewhere): no
+    // leave rule will see it unless one is owed.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!keyed_ && !hasFocus())
+            oweLeave();
     });
 }
 
@@ -88,10 +96,12 @@ QSize TextBox::minimumSizeHint() const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback keyed(keyed_, true);
     key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); });
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QScopedValueRollback keyed(keyed_, true);
     key_filter::inputMethod(KeyPress, event,
                             [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
 }
@@ -101,10 +111,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
-    // A drop changes the text without the keyboard: the box's leave rule is owed.
-    if (held_.deliverDrop(
-            *this, [this, event] { QLineEdit::dropEvent(event); }, [this] { runChange(); }))
-        oweLeave();
+    held_.deliverDrop(
+        *this, [this, event] { QLineEdit::dropEvent(event); }, [this] { runChange(); });
 }
 
 } // namespace zepha

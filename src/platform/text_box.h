@@ -71,6 +71,7 @@ private:
     }
 
     HeldChange held_;
+    bool keyed_ = false; // a key or an input method's text is being delivered
 
     int maxLength_ = 0;
     QStringList longestTexts_;

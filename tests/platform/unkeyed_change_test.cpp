@@ -190,5 +190,39 @@ TEST_F(UnkeyedChange, AnEditThatChoosesAnItemStandsOnLeaving) {
     EXPECT_EQ(clicked, std::vector<int>{0});
 }
 
+// The right press on a box moves the keyboard there, which runs the check of the box it left;
+// that check refuses its value and takes the keyboard back. The right-click menu then comes up
+// over the other box all the same, and its Paste changes that box's text without the keyboard:
+// its leave rule is owed, and runs before any action.
+TEST_F(UnkeyedChange, AMenuEntryAfterAMessageTookTheKeyboardAwayOwesTheLeaveRule) {
+    std::vector<QString> kept;
+    bool refusing = true;
+    a->Text1.LostFocus = [&] {
+        if (!refusing)
+            return;
+        a->prompt().MsgBox("refused", PromptIcon::Warning, "Operate Prompt");
+        refuse(a->Text1);
+    };
+    a->Text2.LostFocus = [&] { kept.push_back(a->Text2.Text()); };
+    a->Text2.fill("40");
+    a->Text1.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->Text1.hasFocus(); }));
+    QTest::keyClicks(&a->Text1, "9");
+    QGuiApplication::clipboard()->setText("0");
+
+    a->Text2.setCursorPosition(2);
+    const auto picked = pickFromMenu(a->Text2, "Paste");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked->done; }, 5000));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{"refused"});
+    EXPECT_EQ(a->Text2.Text(), "400");
+    EXPECT_TRUE(a->Text1.hasFocus());
+    EXPECT_TRUE(a->Text2.leaveOwed());
+
+    // Mended, and the action goes: the pasted text is kept first.
+    refusing = false;
+    EXPECT_TRUE(desk.host.commitPending(QStringList{"frm_a"}));
+    EXPECT_EQ(kept, std::vector<QString>{"400"});
+}
+
 } // namespace
 } // namespace zepha::test
