@@ -4,6 +4,7 @@
 #include "platform/prompt.h"
 #include "platform/timer_control.h"
 #include "platform/twips.h"
+#include "platform/window_activation.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -240,12 +241,13 @@ void FormHost::bringForward(Form& form) {
         frame->showNormal();
     if (window && active_ != window) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
-            if (mainWindow_ && QApplication::activeWindow() != mainWindow_)
-                mainWindow_->activateWindow();
-            area_->setActiveSubWindow(sub);
+            if (mainWindow_)
+                activateAndWait(mainWindow_);
+            if (window)
+                area_->setActiveSubWindow(sub);
         } else {
             frame->raise();
-            frame->activateWindow();
+            activateAndWait(frame);
         }
     }
     if (!window || window->detached_)

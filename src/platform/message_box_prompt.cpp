@@ -1,13 +1,12 @@
 #include "platform/message_box_prompt.h"
 
+#include "platform/window_activation.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -70,37 +69,6 @@ PromptAnswer answerOf(int button, PromptButtons buttons) {
     }
 }
 
-// Window activation is asynchronous. The caller may move the focus or show the next box right
-// after this one: both need its window active again, or the window would put its own idea of
-// the focus back later, or the next box would cover no window. Bounded, for a window that never
-// comes back.
-constexpr int Reactivation_Wait_Ms = 500;
-
-class ActivationWatch : public QObject {
-public:
-    explicit ActivationWatch(QEventLoop& loop) : loop_(loop) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate)
-            loop_.quit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop& loop_;
-};
-
-void waitUntilActive(const QPointer<QWidget>& window) {
-    if (window->isActiveWindow())
-        return;
-    QEventLoop loop;
-    ActivationWatch watch(loop);
-    window->installEventFilter(&watch);
-    QTimer::singleShot(Reactivation_Wait_Ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (window)
-        window->removeEventFilter(&watch);
-}
-
 // QMessageBox wraps a text wider than a narrow limit, which can leave the last word or mark of a
 // line alone on the next (" ！"). A line of up to Whole_Line_Width pixels stays whole: the text is
 // at least as wide as its widest line up to that width, and longer lines wrap there, so that the
@@ -125,10 +93,11 @@ PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
                     covered);
     keepLinesWhole(box);
     const int pressed = box.exec();
-    if (covered && covered->isVisible()) {
-        covered->activateWindow();
-        waitUntilActive(covered);
-    }
+    // The caller may move the focus or show the next box right after this one: both need its
+    // window active again, or the window would put its own idea of the focus back later, or the
+    // next box would cover no window.
+    if (covered && covered->isVisible())
+        activateAndWait(covered);
     return answerOf(pressed, prompt.buttons);
 }
 
