@@ -40,11 +40,10 @@ Form_setup::Form_setup(FormHost& host, MDImain& main)
 }
 
 void Form_setup::Form_Load() {
-    const bool zh = main_.state().chinese();
-    setCaption(textIn({.en = "Communication Port Setup", .cn = "通讯端口设置"}, zh));
-    Frame1->setCaption(textIn({.en = "Port Setup", .cn = "端口设置"}, zh));
-    Command_ok->setCaption(textIn({.en = "Confirm", .cn = "确 定"}, zh));
-    Command1->setCaption(textIn({.en = "Cancel", .cn = "取 消"}, zh));
+    setCaption(pick({.en = "Communication Port Setup", .cn = "通讯端口设置"}));
+    Frame1->setCaption(pick({.en = "Port Setup", .cn = "端口设置"}));
+    Command_ok->setCaption(pick({.en = "Confirm", .cn = "确 定"}));
+    Command1->setCaption(pick({.en = "Cancel", .cn = "取 消"}));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
 
     for (OptionButton* option : Option)

@@ -51,19 +51,18 @@ void Form_type::setLimits(int variant) {
 }
 
 void Form_type::Form_Load() {
-    const bool zh = main_.state().chinese();
-    setCaption(textIn({.en = "Model Select", .cn = "机型选择"}, zh));
-    Command_enter->setCaption(textIn({.en = "Confirm", .cn = "确 定"}, zh));
-    Command_Cancel->setCaption(textIn({.en = "Cancel", .cn = "取 消"}, zh));
-    Label1->setCaption(textIn({.en = "Model", .cn = "机  型"}, zh));
-    Label2->setCaption(textIn({.en = "Band", .cn = "频  段"}, zh));
+    setCaption(pick({.en = "Model Select", .cn = "机型选择"}));
+    Command_enter->setCaption(pick({.en = "Confirm", .cn = "确 定"}));
+    Command_Cancel->setCaption(pick({.en = "Cancel", .cn = "取 消"}));
+    Label1->setCaption(pick({.en = "Model", .cn = "机  型"}));
+    Label2->setCaption(pick({.en = "Band", .cn = "频  段"}));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
     Show();
 
     ProgramState& s = main_.state();
     Combo_type->Clear();
     for (int m = 0; m < Variants; ++m)
-        Combo_type->AddItem(QString::fromStdString(s.Model_Name[static_cast<std::size_t>(m)]));
+        Combo_type->AddItem(qs(s.Model_Name[static_cast<std::size_t>(m)]));
     const int index = std::clamp<int>(s.Model_Index, 0, Variants - 1);
     Combo_type->setListIndex(index);
     chosen_ = index;

@@ -68,12 +68,12 @@ void frmAbout::Form_Load() {
     setHeight(About_Height);
     setLeft((main_.ScaleWidth() - Width()) / 2);
     setTop((main_.ScaleHeight() - Height()) / 2 - 500);
-    lblTitle->setCaption(QString::fromStdString(s.About_Title));
-    lblVersion->setCaption(QString::fromStdString(s.About_Version));
-    lblDescription->setCaption(QString::fromStdString(s.About_Desc));
-    lblDisclaimer->setCaption(QString::fromStdString(s.About_Disclaimer));
-    cmdOk->setCaption(QString::fromStdString(s.About_Ok_Caption));
-    cmdSysInfo->setCaption(QString::fromStdString(s.About_SysInfo_Caption));
+    lblTitle->setCaption(qs(s.About_Title));
+    lblVersion->setCaption(qs(s.About_Version));
+    lblDescription->setCaption(qs(s.About_Desc));
+    lblDisclaimer->setCaption(qs(s.About_Disclaimer));
+    cmdOk->setCaption(qs(s.About_Ok_Caption));
+    cmdSysInfo->setCaption(qs(s.About_SysInfo_Caption));
 }
 
 void frmAbout::cmdOk_Click() {

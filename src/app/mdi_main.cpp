@@ -57,7 +57,8 @@ MDImain::MDImain(ProgramState& state, PromptService& prompt)
     setObjectName(QStringLiteral("MDImain"));
     area_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(area_);
-    host_ = std::make_unique<FormHost>(*area_, Services{prompt_});
+    host_ = std::make_unique<FormHost>(
+        *area_, Services{.prompt = prompt_, .chinese = [this] { return state_.chinese(); }});
     qtTimers_ = std::make_unique<platform::QtTimerSource>();
     linkServices_ = {[] { return std::make_unique<platform::QtSerialLine>(); }, qtTimers_.get()};
     buildMenus();
@@ -165,7 +166,7 @@ void MDImain::buildToolbar() {
     for (const auto& b : buttons) {
         QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
         a->setObjectName(QStringLiteral("Toolbar1_") + b.key);
-        a->setToolTip(QString::fromUtf8(b.tip));
+        a->setToolTip(qs(b.tip));
         const QString key = QString::fromLatin1(b.key);
         connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
     }
@@ -234,7 +235,7 @@ void MDImain::startUp(QSize screenPixels) {
     setCaptions(false);
     setPanelText(1, QStringLiteral("State"));
     setPanelText(4, QStringLiteral("Version"));
-    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
+    setPanelText(5, qs(state_.Soft_Ver));
     setPanelText(6, QStringLiteral("Band"));
     setPanelText(7, QStringLiteral("VHF:130-180MHZ"));
     setPanelText(8, QStringLiteral("UHF:400-520MHZ"));
@@ -274,25 +275,24 @@ bool MDImain::event(QEvent* event) {
 void MDImain::setCaptions(bool chinese) {
     Language_chn->setChecked(chinese);
     Language_eng->setChecked(!chinese);
-    auto pick = [chinese](const Bilingual& text) { return textIn(text, chinese); };
-    about->setText(pick({.en = "About", .cn = "关于"}));
-    Menu_Exit->setText(pick({.en = "Exit", .cn = "退出"}));
-    Language_Setup->setTitle(pick({.en = "Language", .cn = "语言"}));
-    proc_setup->setText(pick({.en = "Communication", .cn = "端口"}));
-    Edit->setTitle(pick({.en = "Edit", .cn = "编辑"}));
-    Channel_edit->setText(pick({.en = "Channel Information ", .cn = "信道信息"}));
-    Optional_edit->setText(pick({.en = "Optional Features", .cn = "可选功能"}));
-    Dtmf_edit->setText(pick({.en = "DTMF", .cn = "DTMF(双音多频)"}));
-    Program->setTitle(pick({.en = "Program", .cn = "编程"}));
-    Prog_read->setText(pick({.en = "Read from radio", .cn = "从对讲机读取数据"}));
-    Prog_write->setText(pick({.en = "Write to radio", .cn = "向对讲机写入数据"}));
-    File->setTitle(pick({.en = "File", .cn = "文件"}));
-    File_New->setText(pick({.en = "New", .cn = "新建"}));
-    File_Open->setText(pick({.en = "Open", .cn = "打开"}));
-    File_save->setText(pick({.en = "Save", .cn = "保存"}));
-    File_saveas->setText(pick({.en = "Save As", .cn = "另存为"}));
-    File_exit->setText(pick({.en = "Exit", .cn = "退出"}));
-    setWindowTitle(pick(Title));
+    about->setText(textIn({.en = "About", .cn = "关于"}, chinese));
+    Menu_Exit->setText(textIn({.en = "Exit", .cn = "退出"}, chinese));
+    Language_Setup->setTitle(textIn({.en = "Language", .cn = "语言"}, chinese));
+    proc_setup->setText(textIn({.en = "Communication", .cn = "端口"}, chinese));
+    Edit->setTitle(textIn({.en = "Edit", .cn = "编辑"}, chinese));
+    Channel_edit->setText(textIn({.en = "Channel Information ", .cn = "信道信息"}, chinese));
+    Optional_edit->setText(textIn({.en = "Optional Features", .cn = "可选功能"}, chinese));
+    Dtmf_edit->setText(textIn({.en = "DTMF", .cn = "DTMF(双音多频)"}, chinese));
+    Program->setTitle(textIn({.en = "Program", .cn = "编程"}, chinese));
+    Prog_read->setText(textIn({.en = "Read from radio", .cn = "从对讲机读取数据"}, chinese));
+    Prog_write->setText(textIn({.en = "Write to radio", .cn = "向对讲机写入数据"}, chinese));
+    File->setTitle(textIn({.en = "File", .cn = "文件"}, chinese));
+    File_New->setText(textIn({.en = "New", .cn = "新建"}, chinese));
+    File_Open->setText(textIn({.en = "Open", .cn = "打开"}, chinese));
+    File_save->setText(textIn({.en = "Save", .cn = "保存"}, chinese));
+    File_saveas->setText(textIn({.en = "Save As", .cn = "另存为"}, chinese));
+    File_exit->setText(textIn({.en = "Exit", .cn = "退出"}, chinese));
+    setWindowTitle(textIn(Title, chinese));
 }
 
 void MDImain::Language_chn_Click() {
@@ -313,10 +313,10 @@ void MDImain::switchLanguage(bool chinese) {
     setCaptions(chinese);
     setPanelText(1, textIn(Switched.state, chinese));
     setPanelText(4, textIn(Switched.version, chinese));
-    setPanelText(5, QString::fromStdString(state_.Soft_Ver));
+    setPanelText(5, qs(state_.Soft_Ver));
     setPanelText(6, textIn(Switched.band, chinese));
-    setPanelText(7, QString::fromUtf8(Switched.vhf));
-    setPanelText(8, QString::fromUtf8(Switched.uhf));
+    setPanelText(7, qs(Switched.vhf));
+    setPanelText(8, qs(Switched.uhf));
     for (int p : {9, 10, 11})
         setPanelText(p, QString());
 }

@@ -56,10 +56,6 @@ CommWindow::~CommWindow() {
     line_->close();
 }
 
-QString CommWindow::pick(const Bilingual& text) const {
-    return textIn(text, main_.state().chinese());
-}
-
 void CommWindow::loadCommon() {
     setOwnLoadedFlag(True_Flag);
     setWidth(main_.Width() / 2.5);
@@ -73,7 +69,7 @@ void CommWindow::loadCommon() {
 bool CommWindow::refuseWhileBusy() {
     if (!busy())
         return false;
-    prompt().MsgBox(pick(link::Msg_Busy), PromptIcon::Warning, pick(Title_Operate_prompt));
+    warn(link::Msg_Busy, Title_Operate_Small_Prompt);
     return true;
 }
 
@@ -86,8 +82,7 @@ void CommWindow::showConnecting() {
 
 void CommWindow::Command_Cancel_Click() {
     if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Cancel_Refused), PromptIcon::Warning,
-                        pick(Title_Operate_prompt));
+        warn(link::Msg_Cancel_Refused, Title_Operate_Small_Prompt);
         return;
     }
     line_->close();
@@ -97,8 +92,7 @@ void CommWindow::Command_Cancel_Click() {
 void CommWindow::Form_Unload(bool& cancel) {
     // A running transfer is never cut off half-way: the radio would be left half-written.
     if (busy()) {
-        prompt().MsgBox(pick(link::Msg_Close_Refused), PromptIcon::Warning,
-                        pick(Title_Operate_prompt));
+        warn(link::Msg_Close_Refused, Title_Operate_Small_Prompt);
         cancel = true;
         return;
     }
@@ -109,7 +103,7 @@ void CommWindow::failed() {
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(false);
     Label_tr_count->setCaption(QString());
-    prompt().MsgBox(pick(link::Msg_Fail_Connect), PromptIcon::Warning, pick(Title_Operate_prompt));
+    warn(link::Msg_Fail_Connect, Title_Operate_Small_Prompt);
     Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
     main_.setPanelText(2, pick(link::Link_Fault));
 }

@@ -42,7 +42,6 @@ protected:
     bool refuseWhileBusy();
     // After a successful start: the label says it is connecting.
     void showConnecting();
-    QString pick(const Bilingual& text) const;
     // The window's completion: called after the engine closed the port.
     virtual void completed() = 0;
     virtual void setOwnLoadedFlag(Int16 flag) = 0;

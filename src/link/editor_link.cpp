@@ -35,7 +35,7 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
     };
     events.failed = [this](link::FailReport report) {
         if (report == link::FailReport::A)
-            warn(link::Msg_Fail_Connect, Title_Operate_prompt);
+            window_.warn(link::Msg_Fail_Connect, Title_Operate_Small_Prompt);
         if (done_.failed)
             done_.failed();
     };
@@ -57,18 +57,10 @@ EditorLink::~EditorLink() {
     line_->close();
 }
 
-QString EditorLink::pick(const Bilingual& text) const {
-    return textIn(text, main_.state().chinese());
-}
-
-void EditorLink::warn(const Bilingual& message, const Bilingual& title) {
-    window_.prompt().MsgBox(pick(message), PromptIcon::Warning, pick(title));
-}
-
 bool EditorLink::refuse(const Bilingual& warning) {
     if (!busy())
         return false;
-    warn(warning, Title_Operate_prompt);
+    window_.warn(warning, Title_Operate_Small_Prompt);
     return true;
 }
 
@@ -99,7 +91,8 @@ bool EditorLink::write(std::vector<link::WriteFrame> plan) {
 void EditorLink::showConnecting() {
     bar_.setVisible(true);
     bar_.setValue(0);
-    label_.setCaption(pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
+    label_.setCaption(
+        window_.pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
 }
 
 void EditorLink::closePort() {
@@ -134,13 +127,13 @@ void EditorLink::resetProgress() {
 void EditorLink::showReadComplete(const Bilingual& label, const Bilingual& message) {
     bar_.setVisible(true);
     bar_.setValue(100);
-    label_.setCaption(pick(label));
-    warn(message, Title_Operate_Prompt);
+    label_.setCaption(window_.pick(label));
+    window_.warn(message, Title_Operate_Capital_Prompt);
 }
 
 void EditorLink::showWriteComplete(const Bilingual& message, const Bilingual& label) {
-    warn(message, Title_Operate_Prompt);
-    label_.setCaption(pick(label));
+    window_.warn(message, Title_Operate_Capital_Prompt);
+    label_.setCaption(window_.pick(label));
 }
 
 void EditorLink::openFileDialog(const QString& dialog) {

@@ -22,7 +22,7 @@ class ProgressBar;
 // The port error box of an editor window.
 struct PortErrorText {
     Bilingual text = link::Msg_Port_Error_Options;
-    Bilingual title = Title_Operate_Prompt;
+    Bilingual title = Title_Operate_Capital_Prompt;
 };
 
 // The link of an editor window that talks to the radio by itself: its serial line and its engine
@@ -105,8 +105,6 @@ public:
 private:
     // `warning` while the transfer runs; true then.
     bool refuse(const Bilingual& warning);
-    QString pick(const Bilingual& text) const;
-    void warn(const Bilingual& message, const Bilingual& title);
     void showConnecting();
     void openFileDialog(const QString& dialog);
 

@@ -174,14 +174,6 @@ FileDialog::FileDialog(FormHost& host, ProgramFrame& main, const FileDialogVaria
 
 FileDialog::~FileDialog() = default;
 
-QString FileDialog::pick(const Bilingual& text) const {
-    return textIn(text, state_.chinese());
-}
-
-void FileDialog::warn(const QString& text) {
-    prompt().MsgBox(text, PromptIcon::Warning, pick(Title_Operate_prompt));
-}
-
 void FileDialog::Form_Load() {
     const FileDialogVariant& v = variant_;
     setCaption(pick(v.caption));
@@ -226,17 +218,17 @@ void FileDialog::Command_enter_Click() {
         return;
     }
     const std::string typed = Text1->Text().toStdString();
-    const QString name = QString::fromStdString(std::string(trimBlanks(typed)));
+    const QString name = qs(std::string(trimBlanks(typed)));
     for (QChar c : name) {
         if (Refused_Characters.contains(c)) {
-            warn(pick(v.invalid));
+            warn(v.invalid);
             return;
         }
     }
     const QString suffix = QString::fromLatin1(v.suffix);
     const QString tail = name.right(suffix.size());
     if (tail != suffix && tail != suffix.toUpper()) {
-        warn(pick(v.suffixWarning));
+        warn(v.suffixWarning);
         return;
     }
     const std::string path = (Dir1->Path() + QLatin1Char('/') + name).toStdString();
@@ -250,7 +242,7 @@ void FileDialog::Command_enter_Click() {
             v.work == FileWork::Request ? openerName_.toStdString() : std::string(v.name);
         const FileKinds kinds = kindsOpenedIn(reader);
         missing.wanted.assign(kinds.begin(), kinds.end());
-        warn(QString::fromStdString(dataFileErrorText(missing, state_.chinese())));
+        warn(qs(dataFileErrorText(missing, state_.chinese())));
         return;
     }
 
@@ -280,10 +272,10 @@ void FileDialog::saveChannelData(const std::string& path) {
     // Requests still waiting keep their own paths.
     state_.File_Name = path;
     if (const auto error = saveChannFile(state_, path)) {
-        warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
+        warn(qs(dataFileErrorText(*error, state_.chinese())));
         return;
     }
-    warn(pick({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"}));
+    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"});
     Unload();
 }
 
@@ -295,7 +287,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     state_.File_Name = path;
     // The file is read whole first: a bad one leaves the image as it was.
     if (const auto error = loadChannFile(state_, path)) {
-        warn(QString::fromStdString(dataFileErrorText(*error, state_.chinese())));
+        warn(qs(dataFileErrorText(*error, state_.chinese())));
         return;
     }
     // What the channel editor shows as empty is empty from now on.
@@ -303,7 +295,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     // The band limits follow the file, and the open editors show it behind the box already;
     // then they load it afresh.
     main_->imageReplaced();
-    warn(pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}));
+    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
 
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
         {&ProgramState::Chann_Loaded, &forms::frm_chann},
@@ -373,12 +365,10 @@ void serveFileRequestsOf(Form& window, ProgramState& state, FileRequest open, Fi
         return;
     if (!window.host().commitPending(window)) {
         // The file the user chose is not forgotten without a word.
-        const bool chinese = state.chinese();
         auto drop = [&](FileRequest request, const Bilingual& said) {
             if (!takeFileRequest(state, request, me))
                 return;
-            window.prompt().MsgBox(textIn(said, chinese) + QString::fromStdString(state.File_Name),
-                                   PromptIcon::Warning, textIn(Title_Operate_Prompt, chinese));
+            window.warn(window.pick(said) + qs(state.File_Name), Title_Operate_Capital_Prompt);
         };
         drop(open, {.en = "The edit being made was not taken; nothing was loaded: ",
                     .cn = "正在编辑的内容未被接受，未调入任何数据："});

@@ -56,8 +56,6 @@ public:
     CommandButton* Command_close;
 
 private:
-    QString pick(const Bilingual& text) const;
-    void warn(const QString& text);
     void loadChannelData(const std::string& path);
     void saveChannelData(const std::string& path);
 

@@ -48,7 +48,7 @@ void Form_Comm_Read::completed() {
     // The band limits follow what was read, and the editors open behind show it now, not when
     // the user next goes to them.
     main_.imageReplaced();
-    prompt().MsgBox(pick(link::Msg_Read_Complete), PromptIcon::Warning, pick(Title_Operate_Prompt));
+    warn(link::Msg_Read_Complete, Title_Operate_Capital_Prompt);
     host().Load(forms::frm_chann);
 }
 
@@ -86,9 +86,8 @@ void Form_Comm_Write::Command_Write_Click() {
 }
 
 void Form_Comm_Write::completed() {
-    prompt().MsgBox(pick({.en = "Complete writing parameters to the transceiver.",
-                          .cn = "向对讲机写入参数完毕 ！"}),
-                    PromptIcon::Warning, pick(Title_Operate_Prompt));
+    warn({.en = "Complete writing parameters to the transceiver.", .cn = "向对讲机写入参数完毕 ！"},
+         Title_Operate_Capital_Prompt);
     Label_tr_count->setCaption(
         pick({.en = "Complete writing parameters ", .cn = "参数写入完毕 ！"}));
 }

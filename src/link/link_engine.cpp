@@ -223,7 +223,7 @@ void LinkEngine::linked() {
     watch_->stop();
     retry_->stop();
     if (profile_.linkUpText && ev_.status)
-        ev_.status(pick(Link_Up));
+        ev_.status(Link_Up.in(s_.chinese()));
     block_ = 0;
     if (writing_) {
         phase_ = Phase::Writing;
@@ -338,7 +338,7 @@ void LinkEngine::onRetryTimer() {
     if (ev_.failed)
         ev_.failed(r);
     if ((r == FailReport::A || r == FailReport::B) && ev_.status)
-        ev_.status(pick(Link_Fault));
+        ev_.status(Link_Fault.in(s_.chinese()));
 }
 
 void LinkEngine::finish() {
@@ -359,10 +359,6 @@ void LinkEngine::clearInput() {
     in_.clear();
     if (line_.isOpen())
         line_.discardInput();
-}
-
-std::string LinkEngine::pick(const Bilingual& text) const {
-    return text.in(s_.chinese());
 }
 
 } // namespace zepha::link

@@ -73,7 +73,6 @@ private:
     void finish();
     void stopTimers();
     void clearInput();
-    std::string pick(const Bilingual& text) const;
 
     ProgramState& s_;
     SerialLine& line_;

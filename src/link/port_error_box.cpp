@@ -7,8 +7,7 @@ namespace zepha {
 
 void showPortError(PromptService& prompt, const Bilingual& message, const link::OpenFault& fault,
                    bool chinese, const Bilingual& title) {
-    prompt.MsgBox(QString::fromStdString(
-                      link::portErrorText(message, fault, chinese, link::portPathOf(fault))),
+    prompt.MsgBox(qs(link::portErrorText(message, fault, chinese, link::portPathOf(fault))),
                   PromptIcon::Warning, textIn(title, chinese));
 }
 

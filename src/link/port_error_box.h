@@ -11,6 +11,6 @@ class PromptService;
 // on a second line the device and the system's reason; titled "Operate prompt" / "操作提示" unless
 // the window has a title of its own.
 void showPortError(PromptService& prompt, const Bilingual& message, const link::OpenFault& fault,
-                   bool chinese, const Bilingual& title = Title_Operate_prompt);
+                   bool chinese, const Bilingual& title = Title_Operate_Small_Prompt);
 
 } // namespace zepha

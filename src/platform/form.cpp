@@ -67,6 +67,18 @@ PromptService& Form::prompt() const {
     return host_.prompt();
 }
 
+QString Form::pick(const Bilingual& text) const {
+    return textIn(text, host_.services().chinese());
+}
+
+void Form::warn(const Bilingual& text, const Bilingual& title) {
+    warn(pick(text), title);
+}
+
+void Form::warn(const QString& text, const Bilingual& title) {
+    prompt().MsgBox(text, PromptIcon::Warning, pick(title));
+}
+
 QScrollArea* Form::scroller() const {
     QWidget* viewport = parentWidget();
     auto* area =

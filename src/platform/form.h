@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bilingual_text.h"
 #include "platform/busy_source.h"
 
 #include <QPointer>
@@ -62,6 +63,14 @@ public:
     const FormHost& host() const { return host_; }
     PromptService& prompt() const;
     FormKind kind() const { return kind_; }
+
+    // The text in the language the program shows (the host's Services::chinese).
+    QString pick(const Bilingual& text) const;
+    // A warning box: the text and its title in that language. A window's messages that say no
+    // title of their own have the small p's (see Title_Operate_Small_Prompt).
+    void warn(const Bilingual& text, const Bilingual& title = Title_Operate_Small_Prompt);
+    // The same for a text already in that language (a rule's or a data file's message).
+    void warn(const QString& text, const Bilingual& title = Title_Operate_Small_Prompt);
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -20,10 +20,6 @@ using adj_window::Tabs;
 using adj_window::TabText;
 using adj_window::u8;
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
 
 } // namespace
@@ -45,14 +41,6 @@ frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
 }
 
 frm_Adj_Txp::~frm_Adj_Txp() = default;
-
-QString frm_Adj_Txp::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
-void frm_Adj_Txp::tell(const Bilingual& text) {
-    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(Title_Operate_Prompt));
-}
 
 // ---- Handlers ----
 
@@ -248,8 +236,7 @@ void frm_Adj_Txp::limitLeft(int band, bool upper) {
         return upper ? Check_High(band, t.low[b], t.high[b]) : Check_Low(band, t.low[b], t.high[b]);
     };
     if (const LimitFault fault = check(); fault != LimitFault::None) {
-        prompt().MsgBox(qs(Limit_Fault_Text(fault, s_->chinese())), PromptIcon::Warning,
-                        pick(Title_Operate_Prompt));
+        warn(qs(Limit_Fault_Text(fault, s_->chinese())), Title_Operate_Capital_Prompt);
         box->setText(qs(Limit_Fallback(band, upper)));
         if (check() != LimitFault::None) {
             // The other box shows a limit from the radio that not even the band's bound suits:
@@ -491,23 +478,23 @@ void frm_Adj_Txp::Timer4_Timer() {
 
 void frm_Adj_Txp::Load_From_File() {
     if (const auto error = loadAdjFile(s_, s_->File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
-                        pick(Title_Operate_Prompt));
+        warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Capital_Prompt);
         return;
     }
     Adj_Show(s_);
-    tell({.en = "Succeed fold the optional parameters from file.",
-          .cn = "调整参数从文件调入成功 ！"});
+    warn({.en = "Succeed fold the optional parameters from file.",
+          .cn = "调整参数从文件调入成功 ！"},
+         Title_Operate_Capital_Prompt);
     link_->resetProgress();
 }
 
 void frm_Adj_Txp::Save_To_File() {
     if (const auto error = saveAdjFile(s_, s_->File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
-                        pick(Title_Operate_Prompt));
+        warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Capital_Prompt);
         return;
     }
-    tell({.en = "Complete storing optional parameters.", .cn = "调整参数保存完毕 ！"});
+    warn({.en = "Complete storing optional parameters.", .cn = "调整参数保存完毕 ！"},
+         Title_Operate_Capital_Prompt);
 }
 
 } // namespace zepha

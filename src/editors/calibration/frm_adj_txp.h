@@ -131,8 +131,6 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const Bilingual& text) const;
-    void tell(const Bilingual& text);
 
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;

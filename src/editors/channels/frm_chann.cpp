@@ -131,14 +131,6 @@ int frm_chann::channTotal() const {
     return std::clamp<int>(state().Chann_Total, 1, memmap::Chann_Count);
 }
 
-QString frm_chann::pick(const Bilingual& text) const {
-    return textIn(text, state().chinese());
-}
-
-void frm_chann::warn(const Bilingual& text, const Bilingual& title) {
-    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
-}
-
 // --- Window ---
 
 void frm_chann::Form_Load() {
@@ -244,7 +236,7 @@ ChannCells frm_chann::rowCells(int r) const {
 void frm_chann::showCells(int r, const ChannCells& cells) {
     // Column 0 is the window's own numbering.
     for (int c = Col_Band; c < Col_Count; ++c)
-        MSF_Chann->setTextMatrix(r, c, QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+        MSF_Chann->setTextMatrix(r, c, qs(cells[static_cast<std::size_t>(c)]));
 }
 
 QString frm_chann::cell(int col) const {
@@ -262,7 +254,7 @@ void frm_chann::bindFields() {
         [](const ProgramState& s, int r, int c) {
             if (c == Col_Number)
                 return QString::number(r - 1);
-            return QString::fromStdString(Chann_Cell(s, r, c));
+            return qs(Chann_Cell(s, r, c));
         },
         [](ProgramState& s, int r, int c, const QString& text) {
             Store_Chann_Cell(s, r, c, text.toStdString());
@@ -326,7 +318,7 @@ void frm_chann::Cell_Edit_Start() {
         Combo_edit->setFocus();
         Combo_edit->Clear();
         for (const std::string& item : Chann_Col_List(s, Edit_Col))
-            Combo_edit->AddItem(QString::fromStdString(item));
+            Combo_edit->AddItem(qs(item));
     };
 
     switch (Edit_Col) {
@@ -545,7 +537,7 @@ void frm_chann::MSF_Chann_LeaveCell(int row, int col) {
 void frm_chann::leaveBand() {
     const QString chosen = Combo_edit->Text();
     ChannCells cells = rowCells(Edit_Row);
-    if (strip(QString::fromStdString(cells[Col_Band])) != strip(chosen))
+    if (strip(qs(cells[Col_Band])) != strip(chosen))
         Chann_Clear_Keep_Band(state(), Edit_Row, cells);
     cells[Col_Band] = chosen.toStdString();
     if (strip(chosen).isEmpty())
@@ -612,7 +604,7 @@ void frm_chann::leaveTone() {
             typed += QStringLiteral(".0");
     }
     for (int k = 0; k <= Tone_List_Last; ++k) {
-        if (QString::fromStdString(s.Tone_List[static_cast<std::size_t>(k)]) == typed) {
+        if (qs(s.Tone_List[static_cast<std::size_t>(k)]) == typed) {
             Combo_edit->setListIndex(k);
             setCell(Edit_Col, Combo_edit->Text());
         }
@@ -623,13 +615,13 @@ void frm_chann::leaveName(const QString& t) {
     if (Chann_Name_Too_Long(t.toStdString()))
         warn({.en = "The letter of channel name max 6 bit . ",
               .cn = "信道名称的字符个数最大为 6 位 ！"},
-             Title_Operate_Prompt);
+             Title_Operate_Capital_Prompt);
     // A record without channel takes no name: a new channel starts without one.
     if (Chann_Is_Empty(state(), Edit_Row))
         return;
     // A row without band gets no name.
     const std::string typed = strip(cell(Col_Band)).isEmpty() ? std::string() : t.toStdString();
-    storeCell(Edit_Row, Col_Name, QString::fromStdString(Chann_Name_Cell(typed)));
+    storeCell(Edit_Row, Col_Name, qs(Chann_Name_Cell(typed)));
 }
 
 bool frm_chann::inLimits(double mhz) const {
@@ -751,8 +743,7 @@ void frm_chann::Load_From_File() {
     // The option data file: every row but the last goes into the image.
     const KindedRead read = readFileOfKind(s.File_Name, kindsOpenedIn("frm_chann"));
     if (read.error) {
-        prompt().MsgBox(QString::fromStdString(dataFileErrorText(*read.error, s.chinese())),
-                        PromptIcon::Warning, pick(Title_Operate_prompt));
+        warn(qs(dataFileErrorText(*read.error, s.chinese())), Title_Operate_Small_Prompt);
         return;
     }
     putImageRows(s, 0, Own_File_Load_Last, read.values);
@@ -769,8 +760,7 @@ void frm_chann::Save_To_File() {
     Label_tr_count->setCaption(
         pick({.en = "Storing parameter parameter...", .cn = "正在保存参数。。。"}));
     if (const auto error = writeDataFile(s.File_Name, imageRowsText(s, 0, Own_File_Save_Last))) {
-        prompt().MsgBox(QString::fromStdString(dataFileErrorText(*error, s.chinese())),
-                        PromptIcon::Warning, pick(Title_Operate_prompt));
+        warn(qs(dataFileErrorText(*error, s.chinese())), Title_Operate_Small_Prompt);
         resetProgress();
         return;
     }

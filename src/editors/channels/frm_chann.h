@@ -83,8 +83,6 @@ private:
     ProgramState& state();
     const ProgramState& state() const;
     int channTotal() const;
-    QString pick(const Bilingual& text) const;
-    void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
     void placeControls();
     void fitColumns();
 

@@ -44,13 +44,13 @@ void frm_chann::fitColumns() {
     // Each column at least as wide as the widest text its cells can show: the last channel
     // number, the longest frequency, each item of a pick list, a name of the widest character.
     MSF_Chann->fitColWidth(Col_Number, {QString::number(memmap::Chann_Count - 1)});
-    const QString freq = QString::fromStdString(Cov_Freq(0x99, 0x99, 0x99, 0x99));
+    const QString freq = qs(Cov_Freq(0x99, 0x99, 0x99, 0x99));
     MSF_Chann->fitColWidth(Col_Rx_Freq, {freq});
     MSF_Chann->fitColWidth(Col_Tx_Freq, {freq});
     for (int c = Col_Band; c < Col_Count; ++c) {
         QStringList items;
         for (const std::string& item : Chann_Col_List(state(), c))
-            items << QString::fromStdString(item);
+            items << qs(item);
         MSF_Chann->fitColWidth(c, items);
     }
     QStringList names;

@@ -19,10 +19,6 @@ namespace {
 
 using namespace dtmf;
 
-QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 // Wide enough for five of the widest DTMF character, whatever the font.
 void fitCode(TextBox* box) {
     int widest = 0;
@@ -33,9 +29,6 @@ void fitCode(TextBox* box) {
     constexpr int Frame_And_Cursor = 14;
     box->setMinimumWidth(widest * Code_Len + m.left() + m.right() + Frame_And_Cursor);
 }
-
-// Titles of the messages: the code checks' English title ends in a double quote.
-constexpr Bilingual Code_Check_Title = {.en = "Operate Prompt\"", .cn = "操作提示"};
 
 } // namespace
 
@@ -55,14 +48,6 @@ frm_dtmf::frm_dtmf(FormHost& host, ProgramFrame& main)
 }
 
 frm_dtmf::~frm_dtmf() = default;
-
-QString frm_dtmf::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
-void frm_dtmf::warn(const Bilingual& text, const Bilingual& title) {
-    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
-}
 
 // ---- Controls ----
 
@@ -422,15 +407,16 @@ void frm_dtmf::codeBoxLostFocus(CodeBox box) {
     const std::u32string text = t->Text().toStdU32String();
     const CodeFault fault = Check_Dtmf_Code(text);
     if (fault == CodeFault::TooLong)
-        warn({.en = "Group Digits Max 5 Bits.", .cn = "码组位数最大为 5 位 ！"}, Code_Check_Title);
+        warn({.en = "Group Digits Max 5 Bits.", .cn = "码组位数最大为 5 位 ！"},
+             Title_Operate_Quoted_Prompt);
     else if (fault == CodeFault::BadChar)
         warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
               .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
-             Code_Check_Title);
+             Title_Operate_Quoted_Prompt);
     else if (!text.empty() && Trim_Blanks(text).size() < 3)
         warn({.en = " The Group Digits range is 3 - 5 Bits.",
               .cn = "该码组位数的有效范围为 3 - 5 位 ！"},
-             Title_Operate_Prompt);
+             Title_Operate_Capital_Prompt);
     else {
         fields_.store(t, s_);
         // An empty box clears its field, and keeps the focus until a code is entered.
@@ -460,7 +446,7 @@ void frm_dtmf::encodeLostFocus(int g) {
     if (Check_Encode_Group(text) != CodeFault::None) {
         warn({.en = "Groupdigits only by 0 to 9 and* # A B C D.",
               .cn = "码组字符只能是 0 - 9 或 * # A B C D  ！"},
-             Code_Check_Title);
+             Title_Operate_Quoted_Prompt);
         refuse(*t);
         return;
     }

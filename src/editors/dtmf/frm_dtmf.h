@@ -125,8 +125,6 @@ private:
     void enableIdControls(bool on) const;
     void readCompleted();
     void writeCompleted();
-    void warn(const Bilingual& text, const Bilingual& title);
-    QString pick(const Bilingual& text) const;
 
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;

@@ -21,10 +21,6 @@ using five_tone_window::Enc_Std_Col;
 constexpr int Dec_Std_Col = 1;
 constexpr int Key_Col = 1; // a code row holds something only while this cell does
 
-// The grid warnings' English title ends in a double quote.
-constexpr Bilingual Grid_Warning_Title = {.en = "Operate Prompt\"", .cn = "操作提示"};
-
-using tones::qs;
 using tones::ss;
 
 void fill(ComboBox* c, const std::vector<std::string>& items) {
@@ -123,7 +119,7 @@ std::vector<CheckBox*> frm_5tone::groupBoxes(int frame) const {
 }
 
 void frm_5tone::gridWarning(const Bilingual& text) {
-    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(Grid_Warning_Title));
+    warn(text, Title_Operate_Quoted_Prompt);
 }
 
 void frm_5tone::codeChecked(const CodeCheck& check, const Bilingual& lengthWarning) {

@@ -32,8 +32,6 @@ constexpr Bilingual Dec_Format = {
 constexpr int Grid_Rows = Codes + 1;
 using five_tone_window::Enc_Std_Col;
 
-using tones::qs;
-
 QStringList qsl(const std::vector<std::string>& items) {
     QStringList list;
     for (const std::string& item : items)

@@ -38,10 +38,6 @@ constexpr int File_Poll_Ms = 500;
 constexpr LimitBox All_Boxes[] = {LimitBox::A_Low, LimitBox::A_High, LimitBox::B_Low,
                                   LimitBox::B_High};
 
-QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 } // namespace
 
 frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
@@ -65,22 +61,10 @@ frm_FM::frm_FM(FormHost& host, ProgramFrame& main)
                          // A transfer that gave up is no longer connecting: the window says
                          // nothing of it.
                          .failed = [this] { link_->resetProgress(); }},
-        PortErrorText{link::Msg_Port_Error, Title_Operate_prompt});
+        PortErrorText{link::Msg_Port_Error, Title_Operate_Small_Prompt});
 }
 
 frm_FM::~frm_FM() = default;
-
-QString frm_FM::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
-void frm_FM::warn(const QString& text, const Bilingual& title) {
-    prompt().MsgBox(text, PromptIcon::Warning, pick(title));
-}
-
-void frm_FM::warn(const Bilingual& text, const Bilingual& title) {
-    warn(pick(text), title);
-}
 
 // ---- Controls ----
 
@@ -334,7 +318,7 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
         if (entry.tooLong)
             warn({.en = "The letter of channel name max 6 bit . ",
                   .cn = "信道名称的字符个数最大为 6 位 ！"},
-                 Title_Operate_Prompt);
+                 Title_Operate_Capital_Prompt);
         // A name typed for no channel is dropped, and stores nothing.
         MSF_Chann->setTextMatrix(row, Col_Name, haveFreq ? qs(entry.cell) : QString());
         fields_.storeCell(MSF_Chann, row, Col_Name);

@@ -106,9 +106,6 @@ private:
     void layOut();
     void setCaptions();
     void numberRows();
-    QString pick(const Bilingual& text) const;
-    void warn(const QString& text, const Bilingual& title = Title_Operate_prompt);
-    void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
 
     TextBox* limitBox(fm::LimitBox box) const;
     fm::LimitTexts limitTexts() const;

@@ -2,7 +2,6 @@
 
 #include "link/file_request.h"
 
-#include "editors/options/frm_option_shared.h"
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
@@ -13,12 +12,6 @@
 #include <initializer_list>
 
 namespace zepha {
-
-namespace {
-
-using option_window::qs;
-
-} // namespace
 
 ComboBox* frm_option::VfoSideControls::list(VfoList l) const {
     for (const auto& [which, combo] : lists)
@@ -49,10 +42,6 @@ frm_option::frm_option(FormHost& host, ProgramFrame& main)
 }
 
 frm_option::~frm_option() = default;
-
-QString frm_option::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
 
 // ---- Lists ----
 
@@ -129,9 +118,8 @@ void frm_option::wireHandlers() {
     };
     Text_menu_pwd->LostFocus = [this] {
         if (!Menu_Pwd_Valid(Text_menu_pwd->Text().toStdString())) {
-            prompt().MsgBox(
-                pick({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"}),
-                PromptIcon::Warning, pick(Title_Operate_Prompt));
+            warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
+                 Title_Operate_Capital_Prompt);
             refuse(*Text_menu_pwd);
             return;
         }
@@ -160,8 +148,8 @@ void frm_option::wireSide(const VfoSideControls& v) {
     v.freq->Change = [this, side] {
         if (!Vfo_Freq_Too_Long(side->freq->Text().toStdString()))
             return;
-        prompt().MsgBox(pick({.en = "Over the range of  frequency .", .cn = "频率超出范围 ！"}),
-                        PromptIcon::Warning, pick(Title_Operate_prompt));
+        warn({.en = "Over the range of  frequency .", .cn = "频率超出范围 ！"},
+             Title_Operate_Small_Prompt);
         side->freq->setText(QString());
         side->freq->setFocus();
     };
@@ -187,9 +175,8 @@ void frm_option::wireSide(const VfoSideControls& v) {
 }
 
 void frm_option::channTotalRefused() {
-    prompt().MsgBox(
-        pick({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"}),
-        PromptIcon::Warning, pick(Title_Operate_Prompt));
+    warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
+         Title_Operate_Capital_Prompt);
     Text_chann_total->setFocus();
     Text_chann_total->setText(Chann_Total_Reset_Text);
 }
@@ -481,27 +468,24 @@ void frm_option::Timer4_Timer() {
 
 void frm_option::Load_From_File() {
     if (const auto error = loadMenuFile(s_, s_->File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
-                        pick(Title_Operate_prompt));
+        warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Small_Prompt);
         return;
     }
     Vfo_Records_Replaced(s_, VfoRecordsFrom::Data);
     showImage();
-    prompt().MsgBox(
-        pick({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"}),
-        PromptIcon::Warning, pick(Title_Operate_prompt));
+    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"},
+         Title_Operate_Small_Prompt);
     link_->resetProgress();
 }
 
 void frm_option::Save_To_File() {
     if (const auto error = saveMenuFile(s_, s_->File_Name)) {
-        prompt().MsgBox(qs(dataFileErrorText(*error, s_->chinese())), PromptIcon::Warning,
-                        pick(Title_Operate_prompt));
+        warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Small_Prompt);
         return;
     }
     Label_tr_count->setCaption(pick({.en = "Store  parameter in gear.", .cn = "保存参数正常 ！"}));
-    prompt().MsgBox(pick({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"}),
-                    PromptIcon::Warning, pick(Title_Operate_prompt));
+    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"},
+         Title_Operate_Small_Prompt);
 }
 
 } // namespace zepha

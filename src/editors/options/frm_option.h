@@ -216,7 +216,6 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const Bilingual& text) const;
 
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;

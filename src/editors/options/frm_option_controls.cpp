@@ -3,7 +3,6 @@
 
 #include "editors/options/frm_option.h"
 
-#include "editors/options/frm_option_shared.h"
 #include "editors/options/vfo_rules.h"
 
 #include <QGridLayout>
@@ -16,8 +15,6 @@
 namespace zepha {
 
 namespace {
-
-using option_window::qs;
 
 // The window is small on a small screen: little room between controls.
 QGridLayout* compactGrid(QWidget* frame) {

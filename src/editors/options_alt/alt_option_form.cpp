@@ -25,10 +25,6 @@ namespace {
 
 constexpr int File_Poll_Ms = 500;
 
-QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
 } // namespace
 
 ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
@@ -68,18 +64,6 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
 }
 
 AltOptionForm::~AltOptionForm() = default;
-
-QString AltOptionForm::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
-void AltOptionForm::warn(const QString& text, const QString& title) {
-    prompt().MsgBox(text, PromptIcon::Warning, title);
-}
-
-void AltOptionForm::warn(const Bilingual& text, const Bilingual& title) {
-    warn(pick(text), pick(title));
-}
 
 // ---- Handlers ----
 
@@ -182,7 +166,7 @@ void AltOptionForm::wireHandlers() {
 
 void AltOptionForm::channTotalRefused() {
     warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
-         Title_Operate_Prompt);
+         Title_Operate_Capital_Prompt);
     Text_chann_total->setFocus();
     // The count put back is what goes out from now on.
     Text_chann_total->setText(QString::fromLatin1(alt::Chann_Total_Reset));
@@ -195,10 +179,11 @@ void AltOptionForm::freqLeave(const VfoControls& v) {
     if (leave.outOfRange) {
         // Side A has its warning in Chinese only.
         if (v.side == VfoSide::A)
-            warn(QStringLiteral("当前工作频率超出范围 ！"), QStringLiteral("操作提示"));
+            prompt().MsgBox(QStringLiteral("当前工作频率超出范围 ！"), PromptIcon::Warning,
+                            QStringLiteral("操作提示"));
         else
             warn({.en = "Over the range of Work frequency .", .cn = "当前工作频率超出范围 ！"},
-                 Title_Operate_prompt);
+                 Title_Operate_Small_Prompt);
         v.freq->setFocus();
     }
     // The frequency accepted, or the one put back in place of a refused one.
@@ -215,10 +200,10 @@ void AltOptionForm::pwdLeave() {
         return;
     case alt::PwdFault::Length:
         warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
-             Title_Operate_Prompt);
+             Title_Operate_Capital_Prompt);
         break;
     case alt::PwdFault::Range:
-        warn(qs(alt::pwdRangeText(s_->chinese())), pick(Title_Operate_Prompt));
+        warn(qs(alt::pwdRangeText(s_->chinese())), Title_Operate_Capital_Prompt);
         break;
     }
     // The text stays as typed, and is stored only once it is accepted.
@@ -260,8 +245,7 @@ void AltOptionForm::limitLeave(LimitField field) {
     LimitTexts t = limitTexts();
     const LimitFault fault = alt::limitLeave(field, t, s_->Freq_Low, s_->Freq_High);
     if (fault != LimitFault::None)
-        warn(QString::fromUtf8(alt::Limit_Fault_Text(fault, s_->chinese())),
-             pick(Title_Operate_Prompt));
+        warn(qs(alt::Limit_Fault_Text(fault, s_->chinese())), Title_Operate_Capital_Prompt);
     showLimits(t);
     // A lower transmit limit below the receive range stays as typed, unstored. Otherwise the box
     // left is stored with what the check left in it, and so is every other box the check
@@ -568,24 +552,24 @@ void AltOptionForm::Load_From_File() {
     // Read whole first: a bad file changes nothing.
     const alt::AltFileRead read = alt::loadAltFile(s_->File_Name);
     if (read.error) {
-        warn(qs(dataFileErrorText(*read.error, s_->chinese())), pick(Title_Operate_Prompt));
+        warn(qs(dataFileErrorText(*read.error, s_->chinese())), Title_Operate_Capital_Prompt);
         return;
     }
     // The file keeps its records where a write takes them.
     replaceStage(alt::baseFromFile(read.values));
     warn({.en = "Succeed fold the optional parameters from file.",
           .cn = "可选参数从文件调入成功 ！"},
-         Title_Operate_Prompt);
+         Title_Operate_Capital_Prompt);
     link_->resetProgress();
 }
 
 void AltOptionForm::Save_To_File() {
     if (const auto error = alt::saveAltFile(stage(), s_->File_Name)) {
-        warn(qs(dataFileErrorText(*error, s_->chinese())), pick(Title_Operate_Prompt));
+        warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Capital_Prompt);
         return;
     }
     warn({.en = "Complete storing optional parameters.", .cn = "可选参数保存完毕 ！"},
-         Title_Operate_Prompt);
+         Title_Operate_Capital_Prompt);
 }
 
 } // namespace zepha

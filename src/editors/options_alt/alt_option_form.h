@@ -271,9 +271,6 @@ private:
 
     void readCompleted();
     void writeCompleted();
-    QString pick(const Bilingual& text) const;
-    void warn(const QString& text, const QString& title);
-    void warn(const Bilingual& text, const Bilingual& title);
 
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;

@@ -38,14 +38,6 @@ SignalForm::SignalForm(const QString& name, FormHost& host, ProgramFrame& main,
 
 SignalForm::~SignalForm() = default;
 
-QString SignalForm::pick(const Bilingual& text) const {
-    return textIn(text, s_->chinese());
-}
-
-void SignalForm::warn(const Bilingual& text, const Bilingual& title) {
-    prompt().MsgBox(pick(text), PromptIcon::Warning, pick(title));
-}
-
 bool SignalForm::titleCellClicked(Grid* grid) {
     if (grid->MouseRow() >= 1 && grid->MouseCol() >= 1)
         return false;
@@ -187,7 +179,7 @@ void SignalForm::writeCompleted() {
 
 void SignalForm::failed() {
     // Reported in the window only; the status bar keeps what the identification put there.
-    warn(link::Msg_Fail_Connect, Title_Operate_prompt);
+    warn(link::Msg_Fail_Connect, Title_Operate_Small_Prompt);
     ProgressBar1->setValue(0);
     Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
 }
@@ -199,8 +191,7 @@ void SignalForm::Timer4_Timer() {
 }
 
 void SignalForm::fileRefused(const DataFileError& error) {
-    prompt().MsgBox(qs(dataFileErrorText(error, s_->chinese())), PromptIcon::Warning,
-                    pick(Title_Operate_Prompt));
+    warn(qs(dataFileErrorText(error, s_->chinese())), Title_Operate_Capital_Prompt);
 }
 
 void SignalForm::Load_From_File() {
@@ -211,7 +202,7 @@ void SignalForm::Load_From_File() {
     }
     fileLoaded(read.values);
     warn({.en = "Succeed fold the Signal parameters from file.", .cn = "信令参数从文件调入成功 ！"},
-         Title_Operate_Prompt);
+         Title_Operate_Capital_Prompt);
     link_->resetProgress();
 }
 
@@ -221,7 +212,7 @@ void SignalForm::Save_To_File() {
         return;
     }
     warn({.en = "Complete storing Signal parameters.", .cn = "信令参数保存完毕 ！"},
-         Title_Operate_Prompt);
+         Title_Operate_Capital_Prompt);
 }
 
 } // namespace zepha::tones

@@ -133,8 +133,6 @@ protected:
     // The cell editors still open close, what they hold dropped.
     void discardEdits();
 
-    QString pick(const Bilingual& text) const;
-
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;
     // The pages, one shown at a time.
@@ -154,7 +152,6 @@ private:
     void layOutWindow();
     void captionButtons();
     void startLink();
-    void warn(const Bilingual& text, const Bilingual& title);
     // The box that tells why a file was not loaded or saved.
     void fileRefused(const DataFileError& error);
     void readCompleted();

@@ -25,10 +25,7 @@ namespace tones {
 
 // Layout and picker rules that the two signalling windows share.
 
-// The tables' texts are UTF-8 strings, the controls' QStrings.
-inline QString qs(const std::string& t) {
-    return QString::fromStdString(t);
-}
+// The tables' texts are UTF-8 strings, the controls' QStrings (qs in platform/bilingual_text.h).
 inline std::string ss(const QString& t) {
     return t.toStdString();
 }

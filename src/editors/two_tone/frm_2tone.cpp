@@ -33,7 +33,6 @@ constexpr int Cell_Padding = 12;
 
 } // namespace
 
-using tones::qs;
 using tones::ss;
 
 frm_2tone::frm_2tone(FormHost& host, ProgramFrame& main)
@@ -162,7 +161,7 @@ void frm_2tone::sizeGrids() {
     int widest = 0;
     for (const char* t :
          {"3.Alert+Transpond", "2.Transpond", "3.提醒并回", "1.Alert", "0.None", "1.提醒"})
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromUtf8(t)));
+        widest = std::max(widest, fm.horizontalAdvance(qs(t)));
     for (int c = 1; c < MSF_Decode->Cols(); ++c)
         if (decField(c) == DecField::Response)
             MSF_Decode->setColWidth(
@@ -202,9 +201,9 @@ void frm_2tone::wireHandlers() {
 }
 
 void frm_2tone::rangeMessage() {
-    prompt().MsgBox(pick({.en = "Frequency range 300Hz to 3000Hz",
-                          .cn = "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"}),
-                    PromptIcon::Warning, pick({.en = "Operate Prompt\"", .cn = "操作提示"}));
+    warn(
+        {.en = "Frequency range 300Hz to 3000Hz", .cn = "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"},
+        Title_Operate_Quoted_Prompt);
 }
 
 void frm_2tone::TabStrip1_Click() {
