@@ -16,6 +16,7 @@ namespace zepha {
 namespace {
 
 using namespace adj;
+using adj_window::Squelch_Frame;
 using adj_window::Tabs;
 using adj_window::TabText;
 using adj_window::u8;
@@ -345,8 +346,8 @@ void frm_Adj_Txp::showPage(Page page) {
     if (!power) {
         Frame_B0[2]->setEnabled(true);
         Frame_B0[3]->setEnabled(true);
-        Frame_B0[2]->setCaption(u8("V 段静噪等级打开值"));
-        Frame_B0[3]->setCaption(u8("U 段静噪等级打开值"));
+        Frame_B0[2]->setCaption(u8(Squelch_Frame[Vhf]));
+        Frame_B0[3]->setCaption(u8(Squelch_Frame[Uhf]));
         for (int k = 0; k < Point_Boxes; ++k) {
             const auto i = static_cast<std::size_t>(k);
             if (k < Squelch_Levels) {

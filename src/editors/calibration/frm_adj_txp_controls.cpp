@@ -17,6 +17,7 @@ namespace zepha {
 namespace {
 
 using namespace adj;
+using adj_window::Squelch_Frame;
 using adj_window::Tabs;
 using adj_window::TabText;
 using adj_window::u8;
@@ -93,7 +94,7 @@ void frm_Adj_Txp::buildPowerFrame(int band) {
 void frm_Adj_Txp::buildSquelchFrame(int band) {
     Frame* f = Frame_B0[static_cast<std::size_t>(2 + band)] =
         new Frame(member("Frame_B0", 2 + band), Frame_Frame);
-    f->setCaption(u8(band == Vhf ? "V 段静噪等级打开值" : "U 段静噪等级打开值"));
+    f->setCaption(u8(Squelch_Frame[band]));
     auto& labels = band == Vhf ? Label3 : Label4;
     auto& boxes = band == Vhf ? Text3 : Text4;
     auto& lists = band == Vhf ? Combo_SQL_VX : Combo_SQL_UX;

@@ -21,6 +21,9 @@ constexpr TabText Tabs[] = {
     {"频率范围", "Adj_Other", "频率范围", ""},
 };
 
+// The captions of the squelch page's frames, by band (adj::Vhf, adj::Uhf).
+constexpr const char* Squelch_Frame[] = {"V 段静噪等级打开值", "U 段静噪等级打开值"};
+
 inline QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
