@@ -1,5 +1,6 @@
 #include "app/form_setup.h"
 
+#include "app/dialog_buttons.h"
 #include "app/mdi_main.h"
 #include "platform/bilingual_text.h"
 
@@ -42,8 +43,8 @@ Form_setup::Form_setup(FormHost& host, MDImain& main)
 void Form_setup::Form_Load() {
     setCaption(pick({.en = "Communication Port Setup", .cn = "通讯端口设置"}));
     Frame1->setCaption(pick({.en = "Port Setup", .cn = "端口设置"}));
-    Command_ok->setCaption(pick({.en = "Confirm", .cn = "确 定"}));
-    Command1->setCaption(pick({.en = "Cancel", .cn = "取 消"}));
+    Command_ok->setCaption(pick(Caption_Confirm));
+    Command1->setCaption(pick(Caption_Cancel));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());
 
     for (OptionButton* option : Option)

@@ -1,5 +1,6 @@
 #include "app/form_type.h"
 
+#include "app/dialog_buttons.h"
 #include "app/form_setup.h"
 #include "app/mdi_main.h"
 #include "platform/bilingual_text.h"
@@ -52,8 +53,8 @@ void Form_type::setLimits(int variant) {
 
 void Form_type::Form_Load() {
     setCaption(pick({.en = "Model Select", .cn = "机型选择"}));
-    Command_enter->setCaption(pick({.en = "Confirm", .cn = "确 定"}));
-    Command_Cancel->setCaption(pick({.en = "Cancel", .cn = "取 消"}));
+    Command_enter->setCaption(pick(Caption_Confirm));
+    Command_Cancel->setCaption(pick(Caption_Cancel));
     Label1->setCaption(pick({.en = "Model", .cn = "机  型"}));
     Label2->setCaption(pick({.en = "Band", .cn = "频  段"}));
     placeSmallDialog(*this, main_.ScaleWidth(), main_.ScaleHeight());

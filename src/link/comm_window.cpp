@@ -76,8 +76,7 @@ bool CommWindow::refuseWhileBusy() {
 void CommWindow::showConnecting() {
     main_.state().Blk_Toggle = False_Flag;
     ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(
-        pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
+    Label_tr_count->setCaption(pick(link::Label_Connecting));
 }
 
 void CommWindow::Command_Cancel_Click() {
@@ -104,7 +103,7 @@ void CommWindow::failed() {
     ProgressBar1->setVisible(false);
     Label_tr_count->setCaption(QString());
     warn(link::Msg_Fail_Connect, Title_Operate_Small_Prompt);
-    Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
+    Label_tr_count->setCaption(pick(link::Label_Comm_Fault));
     main_.setPanelText(2, pick(link::Link_Fault));
 }
 

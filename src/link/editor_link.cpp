@@ -1,6 +1,7 @@
 #include "link/editor_link.h"
 
 #include "link/file_dialog.h"
+#include "link/link_messages.h"
 #include "link/port_error_box.h"
 #include "link/program_frame.h"
 #include "platform/form.h"
@@ -91,8 +92,7 @@ bool EditorLink::write(std::vector<link::WriteFrame> plan) {
 void EditorLink::showConnecting() {
     bar_.setVisible(true);
     bar_.setValue(0);
-    label_.setCaption(
-        window_.pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
+    label_.setCaption(window_.pick(link::Label_Connecting));
 }
 
 void EditorLink::closePort() {

@@ -2,6 +2,7 @@
 
 #include "link/chann_file.h"
 #include "link/file_kind.h"
+#include "link/file_messages.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
@@ -275,7 +276,7 @@ void FileDialog::saveChannelData(const std::string& path) {
         warn(qs(dataFileErrorText(*error, state_.chinese())));
         return;
     }
-    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"});
+    warn(link::Msg_File_Saved);
     Unload();
 }
 
@@ -295,7 +296,7 @@ void FileDialog::loadChannelData(const std::string& path) {
     // The band limits follow the file, and the open editors show it behind the box already;
     // then they load it afresh.
     main_->imageReplaced();
-    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
+    warn(link::Msg_File_Loaded);
 
     const std::pair<Int16 ProgramState::*, const QString*> editors[] = {
         {&ProgramState::Chann_Loaded, &forms::frm_chann},

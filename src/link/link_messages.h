@@ -30,5 +30,27 @@ inline constexpr Bilingual Msg_Port_Error = {
     .cn = "通讯端口打开错误，请正确设置通讯端口 ！"};
 inline constexpr Bilingual Msg_Port_Error_Options = {
     .en = "Communication Port Open Error ！", .cn = "通讯端口打开错误，请正确设置通讯端口 ！"};
+// Clear while the transfer runs: the channel and FM editors.
+inline constexpr Bilingual Msg_Clear_Refused = {.en =
+                                                    "Read-write operating，don't clear operate .,",
+                                                .cn = "正在进行读写操作,请勿进行清除操作 ！,"};
+
+// The transfer label, while the transfer calls the radio.
+inline constexpr Bilingual Label_Connecting = {.en = "Connecting with transceiver. ",
+                                               .cn = "正在与对讲机联络 ！"};
+// The transfer label of the whole-radio and the signalling windows when the transfer failed
+// (status panel 2 then says Link_Fault of link_engine.h: the same English, another Chinese).
+inline constexpr Bilingual Label_Comm_Fault = {.en = "Communication fault.",
+                                               .cn = "与对讲机通讯故障 ！"};
+
+// The signalling editors' (DTMF, two-tone, five-tone) reports: the label after a read, the
+// message and the label after a write.
+inline constexpr Bilingual Label_Signal_Read = {.en = "Read Signal parameters in gear. ",
+                                                .cn = "信令参数读出正常 ！"};
+inline constexpr Bilingual Msg_Signal_Written = {
+    .en = "Complete writing Signal parameters to the transceiver.",
+    .cn = "向对讲机写入信令参数完毕 ！"};
+inline constexpr Bilingual Label_Signal_Written = {.en = "Complete writing Signal parameters ",
+                                                   .cn = "信令参数写入完毕 ！"};
 
 } // namespace zepha::link

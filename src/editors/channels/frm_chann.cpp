@@ -2,8 +2,10 @@
 
 #include "editors/channels/chann_link.h"
 #include "link/data_file.h"
+#include "link/editor_buttons.h"
 #include "link/file_dialog.h"
 #include "link/file_kind.h"
+#include "link/file_messages.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/link_messages.h"
@@ -12,8 +14,8 @@
 #include "link/whole_radio.h"
 #include "platform/form_host.h"
 #include "platform/prompt.h"
+#include "shell/check_messages.h"
 #include "shell/frequency.h"
-#include "shell/frequency_messages.h"
 #include "shell/memory_map.h"
 #include "shell/option_defaults.h"
 #include "shell/tone_tables.h"
@@ -138,7 +140,7 @@ void frm_chann::Form_Load() {
     s.Chann_Loaded = True_Flag;
 
     setCaption(pick({.en = "Channel Information", .cn = "信道参数编辑"}));
-    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
+    Command_read->setCaption(pick(link::Caption_Read));
     Command_Write->setCaption(pick({.en = "Write", .cn = "写 入"}));
     Command_Clear->setCaption(pick({.en = "Clear", .cn = "清 除"}));
     Command_close->setCaption(pick({.en = "Close", .cn = "关 闭"}));
@@ -189,8 +191,7 @@ void frm_chann::Form_Unload(bool& cancel) {
 
 void frm_chann::Command_Clear_Click() {
     if (busy()) {
-        warn({.en = "Read-write operating，don't clear operate .,",
-              .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
+        warn(link::Msg_Clear_Refused);
         return;
     }
     resetProgress();
@@ -613,9 +614,7 @@ void frm_chann::leaveTone() {
 
 void frm_chann::leaveName(const QString& t) {
     if (Chann_Name_Too_Long(t.toStdString()))
-        warn({.en = "The letter of channel name max 6 bit . ",
-              .cn = "信道名称的字符个数最大为 6 位 ！"},
-             Title_Operate_Capital_Prompt);
+        warn(Msg_Name_Too_Long, Title_Operate_Capital_Prompt);
     // A record without channel takes no name: a new channel starts without one.
     if (Chann_Is_Empty(state(), Edit_Row))
         return;
@@ -692,8 +691,7 @@ void frm_chann::startTransfer(bool write) {
     s.Blk_Toggle = False_Flag;
     ProgressBar1->show();
     ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(
-        pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
+    Label_tr_count->setCaption(pick(link::Label_Connecting));
 }
 
 void frm_chann::transferDone() {
@@ -751,7 +749,7 @@ void frm_chann::Load_From_File() {
     Clear_Empty_Channs(s); // what the grid shows as empty is empty from now on
     // The band limits follow the file, and every open editor shows it, this one too.
     main_->imageReplaced();
-    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"});
+    warn(link::Msg_File_Loaded);
     resetProgress();
 }
 
@@ -764,8 +762,8 @@ void frm_chann::Save_To_File() {
         resetProgress();
         return;
     }
-    Label_tr_count->setCaption(pick({.en = "Store  parameter in gear.", .cn = "保存参数正常 ！"}));
-    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"});
+    Label_tr_count->setCaption(pick(link::Label_File_Saved));
+    warn(link::Msg_File_Saved);
     resetProgress();
 }
 

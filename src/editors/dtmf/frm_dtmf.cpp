@@ -3,7 +3,9 @@
 #include "editors/dtmf/dtmf_code.h"
 #include "editors/dtmf/dtmf_default.h"
 #include "editors/dtmf/dtmf_link.h"
+#include "link/editor_buttons.h"
 #include "link/form_names.h"
+#include "link/link_messages.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
 
@@ -235,10 +237,10 @@ void frm_dtmf::setCaptions() {
     cap(Label_dtmf_ontime, {.en = "DTMF Speed (On Time)", .cn = "发送DTMF码时码持续时间（MS）"});
     cap(Label_dtmf_offtime, {.en = "DTMF Speed (Off Time)", .cn = "发送DTMF码时码间断时间（MS）"});
     cap(Label_Group_code, {.en = "Group Code", .cn = "群呼码"});
-    cap(Command_read, {.en = "Read", .cn = "读 取"});
-    cap(Command_Write, {.en = "Write", .cn = "写  入"});
-    cap(Command_def, {.en = "Default", .cn = "默 认"});
-    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Command_read, link::Caption_Read);
+    cap(Command_Write, link::Caption_Write);
+    cap(Command_def, link::Caption_Default);
+    cap(Command_close, link::Caption_Close);
     cap(Frame_ANI_Code, {.en = "ANI Code", .cn = "本机 ID 码"});
     cap(Check_Ptt_P, {.en = "Press PTT to Send", .cn = "PTT按下发送"});
     cap(Check_Ptt_S, {.en = "Release PTT to Send", .cn = "PTT松开发送"});
@@ -512,15 +514,11 @@ void frm_dtmf::Command_Write_Click() {
 void frm_dtmf::readCompleted() {
     // The engine has put the blocks into the image.
     Disp_Dtmf(s_);
-    link_->showReadComplete(
-        {.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"});
+    link_->showReadComplete(link::Label_Signal_Read);
 }
 
 void frm_dtmf::writeCompleted() {
-    link_->showWriteComplete(
-        {.en = "Complete writing Signal parameters to the transceiver.",
-         .cn = "向对讲机写入信令参数完毕 ！"},
-        {.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"});
+    link_->showWriteComplete(link::Msg_Signal_Written, link::Label_Signal_Written);
 }
 
 } // namespace zepha

@@ -4,6 +4,7 @@
 #include "editors/five_tone/frm_5tone.h"
 
 #include "editors/five_tone/frm_5tone_shared.h"
+#include "editors/tones/signal_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -229,8 +230,8 @@ void frm_5tone::setCaptions() {
     cap(Label_Reset_time, {.en = "Reset Time(ms)", .cn = "复位时间（MS）"});
     TabStrip1->Clear();
     TabStrip1->Add(pick({.en = "Standard", .cn = "标准"}));
-    TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
-    TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
+    TabStrip1->Add(pick(tones::Tab_Encode));
+    TabStrip1->Add(pick(tones::Tab_Decode));
 
     // The design's own texts, the same in both languages.
     Label9->setCaption(QStringLiteral("组呼位"));

@@ -2,6 +2,7 @@
 
 #include "editors/fm/fm_link.h"
 #include "editors/fm/fm_rules.h"
+#include "link/editor_buttons.h"
 #include "link/file_dialog.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
@@ -9,7 +10,7 @@
 #include "link/program_frame.h"
 #include "platform/prompt.h"
 #include "platform/twips.h"
-#include "shell/frequency_messages.h"
+#include "shell/check_messages.h"
 #include "shell/text.h"
 
 #include <QHBoxLayout>
@@ -188,12 +189,12 @@ void frm_FM::setCaptions() {
         to->setCaption(pick({.en = "TO", .cn = "到"}));
     Label_A->setCaption(pick({.en = "the range of A band Frequency ", .cn = " A 段频率范围 "}));
     Label_B->setCaption(pick({.en = "the range of B band Frequency ", .cn = " B 段频率范围 "}));
-    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
-    Command_Write->setCaption(pick({.en = "Write", .cn = "写  入"}));
+    Command_read->setCaption(pick(link::Caption_Read));
+    Command_Write->setCaption(pick(link::Caption_Write));
     Command_Clear->setCaption(pick({.en = "Clear", .cn = "清  除"}));
-    Command_save->setCaption(pick({.en = "Save", .cn = "保  存"}));
-    Command_open->setCaption(pick({.en = "Open", .cn = "打  开"}));
-    Command_close->setCaption(pick({.en = "Close", .cn = "关  闭"}));
+    Command_save->setCaption(pick(link::Caption_Save));
+    Command_open->setCaption(pick(link::Caption_Open));
+    Command_close->setCaption(pick(link::Caption_Close));
     MSF_Chann->setFixedRows(1);
     MSF_Chann->setFixedCols(1);
     MSF_Chann->setFormatString(pick(Format));
@@ -316,9 +317,7 @@ void frm_FM::MSF_Chann_LeaveCell(int row, int col) {
         const bool haveFreq = !trimBlanks(cells(row).freq).empty();
         const fm::NameEntry entry = fm::FM_Name_Entry(e, haveFreq);
         if (entry.tooLong)
-            warn({.en = "The letter of channel name max 6 bit . ",
-                  .cn = "信道名称的字符个数最大为 6 位 ！"},
-                 Title_Operate_Capital_Prompt);
+            warn(Msg_Name_Too_Long, Title_Operate_Capital_Prompt);
         // A name typed for no channel is dropped, and stores nothing.
         MSF_Chann->setTextMatrix(row, Col_Name, haveFreq ? qs(entry.cell) : QString());
         fields_.storeCell(MSF_Chann, row, Col_Name);
@@ -443,8 +442,7 @@ void frm_FM::Limit_LostFocus(LimitBox box) {
 
 void frm_FM::Command_Clear_Click() {
     if (busy()) {
-        warn({.en = "Read-write operating，don't clear operate .,",
-              .cn = "正在进行读写操作,请勿进行清除操作 ！,"});
+        warn(link::Msg_Clear_Refused);
         return;
     }
     // The user's own change of every cell and box, stored as such: every channel goes out

@@ -4,7 +4,9 @@
 
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
+#include "editors/options/option_messages.h"
 #include "editors/options/vfo_rules.h"
+#include "link/file_messages.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -118,8 +120,7 @@ void frm_option::wireHandlers() {
     };
     Text_menu_pwd->LostFocus = [this] {
         if (!Menu_Pwd_Valid(Text_menu_pwd->Text().toStdString())) {
-            warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
-                 Title_Operate_Capital_Prompt);
+            warn(Msg_Pwd_Length, Title_Operate_Capital_Prompt);
             refuse(*Text_menu_pwd);
             return;
         }
@@ -175,8 +176,7 @@ void frm_option::wireSide(const VfoSideControls& v) {
 }
 
 void frm_option::channTotalRefused() {
-    warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
-         Title_Operate_Capital_Prompt);
+    warn(Msg_Chann_Total_Range, Title_Operate_Capital_Prompt);
     Text_chann_total->setFocus();
     Text_chann_total->setText(Chann_Total_Reset_Text);
 }
@@ -441,15 +441,11 @@ void frm_option::readCompleted() {
     // the band its record names now. A band choice the read changed is the radio's band too.
     Vfo_Records_Replaced(s_, VfoRecordsFrom::Own_Read);
     showImage();
-    link_->showReadComplete(
-        {.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"});
+    link_->showReadComplete(Label_Options_Read);
 }
 
 void frm_option::writeCompleted() {
-    link_->showWriteComplete(
-        {.en = "Complete writing optional parameters to the transceiver.",
-         .cn = "向对讲机写入可选参数完毕 ！"},
-        {.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"});
+    link_->showWriteComplete(Msg_Options_Written, Label_Options_Written);
 }
 
 // ---- Option file ----
@@ -473,8 +469,7 @@ void frm_option::Load_From_File() {
     }
     Vfo_Records_Replaced(s_, VfoRecordsFrom::Data);
     showImage();
-    warn({.en = "Succeed fold the parameter from file.", .cn = "参数从文件调入成功 ！"},
-         Title_Operate_Small_Prompt);
+    warn(link::Msg_File_Loaded, Title_Operate_Small_Prompt);
     link_->resetProgress();
 }
 
@@ -483,9 +478,8 @@ void frm_option::Save_To_File() {
         warn(qs(dataFileErrorText(*error, s_->chinese())), Title_Operate_Small_Prompt);
         return;
     }
-    Label_tr_count->setCaption(pick({.en = "Store  parameter in gear.", .cn = "保存参数正常 ！"}));
-    warn({.en = "Complete storing  parameter.", .cn = "参数保存完毕 ！"},
-         Title_Operate_Small_Prompt);
+    Label_tr_count->setCaption(pick(link::Label_File_Saved));
+    warn(link::Msg_File_Saved, Title_Operate_Small_Prompt);
 }
 
 } // namespace zepha

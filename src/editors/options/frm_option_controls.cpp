@@ -4,6 +4,7 @@
 #include "editors/options/frm_option.h"
 
 #include "editors/options/vfo_rules.h"
+#include "link/editor_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -362,10 +363,10 @@ void frm_option::layOut() {
 void frm_option::setCaptions() {
     auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
     cap(this, {.en = "Optional Features", .cn = "可选参数编辑"});
-    cap(Command_read, {.en = "Read", .cn = "读 取"});
-    cap(Command_Write, {.en = "Write", .cn = "写  入"});
-    cap(Command_def, {.en = "Default", .cn = "默 认"});
-    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Command_read, link::Caption_Read);
+    cap(Command_Write, link::Caption_Write);
+    cap(Command_def, link::Caption_Default);
+    cap(Command_close, link::Caption_Close);
     cap(Label_Tot, {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"});
     cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
     cap(Label_voice, {.en = "Voice Annunciation", .cn = "操作提示语音"});

@@ -1,5 +1,6 @@
 #include "editors/options_alt/alt_option_form.h"
 
+#include "editors/options/option_messages.h"
 #include "editors/options_alt/alt_checks.h"
 #include "editors/options_alt/alt_link.h"
 #include "link/file_request.h"
@@ -165,8 +166,7 @@ void AltOptionForm::wireHandlers() {
 }
 
 void AltOptionForm::channTotalRefused() {
-    warn({.en = "Channel select from 1 to 128 .", .cn = "信道数在 1 - 128 之间选择"},
-         Title_Operate_Capital_Prompt);
+    warn(Msg_Chann_Total_Range, Title_Operate_Capital_Prompt);
     Text_chann_total->setFocus();
     // The count put back is what goes out from now on.
     Text_chann_total->setText(QString::fromLatin1(alt::Chann_Total_Reset));
@@ -199,8 +199,7 @@ void AltOptionForm::pwdLeave() {
         showStored(Text_menu_pwd);
         return;
     case alt::PwdFault::Length:
-        warn({.en = "Password length is 6 digit.", .cn = "效验码的有效长度为 6 位 ！"},
-             Title_Operate_Capital_Prompt);
+        warn(Msg_Pwd_Length, Title_Operate_Capital_Prompt);
         break;
     case alt::PwdFault::Range:
         warn(qs(alt::pwdRangeText(s_->chinese())), Title_Operate_Capital_Prompt);
@@ -523,15 +522,11 @@ void AltOptionForm::Command_Write_Click() {
 void AltOptionForm::readCompleted() {
     // The stage takes the read in the layout a write sends.
     replaceStage(alt::baseFromRead(s_, alt::altUnpack(link_->engine().replies())));
-    link_->showReadComplete(
-        {.en = "Read optional parameters in gear. ", .cn = "可选参数读出正常 ！"});
+    link_->showReadComplete(Label_Options_Read);
 }
 
 void AltOptionForm::writeCompleted() {
-    link_->showWriteComplete(
-        {.en = "Complete writing optional parameters to the transceiver.",
-         .cn = "向对讲机写入可选参数完毕 ！"},
-        {.en = "Complete writing optional parameters ", .cn = "可选参数写入完毕 ！"});
+    link_->showWriteComplete(Msg_Options_Written, Label_Options_Written);
 }
 
 // ---- Option file ----

@@ -2,6 +2,7 @@
 // they do is in alt_option_form.cpp.
 
 #include "editors/options_alt/alt_option_form.h"
+#include "link/editor_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -423,12 +424,12 @@ void AltOptionForm::layOut() {
 void AltOptionForm::setCaptions() {
     auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
     cap(this, {.en = "Optional Features", .cn = "可选参数编辑"});
-    cap(Command_read, {.en = "Read", .cn = "读 取"});
-    cap(Command_Write, {.en = "Write", .cn = "写  入"});
-    cap(Command_def, {.en = "Default", .cn = "默 认"});
-    cap(Command_save, {.en = "Save", .cn = "保  存"});
-    cap(Command_open, {.en = "Open", .cn = "打  开"});
-    cap(Command_close, {.en = "Close", .cn = "关  闭"});
+    cap(Command_read, link::Caption_Read);
+    cap(Command_Write, link::Caption_Write);
+    cap(Command_def, link::Caption_Default);
+    cap(Command_save, link::Caption_Save);
+    cap(Command_open, link::Caption_Open);
+    cap(Command_close, link::Caption_Close);
     cap(Label_Tot, {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"});
     cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
     cap(Label_voice, {.en = "Voice Annunciation", .cn = "操作提示语音"});

@@ -1,6 +1,7 @@
 #include "editors/tones/signal_shell.h"
 
 #include "editors/tones/sig_file.h"
+#include "link/editor_buttons.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/link_messages.h"
@@ -82,12 +83,12 @@ void SignalForm::layOutWindow() {
 }
 
 void SignalForm::captionButtons() {
-    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
-    Command_Write->setCaption(pick({.en = "Write", .cn = "写  入"}));
-    Command_def->setCaption(pick({.en = "Default", .cn = "默 认"}));
-    Command_save->setCaption(pick({.en = "Save", .cn = "保  存"}));
-    Command_open->setCaption(pick({.en = "Open", .cn = "打  开"}));
-    Command_close->setCaption(pick({.en = "Close", .cn = "关  闭"}));
+    Command_read->setCaption(pick(link::Caption_Read));
+    Command_Write->setCaption(pick(link::Caption_Write));
+    Command_def->setCaption(pick(link::Caption_Default));
+    Command_save->setCaption(pick(link::Caption_Save));
+    Command_open->setCaption(pick(link::Caption_Open));
+    Command_close->setCaption(pick(link::Caption_Close));
 }
 
 void SignalForm::startLink() {
@@ -166,22 +167,18 @@ void SignalForm::Command_Write_Click() {
 
 void SignalForm::readCompleted() {
     replaceFromRead(link_->engine().replies());
-    link_->showReadComplete(
-        {.en = "Read Signal parameters in gear. ", .cn = "信令参数读出正常 ！"});
+    link_->showReadComplete(link::Label_Signal_Read);
 }
 
 void SignalForm::writeCompleted() {
-    link_->showWriteComplete(
-        {.en = "Complete writing Signal parameters to the transceiver.",
-         .cn = "向对讲机写入信令参数完毕 ！"},
-        {.en = "Complete writing Signal parameters ", .cn = "信令参数写入完毕 ！"});
+    link_->showWriteComplete(link::Msg_Signal_Written, link::Label_Signal_Written);
 }
 
 void SignalForm::failed() {
     // Reported in the window only; the status bar keeps what the identification put there.
     warn(link::Msg_Fail_Connect, Title_Operate_Small_Prompt);
     ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick({.en = "Communication fault.", .cn = "与对讲机通讯故障 ！"}));
+    Label_tr_count->setCaption(pick(link::Label_Comm_Fault));
 }
 
 // ---- File ----

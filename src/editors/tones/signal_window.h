@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/bilingual.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,10 @@ class TabStrip;
 namespace tones {
 
 // Layout and picker rules that the two signalling windows share.
+
+// Their tabs of the encode and the decode page.
+inline constexpr Bilingual Tab_Encode = {.en = "Encode", .cn = "编码"};
+inline constexpr Bilingual Tab_Decode = {.en = "Decode", .cn = "解码"};
 
 // The tables' texts are UTF-8 strings, the controls' QStrings (qs in platform/bilingual_text.h).
 inline std::string ss(const QString& t) {

@@ -1,5 +1,6 @@
 #include "editors/two_tone/frm_2tone.h"
 
+#include "editors/tones/signal_window.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -148,8 +149,8 @@ void frm_2tone::setCaptions() {
     cap(Label_Reset, {.en = "Reset_Time (MS)", .cn = "复位时间（MS）"});
     cap(Frame_Dec_xx, {.en = " 1 Decode 2 Tone Frequency", .cn = " 1 解码信息两音频率"});
     TabStrip1->Clear();
-    TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
-    TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
+    TabStrip1->Add(pick(tones::Tab_Encode));
+    TabStrip1->Add(pick(tones::Tab_Decode));
     MSF_Encode->setFormatString(pick(Enc_Format));
     MSF_Decode->setFormatString(pick(Dec_Format));
     sizeGrids();
