@@ -135,14 +135,10 @@ void frm_5tone::codeChecked(const CodeCheck& check, const Bilingual& lengthWarni
 }
 
 void frm_5tone::TabStrip1_Click() {
-    if (restoringTab_)
-        return;
     // An edit left open on the page being left is taken now, not later and unseen; a code its
     // box refuses keeps the user on its page.
     if (!commitEdits()) {
-        restoringTab_ = true;
-        TabStrip1->setSelectedItem(pageTab());
-        restoringTab_ = false;
+        TabStrip1->fillSelectedItem(pageTab());
         return;
     }
     switch (TabStrip1->SelectedItem()) {
