@@ -381,30 +381,7 @@ void FrmOptionControls::captionControls(Form& form, bool chinese) {
         cap(l, {.en = "Offset", .cn = "频差频率"});
 
     // The controls both option windows show alike.
-    for (const auto& [box, row] : {std::pair{Check_chann_menu, rows::Chann_Menu},
-                                   {Check_chann_init, rows::Chann_Init},
-                                   {Check_Beep, rows::Beep},
-                                   {Check_Autolk, rows::Autolk},
-                                   {Check_bcl, rows::Bcl},
-                                   {Check_Lock, rows::Lock},
-                                   {Check_Alarm_Sound, rows::Alarm_Sound},
-                                   {Check_radio, rows::Radio}})
-        rows::caption(box, row, chinese);
-    for (const auto& [label, row] :
-         {std::pair{Label_Tot, rows::Tot},  {Label_voice, rows::Voice},
-          {Label_Vox, rows::Vox},           {Label_Abr, rows::Abr},
-          {Label_MDF_A, rows::MDF_A},       {Label_MDF_B, rows::MDF_B},
-          {Label_Stdtmf, rows::Dtmfst},     {Label_Scan_rev, rows::Sc_Rev},
-          {Label_ptt_id, rows::Ptt_Id},     {Label_Ptt_Lt, rows::Ptt_Lt},
-          {Label_save, rows::Save},         {Label_Txp_a, rows::Txp.a},
-          {Label_txp_b, rows::Txp.b},       {Label_wn_a, rows::Wn.a},
-          {Label_wn_b, rows::Wn.b},         {Label_sft_d_a, rows::Sft_D.a},
-          {Label_sft_d_b, rows::Sft_D.b},   {Label_step_a, rows::Step.a},
-          {Label_step_b, rows::Step.b},     {Label_S_info_a, rows::S_Info.a},
-          {Label_S_info_b, rows::S_Info.b}, {Label_Spmute_a, rows::Spmute.a},
-          {Label_Spmute_b, rows::Spmute.b}, {Label_Optsig_a, rows::Optsig.a},
-          {Label_OptSig_b, rows::Optsig.b}})
-        rows::caption(label, row, chinese);
+    rows::captionRows(*this, chinese);
 }
 
 } // namespace zepha

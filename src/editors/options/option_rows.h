@@ -107,4 +107,29 @@ inline void caption(Label* label, const ListRow& row, bool chinese) {
     label->setCaption(QString::fromUtf8(row.caption.in(chinese)));
 }
 
+// Captions every control of a row above in a window's controls, each a member named as in its
+// row, in the language given.
+template <class Controls> void captionRows(const Controls& c, bool chinese) {
+    for (const auto& [box, row] : {std::pair{c.Check_chann_menu, Chann_Menu},
+                                   {c.Check_chann_init, Chann_Init},
+                                   {c.Check_Beep, Beep},
+                                   {c.Check_Autolk, Autolk},
+                                   {c.Check_bcl, Bcl},
+                                   {c.Check_Lock, Lock},
+                                   {c.Check_Alarm_Sound, Alarm_Sound},
+                                   {c.Check_radio, Radio}})
+        caption(box, row, chinese);
+    for (const auto& [label, row] :
+         {std::pair{c.Label_Tot, Tot},  {c.Label_voice, Voice},       {c.Label_Vox, Vox},
+          {c.Label_Abr, Abr},           {c.Label_MDF_A, MDF_A},       {c.Label_MDF_B, MDF_B},
+          {c.Label_Stdtmf, Dtmfst},     {c.Label_Scan_rev, Sc_Rev},   {c.Label_ptt_id, Ptt_Id},
+          {c.Label_Ptt_Lt, Ptt_Lt},     {c.Label_save, Save},         {c.Label_Txp_a, Txp.a},
+          {c.Label_txp_b, Txp.b},       {c.Label_wn_a, Wn.a},         {c.Label_wn_b, Wn.b},
+          {c.Label_sft_d_a, Sft_D.a},   {c.Label_sft_d_b, Sft_D.b},   {c.Label_step_a, Step.a},
+          {c.Label_step_b, Step.b},     {c.Label_S_info_a, S_Info.a}, {c.Label_S_info_b, S_Info.b},
+          {c.Label_Spmute_a, Spmute.a}, {c.Label_Spmute_b, Spmute.b}, {c.Label_Optsig_a, Optsig.a},
+          {c.Label_OptSig_b, Optsig.b}})
+        caption(label, row, chinese);
+}
+
 } // namespace zepha::option_rows
