@@ -54,6 +54,12 @@ public:
         stage_ = std::move(from);
         show(shown);
     }
+    // The bytes the user chose as a whole (the window's defaults, built from the stage) in its
+    // place, shown in every bound control as his change (Bindings::showByUser).
+    void replaceByUser(Stage chosen) {
+        stage_ = std::move(chosen);
+        withView([&](const View& v) { fields_.showByUser(v); });
+    }
     // The stage shown again: every bound control, or one grid row.
     void show() const {
         withView([&](const View& v) { fields_.show(v); });
