@@ -1,7 +1,6 @@
 #include "editors/two_tone/frm_2tone.h"
 
 #include "editors/two_tone/two_tone_default.h"
-
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
