@@ -129,9 +129,6 @@ private:
 
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
-
-    // The tab strip is being put back on the page shown.
-    bool restoringTab_ = false;
 };
 
 } // namespace zepha
