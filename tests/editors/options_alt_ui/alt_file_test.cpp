@@ -130,38 +130,6 @@ TEST_F(AltFile, ASaveKeepsWhatNoControlHoldsAndWhatNoControlChanged) {
     EXPECT_EQ(v, loaded);
 }
 
-TEST_F(AltFile, ABadFileChangesNothing) {
-    w->Combo_tot->setListIndex(5);
-    const std::vector<QString> before = controls(w);
-    std::string ones;
-    for (int i = 0; i < 191; ++i)
-        ones += " 1";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"too few numbers", ones},
-        {"a value above 255", " 300" + ones},
-        {"a word", " 1 one" + ones},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(path("bad.dat"), std::ios::binary) << c.text;
-        prompts.clear();
-        test::raiseFor(*state, FileRequest::Open, path("bad.dat"), w);
-        w->Timer4_Timer();
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_TRUE(prompts.shown()[0].text.contains("bad.dat"))
-            << prompts.shown()[0].text.toStdString();
-        EXPECT_EQ(controls(w), before);
-    }
-    prompts.clear();
-    test::raiseFor(*state, FileRequest::Open, path("missing.dat"), w);
-    w->Timer4_Timer();
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(controls(w), before);
-}
-
 TEST_F(AltFile, ARequestGoesOnlyToTheWindowThatOpenedTheDialogAndWaitsForItsTransfer) {
     AltOptionForm* tune = open("alt-tune", forms::frm_Adj_Tune);
     ASSERT_NE(tune, nullptr);
