@@ -12,16 +12,13 @@
 #include "editors/two_tone/frm_2tone.h"
 #include "link/file_dialog.h"
 #include "link/file_kind.h"
-#include "platform/check_box.h"
-#include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/grid.h"
 #include "platform/label.h"
-#include "platform/option_button.h"
-#include "platform/text_box.h"
 #include "platform/timer_control.h"
 #include "support/as_ordinary_user.h"
 #include "support/kind_files.h"
+#include "support/shown_controls.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,17 +166,9 @@ protected:
                 v.push_back(t(r, c));
         return v;
     }
+    // The window's data controls, its labels and its grid cells.
     static std::vector<QString> shown(const Form* w) {
-        std::vector<QString> out;
-        for (const ComboBox* c : w->findChildren<ComboBox*>())
-            out.push_back(c->objectName() + "=" + QString::number(c->ListIndex()) + ":" +
-                          c->Text());
-        for (const TextBox* t : w->findChildren<TextBox*>())
-            out.push_back(t->objectName() + "=" + t->Text());
-        for (const CheckBox* b : w->findChildren<CheckBox*>())
-            out.push_back(b->objectName() + "=" + QString::number(b->Value()));
-        for (const OptionButton* b : w->findChildren<OptionButton*>())
-            out.push_back(b->objectName() + "=" + (b->Value() ? "on" : "off"));
+        std::vector<QString> out = shownControls(w);
         for (const Label* l : w->findChildren<Label*>())
             out.push_back(l->objectName() + "=" + l->Caption());
         for (const Grid* g : w->findChildren<Grid*>())

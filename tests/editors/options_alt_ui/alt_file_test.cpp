@@ -5,10 +5,10 @@
 #include "link/file_dialog.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
+#include "support/shown_controls.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <sstream>
 
 namespace zepha::test {
@@ -29,20 +29,7 @@ public:
         })) << "the editor's poll serves the request by itself";
     }
     // Every control of the window that holds data, as "name=value".
-    std::vector<QString> controls(const AltOptionForm* f) const {
-        std::vector<QString> out;
-        for (const ComboBox* c : f->findChildren<ComboBox*>())
-            out.push_back(c->objectName() + "=" + QString::number(c->ListIndex()) + ":" +
-                          c->Text());
-        for (const TextBox* t : f->findChildren<TextBox*>())
-            out.push_back(t->objectName() + "=" + t->Text());
-        for (const CheckBox* b : f->findChildren<CheckBox*>())
-            out.push_back(b->objectName() + "=" + QString::number(b->Value()));
-        for (const OptionButton* b : f->findChildren<OptionButton*>())
-            out.push_back(b->objectName() + "=" + (b->Value() ? "on" : "off"));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    static std::vector<QString> controls(const AltOptionForm* f) { return shownControls(f); }
 };
 
 TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
