@@ -238,10 +238,8 @@ TEST_P(TextMenus, AMessageOverAMenuEntryOrADropLeavesTheProgramRunningAndTheBoxA
                                                             : "Delete",
                                           entries++ % 2 == 0 ? Pick::Mouse : Pick::Keys);
                 }
-                ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return p->prompts.shown().size() > before; }, 5000))
-                    << "no message came";
-                QTest::qWait(50);
+                // The pick and the drop return once all they ran is done, the messages answered.
+                ASSERT_GT(p->prompts.shown().size(), before) << "no message came";
                 if (picked) {
                     EXPECT_TRUE(picked->chosen);
                     EXPECT_FALSE(picked->goneTooEarly) << "the menu was freed while its entry ran";

@@ -131,8 +131,7 @@ TEST_P(TextMenuTest, TheProgramRunsOnAndTheBoxShowsWhatItsCheckLeft) {
         dropText(*line, "999");
         break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 5000));
-    QTest::qWait(100);
+    // The pick and the drop return once all they ran is done, the message answered.
     EXPECT_EQ(boxes.shown, std::vector<QString>{"refused"});
     EXPECT_TRUE(menuLasted_) << "the menu was freed while its entry ran";
     EXPECT_EQ(line->text(), left);
