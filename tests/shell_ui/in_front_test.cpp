@@ -228,7 +228,15 @@ TEST_F(InFront, GoingBetweenTwoRefusedValuesSaysEachOnceAndStays) {
         }
     ASSERT_NE(other, nullptr);
     QTest::mouseClick(other, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 2; }, 10000));
+    // Both answered, the user is in the DTMF editor's box, however long the window manager
+    // takes; then a second more in which nothing may take him elsewhere.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QApplication::activeModalWidget() == nullptr && active() == dtmf() &&
+                   QApplication::focusWidget() == dtmf()->Text_Ani;
+        },
+        10000));
     QTest::qWait(1000);
     EXPECT_EQ(boxes.shown, (std::vector<QString>{"Password length is 6 digit.", tooShort}));
     EXPECT_EQ(active(), dtmf());
