@@ -238,8 +238,12 @@ TEST_P(TextMenus, AMessageOverAMenuEntryOrADropLeavesTheProgramRunningAndTheBoxA
                                                             : "Delete",
                                           entries++ % 2 == 0 ? Pick::Mouse : Pick::Keys);
                 }
-                // The pick and the drop return once all they ran is done, the messages answered.
-                ASSERT_GT(p->prompts.shown().size(), before) << "no message came";
+                // A pick returns once all it ran is done. A drop's check comes from the event
+                // loop, which looks for the message only between events: once it is there, the
+                // check has run whole, its messages answered.
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return p->prompts.shown().size() > before; }, 10000))
+                    << "no message came";
                 if (picked) {
                     EXPECT_TRUE(picked->chosen);
                     EXPECT_FALSE(picked->goneTooEarly) << "the menu was freed while its entry ran";

@@ -131,7 +131,9 @@ TEST_P(TextMenuTest, TheProgramRunsOnAndTheBoxShowsWhatItsCheckLeft) {
         dropText(*line, "999");
         break;
     }
-    // The pick and the drop return once all they ran is done, the message answered.
+    // A pick returns once all it ran is done. A drop's check comes from the event loop, which
+    // looks for the message only between events: once it is there, the check has run whole.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
     EXPECT_EQ(boxes.shown, std::vector<QString>{"refused"});
     EXPECT_TRUE(menuLasted_) << "the menu was freed while its entry ran";
     EXPECT_EQ(line->text(), left);

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace zepha::test {
@@ -111,7 +113,8 @@ inline std::shared_ptr<MenuPick> pickFromMenu(QLineEdit& line, const QString& en
                                               Pick pick = Pick::Mouse) {
     auto result = chooseInNextMenu(entry, pick);
     rightClick(line);
-    QTest::qWaitFor([&] { return result->over; }, 10000);
+    if (!QTest::qWaitFor([&] { return result->over; }, 60000))
+        ADD_FAILURE() << "the pick from the menu does not end";
     return result;
 }
 
