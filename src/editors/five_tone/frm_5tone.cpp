@@ -1,6 +1,5 @@
 #include "editors/five_tone/frm_5tone.h"
 
-#include "editors/five_tone/frm_5tone_shared.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -17,7 +16,6 @@ using namespace five_tone;
 
 namespace {
 
-using five_tone_window::Enc_Std_Col;
 constexpr int Dec_Std_Col = 1;
 constexpr int Key_Col = 1; // a code row holds something only while this cell does
 
@@ -42,6 +40,26 @@ frm_5tone::frm_5tone(FormHost& host, ProgramFrame& main)
 }
 
 frm_5tone::~frm_5tone() = default;
+
+// ---- Controls ----
+
+void frm_5tone::buildPages() {
+    buildControls(*this);
+    for (Frame* page : {Frame_std, Frame_encode, Frame_Decode})
+        addPage(page);
+    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
+        addGrid(g);
+    encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4};
+}
+
+void frm_5tone::arrangePages() {
+    layOutControls();
+}
+
+void frm_5tone::setCaptions() {
+    captionControls(*this, *TabStrip1, s_->chinese());
+    sizeGrids(*s_, *main_);
+}
 
 // ---- Lists ----
 

@@ -31,13 +31,6 @@ QString qs(const std::string& t) {
 
 } // namespace
 
-ComboBox* AltOptionForm::VfoControls::list(AltList l) const {
-    for (const auto& [which, combo] : lists)
-        if (which == l)
-            return combo;
-    return nullptr;
-}
-
 AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& name)
     : Form(name, host), main_(main), s_(main.state()),
       // Nothing read or loaded yet: the stage is what the window's defaults store, 0 where no
@@ -45,8 +38,8 @@ AltOptionForm::AltOptionForm(FormHost& host, ProgramFrame& main, const QString& 
       fields_(alt::AltStage{}, &viewOf, &sinkOf, *s_) {
     // The user can neither resize nor maximise the window; its title bar has a close box only.
     setFixedBorder();
-    buildControls();
-    layOut();
+    buildControls(*this);
+    layOutControls(*this);
     wireHandlers();
     bindFields();
 
@@ -486,7 +479,7 @@ void AltOptionForm::placeWindow() {
 }
 
 void AltOptionForm::Form_Load() {
-    setCaptions();
+    captionControls(*this, s_->chinese());
     placeWindow();
     Show();
     // The defaults are the stage until a read or a file load.
