@@ -69,7 +69,7 @@ PromptService& Form::prompt() {
 }
 
 QString Form::pick(const Bilingual& text) const {
-    return textIn(text, host_.services().chinese());
+    return textIn(text, host_.chinese());
 }
 
 void Form::warn(const Bilingual& text, const Bilingual& title) {

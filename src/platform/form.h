@@ -66,7 +66,7 @@ public:
     PromptService& prompt();
     FormKind kind() const { return kind_; }
 
-    // The text in the language the program shows (the host's Services::chinese).
+    // The text in the language the program shows (FormHost::chinese).
     QString pick(const Bilingual& text) const;
     // A warning box: the text and its title in that language. A window's messages that say no
     // title of their own have the small p's (see Title_Operate_Small_Prompt).

@@ -104,6 +104,8 @@ public:
     // while a box is up (see HeldPrompt). Through a host that may change things only: a box's
     // event loop runs handlers that store, so a const host (a const window's) gives none.
     PromptService& prompt() { return *heldPrompt_; }
+    // Whether the windows show their texts in Chinese (else English): Services::chinese.
+    bool chinese() const { return services_.chinese(); }
     // How many prompts the windows have shown so far: a change tells that a box came up.
     int promptsShown() const { return promptsShown_; }
     // The MDI area, through a host that may change it: Qt's const members of an area still give
