@@ -16,9 +16,38 @@ namespace zepha {
 
 EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
                        ProgressBar& bar, Label& label, Files files, Done done,
-                       PortErrorText portError)
+                       PortErrorText portError, BarAtStart barAtStart)
+    : EditorLink(window, main, bar, label, std::move(files), std::move(done), portError,
+                 barAtStart) {
+    line_ = main.linkServices().makeLine();
+    makeEngine(std::move(profile));
+}
+
+EditorLink::EditorLink(Form& window, ProgramFrame& main, ProfileAtStart profile, ProgressBar& bar,
+                       Label& label, Files files, Done done, PortErrorText portError)
+    : EditorLink(window, main, bar, label, std::move(files), std::move(done), portError,
+                 BarAtStart::Shown) {
+    profileAtStart_ = std::move(profile);
+}
+
+EditorLink::EditorLink(Form& window, ProgramFrame& main, ProgressBar& bar, Label& label,
+                       Files files, Done done, PortErrorText portError, BarAtStart barAtStart)
     : window_(window), main_(main), bar_(bar), label_(label), files_(std::move(files)),
-      done_(std::move(done)), portError_(portError), line_(main.linkServices().makeLine()) {
+      done_(std::move(done)), portError_(portError), barAtStart_(barAtStart) {
+    // Exit asks the window before it closes any.
+    window_.setBusySource(this);
+}
+
+EditorLink::~EditorLink() {
+    window_.setBusySource(nullptr);
+    // The transfer ends with its window.
+    if (engine_)
+        engine_->stop();
+    if (line_)
+        line_->close();
+}
+
+void EditorLink::makeEngine(link::LinkProfile profile) {
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
         main_.setPanelText(2, QString::fromStdString(text));
@@ -44,17 +73,27 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
         showPortError(window_.prompt(), portError_.text, line_->openFault(),
                       main_.state().chinese(), portError_.title);
     };
-    engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
-    // Exit asks the window before it closes any.
-    window_.setBusySource(this);
+    engine_ = std::make_unique<link::LinkEngine>(
+        main_.state(), *line_, *main_.linkServices().timers, std::move(profile), std::move(events));
 }
 
-EditorLink::~EditorLink() {
-    window_.setBusySource(nullptr);
-    // The transfer ends with its window.
-    engine_->stop();
-    line_->close();
+bool EditorLink::prepare() {
+    if (!profileAtStart_.profile)
+        return true;
+    const link::LinkServices& services = main_.linkServices();
+    if (!services.makeLine || services.timers == nullptr) {
+        main_.state().Port_Err = True_Flag;
+        warn(portError_.text, portError_.title);
+        return false;
+    }
+    // The engine goes before the line it listens to.
+    engine_.reset();
+    line_.reset();
+    line_ = services.makeLine();
+    if (profileAtStart_.line)
+        line_ = profileAtStart_.line(std::move(line_));
+    makeEngine(profileAtStart_.profile());
+    return true;
 }
 
 QString EditorLink::pick(const Bilingual& text) const {
@@ -77,7 +116,7 @@ bool EditorLink::refuseWhileBusy() {
 }
 
 bool EditorLink::read() {
-    if (refuseWhileBusy())
+    if (refuseWhileBusy() || !prepare())
         return false;
     writing_ = false;
     if (!engine_->startRead())
@@ -87,7 +126,7 @@ bool EditorLink::read() {
 }
 
 bool EditorLink::write(std::vector<link::WriteFrame> plan) {
-    if (refuseWhileBusy())
+    if (refuseWhileBusy() || !prepare())
         return false;
     writing_ = true;
     if (!engine_->startWrite(std::move(plan)))
@@ -97,13 +136,14 @@ bool EditorLink::write(std::vector<link::WriteFrame> plan) {
 }
 
 void EditorLink::showConnecting() {
-    bar_.setVisible(true);
+    if (barAtStart_ == BarAtStart::Shown)
+        bar_.setVisible(true);
     bar_.setValue(0);
     label_.setCaption(pick({.en = "Connecting with transceiver. ", .cn = "正在与对讲机联络 ！"}));
 }
 
 void EditorLink::closePort() {
-    if (line_->isOpen())
+    if (line_ && line_->isOpen())
         line_->close();
 }
 
@@ -180,6 +220,8 @@ void EditorLink::closeWindow() {
     if (!window_.Close())
         return;
     for (const QString& name : {files.openDialog, files.saveDialog}) {
+        if (name.isEmpty())
+            continue;
         auto* d = host.form<FileDialog>(name);
         if (files.closeWith == Dialogs::All || (d != nullptr && d->OpenerWindow() == me))
             host.Unload(name);
