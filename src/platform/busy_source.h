@@ -2,8 +2,8 @@
 
 namespace zepha {
 
-// What tells whether a window's transfer runs: its link, or the window itself (see Form::Busy).
-// It answers in a const member, so asking changes nothing it reaches as const.
+// What tells whether a window's transfer runs: its link (see Form::Busy). It answers in a const
+// member, so asking changes nothing it reaches as const.
 class BusySource {
 public:
     virtual bool busy() const = 0;
