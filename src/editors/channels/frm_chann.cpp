@@ -8,7 +8,6 @@
 #include "link/link_messages.h"
 #include "link/program_frame.h"
 #include "link/whole_radio.h"
-#include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "shell/frequency.h"
 #include "shell/frequency_messages.h"
