@@ -1,11 +1,13 @@
 #include "shown_checks.h"
 
+#include "app/mdi_main.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
+#include "shell/language_text.h"
 #include "support/user_mark.h"
 
 #include <QApplication>
@@ -172,6 +174,33 @@ bool editPending(const Form& w) {
     w.showData();
     Snapshot fresh;
     shot(w, QStringLiteral("0"), fresh);
+    ::testing::AssertionResult same = sameShown(e, now, fresh, false);
+    if (same)
+        return same;
+    // A language switch recaptions no open window, and the texts a window composes (a decode
+    // response, a frame's caption) follow the language of the moment it composed them: what it
+    // composed before the switch may stand in the other language. A control that shows what its
+    // bytes give in the other language shows them.
+    ProgramState* state = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MDImain*>(top))
+            state = &main->state();
+    if (state == nullptr)
+        return same;
+    const auto inLanguage = [&](Int16 lang) {
+        state->Lang_Chn = lang;
+        Set_Language_Text(*state);
+        w.showData();
+    };
+    const Int16 lang = state->Lang_Chn;
+    inLanguage(lang == 0 ? Int16(-1) : Int16(0));
+    Snapshot other;
+    shot(w, QStringLiteral("0"), other);
+    inLanguage(lang);
+    for (auto& [key, text] : fresh)
+        if (const auto was = now.find(key), there = other.find(key);
+            was != now.end() && there != other.end() && was->second == there->second)
+            text = there->second;
     return sameShown(e, now, fresh, false);
 }
 
