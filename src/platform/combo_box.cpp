@@ -205,11 +205,13 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QScopedValueRollback keyed(keyed_, true);
+    const QScopedValueRollback typed(typed_, key_filter::types(*event));
     key_filter::keyPress(KeyPress, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); });
 }
 
 void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
     const QScopedValueRollback keyed(keyed_, true);
+    const QScopedValueRollback typed(typed_, !event->commitString().isEmpty());
     key_filter::inputMethod(KeyPress, event,
                             [this](QInputMethodEvent* e) { QComboBox::inputMethodEvent(e); });
 }

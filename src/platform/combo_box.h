@@ -68,6 +68,11 @@ public:
     std::function<void()> Change;
     KeyPressHandler KeyPress;
 
+    // The change being run comes from what the user types: a key that produces a character
+    // (control characters included: what KeyPress sees) or an input method's text; not Delete,
+    // Shift+Insert, a paste by the mouse or the menu, a drop, nor code.
+    bool typedChange() const { return typed_; }
+
     // A list is never laid out narrower than its widest item.
     QSize minimumSizeHint() const override;
 
@@ -92,6 +97,7 @@ private:
 
     HeldChange held_;
     bool keyed_ = false; // a key or an input method's text is being delivered
+    bool typed_ = false; // ... one that types (see typedChange)
 
     int listIndex_ = -1;
     bool chooseOnly_ = false;

@@ -31,7 +31,8 @@ struct UserMark;
 
 // A check of the window refused what the user gave the control, and the refused value stands in
 // it for him to mend (see FillState::refused): the keyboard goes back to it, unless the user went
-// to another window inside the main window, which stays the active one.
+// to another window inside the main window, which stays the active one. A box's check calls it;
+// an editor open over a grid cell is refused by its grid (Grid::keepOverlay).
 void refuse(QWidget& control);
 
 // What a control shows: nothing from data yet (what the window put there of its own: a default,

@@ -6,6 +6,7 @@
 
 #include "platform/control.h"
 #include "platform/form_host.h"
+#include "platform/grid.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -386,13 +387,35 @@ void Form::leaveFocusedControl() {
     }
 }
 
+void Form::commitOpenCells(const std::function<bool()>& stop) {
+    if (detached_)
+        return;
+    const QPointer<Form> self(this);
+    for (const QPointer<Grid> grid : findChildren<Grid*>()) {
+        if (!grid)
+            continue;
+        grid->commitOverlay();
+        if (!self || detached_ || stop())
+            return;
+    }
+}
+
 void Form::leaveOwedControls(bool refusedToo, const std::function<bool()>& stop) {
     if (detached_ || inFocusHandler_)
         return;
+    // A refused editor open over a cell has its rule in its cell's commit.
+    std::vector<QWidget*> cellEditors;
+    for (const Grid* grid : findChildren<Grid*>())
+        if (QWidget* editor = grid->overlay())
+            cellEditors.push_back(editor);
+    const auto refusedBox = [&](QWidget* w, const FillState& state) {
+        return refusedToo && state.refused() &&
+               std::find(cellEditors.begin(), cellEditors.end(), w) == cellEditors.end();
+    };
     std::vector<QPointer<QWidget>> owing;
     for (QWidget* w : findChildren<QWidget*>())
         if (const auto* state = dynamic_cast<const FillState*>(w);
-            state != nullptr && (state->leaveOwed() || (refusedToo && state->refused())))
+            state != nullptr && (state->leaveOwed() || refusedBox(w, *state)))
             owing.emplace_back(w);
     const QPointer<Form> self(this);
     for (const QPointer<QWidget>& control : owing) {

@@ -46,7 +46,7 @@ public:
     // window of the program (see FormHost); not when the user comes back to the same child.
     virtual void Form_Activate() {}
     // Runs when the user goes from this window to another window of the program, a dialog
-    // window included.
+    // window included, once the host has committed what he left in it (see FormHost).
     virtual void Form_Deactivate() {}
     // Shows the window's data afresh (the program's, or the window's own), as a fill, as a read
     // or a file load shows it: stores nothing and checks nothing (const: a window reaches its
@@ -126,8 +126,13 @@ private:
     // Runs the leave rule of each control of the window that owes one (a change no leave rule
     // has seen: FillState::leaveOwed) and, with `refusedToo`, of each whose refused value stands
     // (its rule says its message again, or takes the value now), in the window's order; stops
-    // after the first rule for which `stop` answers true.
+    // after the first rule for which `stop` answers true. A refused editor open over a grid cell
+    // is passed by: its rule is its cell's commit (commitOpenCells).
     void leaveOwedControls(bool refusedToo, const std::function<bool()>& stop);
+    // What every editor open over a grid cell of the window holds goes into its cell, as the
+    // user's leaving the cell would; one whose commit is refused stays open over it, refused.
+    // Stops after the first commit for which `stop` answers true.
+    void commitOpenCells(const std::function<bool()>& stop);
     // The scroll area the window's inside was put into, when it did not fit; nullptr before.
     QScrollArea* scroller() const;
     QRect roomForFrame() const;

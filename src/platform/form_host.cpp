@@ -205,20 +205,12 @@ bool FormHost::commitPending(Form& window) {
     // A message the commit shows (a value refused, or corrected) stops the action: the user
     // sees first what the check left.
     auto spoke = [&] { return !form || form->detached_ || promptsShown_ != shown; };
-    // The focused control's leave rule, as if the user had tabbed out, and the rule of every
-    // control a drop changed without the keyboard.
+    // What leaving the window commits: the focused control's leave rule, as if the user had
+    // tabbed out, the rule of every control a drop changed without the keyboard, and what an
+    // editor open over a cell holds, into its own cell (one that refuses it stays open over it,
+    // refused).
     leave(form);
     bool stopped = spoke();
-    // Then what an editor open over a cell holds, into its own cell; one that refuses it stays
-    // open over it.
-    for (const QPointer<Grid> grid : form ? form->findChildren<Grid*>() : QList<Grid*>()) {
-        if (stopped)
-            break;
-        if (!grid)
-            continue;
-        grid->commitOverlay();
-        stopped = spoke() || (grid && grid->overlayOpen());
-    }
     // And any value a check refused that still stands, wherever it is in the window: its rule
     // runs again, which says why once more (the box may have lost the keyboard to a minimised
     // window, say) or takes the value now.
@@ -304,17 +296,23 @@ void FormHost::close(Form* form) {
 
 void FormHost::leave(Form* form) {
     // The control that held the focus in the window the user left runs its leave rule, as if he
-    // had tabbed out, so that what he typed is checked and kept before the other window acts. A
-    // rule that puts the focus back into its box (a refused value) must not take the user back:
-    // the window he went to stays the active one.
+    // had tabbed out, so that what he typed is checked and kept before the other window acts
+    // (a Save or a Write chosen there carries it). A rule that puts the focus back into its box
+    // (a refused value) must not take the user back: the window he went to stays the active
+    // one.
     QPointer<QMdiSubWindow> held = area_ ? area_->currentSubWindow() : nullptr;
     ++prompting_;
     const QPointer<Form> window(form);
     const int shown = promptsShown_;
     form->leaveFocusedControl();
-    // A text a drop changed without the keyboard is left with the window too.
-    if (window && promptsShown_ == shown)
-        window->leaveOwedControls(false, [&] { return promptsShown_ != shown; });
+    // A text a drop changed without the keyboard is left with the window too, and so is an
+    // editor open over a cell: what it holds goes into its cell, or it stays open over it,
+    // refused. Each only while nothing has spoken: the user hears one message as he goes.
+    const auto spoke = [&] { return !window || promptsShown_ != shown; };
+    if (!spoke())
+        window->leaveOwedControls(false, spoke);
+    if (!spoke())
+        window->commitOpenCells(spoke);
     if (held && area_ && area_->currentSubWindow() != held &&
         area_->subWindowList().contains(held)) {
         area_->setActiveSubWindow(held);

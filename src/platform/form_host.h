@@ -31,8 +31,9 @@ namespace zepha {
 // The active window of the program is the active MDI child while the main window is active, or
 // a dialog window of the program while it is active; message boxes, drop-down lists and other
 // programs' windows change nothing. When the user goes from one window of the program to
-// another, the one he left runs Form_Deactivate (it commits what he typed, which the other
-// window may save or write). A dialog window runs Form_Activate each time it becomes the active
+// another, the one he left commits what he typed, which the other window may save or write (as
+// the commit gate does, but for the values refused before: see commitPending), then runs
+// Form_Deactivate. A dialog window runs Form_Activate each time it becomes the active
 // window; an MDI child only when it becomes the active child: coming back to the same child
 // from a dialog window, a message box or another program runs no Form_Activate.
 class FormHost : public QObject {
@@ -62,8 +63,8 @@ public:
     // whole-radio transfer, a file (also when a file chosen in a dialog is served, later). The
     // window commits what the user typed into its focused control and what an open in-cell
     // editor holds, exactly as leaving them would. False when that commit showed a message (a
-    // value refused or corrected), left an in-cell editor open over a value it refused, or a
-    // value a check refused still stands in any control of the window (FillState::refused): the
+    // value refused or corrected), or a value a check refused still stands in any control of the
+    // window (FillState::refused; an in-cell editor left open over a value it refused too): the
     // action then stops before it has done anything, and the window, brought in front and
     // active with the keyboard in that control, shows what its check left. A window whose
     // transfer runs has nothing to commit (its own rules refuse the action).
@@ -125,6 +126,9 @@ private:
     friend class HeldPrompt;
     void followActiveWindow();
     void activate(Form* form);
+    // What leaving the window commits: the focused control's leave rule, those a change without
+    // the keyboard owes, and the editors open over cells, until one of them speaks; the window
+    // the user went to stays the active one.
     void leave(Form* form);
     void bringForward(Form& form);
     void close(Form* form);

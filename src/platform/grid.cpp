@@ -430,8 +430,10 @@ void Grid::setTopRow(int row) {
 }
 
 void Grid::settle(QWidget* editor) {
-    if (auto* state = dynamic_cast<FillState*>(editor))
+    if (auto* state = dynamic_cast<FillState*>(editor)) {
         state->leaveOwed_ = false;
+        state->refused_ = false;
+    }
 }
 
 void Grid::openOverlay(QWidget& editor) {
@@ -563,6 +565,7 @@ void Grid::commitOverlay() {
                 scrollTo(model()->index(overlayRow_ - fixedRows_, overlayCol_ - fixedCols_));
                 followOverlay(true);
             }
+            refuse(*editor);
         }
         return;
     }

@@ -35,9 +35,12 @@ namespace zepha {
 // OverlayCommit runs with the overlay's cell (before LeaveCell) and the overlay closes. It runs for
 // no other cell: a cell left with no editor open over it is never written. OverlayCommit may refuse
 // the commit with keepOverlay(): the overlay then stays open over its cell, brought into view if it
-// was out of it, and a move that asked for the commit does not happen (no LeaveCell; the current
-// cell stays). When an overlay that holds the keyboard focus hides, by whatever code or key, the
-// focus goes back to the grid, never on to the next control (a button the user did not choose).
+// was out of it, and is refused as a box is (refuse(): the window's refused control, which every
+// action stops at, with the keyboard back in it); a move that asked for the commit does not
+// happen (no LeaveCell; the current cell stays). The refusal goes when the overlay commits,
+// closes or opens again, or its value changes. When an overlay that holds the keyboard focus
+// hides, by whatever code or key, the focus goes back to the grid, never on to the next control
+// (a button the user did not choose).
 class Grid : public Control<QTableWidget>, public FocusEvents {
     Q_OBJECT
 
@@ -130,7 +133,8 @@ public:
     void commitOverlay();
     // Closes the overlay without OverlayCommit: what it holds is dropped.
     void discardOverlay();
-    // Only from OverlayCommit: the overlay is not closed, and the current cell does not move.
+    // Only from OverlayCommit: the commit is refused. The overlay is not closed, the current
+    // cell does not move, and once OverlayCommit has returned the overlay is refused (refuse()).
     void keepOverlay() { keepOverlay_ = true; }
     std::function<void(int row, int col)> OverlayCommit;
 
@@ -151,7 +155,8 @@ protected:
 
 private:
     // What a drop left in the editor went into its cell, or was discarded with it: no leave rule
-    // of the editor is owed for it (see FillState::leaveOwed).
+    // of the editor is owed for it (see FillState::leaveOwed), and a refusal of what it held is
+    // over.
     static void settle(QWidget* editor);
     // A cell's text and what it shows.
     void putText(int row, int col, const QString& text, Shows shows);

@@ -52,6 +52,10 @@ int keyForText(const QString& text) {
 
 } // namespace
 
+bool types(const QKeyEvent& event) {
+    return !typedText(event).isEmpty();
+}
+
 void keyPress(const KeyPressHandler& handler, QKeyEvent* event,
               const std::function<void(QKeyEvent*)>& deliver) {
     const QString typed = typedText(*event);

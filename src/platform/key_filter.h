@@ -14,6 +14,9 @@ namespace zepha {
 // input method commits is filtered character by character in the same way.
 namespace key_filter {
 
+// The key types: it produces characters, so that a KeyPress handler sees it.
+bool types(const QKeyEvent& event);
+
 // Delivers the event, or what the handler made of it, to `deliver` (the control's own handling
 // in its base class). A refused key is accepted and delivered nowhere.
 void keyPress(const KeyPressHandler& handler, QKeyEvent* event,

@@ -22,16 +22,14 @@ QSize TabStrip::minimumSizeHint() const {
 }
 
 void TabStrip::Clear() {
-    filling_ = true;
-    while (count() > 0)
-        removeTab(count() - 1);
-    filling_ = false;
+    quietly([this] {
+        while (count() > 0)
+            removeTab(count() - 1);
+    });
 }
 
 void TabStrip::Add(const QString& caption) {
-    filling_ = true;
-    addTab(caption);
-    filling_ = false;
+    quietly([&] { addTab(caption); });
     updateGeometry();
 }
 
@@ -39,6 +37,12 @@ void TabStrip::setSelectedItem(int tab) {
     if (tab < 1 || tab > count())
         return;
     setCurrentIndex(tab - 1);
+}
+
+void TabStrip::fillSelectedItem(int tab) {
+    if (tab < 1 || tab > count())
+        return;
+    quietly([&] { setCurrentIndex(tab - 1); });
 }
 
 } // namespace zepha

@@ -12,7 +12,7 @@ namespace zepha {
 //
 // Tabs are numbered from 1. SelectedItem is the selected tab (0 when there is none). Click runs
 // when the selection changes to another tab, whether the user picked it or code set
-// SelectedItem; adding and removing tabs runs nothing.
+// SelectedItem; adding and removing tabs runs nothing, and neither does fillSelectedItem.
 class TabStrip : public Control<QTabBar> {
     Q_OBJECT
 
@@ -27,6 +27,9 @@ public:
     int SelectedItem() const { return currentIndex() + 1; }
     // A tab that does not exist changes nothing.
     void setSelectedItem(int tab);
+    // As setSelectedItem, without Click: the tab of the page the window shows, shown again (a
+    // Click that keeps the user on his page puts its tab back).
+    void fillSelectedItem(int tab);
 
     std::function<void()> Click;
 
@@ -34,6 +37,14 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    // Runs set with Click silent.
+    template <class Set> void quietly(Set&& set) {
+        const bool was = filling_;
+        filling_ = true;
+        set();
+        filling_ = was;
+    }
+
     bool filling_ = false;
 };
 

@@ -3,6 +3,9 @@
 #include "support/qt_test.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zepha {
@@ -284,6 +288,43 @@ TEST(ComboBoxTyping, KeyPressCanReplaceTheTypedCharacter) {
     QTest::keyClicks(&combo, "d023n");
 
     EXPECT_EQ(combo.Text(), "D023N");
+}
+
+// A change tells what the user types (a key that gives a character, Backspace included, and an
+// input method's text) from every other edit of the text part: Delete, a paste, code.
+TEST(ComboBoxTyping, AChangeTellsWhetherItWasTyped) {
+    ComboBox combo("Combo_r_ctdcs_a");
+    fill(combo);
+    std::vector<std::string> seen;
+    combo.Change = [&] {
+        seen.push_back(combo.Text().toStdString() + (combo.typedChange() ? " typed" : ""));
+    };
+    QApplication::clipboard()->setText("9");
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"7 typed", [&] { QTest::keyClick(&combo, '7'); }},
+        {"7. typed", [&] { QTest::keyClick(&combo, '.'); }},
+        {"7 typed", [&] { QTest::keyClick(&combo, Qt::Key_Backspace); }},
+        {"67", [&] { combo.setText("67"); }},
+        {"7",
+         [&] {
+             combo.lineEdit()->setCursorPosition(0);
+             QTest::keyClick(&combo, Qt::Key_Delete);
+         }},
+        {"97", [&] { QTest::keyClick(&combo, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"987 typed",
+         [&] {
+             QInputMethodEvent composed;
+             composed.setCommitString("8");
+             QApplication::sendEvent(&combo, &composed);
+         }},
+    };
+    for (const auto& [expected, edit] : edits) {
+        SCOPED_TRACE(expected);
+        seen.clear();
+        edit();
+        EXPECT_EQ(seen, std::vector<std::string>{expected});
+        EXPECT_FALSE(combo.typedChange()) << "only while the change runs";
+    }
 }
 
 // Typing an item's text and pressing Enter or leaving the box is not a choice.

@@ -1,5 +1,6 @@
 // The commit gate and the window in front, with a real window system: run on Xvfb.
 #include "desk.h"
+#include "platform/grid.h"
 #include "platform/message_box_prompt.h"
 #include "support/qt_test.h"
 
@@ -8,6 +9,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace zepha::test {
 namespace {
@@ -63,6 +67,67 @@ TEST_F(GateTest, ARefusedValueStopsTheActionWhereverItStands) {
     // Mended, the action goes through.
     QTest::keyClicks(&a->Text1, "5");
     EXPECT_TRUE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
+}
+
+// A cell whose commit its check refused is the window's refused control, as a box is: the user
+// who goes to another window leaves the cell committed or refused, and stays there; the gate stops
+// at the cell wherever the keyboard is in its window, and brings the window in front with the
+// keyboard in the cell's editor. Once mended, the action goes through.
+TEST_F(GateTest, ARefusedCellIsRefusedAsABoxIs) {
+    ASSERT_TRUE(activate(a));
+    auto* grid = new Grid("Grid1", a);
+    auto* cellBox = new TextBox("Text_Edit", a);
+    a->layout()->addWidget(grid);
+    grid->setRows(4);
+    grid->setCols(3);
+    // A code of three characters or more.
+    grid->OverlayCommit = [&](int row, int col) {
+        a->note(QString("commit %1").arg(cellBox->Text()));
+        if (cellBox->Text().size() < 3)
+            grid->keepOverlay();
+        else
+            grid->setTextMatrix(row, col, cellBox->Text());
+    };
+    grid->setRow(2);
+    grid->openOverlay(*cellBox);
+    cellBox->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellBox->hasFocus(); }));
+    QTest::keyClicks(cellBox, "12");
+    log.clear();
+
+    // Left for another window: committed, refused, and the user stays where he went.
+    ASSERT_TRUE(activate(b));
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 2), (Log{"frm_a.commit 12", "frm_a.deactivate"}));
+    EXPECT_EQ(a->refusedControl(), cellBox);
+    EXPECT_TRUE(grid->overlayOpen());
+    QTest::qWait(200);
+    EXPECT_EQ(desk.host.activeForm(), b);
+    EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget()));
+
+    // Back, with the keyboard in another box of the window, and left again.
+    ASSERT_TRUE(activate(a));
+    a->Text2.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->Text2.hasFocus(); }));
+    ASSERT_TRUE(activate(b));
+
+    log.clear();
+    EXPECT_FALSE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
+    // Its box's rule as the user left it, then the cell's.
+    const auto left = std::find(log.begin(), log.end(), "frm_a.Text2.LostFocus");
+    EXPECT_TRUE(left != log.end() && std::next(left) != log.end() &&
+                *std::next(left) == "frm_a.commit 12");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }, 2000))
+        << "the window that stopped the action is in front";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cellBox->hasFocus(); }, 2000))
+        << "the keyboard is in the refused cell's editor, not in the box it was in";
+    EXPECT_EQ(grid->TextMatrix(2, 1), "");
+
+    QTest::keyClicks(cellBox, "3");
+    EXPECT_TRUE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
+    EXPECT_EQ(grid->TextMatrix(2, 1), "123");
+    EXPECT_FALSE(grid->overlayOpen());
+    EXPECT_EQ(a->refusedControl(), nullptr);
 }
 
 // A window that closes gives the activation back to the one that was active before it, not to

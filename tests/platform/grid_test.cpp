@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zepha::test {
@@ -226,6 +228,9 @@ TEST_F(GridTest, RefusedCommitKeepsTheOverlayAndTheCurrentCell) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->geometry(), place);
     EXPECT_EQ(grid->overlayRow(), 2);
+    // Refused as a box is: marked, and with the keyboard back.
+    EXPECT_TRUE(editor->refused());
+    EXPECT_EQ(window.focusWidget(), editor);
 
     // Put right, it commits into its own cell and the grid moves.
     editor->setText("good");
@@ -234,6 +239,28 @@ TEST_F(GridTest, RefusedCommitKeepsTheOverlayAndTheCurrentCell) {
                         "Leave 2,3", "Enter 5,1", "Click 5,1"}));
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(grid->Row(), 5);
+
+    // The refusal lasts while the overlay holds what was refused: it goes with the overlay,
+    // whether dropped or opened again elsewhere, and with the commit taken.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"discarded", [this] { grid->discardOverlay(); }},
+        {"opened again", [this] { grid->openOverlay(*editor); }},
+        {"taken",
+         [this] {
+             grid->OverlayCommit = nullptr;
+             grid->commitOverlay();
+         }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        grid->OverlayCommit = [this](int, int) { grid->keepOverlay(); };
+        grid->openOverlay(*editor);
+        editor->fill("bad");
+        grid->commitOverlay();
+        ASSERT_TRUE(editor->refused());
+        end();
+        EXPECT_FALSE(editor->refused());
+    }
 }
 
 // Scrolled out of view and back, the overlay hides and comes back on its cell; a commit refused

@@ -4,11 +4,13 @@
 // stored.
 #include "support/close_box.h"
 #include "support/focus_window_fixture.h"
+#include "support/grid_clicks.h"
 #include "support/untouched.h"
 
 #include "app/form_setup.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "editors/options/frm_option.h"
 #include "link/form_comm_read.h"
 
@@ -235,6 +237,61 @@ TEST_F(InFront, GoingBetweenTwoRefusedValuesSaysEachOnceAndStays) {
     EXPECT_EQ(QApplication::focusWidget(), dtmf()->Text_Ani);
     EXPECT_EQ(options()->Text_menu_pwd->Text(), "12");
     EXPECT_EQ(dtmf()->Text_Ani->Text(), "12");
+}
+
+// A five-tone code cell whose code is too short, left for another window the user clicks: its
+// check says why once, as a box's does, and the user stays where he went. The cell's editor
+// stays open over it with what he typed, and an action (Exit) says why again and brings the
+// editor in front with the keyboard in the code's box; mended there, the code goes into its cell
+// as the user leaves the window again, without a word.
+TEST_F(InFront, ARefusedCodeCellSaysWhyOnceAsTheUserGoesAndWaitsForHim) {
+    main->Open_5Tone_Editor();
+    auto* five = main->host().form<frm_5tone>(forms::frm_5tone);
+    ASSERT_NE(five, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == five; }));
+    clickTab(five->TabStrip1, 2);
+    clickCell(five->MSF_Encode, 6, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return five->Text_Encode->hasFocus(); }));
+    typeHere("123");
+
+    // The user moves the editor down, below the channel editor's title bar, and clicks that.
+    QMdiSubWindow* chann = mdiFrameOf(channels());
+    QMdiSubWindow* frame = mdiFrameOf(five);
+    const QRect title = titleButtonRect(chann, QStyle::SC_TitleBarLabel);
+    frame->move(frame->x(), chann->y() + title.bottom() + 20);
+    QTest::qWait(200);
+    ASSERT_EQ(QApplication::widgetAt(chann->mapToGlobal(title.center())), chann);
+    const auto goToTheChannelEditor = [&] {
+        ASSERT_TRUE(clickTitleButton(channels(), QStyle::SC_TitleBarLabel));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return active() == channels(); }, 3000));
+        // Whatever is to come has come by then.
+        QTest::qWait(1000);
+    };
+    const QString tooShortCode = "Encode Digit is 5 Bits.";
+    boxes.shown.clear();
+    ASSERT_NO_FATAL_FAILURE(goToTheChannelEditor());
+    EXPECT_EQ(boxes.shown, std::vector<QString>{tooShortCode});
+    EXPECT_EQ(active(), channels());
+    EXPECT_EQ(keyboardIn(), channels());
+    EXPECT_TRUE(five->MSF_Encode->overlayOpen());
+    EXPECT_EQ(five->Text_Encode->Text(), "123");
+    EXPECT_EQ(five->MSF_Encode->TextMatrix(6, 1), "");
+
+    boxes.shown.clear();
+    entry("File_exit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown, std::vector<QString>{tooShortCode});
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return active() == five; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == five->Text_Encode; }, 2000));
+
+    boxes.shown.clear();
+    typeHere("45");
+    ASSERT_NO_FATAL_FAILURE(goToTheChannelEditor());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(five->MSF_Encode->overlayOpen());
+    EXPECT_EQ(five->MSF_Encode->TextMatrix(6, 1), "12345");
 }
 
 // The channel count typed as 12.6 stores 13 and shows 13, 1e2 stores and shows 100: the channel

@@ -186,11 +186,6 @@ void frm_chann::showData() const {
     showGrid();
 }
 
-void frm_chann::Form_Deactivate() {
-    // Save and Write, opened from elsewhere, must carry what the user sees in the editor.
-    MSF_Chann->commitOverlay();
-}
-
 void frm_chann::Form_Unload(bool& cancel) {
     link_->unload(cancel);
     if (!cancel)

@@ -31,7 +31,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void showData() const override;
-    void Form_Deactivate() override;
     void Form_Unload(bool& cancel) override;
 
     void Command_Clear_Click();

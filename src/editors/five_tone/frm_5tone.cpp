@@ -135,14 +135,10 @@ void frm_5tone::codeChecked(const CodeCheck& check, const Bilingual& lengthWarni
 }
 
 void frm_5tone::TabStrip1_Click() {
-    if (restoringTab_)
-        return;
     // An edit left open on the page being left is taken now, not later and unseen; a code its
     // box refuses keeps the user on its page.
     if (!commitEdits()) {
-        restoringTab_ = true;
-        TabStrip1->setSelectedItem(pageTab());
-        restoringTab_ = false;
+        TabStrip1->fillSelectedItem(pageTab());
         return;
     }
     switch (TabStrip1->SelectedItem()) {
@@ -264,14 +260,10 @@ frm_5tone::CodeCommit frm_5tone::commitCode(Grid* grid, TextBox* box, int row, i
     case CodeLeave::Length_Fault:
         break;
     }
-    // The box stays over its own cell with what was typed; that cell keeps its code. Left for
-    // another window, it says nothing: the user finds it as it was on coming back, and a Write
-    // or a Save waits for it.
+    // The box stays over its own cell with what was typed, refused, and that cell keeps its code:
+    // every action waits for it. Left for another window, it says why once and lets the user go.
+    gridWarning(lengthWarning);
     grid->keepOverlay();
-    if (!leaving_) {
-        gridWarning(lengthWarning);
-        box->setFocus();
-    }
     return CodeCommit::Refused;
 }
 

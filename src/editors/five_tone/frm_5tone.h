@@ -131,9 +131,6 @@ private:
     void stageToneTables();
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
-
-    // The tab strip is being put back on the page shown.
-    bool restoringTab_ = false;
 };
 
 } // namespace zepha

@@ -260,16 +260,11 @@ void frm_FM::Form_Load() {
 void frm_FM::Form_Activate() {
     numberRows();
     // The current cell goes to the last channel's number. An editor open now would be committed
-    // by the move; the deactivation committed it already.
+    // by the move; leaving the window committed it already.
     if (!MSF_Chann->overlayOpen()) {
         MSF_Chann->setRow(fm::Channel_Count);
         MSF_Chann->setCol(0);
     }
-}
-
-void frm_FM::Form_Deactivate() {
-    // Save and Write, opened from elsewhere, must carry what the user sees in the editor.
-    MSF_Chann->commitOverlay();
 }
 
 void frm_FM::Form_Unload(bool& cancel) {

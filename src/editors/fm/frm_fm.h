@@ -37,7 +37,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Deactivate() override;
     void Form_Unload(bool& cancel) override;
 
     // In-cell editing.

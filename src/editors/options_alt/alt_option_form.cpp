@@ -136,12 +136,9 @@ void AltOptionForm::wireHandlers() {
             }
             if (l == AltList::Rx_Tone || l == AltList::Tx_Tone) {
                 // A tone the window writes stays as written; one the user types does not.
-                c->KeyPress = [this](int&) { toneKeyPressed_ = true; };
-                c->Change = [this, guard, c = c] {
-                    if (!toneKeyPressed_)
-                        return;
-                    guard(c);
-                    toneKeyPressed_ = false;
+                c->Change = [guard, c = c] {
+                    if (c->typedChange())
+                        guard(c);
                 };
                 // Text that came by no key (pasted, say) names a tone of its own.
                 c->LostFocus = [this, c = c] { listLeave(c); };

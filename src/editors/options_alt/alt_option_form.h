@@ -277,9 +277,6 @@ private:
 
     DataRef<ProgramFrame> main_;
     DataRef<ProgramState> s_;
-    // A key was typed into one of the four tone lists: the next text change of one of them is
-    // guarded.
-    bool toneKeyPressed_ = false;
 
     std::array<std::pair<alt::AltList, ComboBox*>, alt::Option_List_Count> optionLists_{};
     std::array<std::pair<alt::AltCheck, CheckBox*>, alt::Check_Count> optionChecks_{};

@@ -154,12 +154,6 @@ void SignalForm::Form_Load() {
     growAndCentre(*this, main_);
 }
 
-void SignalForm::Form_Deactivate() {
-    leaving_ = true;
-    commitEdits();
-    leaving_ = false;
-}
-
 // The close box says that the transfer runs with the busy message, as Close does.
 void SignalForm::Form_Unload(bool& cancel) {
     link_->unload(cancel, link::Msg_Busy);

@@ -47,8 +47,6 @@ public:
     ~SignalForm() override;
 
     void Form_Load() override;
-    // Save and Write, chosen elsewhere, carry the edit the user sees.
-    void Form_Deactivate() override;
     // The close box: refused while the transfer runs.
     void Form_Unload(bool& cancel) override;
 
@@ -138,9 +136,6 @@ protected:
     QStackedLayout* pages_ = nullptr;
     // The decode code whose details the decode page shows, 0 for code 1.
     int Cur_Dec_Code_ = 0;
-    // The window is being left for another: a cell editor that refuses what it holds keeps it
-    // without a word.
-    bool leaving_ = false;
     // The text a read-only list puts back when its text part is typed into.
     QString Combo_Saved_Text;
     // The encode page's time lists, in order: the window gives them as it builds its pages.

@@ -72,8 +72,8 @@ TEST_F(FiveToneFocus, ShortCodeKeepsTheFocusInItsOwnCell) {
 }
 
 // A code box that refuses its code keeps the user on it: the tab strip stays on its page, and a
-// Write and a Save wait for it. Leaving for another window only leaves it
-// open, and once the code is whole everything goes on with it.
+// Write and a Save wait for it. Leaving for another window says why once and leaves it open,
+// and once the code is whole everything goes on with it.
 TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     clickTab(w->TabStrip1, 2);
     clickCell(w->MSF_Encode, 6, 1);
@@ -107,18 +107,22 @@ TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     EXPECT_FALSE(w->busy());
     onTheBox();
 
-    // Another window and back: no message, the box still open over its cell.
+    // Another window: the message as the user goes, the read window stays in front, and back
+    // in the editor the box is still open over its cell.
     QTest::keySequence(w->Text_Encode, QKeySequence(Qt::CTRL | Qt::Key_R));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() != w; }));
+    ASSERT_TRUE(waitBoxes(3));
+    EXPECT_EQ(boxes.shown[2], "Encode Digit is 5 Bits.");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return main->host().activeForm() == main->host().form(forms::Form_Comm_Read); }));
     backToEditor(w);
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 3u);
     w->Text_Encode->setFocus();
     onTheBox();
 
     // Save: the check's message again, and no dialog opens.
     QTest::mouseClick(w->Command_save, Qt::LeftButton);
-    ASSERT_TRUE(waitBoxes(3));
-    EXPECT_EQ(boxes.shown[2], "Encode Digit is 5 Bits.");
+    ASSERT_TRUE(waitBoxes(4));
+    EXPECT_EQ(boxes.shown[3], "Encode Digit is 5 Bits.");
     EXPECT_FALSE(main->host().isLoaded(forms::Form_save_sig));
     onTheBox();
 
@@ -130,7 +134,7 @@ TEST_F(FiveToneFocus, ARefusedCodeIsNotLeftBehindOnAHiddenPage) {
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     ASSERT_TRUE(w->busy());
     ASSERT_TRUE(clock.runUntilIdle());
-    ASSERT_TRUE(waitBoxes(4));
+    ASSERT_TRUE(waitBoxes(5));
     EXPECT_EQ(boxes.shown.back(), "Complete writing Signal parameters to the transceiver.");
     EXPECT_EQ(std::vector<int>(radio.memory().begin() + 0x2550, radio.memory().begin() + 0x2555),
               (std::vector<int>{1, 2, 3, 4, 5}));
