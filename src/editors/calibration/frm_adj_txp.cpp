@@ -1,7 +1,6 @@
 #include "editors/calibration/frm_adj_txp.h"
 
 #include "editors/calibration/adj_link.h"
-#include "editors/calibration/frm_adj_txp_shared.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
@@ -16,9 +15,9 @@ namespace zepha {
 namespace {
 
 using namespace adj;
-using adj_window::Tabs;
-using adj_window::TabText;
-using adj_window::u8;
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -30,8 +29,8 @@ constexpr const char* Range_Message = " 输入数字范围为 0 - 255 ！";
 
 frm_Adj_Txp::frm_Adj_Txp(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_Adj_Txp, host), main_(main), s_(main.state()) {
-    buildControls();
-    layOut();
+    buildControls(*this);
+    layOutControls(*this);
     bindFields();
     wireHandlers();
     link::LinkProfile profile = adjLinkProfile();
@@ -337,14 +336,12 @@ void frm_Adj_Txp::TabStrip1_Click() {
 
 void frm_Adj_Txp::showPage(Page page) {
     page_ = page;
-    const TabText& t = Tabs[static_cast<std::size_t>(page)];
-    setCaption(u8(t.window));
+    captionPage(*this, page);
     if (page == Page::Range) {
         Frame_Frame->setVisible(false);
         Frame_Other->setVisible(true);
         return;
     }
-    Frame_Frame->setCaption(u8(t.frame));
     const bool power = page != Page::Squelch;
     Frame_Other->setVisible(false);
     Frame_B0[2]->setVisible(!power);
@@ -358,15 +355,8 @@ void frm_Adj_Txp::showPage(Page page) {
     if (!power) {
         Frame_B0[2]->setEnabled(true);
         Frame_B0[3]->setEnabled(true);
-        Frame_B0[2]->setCaption(u8("V 段静噪等级打开值"));
-        Frame_B0[3]->setCaption(u8("U 段静噪等级打开值"));
-        for (int k = 0; k < Point_Boxes; ++k) {
+        for (int k = Squelch_Levels; k < Point_Boxes; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            if (k < Squelch_Levels) {
-                Label3[i]->setCaption(QString::number(k));
-                Label4[i]->setCaption(QString::number(k));
-                continue;
-            }
             for (QWidget* w : {static_cast<QWidget*>(Label3[i]), static_cast<QWidget*>(Label4[i]),
                                static_cast<QWidget*>(Text3[i]), static_cast<QWidget*>(Text4[i])})
                 w->setVisible(false);
@@ -425,8 +415,7 @@ void frm_Adj_Txp::Form_Load() {
                        static_cast<QWidget*>(Frame_B0[3]), static_cast<QWidget*>(Frame_dev[0]),
                        static_cast<QWidget*>(Frame_dev[1])})
         w->setVisible(false);
-    Frame_Frame->setCaption(u8(Tabs[0].frame));
-    setCaption(u8(Tabs[0].window));
+    captionPage(*this, Page::High_Power);
     TabStrip1->setSelectedItem(1);
     Adj_Show(s_);
     Timer4->setInterval(500);

@@ -1,9 +1,4 @@
-// The calibration window's controls: how they are built and laid out. What they do is in
-// frm_adj_txp.cpp.
-
-#include "editors/calibration/frm_adj_txp.h"
-
-#include "editors/calibration/frm_adj_txp_shared.h"
+#include "editors/calibration/frm_adj_txp_controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,9 +12,10 @@ namespace zepha {
 namespace {
 
 using namespace adj;
-using adj_window::Tabs;
-using adj_window::TabText;
-using adj_window::u8;
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // Control array members are named as the array with the index: Text1(3).
 QString member(const char* array, int index) {
@@ -45,37 +41,37 @@ void digitsWide(TextBox* box, int digits) {
 
 // ---- Controls ----
 
-void frm_Adj_Txp::buildControls() {
-    TabStrip1 = new TabStrip("TabStrip1", this);
+void AdjTxpControls::buildControls(Form& form) {
+    TabStrip1 = new TabStrip("TabStrip1", &form);
     for (const TabText& t : Tabs)
         TabStrip1->Add(u8(t.caption));
 
-    Frame_Frame = new Frame("Frame_Frame", this);
+    Frame_Frame = new Frame("Frame_Frame", &form);
     buildPowerFrame(Vhf);
     buildPowerFrame(Uhf);
     buildSquelchFrame(Vhf);
     buildSquelchFrame(Uhf);
     buildAudioFrames();
-    buildRangeFrame();
+    buildRangeFrame(form);
 
-    ProgressBar1 = new ProgressBar("ProgressBar1", this);
-    Label_tr_count = new Label("Label_tr_count", this);
-    Command_read = new CommandButton("Command_read", this);
-    Command_Write = new CommandButton("Command_Write", this);
-    Command_def = new CommandButton("Command_def", this);
-    Command_save = new CommandButton("Command_save", this);
-    Command_open = new CommandButton("Command_open", this);
-    Command_close = new CommandButton("Command_close", this);
+    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
+    Label_tr_count = new Label("Label_tr_count", &form);
+    Command_read = new CommandButton("Command_read", &form);
+    Command_Write = new CommandButton("Command_Write", &form);
+    Command_def = new CommandButton("Command_def", &form);
+    Command_save = new CommandButton("Command_save", &form);
+    Command_open = new CommandButton("Command_open", &form);
+    Command_close = new CommandButton("Command_close", &form);
     Command_read->setCaption(u8("读  取"));
     Command_Write->setCaption(u8("写  入"));
     Command_def->setCaption(u8("默认值"));
     Command_save->setCaption(u8("保  存"));
     Command_open->setCaption(u8("打  开"));
     Command_close->setCaption(u8("关  闭"));
-    Timer4 = new TimerControl("Timer4", this);
+    Timer4 = new TimerControl("Timer4", &form);
 }
 
-void frm_Adj_Txp::buildPowerFrame(int band) {
+void AdjTxpControls::buildPowerFrame(int band) {
     Frame* f = Frame_B0[static_cast<std::size_t>(band)] =
         new Frame(member("Frame_B0", band), Frame_Frame);
     auto& labels = band == Vhf ? Label1 : Label2;
@@ -90,7 +86,7 @@ void frm_Adj_Txp::buildPowerFrame(int band) {
     }
 }
 
-void frm_Adj_Txp::buildSquelchFrame(int band) {
+void AdjTxpControls::buildSquelchFrame(int band) {
     Frame* f = Frame_B0[static_cast<std::size_t>(2 + band)] =
         new Frame(member("Frame_B0", 2 + band), Frame_Frame);
     f->setCaption(u8(band == Vhf ? "V 段静噪等级打开值" : "U 段静噪等级打开值"));
@@ -113,7 +109,7 @@ void frm_Adj_Txp::buildSquelchFrame(int band) {
     }
 }
 
-void frm_Adj_Txp::buildAudioFrames() {
+void AdjTxpControls::buildAudioFrames() {
     Frame_dev[0] = new Frame("Frame_dev(0)", Frame_Frame);
     Frame_dev[1] = new Frame("Frame_dev(1)", Frame_Frame);
     Frame_dev[0]->setCaption(u8("发射参数"));
@@ -143,8 +139,8 @@ void frm_Adj_Txp::buildAudioFrames() {
     }
 }
 
-void frm_Adj_Txp::buildRangeFrame() {
-    Frame_Other = new Frame("Frame_Other", this);
+void AdjTxpControls::buildRangeFrame(Form& form) {
+    Frame_Other = new Frame("Frame_Other", &form);
     Frame_Other->setCaption(u8("频率范围限制"));
     for (int band : {Vhf, Uhf}) {
         const auto b = static_cast<std::size_t>(band);
@@ -168,7 +164,7 @@ void frm_Adj_Txp::buildRangeFrame() {
         Label_version->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 8);
 }
 
-void frm_Adj_Txp::layOut() {
+void AdjTxpControls::layOutControls(Form& form) {
     // Power frames: a point label and its box, fifteen rows.
     for (int band : {Vhf, Uhf}) {
         QGridLayout* g = compactGrid(Frame_B0[static_cast<std::size_t>(band)]);
@@ -296,7 +292,7 @@ void frm_Adj_Txp::layOut() {
     for (CommandButton* b :
          {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
         buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(&form);
     layout->addWidget(TabStrip1);
     layout->addWidget(Frame_Frame, 1);
     layout->addWidget(Frame_Other, 1);
@@ -304,7 +300,7 @@ void frm_Adj_Txp::layOut() {
     layout->addLayout(buttons);
 }
 
-void frm_Adj_Txp::fitEveryPage() {
+void AdjTxpControls::fitEveryPage() {
     // The window is sized when it opens: room for its largest page, so that no page is cut.
     QSize need;
     for (bool power : {false, true}) { // the window opens on a power page
@@ -318,6 +314,23 @@ void frm_Adj_Txp::fitEveryPage() {
     need = need.expandedTo(Frame_Other->minimumSizeHint());
     Frame_Frame->setMinimumSize(need);
     Frame_Other->setMinimumSize(need);
+}
+
+void AdjTxpControls::captionPage(Form& form, Page page) {
+    const TabText& t = Tabs[static_cast<std::size_t>(page)];
+    form.setCaption(u8(t.window));
+    if (page == Page::Range)
+        return;
+    Frame_Frame->setCaption(u8(t.frame));
+    if (page != Page::Squelch)
+        return;
+    Frame_B0[2]->setCaption(u8("V 段静噪等级打开值"));
+    Frame_B0[3]->setCaption(u8("U 段静噪等级打开值"));
+    for (int k = 0; k < Squelch_Levels; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        Label3[i]->setCaption(QString::number(k));
+        Label4[i]->setCaption(QString::number(k));
+    }
 }
 
 } // namespace zepha

@@ -17,6 +17,7 @@
 #include "shell/val.h"
 
 #include <QLineEdit>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +29,6 @@ namespace zepha {
 using namespace chann;
 
 namespace {
-
-constexpr Bilingual Format = {
-    .en = "^Channel|^ Band |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power"
-          "|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name",
-    .cn = "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
-          "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称"};
 
 // The range in which a typed tone is read as a CTCSS frequency in hertz.
 constexpr double Ctcss_Low = 60;
@@ -80,21 +75,8 @@ QString typedFreqText(const QString& typed) {
 } // namespace
 
 frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
-    : Form(forms::frm_chann, host), MSF_Chann(new Grid("MSF_Chann", this)),
-      Text_Edit(new TextBox("Text_Edit", this)), Combo_edit(new ComboBox("Combo_edit", this)),
-      Command_Clear(new CommandButton("Command_Clear", this)),
-      Command_close(new CommandButton("Command_close", this)),
-      Command_read(new CommandButton("Command_read", this)),
-      Command_Write(new CommandButton("Command_Write", this)),
-      ProgressBar1(new ProgressBar("ProgressBar1", this)),
-      Label_tr_count(new Label("Label_tr_count", this)),
-      Label_chann(new Label("Label_chann", this)), main_(main) {
-    // Hidden from the start and never shown: the transfer buttons and the spare label.
-    for (QWidget* w : {static_cast<QWidget*>(Combo_edit), static_cast<QWidget*>(Command_read),
-                       static_cast<QWidget*>(Command_Write), static_cast<QWidget*>(Label_chann)})
-        w->hide();
-    Label_tr_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
+    : Form(forms::frm_chann, host), main_(main) {
+    buildControls(*this);
     MSF_Chann->Click = [this] { MSF_Chann_Click(); };
     MSF_Chann->OverlayCommit = [this](int row, int col) { MSF_Chann_LeaveCell(row, col); };
     Combo_edit->Click = [this] { Combo_edit_Click(); };
@@ -152,26 +134,24 @@ void frm_chann::Form_Load() {
     ProgramState& s = state();
     s.Chann_Loaded = True_Flag;
 
-    setCaption(pick({.en = "Channel Information", .cn = "信道参数编辑"}));
-    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
-    Command_Write->setCaption(pick({.en = "Write", .cn = "写 入"}));
-    Command_Clear->setCaption(pick({.en = "Clear", .cn = "清 除"}));
-    Command_close->setCaption(pick({.en = "Close", .cn = "关 闭"}));
-    MSF_Chann->setFixedCols(0);
-    MSF_Chann->setFixedRows(1);
-    MSF_Chann->setFormatString(pick(Format));
-    fitColumns();
+    captionControls(*this, s.chinese());
+    fitColumns(s);
 
     setWidth(main_->Width() / 1.24);
     setHeight(main_->Height() / 1.26);
     setTop((main_->ScaleHeight() - Height()) / 2);
     setLeft((main_->ScaleWidth() - Width()) / 2);
-    placeControls();
+    placeControls(width(), height());
 
     Text_Edit->hide();
     shapeGrid();
     resetProgress();
     showGrid();
+}
+
+void frm_chann::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    placeControls(width(), height());
 }
 
 void frm_chann::Form_Activate() {

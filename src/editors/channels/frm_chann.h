@@ -1,16 +1,11 @@
 #pragma once
 
 #include "editors/channels/channel_record.h"
+#include "editors/channels/frm_chann_controls.h"
 #include "link/editor_link.h"
 #include "platform/bilingual_text.h"
 #include "platform/bindings.h"
-#include "platform/combo_box.h"
-#include "platform/command_button.h"
 #include "platform/form.h"
-#include "platform/grid.h"
-#include "platform/label.h"
-#include "platform/progress_bar.h"
-#include "platform/text_box.h"
 #include "shell/data_ref.h"
 
 #include <memory>
@@ -21,7 +16,7 @@ class ProgramFrame;
 
 // The channel editor: one grid row per channel, decoded from the image and written back into
 // it cell by cell as the user edits.
-class frm_chann : public Form {
+class frm_chann : public Form, public FrmChannControls {
     Q_OBJECT
 
 public:
@@ -64,17 +59,6 @@ public:
     void Load_From_File();
     void Save_To_File();
 
-    Grid* MSF_Chann;
-    TextBox* Text_Edit;
-    ComboBox* Combo_edit;
-    CommandButton* Command_Clear;
-    CommandButton* Command_close;
-    CommandButton* Command_read;
-    CommandButton* Command_Write;
-    ProgressBar* ProgressBar1;
-    Label* Label_tr_count;
-    Label* Label_chann;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -84,8 +68,6 @@ private:
     int channTotal() const;
     QString pick(const Bilingual& text) const;
     void warn(const Bilingual& text, const Bilingual& title = Title_Operate_prompt);
-    void placeControls();
-    void fitColumns();
 
     // What the grid shows comes from the image alone.
     void bindFields();

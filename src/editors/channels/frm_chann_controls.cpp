@@ -1,11 +1,8 @@
-// Where the channel window puts its controls, and how wide its grid's columns are. What the
-// window does is in frm_chann.cpp.
+#include "editors/channels/frm_chann_controls.h"
 
-#include "editors/channels/frm_chann.h"
-
+#include "editors/channels/channel_record.h"
+#include "platform/bilingual_text.h"
 #include "shell/memory_map.h"
-
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -13,16 +10,52 @@ namespace zepha {
 
 using namespace chann;
 
-// --- Layout ---
+namespace {
 
-void frm_chann::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    placeControls();
+constexpr Bilingual Format = {
+    .en = "^Channel|^ Band |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power"
+          "|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name",
+    .cn = "^信道号|^工作频段|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^"
+          "信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称"};
+
+} // namespace
+
+// --- Controls ---
+
+void FrmChannControls::buildControls(Form& form) {
+    MSF_Chann = new Grid("MSF_Chann", &form);
+    Text_Edit = new TextBox("Text_Edit", &form);
+    Combo_edit = new ComboBox("Combo_edit", &form);
+    Command_Clear = new CommandButton("Command_Clear", &form);
+    Command_close = new CommandButton("Command_close", &form);
+    Command_read = new CommandButton("Command_read", &form);
+    Command_Write = new CommandButton("Command_Write", &form);
+    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
+    Label_tr_count = new Label("Label_tr_count", &form);
+    Label_chann = new Label("Label_chann", &form);
+    // Hidden from the start and never shown: the transfer buttons and the spare label.
+    for (QWidget* w : {static_cast<QWidget*>(Combo_edit), static_cast<QWidget*>(Command_read),
+                       static_cast<QWidget*>(Command_Write), static_cast<QWidget*>(Label_chann)})
+        w->hide();
+    Label_tr_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void frm_chann::placeControls() {
-    const int w = width();
-    const int h = height();
+void FrmChannControls::captionControls(Form& form, bool chinese) {
+    auto pick = [chinese](const Bilingual& text) { return textIn(text, chinese); };
+    form.setCaption(pick({.en = "Channel Information", .cn = "信道参数编辑"}));
+    Command_read->setCaption(pick({.en = "Read", .cn = "读 取"}));
+    Command_Write->setCaption(pick({.en = "Write", .cn = "写 入"}));
+    Command_Clear->setCaption(pick({.en = "Clear", .cn = "清 除"}));
+    Command_close->setCaption(pick({.en = "Close", .cn = "关 闭"}));
+    // The title row: one caption a column.
+    MSF_Chann->setFixedCols(0);
+    MSF_Chann->setFixedRows(1);
+    MSF_Chann->setFormatString(pick(Format));
+}
+
+// --- Layout ---
+
+void FrmChannControls::placeControls(int w, int h) {
     const int margin = 6;
     const int buttonW = 96;
     const int buttonH = 28;
@@ -40,7 +73,7 @@ void frm_chann::placeControls() {
                                 buttonH);
 }
 
-void frm_chann::fitColumns() {
+void FrmChannControls::fitColumns(const ProgramState& s) {
     // Each column at least as wide as the widest text its cells can show: the last channel
     // number, the longest frequency, each item of a pick list, a name of the widest character.
     MSF_Chann->fitColWidth(Col_Number, {QString::number(memmap::Chann_Count - 1)});
@@ -49,7 +82,7 @@ void frm_chann::fitColumns() {
     MSF_Chann->fitColWidth(Col_Tx_Freq, {freq});
     for (int c = Col_Band; c < Col_Count; ++c) {
         QStringList items;
-        for (const std::string& item : Chann_Col_List(state(), c))
+        for (const std::string& item : Chann_Col_List(s, c))
             items << QString::fromStdString(item);
         MSF_Chann->fitColWidth(c, items);
     }

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "editors/five_tone/five_tone_block.h"
+#include "editors/five_tone/frm_5tone_controls.h"
 #include "editors/tones/signal_shell.h"
 #include "platform/bilingual_text.h"
-#include "platform/check_box.h"
-#include "platform/combo_box.h"
-#include "platform/frame.h"
-#include "platform/grid.h"
-#include "platform/label.h"
-#include "platform/text_box.h"
 
 #include <array>
 #include <string>
@@ -23,7 +18,7 @@ class ProgramFrame;
 // window stages the rows it sends (what the last read or file load gave, its defaults before
 // either, the program's tone tables always); each control is bound once to its field of them,
 // every accepted edit is stored at once, and Write and Save send the rows as they stand.
-class frm_5tone : public tones::SignalShell<five_tone::Tone5Stage> {
+class frm_5tone : public tones::SignalShell<five_tone::Tone5Stage>, public FrmTone5Controls {
     Q_OBJECT
 
 public:
@@ -39,54 +34,6 @@ public:
     void Default_5tone();
     void Show_Dec_Action(int code);
 
-    // Standard page.
-    Frame* Frame_std;
-    Grid* MSF_Chann;
-    ComboBox* Combo_edit;
-    Label* Label_std_name;
-    ComboBox* Combo_stxh;
-    std::array<Label*, 16> Label_code{};
-    std::array<Label*, 16> Label_freq{};
-
-    // Encode page.
-    Frame* Frame_encode;
-    Grid* MSF_Encode;
-    TextBox* Text_Encode;
-    ComboBox* Combo_Encode;
-    Label* Label_enc_ys1;
-    ComboBox* Combo_Enc_ys1;
-    Label* Label_enc_ys2;
-    ComboBox* Combo_Enc_ys2;
-    Label* Label_enc_ys3;
-    ComboBox* Combo_enc_ys3;
-    Label* Label_enc_ys4;
-    ComboBox* Combo_Enc_ys4;
-
-    // Decode page.
-    Frame* Frame_Decode;
-    Grid* MSF_Decode;
-    TextBox* Text_Decode;
-    ComboBox* Combo_Decode;
-    Frame* Frame_Dec_xx;
-    Label* Label_Disp;
-    Label* Label_led;
-    Label* Label_ctrl;
-    Label* Label_Tishi;
-    Label* Label9;
-    std::array<Label*, 5> Label_zh{}; // Label16 .. Label20
-    std::array<Label*, 3> Label_F{};  // Label_F1 .. Label_F3
-    std::array<CheckBox*, 3> Check_Disp{};
-    std::array<CheckBox*, 3> Check_Led{};
-    std::array<CheckBox*, 3> Check_Kz{};
-    std::array<CheckBox*, 3> Check_Ts{};
-    std::array<std::array<CheckBox*, 3>, 5> Check_zh{}; // Check_zh0 .. Check_zh4
-    Label* Label_Reset_time;
-    ComboBox* Combo_Dec_Res_Time;
-    CheckBox* Check_Dec_back;
-    CheckBox* Check_Dec_Bcl;
-    Label* Label8;
-    ComboBox* Combo_Dec_Back_Time;
-
 private:
     void buildPages() override;
     void arrangePages() override;
@@ -100,7 +47,6 @@ private:
     // Code 1 is the current code, and the settings that follow the reply box follow it.
     void stageReplaced() override;
     void fillLists();
-    void sizeGrids();
 
     void gridWarning(const Bilingual& text);
     void codeChecked(const five_tone::CodeCheck& check, const Bilingual& lengthWarning);
@@ -127,8 +73,6 @@ private:
     // The tab of the page shown.
     int pageTab() const;
 
-    // The program's tone tables into the staged rows, whatever they held.
-    void stageToneTables();
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 };

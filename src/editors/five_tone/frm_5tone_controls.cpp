@@ -1,9 +1,8 @@
-// The five-tone window's controls: how its pages are built, laid out and captioned. What they do
-// is in frm_5tone.cpp.
+#include "editors/five_tone/frm_5tone_controls.h"
 
-#include "editors/five_tone/frm_5tone.h"
-
-#include "editors/five_tone/frm_5tone_shared.h"
+#include "editors/five_tone/five_tone_block.h"
+#include "editors/tones/signal_window.h"
+#include "platform/bilingual_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,7 +29,6 @@ constexpr Bilingual Dec_Format = {
           "   能 |^ 第3帧解码 |^ 功    能 |^ 回复码 "};
 
 constexpr int Grid_Rows = Codes + 1;
-using five_tone_window::Enc_Std_Col;
 
 using tones::qs;
 
@@ -45,9 +43,9 @@ QStringList qsl(const std::vector<std::string>& items) {
 
 // ---- Controls ----
 
-void frm_5tone::buildPages() {
+void FrmTone5Controls::buildControls(QWidget& form) {
     // Created in tab order.
-    Frame_std = new Frame("Frame_std", this);
+    Frame_std = new Frame("Frame_std", &form);
     MSF_Chann = new Grid("MSF_Chann", Frame_std);
     Combo_edit = new ComboBox("Combo_edit", Frame_std);
     Label_std_name = new Label("Label_std_name", Frame_std);
@@ -59,7 +57,7 @@ void frm_5tone::buildPages() {
             new Label(QStringLiteral("Label_freq(%1)").arg(i), Frame_std);
     }
 
-    Frame_encode = new Frame("Frame_encode", this);
+    Frame_encode = new Frame("Frame_encode", &form);
     MSF_Encode = new Grid("MSF_Encode", Frame_encode);
     Text_Encode = new TextBox("Text_Encode", Frame_encode);
     Combo_Encode = new ComboBox("Combo_Encode", Frame_encode);
@@ -72,7 +70,7 @@ void frm_5tone::buildPages() {
     Label_enc_ys4 = new Label("Label_enc_ys4", Frame_encode);
     Combo_Enc_ys4 = new ComboBox("Combo_Enc_ys4", Frame_encode);
 
-    Frame_Decode = new Frame("Frame_Decode", this);
+    Frame_Decode = new Frame("Frame_Decode", &form);
     MSF_Decode = new Grid("MSF_Decode", Frame_Decode);
     Text_Decode = new TextBox("Text_Decode", Frame_Decode);
     Combo_Decode = new ComboBox("Combo_Decode", Frame_Decode);
@@ -105,11 +103,6 @@ void frm_5tone::buildPages() {
     Label8 = new Label("Label8", Frame_Decode);
     Combo_Dec_Back_Time = new ComboBox("Combo_Dec_Back_Time", Frame_Decode);
 
-    for (Frame* page : {Frame_std, Frame_encode, Frame_Decode})
-        addPage(page);
-    for (Grid* g : {MSF_Chann, MSF_Encode, MSF_Decode})
-        addGrid(g);
-    encTimes_ = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4};
     // The in-cell editors show only while a cell is edited; the reply settings never show, and
     // those that follow the reply box start disabled, as the box starts clear.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -126,7 +119,7 @@ void frm_5tone::buildPages() {
     }
 }
 
-void frm_5tone::arrangePages() {
+void FrmTone5Controls::layOutControls() {
     // Standard page: the grid; beside it the standard picker and its sixteen tones, 0-7 and 8-F.
     auto* tones = new QGridLayout;
     tones->setHorizontalSpacing(12);
@@ -207,9 +200,10 @@ void frm_5tone::arrangePages() {
     decode->addLayout(below);
 }
 
-void frm_5tone::setCaptions() {
-    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
-    cap(this, {.en = "5 Tone Encode/Decode ", .cn = "5音信令编解码参数编辑"});
+void FrmTone5Controls::captionControls(Form& form, TabStrip& tabs, bool chinese) {
+    auto pick = [chinese](const Bilingual& text) { return textIn(text, chinese); };
+    auto cap = [&](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
+    cap(&form, {.en = "5 Tone Encode/Decode ", .cn = "5音信令编解码参数编辑"});
     cap(Frame_std, {.en = "5 TONE Standard Frequency", .cn = "5 TONE 标准频率"});
     cap(Label_std_name, {.en = "Standard Name", .cn = "标准名称"});
     cap(Frame_encode, {.en = "5 Tone Encode", .cn = "5 TONE 编码"});
@@ -229,10 +223,10 @@ void frm_5tone::setCaptions() {
     cap(Label_ctrl, {.en = "CTRL", .cn = "控制输出"});
     cap(Label_Tishi, {.en = "ALERT", .cn = "提示音"});
     cap(Label_Reset_time, {.en = "Reset Time(ms)", .cn = "复位时间（MS）"});
-    TabStrip1->Clear();
-    TabStrip1->Add(pick({.en = "Standard", .cn = "标准"}));
-    TabStrip1->Add(pick({.en = "Encode", .cn = "编码"}));
-    TabStrip1->Add(pick({.en = "Decode", .cn = "解码"}));
+    tabs.Clear();
+    tabs.Add(pick({.en = "Standard", .cn = "标准"}));
+    tabs.Add(pick({.en = "Encode", .cn = "编码"}));
+    tabs.Add(pick({.en = "Decode", .cn = "解码"}));
 
     // The design's own texts, the same in both languages.
     Label9->setCaption(QStringLiteral("组呼位"));
@@ -248,10 +242,9 @@ void frm_5tone::setCaptions() {
     MSF_Chann->setFormatString(pick(Std_Format));
     MSF_Encode->setFormatString(pick(Enc_Format));
     MSF_Decode->setFormatString(pick(Dec_Format));
-    sizeGrids();
 }
 
-void frm_5tone::sizeGrids() {
+void FrmTone5Controls::sizeGrids(const ProgramState& s, const ProgramFrame& main) {
     // Each column as wide as the widest text its cells can take, in either language.
     const QStringList codes = {QStringLiteral("88888"), QStringLiteral("DDDDD"),
                                QStringLiteral("WWWWW")};
@@ -260,7 +253,7 @@ void frm_5tone::sizeGrids() {
     QStringList functions = {QStringLiteral("2.Secondary Caller ID"),
                              QStringLiteral("1.Primary Caller ID"), QStringLiteral("4.Inspection "),
                              QStringLiteral("2.被叫")};
-    for (const std::string& name : s_->Call_Type_Name)
+    for (const std::string& name : s.Call_Type_Name)
         functions << qs(name);
     MSF_Chann->fitColWidth(0, names);
     MSF_Chann->fitColWidth(1, {QStringLiteral("2550")});
@@ -285,7 +278,7 @@ void frm_5tone::sizeGrids() {
     // These two need no more room than their rows; the page's spare room stays below them.
     for (Grid* g : {MSF_Chann, MSF_Encode})
         g->setMaximumHeight(g->minimumHeight());
-    tones::scrollWithinMain(MSF_Decode, main_);
+    tones::scrollWithinMain(MSF_Decode, main);
 }
 
 } // namespace zepha

@@ -2,7 +2,6 @@
 
 #include "link/file_request.h"
 
-#include "editors/options/frm_option_shared.h"
 #include "editors/options/option_link.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_rules.h"
@@ -16,21 +15,16 @@ namespace zepha {
 
 namespace {
 
-using option_window::qs;
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
 
 } // namespace
 
-ComboBox* frm_option::VfoSideControls::list(VfoList l) const {
-    for (const auto& [which, combo] : lists)
-        if (which == l)
-            return combo;
-    return band;
-}
-
 frm_option::frm_option(FormHost& host, ProgramFrame& main)
     : Form(forms::frm_option, host), main_(main), s_(main.state()) {
-    buildControls();
-    layOut();
+    buildControls(*this);
+    layOutControls(*this);
     wireHandlers();
     bindFields();
 
@@ -395,7 +389,7 @@ void frm_option::showImage() const {
 
 void frm_option::Form_Load() {
     s_->Option_Loaded = True_Flag;
-    setCaptions();
+    captionControls(*this, s_->chinese());
     setWidth(main_->Width() / 1.48);
     setHeight(main_->Height() / 1.3);
     setTop((main_->ScaleHeight() - Height()) / 2);

@@ -1,10 +1,8 @@
-// The options window's controls: how they are built, laid out and captioned. What they do is in
-// frm_option.cpp.
+#include "editors/options/frm_option_controls.h"
 
-#include "editors/options/frm_option.h"
-
-#include "editors/options/frm_option_shared.h"
+#include "editors/options/option_rows.h"
 #include "editors/options/vfo_rules.h"
+#include "platform/bilingual_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +15,7 @@ namespace zepha {
 
 namespace {
 
-using option_window::qs;
+namespace rows = option_rows;
 
 // The window is small on a small screen: little room between controls.
 QGridLayout* compactGrid(QWidget* frame) {
@@ -41,69 +39,65 @@ void addRows(QGridLayout* grid, std::initializer_list<std::pair<QWidget*, QWidge
 
 } // namespace
 
+ComboBox* FrmOptionControls::VfoSideControls::list(VfoList l) const {
+    for (const auto& [which, combo] : lists)
+        if (which == l)
+            return combo;
+    return band;
+}
+
 // ---- Controls ----
 
-void frm_option::buildControls() {
+void FrmOptionControls::buildControls(Form& form) {
     // Created in tab order: the window opens with the focus in its first list.
-    Frame1 = new Frame("Frame1", this);
-    Label_Tot = new Label("Label_Tot", Frame1);
-    Combo_tot = new ComboBox("Combo_tot", Frame1);
+    Frame1 = new Frame("Frame1", &form);
+    rows::build(rows::Tot, Frame1, Label_Tot, Combo_tot);
     Label_Sql = new Label("Label_Sql", Frame1);
     Combo_sql = new ComboBox("Combo_sql", Frame1);
-    Label_voice = new Label("Label_voice", Frame1);
-    Combo_voice = new ComboBox("Combo_voice", Frame1);
-    Label_Vox = new Label("Label_Vox", Frame1);
-    Combo_vox = new ComboBox("Combo_vox", Frame1);
-    Label_Abr = new Label("Label_Abr", Frame1);
-    Combo_abr = new ComboBox("Combo_abr", Frame1);
+    rows::build(rows::Voice, Frame1, Label_voice, Combo_voice);
+    rows::build(rows::Vox, Frame1, Label_Vox, Combo_vox);
+    rows::build(rows::Abr, Frame1, Label_Abr, Combo_abr);
 
-    Frame_Mode = new Frame("Frame_Mode", this);
+    Frame_Mode = new Frame("Frame_Mode", &form);
     Option_freq = new OptionButton("Option_freq", Frame_Mode);
     Option_chann = new OptionButton("Option_chann", Frame_Mode);
     Label_Cht = new Label("Label_Cht", Frame_Mode);
     Text_chann_total = new TextBox("Text_chann_total", Frame_Mode);
 
-    Frame_band = new Frame("Frame_band", this);
+    Frame_band = new Frame("Frame_band", &form);
     Option_band_a = new OptionButton("Option_band_a", Frame_band);
     Option_band_b = new OptionButton("Option_band_b", Frame_band);
     Check_tdr = new CheckBox("Check_tdr", Frame_band);
     Label_TX_Band = new Label("Label_TX_Band", Frame_band);
     Combo_Tdr_ab = new ComboBox("Combo_Tdr_ab", Frame_band);
 
-    Frame_Chann = new Frame("Frame_Chann", this);
-    Check_chann_menu = new CheckBox("Check_chann_menu", Frame_Chann);
-    Check_chann_init = new CheckBox("Check_chann_init", Frame_Chann);
+    Frame_Chann = new Frame("Frame_Chann", &form);
+    Check_chann_menu = rows::build(rows::Chann_Menu, Frame_Chann);
+    Check_chann_init = rows::build(rows::Chann_Init, Frame_Chann);
     Check_chann_syn = new CheckBox("Check_chann_syn", Frame_Chann);
-    Label_MDF_A = new Label("Label_MDF_A", Frame_Chann);
-    Combo_MDF_A = new ComboBox("Combo_MDF_A", Frame_Chann);
-    Label_MDF_B = new Label("Label_MDF_B", Frame_Chann);
-    Combo_MDF_B = new ComboBox("Combo_MDF_B", Frame_Chann);
+    rows::build(rows::MDF_A, Frame_Chann, Label_MDF_A, Combo_MDF_A);
+    rows::build(rows::MDF_B, Frame_Chann, Label_MDF_B, Combo_MDF_B);
 
-    Frame5 = new Frame("Frame5", this);
-    Check_Beep = new CheckBox("Check_Beep", Frame5);
-    Check_Autolk = new CheckBox("Check_Autolk", Frame5);
-    Check_bcl = new CheckBox("Check_bcl", Frame5);
-    Check_Lock = new CheckBox("Check_Lock", Frame5);
-    Label_Stdtmf = new Label("Label_Stdtmf", Frame5);
-    Combo_dtmfst = new ComboBox("Combo_dtmfst", Frame5);
-    Label_Scan_rev = new Label("Label_Scan_rev", Frame5);
-    Combo_sc_rev = new ComboBox("Combo_sc_rev", Frame5);
-    Label_ptt_id = new Label("Label_ptt_id", Frame5);
-    Combo_ptt_id = new ComboBox("Combo_ptt_id", Frame5);
-    Label_Ptt_Lt = new Label("Label_Ptt_Lt", Frame5);
-    Combo_ptt_lt = new ComboBox("Combo_ptt_lt", Frame5);
-    Label_save = new Label("Label_save", Frame5);
-    Combo_save = new ComboBox("Combo_save", Frame5);
+    Frame5 = new Frame("Frame5", &form);
+    Check_Beep = rows::build(rows::Beep, Frame5);
+    Check_Autolk = rows::build(rows::Autolk, Frame5);
+    Check_bcl = rows::build(rows::Bcl, Frame5);
+    Check_Lock = rows::build(rows::Lock, Frame5);
+    rows::build(rows::Dtmfst, Frame5, Label_Stdtmf, Combo_dtmfst);
+    rows::build(rows::Sc_Rev, Frame5, Label_Scan_rev, Combo_sc_rev);
+    rows::build(rows::Ptt_Id, Frame5, Label_ptt_id, Combo_ptt_id);
+    rows::build(rows::Ptt_Lt, Frame5, Label_Ptt_Lt, Combo_ptt_lt);
+    rows::build(rows::Save, Frame5, Label_save, Combo_save);
 
-    Frame6 = new Frame("Frame6", this);
+    Frame6 = new Frame("Frame6", &form);
     Label_alarm_mode = new Label("Label_alarm_mode", Frame6);
     Combo_AL_Mode = new ComboBox("Combo_AL_Mode", Frame6);
     Label_MODE_PASS = new Label("Label_MODE_PASS", Frame6);
     Text_menu_pwd = new TextBox("Text_menu_pwd", Frame6);
-    Check_Alarm_Sound = new CheckBox("Check_Alarm_Sound", Frame6);
-    Check_radio = new CheckBox("Check_radio", Frame6);
+    Check_Alarm_Sound = rows::build(rows::Alarm_Sound, Frame6);
+    Check_radio = rows::build(rows::Radio, Frame6);
 
-    Frame_A = new Frame("Frame_A", this);
+    Frame_A = new Frame("Frame_A", &form);
     Label_Freq_a = new Label("Label_Freq_a", Frame_A);
     Text_Freq_a = new TextBox("Text_Freq_a", Frame_A);
     Label_Band_A = new Label("Label_Band_A", Frame_A);
@@ -116,22 +110,15 @@ void frm_option::buildControls() {
     Combo_r_ctdcs_a = new ComboBox("Combo_r_ctdcs_a", Frame_A);
     Label_t_ctdcs_a = new Label("Label_t_ctdcs_a", Frame_A);
     Combo_t_ctdcs_a = new ComboBox("Combo_t_ctdcs_a", Frame_A);
-    Label_Txp_a = new Label("Label_Txp_a", Frame_A);
-    Combo_txp_a = new ComboBox("Combo_txp_a", Frame_A);
-    Label_wn_a = new Label("Label_wn_a", Frame_A);
-    Combo_wn_a = new ComboBox("Combo_wn_a", Frame_A);
-    Label_sft_d_a = new Label("Label_sft_d_a", Frame_A);
-    Combo_sft_d_a = new ComboBox("Combo_sft_d_a", Frame_A);
-    Label_step_a = new Label("Label_step_a", Frame_A);
-    Combo_step_a = new ComboBox("Combo_step_a", Frame_A);
-    Label_S_info_a = new Label("Label_S_info_a", Frame_A);
-    Combo_S_info_a = new ComboBox("Combo_S_info_a", Frame_A);
-    Label_Spmute_a = new Label("Label_Spmute_a", Frame_A);
-    Combo_Spmute_a = new ComboBox("Combo_Spmute_a", Frame_A);
-    Label_Optsig_a = new Label("Label_Optsig_a", Frame_A);
-    Combo_Optsig_a = new ComboBox("Combo_Optsig_a", Frame_A);
+    rows::build(rows::Txp.a, Frame_A, Label_Txp_a, Combo_txp_a);
+    rows::build(rows::Wn.a, Frame_A, Label_wn_a, Combo_wn_a);
+    rows::build(rows::Sft_D.a, Frame_A, Label_sft_d_a, Combo_sft_d_a);
+    rows::build(rows::Step.a, Frame_A, Label_step_a, Combo_step_a);
+    rows::build(rows::S_Info.a, Frame_A, Label_S_info_a, Combo_S_info_a);
+    rows::build(rows::Spmute.a, Frame_A, Label_Spmute_a, Combo_Spmute_a);
+    rows::build(rows::Optsig.a, Frame_A, Label_Optsig_a, Combo_Optsig_a);
 
-    Frame_B = new Frame("Frame_B", this);
+    Frame_B = new Frame("Frame_B", &form);
     Label_Freq_b = new Label("Label_Freq_b", Frame_B);
     Text_Freq_b = new TextBox("Text_Freq_b", Frame_B);
     Label_Band_B = new Label("Label_Band_B", Frame_B);
@@ -144,28 +131,21 @@ void frm_option::buildControls() {
     Combo_r_ctdcs_b = new ComboBox("Combo_r_ctdcs_b", Frame_B);
     Label_t_ctdcs_b = new Label("Label_t_ctdcs_b", Frame_B);
     Combo_t_ctdcs_b = new ComboBox("Combo_t_ctdcs_b", Frame_B);
-    Label_txp_b = new Label("Label_txp_b", Frame_B);
-    Combo_txp_b = new ComboBox("Combo_txp_b", Frame_B);
-    Label_wn_b = new Label("Label_wn_b", Frame_B);
-    Combo_wn_b = new ComboBox("Combo_wn_b", Frame_B);
-    Label_sft_d_b = new Label("Label_sft_d_b", Frame_B);
-    Combo_sft_d_b = new ComboBox("Combo_sft_d_b", Frame_B);
-    Label_step_b = new Label("Label_step_b", Frame_B);
-    Combo_step_b = new ComboBox("Combo_step_b", Frame_B);
-    Label_S_info_b = new Label("Label_S_info_b", Frame_B);
-    Combo_S_info_b = new ComboBox("Combo_S_info_b", Frame_B);
-    Label_Spmute_b = new Label("Label_Spmute_b", Frame_B);
-    Combo_Spmute_b = new ComboBox("Combo_Spmute_b", Frame_B);
-    Label_OptSig_b = new Label("Label_OptSig_b", Frame_B);
-    Combo_OptSig_b = new ComboBox("Combo_OptSig_b", Frame_B);
+    rows::build(rows::Txp.b, Frame_B, Label_txp_b, Combo_txp_b);
+    rows::build(rows::Wn.b, Frame_B, Label_wn_b, Combo_wn_b);
+    rows::build(rows::Sft_D.b, Frame_B, Label_sft_d_b, Combo_sft_d_b);
+    rows::build(rows::Step.b, Frame_B, Label_step_b, Combo_step_b);
+    rows::build(rows::S_Info.b, Frame_B, Label_S_info_b, Combo_S_info_b);
+    rows::build(rows::Spmute.b, Frame_B, Label_Spmute_b, Combo_Spmute_b);
+    rows::build(rows::Optsig.b, Frame_B, Label_OptSig_b, Combo_OptSig_b);
 
-    Command_def = new CommandButton("Command_def", this);
-    Command_close = new CommandButton("Command_close", this);
-    Command_read = new CommandButton("Command_read", this);
-    Command_Write = new CommandButton("Command_Write", this);
-    ProgressBar1 = new ProgressBar("ProgressBar1", this);
-    Label_tr_count = new Label("Label_tr_count", this);
-    Timer4 = new TimerControl("Timer4", this);
+    Command_def = new CommandButton("Command_def", &form);
+    Command_close = new CommandButton("Command_close", &form);
+    Command_read = new CommandButton("Command_read", &form);
+    Command_Write = new CommandButton("Command_Write", &form);
+    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
+    Label_tr_count = new Label("Label_tr_count", &form);
+    Timer4 = new TimerControl("Timer4", &form);
 
     // Design-time texts: what the first display compares against.
     Text_Freq_a->setText("136.02500");
@@ -186,8 +166,8 @@ void frm_option::buildControls() {
     QStringList ranges;
     QStringList freqs;
     for (int band = 0; !Vfo_Range_Text(band).empty(); ++band) {
-        ranges << qs(Vfo_Range_Text(band));
-        freqs << qs(Vfo_Top_Freq_Text(band));
+        ranges << QString::fromStdString(Vfo_Range_Text(band));
+        freqs << QString::fromStdString(Vfo_Top_Freq_Text(band));
     }
     for (TextBox* range : {Text_Range_A, Text_Range_B})
         range->setLongestTexts(ranges);
@@ -256,7 +236,7 @@ void frm_option::buildControls() {
                 {VfoList::S_Info, Combo_S_info_b}}}};
 }
 
-void frm_option::layOut() {
+void FrmOptionControls::layOutControls(Form& form) {
     auto grid = [](Frame* f) { return compactGrid(f); };
 
     addRows(grid(Frame1), {{Label_Tot, Combo_tot},
@@ -354,7 +334,7 @@ void frm_option::layOut() {
     for (QWidget* button :
          std::initializer_list<QWidget*>{Command_read, Command_Write, Command_def, Command_close})
         bottom->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(&form);
     // Room the groups do not need goes above the buttons, not between the groups.
     layout->addLayout(top);
     layout->addLayout(vfos);
@@ -362,16 +342,16 @@ void frm_option::layOut() {
     layout->addLayout(bottom);
 }
 
-void frm_option::setCaptions() {
-    auto cap = [this](auto* control, const Bilingual& text) { control->setCaption(pick(text)); };
-    cap(this, {.en = "Optional Features", .cn = "可选参数编辑"});
+void FrmOptionControls::captionControls(Form& form, bool chinese) {
+    auto cap = [chinese](auto* control, const Bilingual& text) {
+        control->setCaption(textIn(text, chinese));
+    };
+    cap(&form, {.en = "Optional Features", .cn = "可选参数编辑"});
     cap(Command_read, {.en = "Read", .cn = "读 取"});
     cap(Command_Write, {.en = "Write", .cn = "写  入"});
     cap(Command_def, {.en = "Default", .cn = "默 认"});
     cap(Command_close, {.en = "Close", .cn = "关  闭"});
-    cap(Label_Tot, {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"});
     cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
-    cap(Label_voice, {.en = "Voice Annunciation", .cn = "操作提示语音"});
     cap(Frame_Mode, {.en = "Work Mode", .cn = "当前工作模式"});
     cap(Option_freq, {.en = "Frequency ", .cn = "频率"});
     cap(Option_chann, {.en = "Channel", .cn = "信道"});
@@ -381,24 +361,7 @@ void frm_option::setCaptions() {
     cap(Option_band_b, {.en = "B Bans", .cn = "B 频段"});
     cap(Check_tdr, {.en = "BDR", .cn = "启动双守"});
     cap(Frame_Chann, {.en = "Channel Mode", .cn = "信道模式下"});
-    cap(Check_chann_menu, {.en = "Menu", .cn = "菜单设置"});
-    cap(Check_chann_init, {.en = "Reset", .cn = "复位操作"});
     cap(Check_chann_syn, {.en = "Synchr", .cn = "同步显示"});
-    cap(Label_MDF_A, {.en = "A Channel Disp Way", .cn = "A 段信道显示方式"});
-    cap(Label_MDF_B, {.en = "B Channel Disp Way", .cn = "B 段信道显示方式"});
-    cap(Label_Stdtmf, {.en = "DTMF-ST", .cn = "DTMF侧音"});
-    cap(Label_Vox, {.en = "VOX", .cn = "声控发射"});
-    cap(Label_Abr, {.en = "ABR", .cn = "自动背光"});
-    cap(Label_Scan_rev, {.en = "Scan_Rev", .cn = "扫描方式"});
-    cap(Label_ptt_id, {.en = "PTT_ID", .cn = "PTT_ID"});
-    cap(Label_Ptt_Lt, {.en = "PTT_Delay", .cn = "发ID延迟"});
-    cap(Check_Lock, {.en = "K_Lock", .cn = "键盘锁"});
-    cap(Check_Autolk, {.en = "Auto Lock", .cn = "自动锁"});
-    cap(Check_bcl, {.en = "BCL", .cn = "遇忙禁发"});
-    cap(Check_Beep, {.en = "Beep", .cn = "哔声"});
-    cap(Label_save, {.en = "Save", .cn = "省电模式"});
-    cap(Check_radio, {.en = "FM Radio Enabled", .cn = "FM 调频收音机允许使用"});
-    cap(Check_Alarm_Sound, {.en = "Alarm Sound", .cn = "报警时本机是否发出报警声"});
     cap(Label_TX_Band, {.en = "TX Band Under BDR Star", .cn = "双守启动后发射选择"});
     cap(Label_MODE_PASS, {.en = "Mode Change Password", .cn = "模式切换密码"});
     cap(Label_alarm_mode, {.en = "Alarm Mode", .cn = "报警模式"});
@@ -410,26 +373,15 @@ void frm_option::setCaptions() {
         cap(l, {.en = "Band", .cn = "频段"});
     for (Label* l : {Label_Range_A, Label_Range_B})
         cap(l, {.en = "Freq Range", .cn = "频率范围"});
-    for (Label* l : {Label_Txp_a, Label_txp_b})
-        cap(l, {.en = "TX Power", .cn = "发射功率"});
     for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
         cap(l, {.en = "RX QT/DQT", .cn = "接收哑音"});
     for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
         cap(l, {.en = "TX QT/DQT", .cn = "发射哑音"});
-    for (Label* l : {Label_wn_a, Label_wn_b})
-        cap(l, {.en = "W/N", .cn = "信道带宽"});
-    for (Label* l : {Label_sft_d_a, Label_sft_d_b})
-        cap(l, {.en = "SFT_D", .cn = "频差方向"});
-    for (Label* l : {Label_step_a, Label_step_b})
-        cap(l, {.en = "Step Frequency", .cn = "步进频率"});
     for (Label* l : {Label_Offset_A, Label_Offset_B})
         cap(l, {.en = "Offset", .cn = "频差频率"});
-    for (Label* l : {Label_Optsig_a, Label_OptSig_b})
-        cap(l, {.en = "Optional Signal", .cn = "可选信令"});
-    for (Label* l : {Label_S_info_a, Label_S_info_b})
-        cap(l, {.en = "Signal Code", .cn = "信令编码"});
-    for (Label* l : {Label_Spmute_a, Label_Spmute_b})
-        cap(l, {.en = "Speak Mute", .cn = "信令关系"});
+
+    // The controls both option windows show alike.
+    rows::captionRows(*this, chinese);
 }
 
 } // namespace zepha

@@ -1,0 +1,135 @@
+#pragma once
+
+// The plain lists and check boxes that the options window and the alternative option windows
+// show alike: the same names, the same captions, no rule of their own beyond storing what the
+// user picks. Each is declared here once; both windows build and caption it from its row. What
+// a list holds and which byte it stores into stay each editor's own (option_lists.h,
+// alt_lists.h), as do the controls with rules of their own (the dual watch, the squelch, the
+// tone lists, ...), which each window writes out.
+
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "shell/bilingual.h"
+
+#include <QWidget>
+
+namespace zepha::option_rows {
+
+// A check box: its name and caption.
+struct CheckRow {
+    const char* name;
+    Bilingual caption;
+};
+
+// A list with its label: their names, the label's caption.
+struct ListRow {
+    const char* name;
+    const char* label;
+    Bilingual caption;
+};
+
+// A list each VFO side has: its name and its label's name on side A and on side B, the
+// label's caption.
+struct SideListRow {
+    ListRow a;
+    ListRow b;
+};
+
+inline constexpr CheckRow Chann_Menu{"Check_chann_menu", {.en = "Menu", .cn = "菜单设置"}};
+inline constexpr CheckRow Chann_Init{"Check_chann_init", {.en = "Reset", .cn = "复位操作"}};
+inline constexpr CheckRow Beep{"Check_Beep", {.en = "Beep", .cn = "哔声"}};
+inline constexpr CheckRow Autolk{"Check_Autolk", {.en = "Auto Lock", .cn = "自动锁"}};
+inline constexpr CheckRow Bcl{"Check_bcl", {.en = "BCL", .cn = "遇忙禁发"}};
+inline constexpr CheckRow Lock{"Check_Lock", {.en = "K_Lock", .cn = "键盘锁"}};
+inline constexpr CheckRow Alarm_Sound{"Check_Alarm_Sound",
+                                      {.en = "Alarm Sound", .cn = "报警时本机是否发出报警声"}};
+inline constexpr CheckRow Radio{"Check_radio",
+                                {.en = "FM Radio Enabled", .cn = "FM 调频收音机允许使用"}};
+
+inline constexpr ListRow Tot{
+    "Combo_tot", "Label_Tot", {.en = "Time Out Timer(TOT)[S]", .cn = "发射超时定时器（秒）"}};
+inline constexpr ListRow Voice{
+    "Combo_voice", "Label_voice", {.en = "Voice Annunciation", .cn = "操作提示语音"}};
+inline constexpr ListRow Vox{"Combo_vox", "Label_Vox", {.en = "VOX", .cn = "声控发射"}};
+inline constexpr ListRow Abr{"Combo_abr", "Label_Abr", {.en = "ABR", .cn = "自动背光"}};
+inline constexpr ListRow MDF_A{
+    "Combo_MDF_A", "Label_MDF_A", {.en = "A Channel Disp Way", .cn = "A 段信道显示方式"}};
+inline constexpr ListRow MDF_B{
+    "Combo_MDF_B", "Label_MDF_B", {.en = "B Channel Disp Way", .cn = "B 段信道显示方式"}};
+inline constexpr ListRow Dtmfst{
+    "Combo_dtmfst", "Label_Stdtmf", {.en = "DTMF-ST", .cn = "DTMF侧音"}};
+inline constexpr ListRow Sc_Rev{
+    "Combo_sc_rev", "Label_Scan_rev", {.en = "Scan_Rev", .cn = "扫描方式"}};
+inline constexpr ListRow Ptt_Id{"Combo_ptt_id", "Label_ptt_id", {.en = "PTT_ID", .cn = "PTT_ID"}};
+inline constexpr ListRow Ptt_Lt{
+    "Combo_ptt_lt", "Label_Ptt_Lt", {.en = "PTT_Delay", .cn = "发ID延迟"}};
+inline constexpr ListRow Save{"Combo_save", "Label_save", {.en = "Save", .cn = "省电模式"}};
+
+inline constexpr SideListRow Txp{
+    {"Combo_txp_a", "Label_Txp_a", {.en = "TX Power", .cn = "发射功率"}},
+    {"Combo_txp_b", "Label_txp_b", {.en = "TX Power", .cn = "发射功率"}}};
+inline constexpr SideListRow Wn{{"Combo_wn_a", "Label_wn_a", {.en = "W/N", .cn = "信道带宽"}},
+                                {"Combo_wn_b", "Label_wn_b", {.en = "W/N", .cn = "信道带宽"}}};
+inline constexpr SideListRow Sft_D{
+    {"Combo_sft_d_a", "Label_sft_d_a", {.en = "SFT_D", .cn = "频差方向"}},
+    {"Combo_sft_d_b", "Label_sft_d_b", {.en = "SFT_D", .cn = "频差方向"}}};
+inline constexpr SideListRow Step{
+    {"Combo_step_a", "Label_step_a", {.en = "Step Frequency", .cn = "步进频率"}},
+    {"Combo_step_b", "Label_step_b", {.en = "Step Frequency", .cn = "步进频率"}}};
+inline constexpr SideListRow Optsig{
+    {"Combo_Optsig_a", "Label_Optsig_a", {.en = "Optional Signal", .cn = "可选信令"}},
+    {"Combo_OptSig_b", "Label_OptSig_b", {.en = "Optional Signal", .cn = "可选信令"}}};
+inline constexpr SideListRow Spmute{
+    {"Combo_Spmute_a", "Label_Spmute_a", {.en = "Speak Mute", .cn = "信令关系"}},
+    {"Combo_Spmute_b", "Label_Spmute_b", {.en = "Speak Mute", .cn = "信令关系"}}};
+inline constexpr SideListRow S_Info{
+    {"Combo_S_info_a", "Label_S_info_a", {.en = "Signal Code", .cn = "信令编码"}},
+    {"Combo_S_info_b", "Label_S_info_b", {.en = "Signal Code", .cn = "信令编码"}}};
+
+// The row's controls, built under parent (a list's label first: the tab order follows the
+// order the controls are built in).
+inline CheckBox* build(const CheckRow& row, QWidget* parent) {
+    return new CheckBox(QString::fromLatin1(row.name), parent);
+}
+
+inline void build(const ListRow& row, QWidget* parent, Label*& label, ComboBox*& list) {
+    label = new Label(QString::fromLatin1(row.label), parent);
+    list = new ComboBox(QString::fromLatin1(row.name), parent);
+}
+
+// The row's caption, in the language the program shows.
+inline void caption(CheckBox* box, const CheckRow& row, bool chinese) {
+    box->setCaption(QString::fromUtf8(row.caption.in(chinese)));
+}
+
+inline void caption(Label* label, const ListRow& row, bool chinese) {
+    label->setCaption(QString::fromUtf8(row.caption.in(chinese)));
+}
+
+// Captions every control of a row above in a window's controls, each a member named as in its
+// row, in the language given.
+template <class Controls> void captionRows(const Controls& c, bool chinese) {
+    for (const auto& [box, row] : {std::pair{c.Check_chann_menu, Chann_Menu},
+                                   {c.Check_chann_init, Chann_Init},
+                                   {c.Check_Beep, Beep},
+                                   {c.Check_Autolk, Autolk},
+                                   {c.Check_bcl, Bcl},
+                                   {c.Check_Lock, Lock},
+                                   {c.Check_Alarm_Sound, Alarm_Sound},
+                                   {c.Check_radio, Radio}})
+        caption(box, row, chinese);
+    for (const auto& [label, row] :
+         {std::pair{c.Label_Tot, Tot},  {c.Label_voice, Voice},       {c.Label_Vox, Vox},
+          {c.Label_Abr, Abr},           {c.Label_MDF_A, MDF_A},       {c.Label_MDF_B, MDF_B},
+          {c.Label_Stdtmf, Dtmfst},     {c.Label_Scan_rev, Sc_Rev},   {c.Label_ptt_id, Ptt_Id},
+          {c.Label_Ptt_Lt, Ptt_Lt},     {c.Label_save, Save},         {c.Label_Txp_a, Txp.a},
+          {c.Label_txp_b, Txp.b},       {c.Label_wn_a, Wn.a},         {c.Label_wn_b, Wn.b},
+          {c.Label_sft_d_a, Sft_D.a},   {c.Label_sft_d_b, Sft_D.b},   {c.Label_step_a, Step.a},
+          {c.Label_step_b, Step.b},     {c.Label_S_info_a, S_Info.a}, {c.Label_S_info_b, S_Info.b},
+          {c.Label_Spmute_a, Spmute.a}, {c.Label_Spmute_b, Spmute.b}, {c.Label_Optsig_a, Optsig.a},
+          {c.Label_OptSig_b, Optsig.b}})
+        caption(label, row, chinese);
+}
+
+} // namespace zepha::option_rows
