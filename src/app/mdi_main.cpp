@@ -390,9 +390,6 @@ void MDImain::Toolbar1_ButtonClick(const QString& key) {
         File_exit_Click();
 }
 
-void MDImain::Open_Chann_Editor() {
-    host_->Load(forms::frm_chann);
-}
 void MDImain::Open_FM_Editor() {
     // The channel editor goes as the user's close would: what was typed into it is kept first.
     if (host_->Close(forms::frm_chann))
@@ -406,9 +403,6 @@ void MDImain::Open_2Tone_Editor() {
 }
 void MDImain::Open_5Tone_Editor() {
     host_->Load(forms::frm_5tone);
-}
-void MDImain::Open_Dtmf_Editor() {
-    host_->Load(forms::frm_dtmf);
 }
 void MDImain::Open_Option_Editor() {
     host_->Load(forms::frm_option);

@@ -79,12 +79,10 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
 
     // Openers that no menu entry or button calls.
-    void Open_Chann_Editor();
     void Open_FM_Editor();
     void Open_Model_Dialog();
     void Open_2Tone_Editor();
     void Open_5Tone_Editor();
-    void Open_Dtmf_Editor();
     void Open_Option_Editor();
     void Open_Adj_Mod_Editor();
     void Open_Adj_Tune_Editor();

@@ -1,7 +1,6 @@
 #include "link/comm_window.h"
 
 #include "link/link_messages.h"
-#include "link/port_error_box.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
 
@@ -16,23 +15,15 @@ CommWindow::CommWindow(const QString& name, FormHost& host, ProgramFrame& main,
       Label_tr_count(new Label("Label_tr_count", this)),
       Command_Cancel(new CommandButton("Command_Cancel", this)),
       Command_Help(new CommandButton("Command_Help", this)), main_(main),
-      actionButtonSlot_(new QWidget(this)), line_(main.linkServices().makeLine()) {
-    link::LinkEngine::Events events;
-    events.status = [this](const std::string& text) {
-        main_.setPanelText(2, QString::fromStdString(text));
-    };
-    events.progress = [this](int percent, const std::string& label) {
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(percent);
-        Label_tr_count->setCaption(QString::fromStdString(label));
-    };
-    events.completed = [this] { completed(); };
-    events.failed = [this](link::FailReport) { failed(); };
-    events.portError = [this] {
-        showPortError(prompt(), link::Msg_Port_Error, line_->openFault(), main_.state().chinese());
-    };
-    engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
+      actionButtonSlot_(new QWidget(this)) {
+    // No file dialogs; the bar a failure hid comes back with the first block.
+    link_ = std::make_unique<EditorLink>(
+        *this, main, std::move(profile), *ProgressBar1, *Label_tr_count, EditorLink::Files{},
+        EditorLink::Done{.read = [this] { completed(); },
+                         .write = [this] { completed(); },
+                         .failed = [this] { failed(); }},
+        PortErrorText{link::Msg_Port_Error, Title_Operate_Small_Prompt},
+        EditorLink::BarAtStart::AsItWas);
 
     Label_tr_count->setAlignment(Qt::AlignCenter);
     auto* buttons = new QHBoxLayout;
@@ -47,15 +38,9 @@ CommWindow::CommWindow(const QString& name, FormHost& host, ProgramFrame& main,
     actionButtonSlot_->layout()->setContentsMargins(0, 0, 0, 0);
 
     Command_Cancel->Click = [this] { Command_Cancel_Click(); };
-    setBusySource(engine_.get());
 }
 
-CommWindow::~CommWindow() {
-    setBusySource(nullptr);
-    // The transfer ends with its window.
-    engine_->stop();
-    line_->close();
-}
+CommWindow::~CommWindow() = default;
 
 void CommWindow::loadCommon() {
     setOwnLoadedFlag(True_Flag);
@@ -67,36 +52,15 @@ void CommWindow::loadCommon() {
     Command_Help->setCaption(pick({.en = "Help", .cn = "帮助"}));
 }
 
-bool CommWindow::refuseWhileBusy() {
-    if (!busy())
-        return false;
-    warn(link::Msg_Busy, Title_Operate_Small_Prompt);
-    return true;
-}
-
-void CommWindow::showConnecting() {
-    main_.state().Blk_Toggle = False_Flag;
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick(link::Label_Connecting));
-}
-
 void CommWindow::Command_Cancel_Click() {
-    if (busy()) {
-        warn(link::Msg_Cancel_Refused, Title_Operate_Small_Prompt);
-        return;
-    }
-    line_->close();
-    Unload();
+    link_->close(link::Msg_Cancel_Refused);
 }
 
 void CommWindow::Form_Unload(bool& cancel) {
     // A running transfer is never cut off half-way: the radio would be left half-written.
-    if (busy()) {
-        warn(link::Msg_Close_Refused, Title_Operate_Small_Prompt);
-        cancel = true;
-        return;
-    }
-    setOwnLoadedFlag(False_Flag);
+    link_->unload(cancel);
+    if (!cancel)
+        setOwnLoadedFlag(False_Flag);
 }
 
 void CommWindow::failed() {

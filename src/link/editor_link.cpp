@@ -17,9 +17,35 @@ namespace zepha {
 
 EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile,
                        ProgressBar& bar, Label& label, Files files, Done done,
-                       PortErrorText portError)
+                       PortErrorText portError, BarAtStart barAtStart)
+    : EditorLink(window, main, bar, label, std::move(files), std::move(done), portError,
+                 barAtStart) {
+    line_ = main.linkServices().makeLine();
+    makeEngine(std::move(profile));
+}
+
+EditorLink::EditorLink(Form& window, ProgramFrame& main, ProfileAtStart profile, ProgressBar& bar,
+                       Label& label, Files files, Done done, PortErrorText portError)
+    : EditorLink(window, main, bar, label, std::move(files), std::move(done), portError,
+                 BarAtStart::Shown) {
+    profileAtStart_ = std::move(profile);
+}
+
+EditorLink::EditorLink(Form& window, ProgramFrame& main, ProgressBar& bar, Label& label,
+                       Files files, Done done, PortErrorText portError, BarAtStart barAtStart)
     : window_(window), main_(main), bar_(bar), label_(label), files_(std::move(files)),
-      done_(std::move(done)), portError_(portError), line_(main.linkServices().makeLine()) {
+      done_(std::move(done)), portError_(portError), barAtStart_(barAtStart) {}
+
+EditorLink::~EditorLink() {
+    window_.setBusySource(nullptr);
+    // The transfer ends with its window.
+    if (engine_)
+        engine_->stop();
+    if (line_)
+        line_->close();
+}
+
+void EditorLink::makeEngine(link::LinkProfile profile) {
     link::LinkEngine::Events events;
     events.status = [this](const std::string& text) {
         main_.setPanelText(2, QString::fromStdString(text));
@@ -45,17 +71,30 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
         showPortError(window_.prompt(), portError_.text, line_->openFault(),
                       main_.state().chinese(), portError_.title);
     };
-    engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
-                                                 std::move(profile), std::move(events));
+    engine_ = std::make_unique<link::LinkEngine>(
+        main_.state(), *line_, *main_.linkServices().timers, std::move(profile), std::move(events));
     // Exit asks the window before it closes any.
     window_.setBusySource(engine_.get());
 }
 
-EditorLink::~EditorLink() {
+bool EditorLink::prepare() {
+    if (!profileAtStart_.profile)
+        return true;
+    const link::LinkServices& services = main_.linkServices();
+    if (!services.makeLine || services.timers == nullptr) {
+        main_.state().Port_Err = True_Flag;
+        window_.warn(portError_.text, portError_.title);
+        return false;
+    }
+    // The engine goes before the line it listens to.
     window_.setBusySource(nullptr);
-    // The transfer ends with its window.
-    engine_->stop();
-    line_->close();
+    engine_.reset();
+    line_.reset();
+    line_ = services.makeLine();
+    if (profileAtStart_.line)
+        line_ = profileAtStart_.line(std::move(line_));
+    makeEngine(profileAtStart_.profile());
+    return true;
 }
 
 bool EditorLink::refuse(const Bilingual& warning) {
@@ -70,7 +109,7 @@ bool EditorLink::refuseWhileBusy() {
 }
 
 bool EditorLink::read() {
-    if (refuseWhileBusy())
+    if (refuseWhileBusy() || !prepare())
         return false;
     writing_ = false;
     if (!engine_->startRead())
@@ -80,7 +119,7 @@ bool EditorLink::read() {
 }
 
 bool EditorLink::write(std::vector<link::WriteFrame> plan) {
-    if (refuseWhileBusy())
+    if (refuseWhileBusy() || !prepare())
         return false;
     writing_ = true;
     if (!engine_->startWrite(std::move(plan)))
@@ -90,13 +129,14 @@ bool EditorLink::write(std::vector<link::WriteFrame> plan) {
 }
 
 void EditorLink::showConnecting() {
-    bar_.setVisible(true);
+    if (barAtStart_ == BarAtStart::Shown)
+        bar_.setVisible(true);
     bar_.setValue(0);
     label_.setCaption(window_.pick(link::Label_Connecting));
 }
 
 void EditorLink::closePort() {
-    if (line_->isOpen())
+    if (line_ && line_->isOpen())
         line_->close();
 }
 
@@ -173,6 +213,8 @@ void EditorLink::closeWindow() {
     if (!window_.Close())
         return;
     for (const QString& name : {files.openDialog, files.saveDialog}) {
+        if (name.isEmpty())
+            continue;
         auto* d = host.form<FileDialog>(name);
         if (files.closeWith == Dialogs::All || (d != nullptr && d->OpenerWindow() == me))
             host.Unload(name);

@@ -24,10 +24,11 @@ struct PortErrorText {
     Bilingual title = Title_Operate_Capital_Prompt;
 };
 
-// The link of an editor window that talks to the radio by itself: its serial line and its engine
-// (which holds the busy state, the pause before a retry included), the progress in the window's
-// own bar and label, the link texts in status panel 2 of the main window, and the busy rule that
-// the window's buttons and its unload share. One per window, made with the window.
+// The link of a window that talks to the radio: its serial line and its engine (which holds the
+// busy state, the pause before a retry included), the progress in the window's own bar and label,
+// the link texts in status panel 2 of the main window, and the busy rule that the window's
+// buttons and its unload share. One per window, made with the window: the editors', the
+// whole-radio read and write windows' and the channel editor's own.
 class EditorLink {
 public:
     // Which file dialogs go with the window on Close: all of them, or those it opened.
@@ -53,13 +54,33 @@ public:
         std::function<void()> failed = nullptr;
     };
 
+    // What a started transfer does with the progress bar: shows it at 0 (the editors), or sets it
+    // to 0 and leaves it as it was until the first block (the whole-radio windows, whose bar a
+    // failure hides).
+    enum class BarAtStart { Shown, AsItWas };
+
+    // A profile made as each transfer starts, for a window whose transfer depends on what it holds
+    // at that moment (the channel editor's blocks follow the channel count): the line and the
+    // engine are made afresh then, and there are none before the first transfer.
+    struct ProfileAtStart {
+        std::function<link::LinkProfile()> profile;
+        // What the main window's line is wrapped in, if anything.
+        std::function<std::unique_ptr<link::SerialLine>(std::unique_ptr<link::SerialLine>)> line =
+            nullptr;
+    };
+
+    // One profile for the window's life: the line and the engine are made with the link.
     EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profile, ProgressBar& bar,
+               Label& label, Files files, Done done, PortErrorText portError = {},
+               BarAtStart barAtStart = BarAtStart::Shown);
+    EditorLink(Form& window, ProgramFrame& main, ProfileAtStart profile, ProgressBar& bar,
                Label& label, Files files, Done done, PortErrorText portError = {});
     ~EditorLink();
     EditorLink(const EditorLink&) = delete;
     EditorLink& operator=(const EditorLink&) = delete;
 
-    bool busy() const { return engine_->busy(); }
+    bool busy() const { return engine_ && engine_->busy(); }
+    // The engine; with a profile made at start, the last transfer's (none before the first).
     link::LinkEngine& engine() { return *engine_; }
 
     // A button that would disturb the running transfer: the busy message; true when refused.
@@ -71,14 +92,9 @@ public:
     bool read();
     bool write(std::vector<link::WriteFrame> plan);
 
-    void closePort();
     // The window's Form_Unload: refused (cancel set) with `warning` while the transfer runs, else
     // the port closes and a save waiting for the window is served (serveSavesOnClose).
     void unload(bool& cancel, const Bilingual& warning = link::Msg_Close_Refused);
-    // The window is closing: a save the user confirmed in its dialog that the poll has not yet
-    // served is served now by the window's own poll (Timer4), never lost; a file chosen to be
-    // opened in it is dropped.
-    void serveSavesOnClose();
     // Progress bar hidden at 0, label empty.
     void resetProgress();
     // A completed read: the bar full, `label` beside it, then the message that the read is
@@ -102,6 +118,17 @@ public:
     void closeWindow();
 
 private:
+    EditorLink(Form& window, ProgramFrame& main, ProgressBar& bar, Label& label, Files files,
+               Done done, PortErrorText portError, BarAtStart barAtStart);
+    void makeEngine(link::LinkProfile profile);
+    // With a profile made at start: a fresh line and engine. False, with the port message, when
+    // the main window gives no line.
+    bool prepare();
+    void closePort();
+    // The window is closing: a save the user confirmed in its dialog that the poll has not yet
+    // served is served now by the window's own poll (Timer4), never lost; a file chosen to be
+    // opened in it is dropped.
+    void serveSavesOnClose();
     // `warning` while the transfer runs; true then.
     bool refuse(const Bilingual& warning);
     void showConnecting();
@@ -114,6 +141,8 @@ private:
     Files files_;
     Done done_;
     PortErrorText portError_;
+    BarAtStart barAtStart_;
+    ProfileAtStart profileAtStart_;
     std::unique_ptr<link::SerialLine> line_;
     std::unique_ptr<link::LinkEngine> engine_;
     bool writing_ = false;

@@ -29,14 +29,14 @@ void Form_Comm_Read::Form_Load() {
 }
 
 void Form_Comm_Read::Command_read_Click() {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
     // The read replaces what the image editors hold: a value one of them refused, still standing
     // in its box, stops it with its message, and what they hold of the user's typing is kept first.
     if (!host().commitPending(forms::Image_Editors))
         return;
-    if (engine().startRead())
-        showConnecting();
+    if (link_->read())
+        main_.state().Blk_Toggle = False_Flag;
 }
 
 void Form_Comm_Read::completed() {
@@ -70,7 +70,7 @@ void Form_Comm_Write::Form_Load() {
 }
 
 void Form_Comm_Write::Command_Write_Click() {
-    if (refuseWhileBusy())
+    if (link_->refuseWhileBusy())
         return;
     // A value an editor refused still stands in its box: the radio gets nothing the editors do
     // not show.
@@ -81,8 +81,8 @@ void Form_Comm_Write::Command_Write_Click() {
     Clear_Empty_Channs(main_.state());
     Fix_Cur_Chann(main_.state());
     // The rows go out as they are now, whatever happens to the image during the write.
-    if (engine().startWrite(link::wholeWritePlan(main_.state().Mem_Image)))
-        showConnecting();
+    if (link_->write(link::wholeWritePlan(main_.state().Mem_Image)))
+        main_.state().Blk_Toggle = False_Flag;
 }
 
 void Form_Comm_Write::completed() {

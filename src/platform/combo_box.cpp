@@ -155,13 +155,6 @@ void ComboBox::setListIndex(int index) {
     }
 }
 
-void ComboBox::setListIndexByUser(int index) {
-    if (index < -1 || index >= count())
-        return;
-    setListIndex(index);
-    markUserChange();
-}
-
 void ComboBox::fill(int index) {
     if (index < -1 || index >= count()) {
         qWarning("ComboBox %s: filled with item %d of a list of %d; nothing changed",

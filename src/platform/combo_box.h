@@ -41,9 +41,6 @@ public:
     int ListIndex() const { return listIndex_; }
     // An index outside -1 .. ListCount() - 1 changes nothing.
     void setListIndex(int index);
-    // As setListIndex, as the user's own pick also when the list shows that item already (what
-    // Default and Clear set): Click runs only when the selection changes.
-    void setListIndexByUser(int index);
 
     QString Text() const;
     // In a drop-down list, selects the item with exactly this text, if there is one.

@@ -54,8 +54,6 @@ public:
     bool edited() const { return shows_ == Shows::UsersChange; }
     // It shows what data gave it.
     bool holdsData() const { return shows_ == Shows::Data; }
-    // Nothing was filled into it since the window opened.
-    bool holdsNoData() const { return shows_ == Shows::NoData; }
     // The window's check refused the value the user gave, and it stands in the control for him
     // to mend: every action that leaves the window or sends its bytes stops at it (the commit
     // gate, FormHost::commitPending), and a show he did not ask for (the window's activation)

@@ -6,7 +6,7 @@
 
 namespace zepha {
 
-// A progress bar without a text, 0 to 100 unless set otherwise.
+// A progress bar without a text, 0 to 100.
 class ProgressBar : public Control<QProgressBar> {
     Q_OBJECT
 
@@ -20,10 +20,7 @@ public:
 
     int Value() const { return value(); }
     // setValue() is QProgressBar's.
-    int Min() const { return minimum(); }
-    void setMin(int min) { setMinimum(min); }
     int Max() const { return maximum(); }
-    void setMax(int max) { setMaximum(max); }
 };
 
 } // namespace zepha

@@ -44,7 +44,6 @@ public:
 
     // A locked box shows its text and takes the focus, but the user cannot change the text.
     bool Locked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
 
     // The longest texts the box is meant to hold: the box is never laid out narrower than the
     // widest of them needs, so none of it scrolls out of view.

@@ -114,6 +114,28 @@ TEST_F(CommWindows, FailuresLeaveTheImageAndReportD) {
     }
 }
 
+// The bar a failure hid stays hidden while the next read connects, and comes back with its first
+// block.
+TEST_F(CommWindows, TheBarAFailureHidComesBackWithTheFirstBlock) {
+    radio.faults = {.silent = true};
+    Form_Comm_Read* w = openRead();
+    w->Command_read_Click();
+    ASSERT_TRUE(clock.runUntilIdle());
+    ASSERT_FALSE(w->ProgressBar1->Visible());
+
+    radio.faults = {};
+    w->Command_read_Click();
+    EXPECT_EQ(w->Label_tr_count->Caption(), "Connecting with transceiver. ");
+    EXPECT_FALSE(w->ProgressBar1->Visible());
+    EXPECT_EQ(w->ProgressBar1->Value(), 0);
+    clock.advance(500); // well inside the read
+    ASSERT_TRUE(w->busy());
+    EXPECT_TRUE(w->ProgressBar1->Visible());
+    ASSERT_TRUE(clock.runUntilIdle());
+    EXPECT_TRUE(w->ProgressBar1->Visible());
+    EXPECT_EQ(w->ProgressBar1->Value(), 100);
+}
+
 TEST_F(CommWindows, MissingPortSaysSoAndStartsNothing) {
     portPresent = false;
     main->Language_chn_Click();

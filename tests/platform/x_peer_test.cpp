@@ -40,7 +40,7 @@ protected:
         layout->addWidget(&locked);
         layout->addWidget(&notes);
         locked.fill(QStringLiteral("locked text"));
-        locked.setLocked(true);
+        locked.setReadOnly(true);
         box.Change = [this] { ++changes; };
         window.resize(480, 320);
         ASSERT_TRUE(showActive(window));

@@ -138,15 +138,9 @@ const std::vector<SaveRow>& saveRows() {
          saveTo<frm_option>()},
         {"fm", editor<frm_FM>(&MDImain::Open_FM_Editor, forms::frm_FM), saveTo<frm_FM>()},
         {"two_tone", editor<frm_2tone>(&MDImain::Open_2Tone_Editor, forms::frm_2tone),
-         [](MDImain& main, Form& f, const std::string& folder, const std::string& name) {
-             main.state().File_Name = folder + "/" + name;
-             static_cast<frm_2tone&>(f).signal().Save_To_File();
-         }},
+         saveTo<frm_2tone>()},
         {"five_tone", editor<frm_5tone>(&MDImain::Open_5Tone_Editor, forms::frm_5tone),
-         [](MDImain& main, Form& f, const std::string& folder, const std::string& name) {
-             main.state().File_Name = folder + "/" + name;
-             static_cast<frm_5tone&>(f).signal().Save_To_File();
-         }},
+         saveTo<frm_5tone>()},
         {"calibration", editor<frm_Adj_Txp>(&MDImain::Adj_Edit_Click, forms::frm_Adj_Txp),
          saveTo<frm_Adj_Txp>()},
         {"alt_mod", editor<AltOptionForm>(&MDImain::Open_Adj_Mod_Editor, forms::frm_Adj_Mod),

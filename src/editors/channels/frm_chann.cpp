@@ -2,17 +2,13 @@
 
 #include "editors/channels/chann_link.h"
 #include "link/data_file.h"
-#include "link/editor_buttons.h"
-#include "link/file_dialog.h"
 #include "link/file_kind.h"
 #include "link/file_messages.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
 #include "link/link_messages.h"
-#include "link/port_error_box.h"
 #include "link/program_frame.h"
 #include "link/whole_radio.h"
-#include "platform/form_host.h"
 #include "platform/prompt.h"
 #include "shell/check_messages.h"
 #include "shell/frequency.h"
@@ -94,14 +90,24 @@ frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
     bindFields();
+    // The blocks a read fetches follow the channel total as the transfer starts. The dialogs go
+    // with the window, whoever opened them.
+    link_ = std::make_unique<EditorLink>(
+        *this, main,
+        EditorLink::ProfileAtStart{.profile = [this] { return linkProfile(channTotal()); },
+                                   .line =
+                                       [](std::unique_ptr<link::SerialLine> line) {
+                                           return std::make_unique<SenderlessLine>(std::move(line));
+                                       }},
+        *ProgressBar1, *Label_tr_count,
+        EditorLink::Files{forms::Form_open_chann, forms::Form_save_chann, FileRequest::AdjOpen,
+                          FileRequest::AdjSave, EditorLink::Dialogs::All},
+        EditorLink::Done{.read = [this] { readCompleted(); },
+                         .write = [this] { writeCompleted(); }},
+        PortErrorText{link::Msg_Port_Error, Title_Operate_Small_Prompt});
 }
 
-frm_chann::~frm_chann() {
-    setBusySource(nullptr);
-    // A transfer ends with its window.
-    if (engine_)
-        engine_->stop();
-}
+frm_chann::~frm_chann() = default;
 
 ProgramState& frm_chann::state() {
     return main_->state();
@@ -154,14 +160,9 @@ void frm_chann::showData() const {
 }
 
 void frm_chann::Form_Unload(bool& cancel) {
-    if (busy()) {
-        warn(link::Msg_Close_Refused);
-        cancel = true;
-        return;
-    }
-    if (line_ && line_->isOpen())
-        line_->close();
-    state().Chann_Loaded = False_Flag;
+    link_->unload(cancel);
+    if (!cancel)
+        state().Chann_Loaded = False_Flag;
 }
 
 void frm_chann::Command_Clear_Click() {
@@ -181,17 +182,7 @@ void frm_chann::Command_Clear_Click() {
 }
 
 void frm_chann::Command_close_Click() {
-    if (busy()) {
-        warn(link::Msg_Cancel_Refused);
-        return;
-    }
-    if (line_ && line_->isOpen())
-        line_->close();
-    FormHost& windows = host();
-    if (!Close())
-        return;
-    windows.Unload(forms::Form_open_chann);
-    windows.Unload(forms::Form_save_chann);
+    link_->close(link::Msg_Cancel_Refused);
 }
 
 void frm_chann::resetProgress() {
@@ -617,67 +608,25 @@ QString frm_chann::lowerLimitText() const {
 // --- Own transfer ---
 
 void frm_chann::Command_read_Click() {
-    startTransfer(false);
+    if (link_->read())
+        state().Blk_Toggle = False_Flag;
 }
 
 void frm_chann::Command_Write_Click() {
-    startTransfer(true);
-}
-
-void frm_chann::startTransfer(bool write) {
-    if (busy()) {
-        warn(link::Msg_Busy);
+    if (link_->refuseWhileBusy())
         return;
-    }
     ProgramState& s = state();
-    const link::LinkServices& services = main_->linkServices();
-    if (!services.makeLine || services.timers == nullptr) {
-        s.Port_Err = True_Flag;
-        warn(link::Msg_Port_Error);
-        return;
-    }
-    // A fresh engine for each transfer: the blocks it reads follow the channel total now.
-    setBusySource(nullptr);
-    engine_.reset();
-    line_ = std::make_unique<SenderlessLine>(services.makeLine());
-
-    link::LinkEngine::Events events;
-    events.status = [this](const std::string& text) {
-        main_->setPanelText(2, QString::fromStdString(text));
-    };
-    events.progress = [this](int percent, const std::string& label) {
-        ProgressBar1->show();
-        ProgressBar1->setValue(percent);
-        Label_tr_count->setCaption(QString::fromStdString(label));
-    };
-    events.completed = [this] { transferDone(); };
-    events.failed = [this](link::FailReport) { warn(link::Msg_Fail_Connect); };
-    events.portError = [this] {
-        showPortError(prompt(), link::Msg_Port_Error, line_->openFault(), state().chinese());
-    };
-    engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
-                                                 linkProfile(channTotal()), std::move(events));
-    setBusySource(engine_.get());
-    writing_ = write;
-    if (write)
-        Clear_Empty_Channs(s); // what the grid shows as empty goes out empty
-    const bool started =
-        write ? engine_->startWrite(writePlan(s.Mem_Image, channTotal())) : engine_->startRead();
-    if (!started)
-        return;
-    s.Blk_Toggle = False_Flag;
-    ProgressBar1->show();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setCaption(pick(link::Label_Connecting));
+    Clear_Empty_Channs(s); // what the grid shows as empty goes out empty
+    if (link_->write(writePlan(s.Mem_Image, channTotal())))
+        s.Blk_Toggle = False_Flag;
 }
 
-void frm_chann::transferDone() {
-    if (writing_) {
-        warn({.en = "Complete writing the data to transceiver.", .cn = "向对讲机写入数据完毕 ！"});
-        Label_tr_count->setCaption(
-            pick({.en = "Channel Data Writed ！", .cn = "信道数据写入完毕 ！"}));
-        return;
-    }
+void frm_chann::writeCompleted() {
+    warn({.en = "Complete writing the data to transceiver.", .cn = "向对讲机写入数据完毕 ！"});
+    Label_tr_count->setCaption(pick({.en = "Channel Data Writed ！", .cn = "信道数据写入完毕 ！"}));
+}
+
+void frm_chann::readCompleted() {
     // The engine has put the blocks into the image.
     MSF_Chann->discardOverlay();
     showGrid();
@@ -689,28 +638,16 @@ void frm_chann::transferDone() {
 // --- Own file requests ---
 
 void frm_chann::Show_Open_Dialog() {
-    openFileDialog(forms::Form_open_chann);
+    link_->showOpenDialog();
 }
 
 void frm_chann::Show_Save_Dialog() {
-    openFileDialog(forms::Form_save_chann);
-}
-
-void frm_chann::openFileDialog(const QString& name) {
-    if (busy()) {
-        warn(link::Msg_Busy);
-        return;
-    }
-    showFileDialog(host(), name, objectName());
+    link_->showSaveDialog();
 }
 
 void frm_chann::Poll_File_Req() {
     // Only a request this window's dialog raised, and it waits while the transfer runs.
-    if (busy())
-        return;
-    serveFileRequestsOf(
-        *this, state(), FileRequest::AdjOpen, FileRequest::AdjSave, [this] { Load_From_File(); },
-        [this] { Save_To_File(); });
+    link_->serveFileRequests([this] { Load_From_File(); }, [this] { Save_To_File(); });
 }
 
 void frm_chann::Load_From_File() {

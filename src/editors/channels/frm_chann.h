@@ -2,7 +2,7 @@
 
 #include "editors/channels/channel_record.h"
 #include "editors/channels/frm_chann_controls.h"
-#include "link/link_engine.h"
+#include "link/editor_link.h"
 #include "platform/bilingual_text.h"
 #include "platform/bindings.h"
 #include "platform/form.h"
@@ -45,7 +45,7 @@ public:
     // The window's own transfer; its buttons are never shown.
     void Command_read_Click();
     void Command_Write_Click();
-    bool busy() const { return engine_ && engine_->busy(); }
+    bool busy() const { return link_->busy(); }
 
     // The grid, every cell of it bound to its field of the image.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
@@ -93,9 +93,8 @@ private:
     bool inLimits(double mhz) const;
     QString lowerLimitText() const;
 
-    void startTransfer(bool write);
-    void transferDone();
-    void openFileDialog(const QString& name);
+    void readCompleted();
+    void writeCompleted();
 
     DataRef<ProgramFrame> main_;
 
@@ -107,11 +106,8 @@ private:
     // The range a frequency typed into the row is accepted in, set as each cell editor opens.
     MhzRange typedRange_ = Chann_Typed_Range("");
 
-    Owned<link::SerialLine> line_;
-    Owned<link::LinkEngine> engine_;
-    bool writing_ = false;
-
     Bindings<ProgramState> fields_;
+    Owned<EditorLink> link_;
 };
 
 } // namespace zepha

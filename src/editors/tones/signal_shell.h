@@ -61,9 +61,6 @@ public:
 
     bool busy() const { return link_->busy(); }
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
-    // The window itself, for callers that reach its transfer and file routines as its
-    // signalling side (`signal().Timer4_Timer()`).
-    SignalForm& signal() { return *this; }
 
     TabStrip* TabStrip1 = nullptr;
     CommandButton* Command_read = nullptr;

@@ -864,8 +864,10 @@ TEST_F(ChannWindowTest, OwnTransferSendsNothingAndEndsInTheFailureReport) {
 }
 
 TEST_F(ChannWindowTest, OwnReadTakesChannelAndNameBlocksInTurn) {
-    state->Chann_Total = 10;
+    state->Chann_Total = 128;
     reopen();
+    // The blocks follow the channel total as the read starts, not as the window opened.
+    state->Chann_Total = 10;
     state->Band_A_Low = 136;
     state->Band_A_High = 175;
     // Channel 2 and its name, as the radio would send them; every other byte 0xFF.

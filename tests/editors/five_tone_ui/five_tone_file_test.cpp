@@ -27,7 +27,7 @@ protected:
     SignalRows stage() const { return stageRows(); }
     void load(const std::string& p) {
         test::raiseFor(*state, FileRequest::Open, p, w);
-        w->signal().Timer4_Timer();
+        w->Timer4_Timer();
     }
 };
 
@@ -113,7 +113,7 @@ TEST_F(FiveToneFile, ASaveWaitsForARefusedCode) {
         typeDecode(1, 4, "12");
         prompts.clear();
         test::raiseFor(*state, FileRequest::Save, path("five.dat"), w);
-        w->signal().Timer4_Timer();
+        w->Timer4_Timer();
         const std::string p = path("five.dat");
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{

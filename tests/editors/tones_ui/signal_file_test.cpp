@@ -16,7 +16,7 @@ protected:
     }
     void serve(FileRequest request, const char* name) {
         raiseFor(*this->state, request, path(name), this->w);
-        this->w->signal().Timer4_Timer();
+        this->w->Timer4_Timer();
     }
 };
 TYPED_TEST_SUITE(SignalEditorFile, SignalEditors, SignalEditorNames);

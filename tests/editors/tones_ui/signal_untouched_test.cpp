@@ -187,14 +187,14 @@ TYPED_TEST(SignalEditorUntouched, LoadLookSaveGivesTheFileEveryValueBack) {
     const SignalRows rows = TypeParam::oddRows();
     writeAll(this->path("in.dat"), fileText(rows));
     raiseFor(this->state, FileRequest::Open, this->path("in.dat"), this->w);
-    this->w->signal().Timer4_Timer();
+    this->w->Timer4_Timer();
     ASSERT_EQ(this->boxes.shown.back(), "Succeed fold the Signal parameters from file.");
     ASSERT_TRUE(waitActive(*this->main));
     ASSERT_EQ(TypeParam::probe(*this->w), TypeParam::Odd_Probe);
 
     this->lookEverywhere();
     raiseFor(this->state, FileRequest::Save, this->path("out.dat"), this->w);
-    this->w->signal().Timer4_Timer();
+    this->w->Timer4_Timer();
     ASSERT_EQ(this->boxes.shown.back(), "Complete storing Signal parameters.");
     EXPECT_EQ(readAll(this->path("out.dat")), fileText(TypeParam::sent(rows)));
 }

@@ -89,7 +89,7 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     ASSERT_EQ(w->Cur_Dec_Code(), 2);
 
     test::raiseFor(*state, FileRequest::Open, path("old.dat"), w);
-    w->signal().Timer4_Timer();
+    w->Timer4_Timer();
     EXPECT_EQ(promptTexts(), std::vector<QString>{"Succeed fold the Signal parameters from file."});
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(encRow(n), (std::vector<QString>{"400.0", "500.0"})) << n;
@@ -106,7 +106,7 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
 TEST_F(TwoToneFile, ASaveThatCannotBeWrittenSaysSo) {
     prompts.clear();
     test::raiseFor(*state, FileRequest::Save, path("no-folder/x.dat"), w);
-    w->signal().Timer4_Timer();
+    w->Timer4_Timer();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.contains("nothing was saved"));
 }
@@ -118,7 +118,7 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
     auto* five = main->host().form<frm_5tone>(forms::frm_5tone);
     ASSERT_NE(five, nullptr);
     test::raiseFor(*state, FileRequest::Save, path("five.dat"), five);
-    five->signal().Timer4_Timer();
+    five->Timer4_Timer();
     ASSERT_FALSE(saveChannFile(*state, path("chann.dat")));
     const struct {
         const char* name;
@@ -143,7 +143,7 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
         state->Lang_Chn = c.chinese ? -1 : 0;
         prompts.clear();
         test::raiseFor(*state, FileRequest::Open, path(c.name), w);
-        w->signal().Timer4_Timer();
+        w->Timer4_Timer();
         EXPECT_EQ(prompts.shown(),
                   (std::vector<Prompt>{{c.says + QString::fromStdString(path(c.name)),
                                         c.chinese ? "操作提示" : "Operate Prompt",
@@ -158,16 +158,16 @@ TEST_F(TwoToneFile, AnotherEditorsFileIsRefused) {
 TEST_F(TwoToneFile, OnlyItsOwnRequestsAndNotWhileItsTransferRuns) {
     const std::string p = path("req.dat");
     test::raiseForAnother(*state, FileRequest::Save, p, "frm_option");
-    w->signal().Timer4_Timer();
+    w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1);
     EXPECT_FALSE(std::filesystem::exists(p));
 
     test::raiseFor(*state, FileRequest::Save, p, w);
     QTest::mouseClick(w->Command_read, Qt::LeftButton);
-    w->signal().Timer4_Timer();
+    w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1) << "waits for the transfer's end";
     ASSERT_TRUE(clock.runUntilIdle());
-    w->signal().Timer4_Timer();
+    w->Timer4_Timer();
     EXPECT_EQ(state->File_Save_Req, -1) << "the options editor's request still waits";
     EXPECT_TRUE(std::filesystem::exists(p));
 }
