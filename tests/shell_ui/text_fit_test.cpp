@@ -1,6 +1,9 @@
 #include "support/main_window_fixture.h"
 
+#include "shell_ui/window_captions.h"
 #include "support/text_fit.h"
+
+#include "platform/tab_strip.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -9,11 +12,12 @@
 namespace zepha::test {
 namespace {
 
-// Every window the main window can open, in both languages, on a 1024 x 768 main window: no
-// control cuts its caption, text or list items, and the window and every control lie where the
-// user sees them. Windows registered later are covered as they come. Built twice: on the
-// offscreen platform and on an X server with a window manager and the fonts the program runs
-// with.
+// Every window the main window can open, in both languages, on a 1024 x 768 main window, on each
+// page of its tab strip: every caption of its table shows, no control cuts its caption, text or
+// list items, each control lies inside its frame and covers none beside it, and the window and
+// every control lie where the user sees them. Windows registered later are covered as they come.
+// Built twice: on the offscreen platform and on an X server with a window manager and the fonts the
+// program runs with.
 using EveryWindow = MainWindowTest;
 
 QString pictureName(const QString& window, const QString& when) {
@@ -41,8 +45,8 @@ void waitForTheFrame(const MDImain& main) {
     QTest::qWait(50);
 }
 
-// The window's texts and where it stands, with a picture of the main window (or of the window
-// itself when it has its own) for people to look at.
+// The window's texts, where it stands and where its controls lie, with a picture of the main window
+// (or of the window itself when it has its own) for people to look at.
 void expectWholeAndInView(MDImain& main, Form& window, const QString& picture) {
     const bool child = window.kind() == FormKind::MdiChild;
     const QPixmap shot = child ? main.grab() : window.grab();
@@ -51,9 +55,29 @@ void expectWholeAndInView(MDImain& main, Form& window, const QString& picture) {
     EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
     const std::vector<CutText> hidden = outOfView(window, screenOf(main));
     EXPECT_TRUE(hidden.empty()) << ::testing::PrintToString(hidden);
+    const std::vector<Misplaced> misplaced = misplacedControls(window);
+    EXPECT_TRUE(misplaced.empty()) << ::testing::PrintToString(misplaced);
 }
 
-TEST_F(EveryWindow, ShowsItsWholeText) {
+const std::vector<Caption>& captionsOf(const QString& window) {
+    static const std::vector<Caption> none;
+    for (const WindowCaptions& w : windowCaptions())
+        if (w.window == window)
+            return w.captions;
+    ADD_FAILURE() << "no captions for " << window.toStdString();
+    return none;
+}
+
+// The window's captions and the controls it places side by side, on the page shown (tab 0: as the
+// window opened).
+void expectCaptionsInPlace(const QString& name, const Form& window, bool chinese, int tab) {
+    const std::vector<QString> wrong = wrongCaptions(window, captionsOf(name), chinese, tab);
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+    const std::vector<QString> apart = notBeside(window, besidePairs(name, tab));
+    EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+}
+
+TEST_F(EveryWindow, ShowsEveryCaptionWholeAndInPlace) {
     FormHost& host = main->host();
     const QStringList names = host.registeredNames();
     ASSERT_TRUE(names.contains(forms::frm_option));
@@ -61,6 +85,7 @@ TEST_F(EveryWindow, ShowsItsWholeText) {
     for (bool chinese : {false, true}) {
         if (chinese)
             main->Language_chn_Click();
+        const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
         for (const QString& name : names) {
             SCOPED_TRACE((name + (chinese ? " in Chinese" : " in English")).toStdString());
             Form* window = host.Reopen_Form(name);
@@ -68,8 +93,19 @@ TEST_F(EveryWindow, ShowsItsWholeText) {
             // Some windows are shown by whoever opens them.
             window->Show();
             QCoreApplication::processEvents();
-            expectWholeAndInView(*main, *window,
-                                 chinese ? QStringLiteral("zh") : QStringLiteral("en"));
+            expectWholeAndInView(*main, *window, language);
+            expectCaptionsInPlace(name, *window, chinese, 0);
+            // Each page of its tab strip, as the user picks its tab.
+            if (auto* tabs = window->findChild<TabStrip*>()) {
+                for (int tab = 1; tab <= tabs->Count(); ++tab) {
+                    SCOPED_TRACE("tab " + std::to_string(tab));
+                    tabs->setSelectedItem(tab);
+                    QCoreApplication::processEvents();
+                    expectWholeAndInView(*main, *window,
+                                         language + QStringLiteral("-tab%1").arg(tab));
+                    expectCaptionsInPlace(name, *window, chinese, tab);
+                }
+            }
             ASSERT_TRUE(host.Unload(name));
             deleteClosedWindows();
         }

@@ -389,6 +389,88 @@ std::vector<CutText> outOfView(const QWidget& window, QRect screen) {
     return out;
 }
 
+namespace {
+
+// A widget that places controls of the window: the window, a frame, or a plain widget that
+// groups them (a page). Lists, grids, tab strips and scroll areas hold parts of their own.
+bool placesControls(const QWidget& w, const QWidget& window) {
+    if (&w == &window || qobject_cast<const QGroupBox*>(&w) != nullptr)
+        return true;
+    const QMetaObject* meta = w.metaObject();
+    return (meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject) &&
+           !isScrollViewport(w);
+}
+
+// The room a frame gives its controls: below its title and inside its border.
+QRect insideOf(const QWidget& w) {
+    if (const auto* g = qobject_cast<const QGroupBox*>(&w)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isFlat())
+            opt.features |= QStyleOptionFrame::Flat;
+        QRect inside = g->rect();
+        if (!g->title().isEmpty()) {
+            const QRect label =
+                g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            inside.setTop(label.bottom() + 1);
+        }
+        return inside;
+    }
+    return w.rect();
+}
+
+} // namespace
+
+std::vector<Misplaced> misplacedControls(const QWidget& window) {
+    std::vector<Misplaced> out;
+    std::vector<const QWidget*> containers{&window};
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(&window) && placesControls(*w, window))
+            containers.push_back(w);
+    for (const QWidget* container : containers) {
+        std::vector<const QWidget*> controls;
+        for (QObject* child : container->children()) {
+            const auto* w = qobject_cast<const QWidget*>(child);
+            if (w == nullptr || w->isWindow() || !w->isVisibleTo(&window) || w->rect().isEmpty())
+                continue;
+            controls.push_back(w);
+        }
+        // The window's own inside is the screen's business (cutTexts, outOfView).
+        if (container != &window) {
+            const QRect inside = insideOf(*container);
+            for (const QWidget* w : controls)
+                if (!inside.contains(w->geometry()))
+                    out.push_back({pathOf(*w, window), QString(), w->geometry(), inside});
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                    out.push_back({pathOf(*controls[i], window), pathOf(*controls[j], window),
+                                   controls[i]->geometry(), controls[j]->geometry()});
+    }
+    return out;
+}
+
+void PrintTo(const Misplaced& m, std::ostream* out) {
+    auto rect = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    *out << m.control.toStdString() << " at " << rect(m.place)
+         << (m.other.isEmpty() ? " outside its frame's inside "
+                               : " covers " + m.other.toStdString() + " at ")
+         << rect(m.room);
+}
+
 void PrintTo(const CutText& cut, std::ostream* out) {
     *out << cut.control.toStdString() << " \"" << cut.text.toStdString() << "\" needs "
          << cut.need.width() << "x" << cut.need.height() << ", has " << cut.room.width() << "x"

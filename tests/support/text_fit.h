@@ -35,8 +35,22 @@ std::vector<CutText> cutTexts(const QWidget& window, QSize fitsWithin = QSize())
 // through, do not. Reported with the rectangle's size as `need` and the part in view as `room`.
 std::vector<CutText> outOfView(const QWidget& window, QRect screen);
 
+// A control not where the user can read it: outside the inside of the frame that holds it (a
+// frame's inside lies below its title, so a control left at a frame's corner covers the title),
+// or covering a control beside it in the same frame or window. Only the controls the window
+// places count (those whose parent is the window, a frame or a plain container widget), not
+// the parts of a list, a grid or a scroll area, and only those shown.
+struct Misplaced {
+    QString control; // as in CutText
+    QString other;   // the control it covers, or "" for one outside its frame
+    QRect place;     // in its parent's coordinates
+    QRect room;      // the frame's inside, or the other control's place
+};
+std::vector<Misplaced> misplacedControls(const QWidget& window);
+
 } // namespace zepha::test
 
 namespace zepha::test {
 void PrintTo(const CutText& cut, std::ostream* out);
-}
+void PrintTo(const Misplaced& m, std::ostream* out);
+} // namespace zepha::test

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -213,6 +215,67 @@ TEST(CutTexts, WindowOfItsOwnMustFitTheGivenSize) {
     dialog.resize(500, 300);
     EXPECT_TRUE(cutTexts(dialog, QSize(1024, 768)).empty());
     EXPECT_EQ(controlsOf(cutTexts(dialog, QSize(400, 768))), QStringList{"dialog (window)"});
+}
+
+QStringList placesOf(const std::vector<Misplaced>& found) {
+    QStringList out;
+    for (const Misplaced& m : found)
+        out << (m.other.isEmpty() ? m.control + QStringLiteral(" outside")
+                                  : m.control + QStringLiteral(" over ") + m.other);
+    return out;
+}
+
+// A frame with a title and a label and a box laid out in it, a progress bar and a text beside it
+// on the window: nothing is misplaced. A label left at its frame's corner covers the title; a
+// bar moved over the text covers it; a control pushed past its frame's edge lies outside; the
+// parts of a list and a grid, and hidden controls, count for nothing.
+TEST(MisplacedControls, OutsideItsFrameOrOverAnother) {
+    QWidget window;
+    window.setObjectName("w");
+    auto* frame = new Frame("frame", &window);
+    frame->setCaption("Work Mode");
+    auto* label = new Label("label", frame);
+    label->setCaption("CHT");
+    auto* list = new ComboBox("list", frame);
+    list->AddItem("OFF");
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(label);
+    row->addWidget(list);
+    auto* grid = new Grid("grid", &window);
+    grid->setRows(3);
+    auto* bar = new QProgressBar(&window);
+    bar->setObjectName("bar");
+    auto* text = new Label("text", &window);
+    text->setCaption("Connecting with transceiver. ");
+    auto* hidden = new Label("hidden", &window);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(frame);
+    column->addWidget(grid);
+    column->addWidget(bar);
+    column->addWidget(text);
+    window.show();
+    hidden->setGeometry(text->geometry());
+    hidden->hide();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(misplacedControls(window).empty())
+        << ::testing::PrintToString(misplacedControls(window));
+
+    row->removeWidget(label);
+    label->move(0, 0);
+    EXPECT_EQ(placesOf(misplacedControls(window)), QStringList{"w/frame/label outside"});
+    row->insertWidget(0, label);
+    row->invalidate();
+    row->activate();
+    ASSERT_TRUE(misplacedControls(window).empty());
+
+    list->move(frame->width() - list->width() / 2, list->y());
+    EXPECT_EQ(placesOf(misplacedControls(window)), QStringList{"w/frame/list outside"});
+    row->invalidate();
+    row->activate();
+
+    column->removeWidget(bar);
+    bar->move(text->pos());
+    EXPECT_EQ(placesOf(misplacedControls(window)), QStringList{"w/bar over w/text"});
 }
 
 } // namespace
