@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a Debug build with AddressSanitizer and UBSan, runs every test.
+# --no-sanitizers builds build/plain, a Debug build without them, and runs the tests there (not the
+# monkey nor the fuzz targets, which run in the sanitizer builds).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+sanitize=ON
+case "${1:-}" in
+"") ;;
+--no-sanitizers) sanitize=OFF ;;
+*)
+    echo "usage: test.sh [--no-sanitizers]" >&2
+    exit 2
+    ;;
+esac
 
 # A fuzzer's artifact (crash-*, leak-*, timeout-*, oom-*, slow-unit-*) belongs in a bug report or,
 # reduced, in fuzz/corpus as a seed; committed anywhere else it is a mistake.
@@ -20,13 +32,15 @@ jobs=${JOBS:-$(nproc)}
 export JOBS=$jobs
 
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEPHA_SANITIZE=ON
+[ "$sanitize" = ON ] || build=build/plain
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEPHA_SANITIZE=$sanitize
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+[ "$sanitize" = ON ] || exit 0
 
 # The monkey: random user input through the real windows, seeds 1 to 4 for 300 steps each on Xvfb
 # (about 45 s, four at a time): a count of steps, not of seconds, so that every machine takes the

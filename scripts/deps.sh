@@ -13,7 +13,8 @@ packages=(
 )
 if [ "${1:-}" != "--program" ]; then
     # The tests, the benchmarks and the fuzz targets.
-    # libx11-dev: the tests' other X client (tests/support/x_peer.cpp) is plain Xlib.
+    # libx11-dev: the tests' other X client (tests/support/x_peer.cpp) is plain Xlib, and the
+    # tests ask the X server which window has the keyboard (tests/support/x_focus.cpp).
     # libxcb1-dev: the monkey asks the window manager for an activation as a pager does; xdotool
     # gives it real keys and clicks through the window manager (Alt+F4, a frame's close box).
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libfuzzer-14-dev libx11-dev

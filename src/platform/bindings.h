@@ -115,6 +115,17 @@ public:
                 state == nullptr || !state->refused())
                 row.fill(row, from);
     }
+    // Every bound control filled from `from` as the user's change: bytes he chose as a whole
+    // (Default) rather than data, shown as though he had set each value, also one the control
+    // showed already. No handler runs; each control's leave rule runs when he leaves it, as
+    // for a value he typed. A grid's cells show them as data.
+    void showByUser(const Source& from) const {
+        for (const Row& row : rows_) {
+            row.fill(row, from);
+            if (auto* state = dynamic_cast<FillState*>(row.control))
+                state->markUserChange();
+        }
+    }
     // The controls named filled from `from`, the others left as they are: a part of the window
     // that shows another record (the current code's, say).
     void showOnly(const Source& from, std::initializer_list<const QWidget*> controls) const {

@@ -25,6 +25,7 @@ protected:
 
 class Form;
 class FillState;
+template <class Source, class Sink> class Bindings;
 namespace test {
 struct UserMark;
 }
@@ -103,6 +104,8 @@ protected:
 private:
     friend class Form;
     friend class Grid; // an editor it opens over a cell, or closes, owes no leave rule
+    // Bytes the user chose as a whole (Default) shown as his change (Bindings::showByUser).
+    template <class Source, class Sink> friend class Bindings;
     friend void refuse(QWidget& control);
     // Tests that put back the marks a look at a window changed.
     friend struct test::UserMark;

@@ -54,6 +54,12 @@ public:
         stage_ = std::move(from);
         show(shown);
     }
+    // The bytes the user chose as a whole (the window's defaults, built from the stage) in its
+    // place, shown in every bound control as his change (Bindings::showByUser).
+    void replaceByUser(Stage chosen) {
+        stage_ = std::move(chosen);
+        withView([&](const View& v) { fields_.showByUser(v); });
+    }
     // The stage shown again: every bound control, or one grid row.
     void show() const {
         withView([&](const View& v) { fields_.show(v); });
@@ -79,13 +85,6 @@ public:
     void store(const QWidget* control) {
         withSink([&](Sink& s) { fields_.store(control, s); });
     }
-    // The same into the field the control has in another record than the one the window's
-    // context names (a code its page does not show now): `context` in its place.
-    void store(const QWidget* control,
-               const Context& context) requires(!std::is_same_v<Sink, Stage>) {
-        Sink sink = sinkOf_(stage_, context);
-        fields_.store(control, sink);
-    }
     void storeCell(const Grid* grid, int r, int c) {
         withSink([&](Sink& s) { fields_.storeCell(grid, r, c, s); });
     }
@@ -101,8 +100,9 @@ public:
             storeCell(grid, r, c);
         showRow(grid, r);
     }
-    // Every bound control stored, in the order bound: what Default and Clear set is the user's
-    // change of every control they set.
+    // Every bound control stored, in the order bound: what Clear sets is the user's change of
+    // every control it sets, and what a window shows before any read or file load is what it
+    // sends.
     void storeAll() {
         withSink([&](Sink& s) {
             for (QWidget* control : fields_.controls())

@@ -641,9 +641,10 @@ void EditSequences::checkSeed(const EditorCase& e, std::uint32_t seed, std::ostr
                       << (written ? "written" : "not written: " + p.lastPrompt().toStdString());
                 sent = radio.memory();
             } else {
+                const QPointer<Form> kept = w;
                 Form* same = w;
                 saved = fileWork(p, e, same, true, savedFile);
-                EXPECT_EQ(same, w) << "a save opened the editor afresh";
+                EXPECT_TRUE(kept != nullptr && same == kept) << "a save opened the editor afresh";
                 story << "\n  then Save: "
                       << (saved ? "saved" : "not saved: " + p.lastPrompt().toStdString());
             }

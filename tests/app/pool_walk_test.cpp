@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -374,10 +375,11 @@ void PoolWalk::sendAndCompare(Program& p, Form*& w, const PoolControl& c,
                          << ": the Write did not complete: " << p.lastPrompt().toStdString();
     const Snapshot edited = everyView(e(), *w);
     p.backTo(w);
+    const QPointer<Form> kept = w;
     Form* same = w;
     const bool saved = fileWork(p, e(), same, true, savedFile);
     EXPECT_TRUE(saved) << after << ": the Save did not complete: " << p.lastPrompt().toStdString();
-    EXPECT_EQ(same, w) << after << ": a save opened the editor afresh";
+    EXPECT_TRUE(kept != nullptr && same == kept) << after << ": a save opened the editor afresh";
     w = same;
     if (written) {
         EXPECT_TRUE(showsAfresh(radio, clock, e(), From::Radio, {}, edited))
@@ -395,10 +397,12 @@ TEST_P(PoolWalk, EveryValueShowsWhatItStoresAndGoesOutAsShown) {
     ASSERT_TRUE(p.ok);
     Form* w = startEditor(p, e(), GetParam().from, startFile);
     ASSERT_NE(w, nullptr);
+    const QPointer<Form> editor = w;
     const std::vector<PoolControl> controls = poolControls(*w);
     ASSERT_FALSE(controls.empty()) << "no control takes typing";
     for (const PoolControl& c : controls) {
-        ASSERT_EQ(p.main->host().form(e().form()), w) << "the editor closed";
+        ASSERT_TRUE(editor != nullptr && p.main->host().form(e().form()) == editor)
+            << "the editor closed";
         std::ostringstream typed;
         if (c.col < 0)
             walkBox(p, *w, c, typed);

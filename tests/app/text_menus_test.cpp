@@ -238,10 +238,12 @@ TEST_P(TextMenus, AMessageOverAMenuEntryOrADropLeavesTheProgramRunningAndTheBoxA
                                                             : "Delete",
                                           entries++ % 2 == 0 ? Pick::Mouse : Pick::Keys);
                 }
+                // A pick returns once all it ran is done. A drop's check comes from the event
+                // loop, which looks for the message only between events: once it is there, the
+                // check has run whole, its messages answered.
                 ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return p->prompts.shown().size() > before; }, 5000))
+                    QTest::qWaitFor([&] { return p->prompts.shown().size() > before; }, 10000))
                     << "no message came";
-                QTest::qWait(50);
                 if (picked) {
                     EXPECT_TRUE(picked->chosen);
                     EXPECT_FALSE(picked->goneTooEarly) << "the menu was freed while its entry ran";

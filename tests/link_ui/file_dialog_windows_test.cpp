@@ -10,6 +10,7 @@
 #include "support/file_text.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,7 @@ TEST_P(EachEditor, ASaveConfirmedJustBeforeTheWindowClosesIsServedAsItGoes) {
         const std::string file = path("chosen" + std::to_string(static_cast<int>(how)) + e.suffix);
         Form* w = openEditor(e);
         ASSERT_NE(w, nullptr);
+        const QPointer<Form> closed = w;
         pressSave(w);
         FileDialog* d = dialog(e.saveDialog);
         ASSERT_NE(d, nullptr);
@@ -157,6 +159,8 @@ TEST_P(EachEditor, ASaveConfirmedJustBeforeTheWindowClosesIsServedAsItGoes) {
         prompts.clear();
 
         close(w, how, e.form);
+        // Gone, so that the next window of its name, wherever it lies, is another one.
+        ASSERT_TRUE(closed.isNull()) << "the window outlived its closing";
         EXPECT_TRUE(std::filesystem::exists(file)) << "the save was lost";
         EXPECT_FALSE(readAll(file).empty());
         ASSERT_EQ(prompts.shown().size(), 1u);
@@ -167,7 +171,6 @@ TEST_P(EachEditor, ASaveConfirmedJustBeforeTheWindowClosesIsServedAsItGoes) {
 
         Form* next = how == Closing::Reopen ? main->host().form(e.form) : openEditor(e);
         ASSERT_NE(next, nullptr);
-        ASSERT_NE(next, w);
         std::filesystem::remove(file);
         poll(next);
         EXPECT_FALSE(std::filesystem::exists(file)) << "another window saved its data there";

@@ -7,6 +7,7 @@
 #include "platform/prompt.h"
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
+#include "support/qt_test.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,8 +117,8 @@ struct Desk {
     FormHost host;
 };
 
-// Hands the next message box to `answer` once it is up and active (or has been up for five
-// seconds without becoming active); `answer` must close it.
+// Hands the next message box to `answer` once it is up and holds the keyboard (holdsKeyboard), or
+// has been up for five seconds without it; `answer` must close it.
 inline void whenMessageBoxShows(std::function<void(QMessageBox&)> answer) {
     auto* poll = new QTimer;
     auto* patience = new QElapsedTimer;
@@ -129,7 +130,7 @@ inline void whenMessageBoxShows(std::function<void(QMessageBox&)> answer) {
         if (!patience->isValid()) {
             patience->start();
         }
-        if (QApplication::activeWindow() != box && patience->elapsed() < 5000) {
+        if (!holdsKeyboard(*box) && patience->elapsed() < 5000) {
             return;
         }
         poll->stop();

@@ -5,6 +5,7 @@
 #include "support/qt_test.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(FormHostTest, ReopenGivesAFreshWindow) {
 }
 
 TEST_F(FormHostTest, RefusedUnloadKeepsTheWindowAndReopenLeavesItUnchanged) {
-    ProbeForm* form = desk.load("frm_a");
+    const QPointer<ProbeForm> form = desk.load("frm_a");
     form->Text1.setText("edited");
     form->setLeft(1500);
     form->busy = true;
@@ -109,6 +110,7 @@ TEST_F(FormHostTest, RefusedUnloadKeepsTheWindowAndReopenLeavesItUnchanged) {
     EXPECT_EQ(desk.host.Reopen_Form("frm_a"), form);
     deleteClosedWindows();
 
+    ASSERT_FALSE(form.isNull()) << "the window was closed";
     EXPECT_EQ(desk.form("frm_a"), form);
     EXPECT_EQ(form->Text1.Text(), "edited");
     EXPECT_EQ(form->Left(), 1500);

@@ -1,6 +1,7 @@
 // A window's own stage with its bound controls: a replace shows the new bytes and stores nothing,
-// a store puts one control (or one cell) into its own field at once and no other, and Default or
-// Clear stores every control. Also through a view and a sink that carry more than the stage.
+// a store puts one control (or one cell) into its own field at once and no other, Clear stores
+// every control, and Default's bytes show as the user's change. Also through a view and a sink
+// that carry more than the stage.
 #include "platform/staged_fields.h"
 
 #include "support/qt_test.h"
@@ -93,6 +94,31 @@ TEST_F(StagedFieldsTest, AReplaceShowsAndAStoreTakesOneControlAtOnce) {
     plain.replace(Stage{"FILE", 1, {"c", "d"}}, {&grid});
     EXPECT_EQ(grid.TextMatrix(1, 1), "c");
     EXPECT_EQ(box.Text(), "WORK");
+}
+
+// Default: bytes the user chose as a whole, shown as his change (his leave rule runs on each
+// box), with no handler run and nothing stored but them; also where a control showed that value
+// already.
+TEST_F(StagedFieldsTest, ChosenBytesShowAsTheUsersChange) {
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    plain.replace(Read);
+    ASSERT_TRUE(box.holdsData());
+    const Stage chosen = {"HOME", 1, {"p", "q"}};
+    plain.replaceByUser(chosen);
+    EXPECT_EQ(plain.stage(), chosen);
+    EXPECT_EQ(box.Text(), "HOME");
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "p");
+    EXPECT_TRUE(box.edited()) << "the name it showed already";
+    EXPECT_TRUE(list.edited());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(grid.cellShows(1, 1), Shows::Data) << "a grid's cells show data";
+
+    // A read afterwards is data again.
+    plain.replace(Read);
+    EXPECT_TRUE(box.holdsData());
+    EXPECT_TRUE(list.holdsData());
 }
 
 TEST(StagedFields, AViewAndASinkReachTheFieldsOfThePageShown) {

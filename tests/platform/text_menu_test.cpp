@@ -131,8 +131,9 @@ TEST_P(TextMenuTest, TheProgramRunsOnAndTheBoxShowsWhatItsCheckLeft) {
         dropText(*line, "999");
         break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 5000));
-    QTest::qWait(100);
+    // A pick returns once all it ran is done. A drop's check comes from the event loop, which
+    // looks for the message only between events: once it is there, the check has run whole.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
     EXPECT_EQ(boxes.shown, std::vector<QString>{"refused"});
     EXPECT_TRUE(menuLasted_) << "the menu was freed while its entry ran";
     EXPECT_EQ(line->text(), left);

@@ -77,8 +77,10 @@ TEST_F(RadioOnPty, BytesArriveThroughTheHandlerAndDiscardEmptiesTheInput) {
     bool writing = false;
     bool calledInsideWrite = false;
     bool take = true;
+    int arrivals = 0;
     Bytes got;
     line.setReceiveHandler([&] {
+        ++arrivals;
         calledInsideWrite = calledInsideWrite || writing;
         if (take) {
             const Bytes b = line.readAll();
@@ -96,9 +98,11 @@ TEST_F(RadioOnPty, BytesArriveThroughTheHandlerAndDiscardEmptiesTheInput) {
     EXPECT_EQ(got, Bytes{Pkt_Ack});
 
     // The identification is left waiting, then thrown away: the next answer comes alone.
+    // The radio sends it in one write, so it is here whole once the line hears of it.
     take = false;
+    const int heard = arrivals;
     send({Pkt_Ident_Req});
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals > heard; }, 10000));
     line.discardInput();
     EXPECT_TRUE(line.readAll().empty());
     take = true;

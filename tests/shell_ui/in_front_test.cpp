@@ -230,7 +230,15 @@ TEST_F(InFront, GoingBetweenTwoRefusedValuesSaysEachOnceAndStays) {
         }
     ASSERT_NE(other, nullptr);
     QTest::mouseClick(other, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 2; }, 10000));
+    // Both answered, the user is in the DTMF editor's box, however long the window manager
+    // takes; then a second more in which nothing may take him elsewhere.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QApplication::activeModalWidget() == nullptr && active() == dtmf() &&
+                   QApplication::focusWidget() == dtmf()->Text_Ani;
+        },
+        10000));
     QTest::qWait(1000);
     EXPECT_EQ(boxes.shown, (std::vector<QString>{"Password length is 6 digit.", tooShort}));
     EXPECT_EQ(active(), dtmf());
@@ -263,8 +271,14 @@ TEST_F(InFront, ARefusedCodeCellSaysWhyOnceAsTheUserGoesAndWaitsForHim) {
     ASSERT_EQ(QApplication::widgetAt(chann->mapToGlobal(title.center())), chann);
     const auto goToTheChannelEditor = [&] {
         ASSERT_TRUE(clickTitleButton(channels(), QStyle::SC_TitleBarLabel));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return active() == channels(); }, 3000));
-        // Whatever is to come has come by then.
+        // Any message answered and the main window active again, however long the window
+        // manager takes; then a second more, in which whatever is to come has come.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return QApplication::activeModalWidget() == nullptr &&
+                       QApplication::activeWindow() == main.get() && active() == channels();
+            },
+            10000));
         QTest::qWait(1000);
     };
     const QString tooShortCode = "Encode Digit is 5 Bits.";

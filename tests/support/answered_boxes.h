@@ -2,6 +2,7 @@
 
 #include "platform/message_box_prompt.h"
 #include "platform/prompt.h"
+#include "support/qt_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,7 @@
 namespace zepha::test {
 
 // For tests on a real window system: shows every prompt as the program does, keeps its text,
-// and presses OK once the box is the active window.
+// and presses OK once the box holds the keyboard (holdsKeyboard), as a user answers it.
 class AnsweredBoxes : public PromptService {
 public:
     // How OK is pressed: by the button's own click(), or as the user does it, by a click of the
@@ -34,7 +35,7 @@ public:
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, poll, [poll, press = press_] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || QApplication::activeWindow() != box)
+            if (box == nullptr || !holdsKeyboard(*box))
                 return;
             poll->stop();
             poll->deleteLater();

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace zepha::test {
@@ -45,6 +47,9 @@ struct MenuPick {
     // freed it while it was still dispatching the entry. Qt's code runs on in it unseen by the
     // sanitizers, which do not see into Qt.
     bool goneTooEarly = false;
+    // Nothing more comes of the pick: the entry was clicked and all it ran is done, or the menu
+    // came without it and was closed, or no menu came in five seconds.
+    bool over = false;
 };
 
 // Once the next menu is up, picks its entry (Escape when it has no such entry, or it is
@@ -58,8 +63,10 @@ inline std::shared_ptr<MenuPick> chooseInNextMenu(const QString& entry, Pick pic
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr || !menu->isVisible() || menu->windowHandle() == nullptr) {
             if (patience->elapsed() > 5000) {
+                poll->stop();
                 poll->deleteLater();
                 delete patience;
+                result->over = true;
             }
             return;
         }
@@ -69,6 +76,7 @@ inline std::shared_ptr<MenuPick> chooseInNextMenu(const QString& entry, Pick pic
         QAction* a = menuEntry(*menu, entry);
         if (a == nullptr) {
             QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+            result->over = true;
             return;
         }
         result->chosen = true;
@@ -77,13 +85,16 @@ inline std::shared_ptr<MenuPick> chooseInNextMenu(const QString& entry, Pick pic
             if (!result->done)
                 result->goneTooEarly = true;
         });
+        // The click or the key is delivered at once, and the entry runs inside it, message
+        // boxes and their event loops included.
         if (pick == Pick::Keys) {
             menu->setActiveAction(a);
             QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
-            return;
+        } else {
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                              menu->actionGeometry(a).center());
         }
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->actionGeometry(a).center());
+        result->over = true;
     });
     poll->start(10);
     return result;
@@ -96,12 +107,14 @@ inline void rightClick(QWidget& widget) {
                       widget.mapTo(window, widget.rect().center()));
 }
 
-// The menu entry picked on the line: the right-click, then the entry.
+// The menu entry picked on the line: the right-click, then the entry. Returns once the pick is
+// over, however long the menu takes to come up.
 inline std::shared_ptr<MenuPick> pickFromMenu(QLineEdit& line, const QString& entry,
                                               Pick pick = Pick::Mouse) {
     auto result = chooseInNextMenu(entry, pick);
     rightClick(line);
-    QTest::qWait(50);
+    if (!QTest::qWaitFor([&] { return result->over; }, 60000))
+        ADD_FAILURE() << "the pick from the menu does not end";
     return result;
 }
 

@@ -98,31 +98,6 @@ std::string codeAt(const Tone5Stage& rows, int r, int at) {
     return shown.find_first_not_of(' ') == std::string::npos ? std::string() : shown;
 }
 
-struct EncDefault {
-    int code;
-    std::array<const char*, 5> cells; // frames 1-3, transpond, standard
-};
-constexpr std::array<EncDefault, 2> Enc_Default = {{
-    {1, {"12345", "34567", "56789", "01234", "CCIR1"}},
-    {15, {"23456", "45678", "67890", "12345", "MODAT"}},
-}};
-
-struct DecDefault {
-    int code;
-    const char* standard;
-    std::array<const char*, 3> frames;
-    std::array<int, 3> functions;
-    const char* transpond;
-    Int16 actions; // of frame 1
-};
-constexpr std::array<DecDefault, 2> Dec_Default = {{
-    {1, "CCIR1", {"12345", "34567", "56789"}, {1, 2, 0}, "01234", Act_Disp | Act_Led},
-    {15, "MODAT", {"23456", "45678", "67890"}, {1, 2, 0}, "12345", Act_Ctrl | Act_Alert},
-}};
-
-constexpr std::array<const char*, Standards> Std_Periods = {
-    "100", "70", "70", "70", "70", "70", "70", "70", "70", "40", "30", "100", "70", "70", "40"};
-
 } // namespace
 
 DecField decField(int col) {
@@ -430,33 +405,6 @@ void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows) {
             rows(Period_Lo_Row_First + st, digit) = s.Tone5_Period_L(st, digit);
             rows(Period_Hi_Row_First + st, digit) = s.Tone5_Period_H(st, digit);
         }
-}
-
-FiveToneDefaults Default_5tone(const ProgramState& s) {
-    FiveToneDefaults d;
-    for (std::size_t st = 0; st < Standards; ++st)
-        d.std[st] = {Std_Periods[st], "A", "E"};
-    d.encTimes = Enc_Times_Default;
-    for (const EncDefault& e : Enc_Default) {
-        std::array<std::string, Enc_Cols> cells;
-        for (std::size_t c = 0; c < e.cells.size(); ++c)
-            cells[c] = e.cells[c];
-        d.enc.emplace_back(e.code - 1, cells);
-    }
-    d.resetTime = Reset_Default;
-    d.backTime = Back_Default;
-    for (const DecDefault& e : Dec_Default) {
-        std::array<std::string, Dec_Cols> row;
-        row[0] = e.standard;
-        for (std::size_t f = 0; f < Frames; ++f) {
-            row[1 + 2 * f] = e.frames[f];
-            row[2 + 2 * f] = Get_Call_Type_Name(s, e.functions[f]);
-        }
-        row[7] = e.transpond;
-        d.dec.emplace_back(e.code - 1, row);
-        d.actions.emplace_back(e.code - 1, e.actions);
-    }
-    return d;
 }
 
 void Rows_From_Replies(ProgramState& s, const RxTable& replies, Tone5Stage& rows) {

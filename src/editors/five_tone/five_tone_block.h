@@ -94,9 +94,6 @@ constexpr int Mask_Cols = 2 * Frames; // action, group-call for each frame
 constexpr int Delay_Items = 101; // 0..1000 ms in 10 ms steps
 constexpr int Reset_Items = 80;  // 100..8000 ms in 100 ms steps
 constexpr int Back_Items = 21;   // 500..2500 ms in 100 ms steps
-constexpr std::array<int, 4> Enc_Times_Default = {40, 20, 20, 0};
-constexpr int Reset_Default = 59;
-constexpr int Back_Default = 5;
 
 using Tone5Stage = Table<Int16, Stage_Rows, 16>;
 // Dec_Action_Table: row k = decode code k + 1, column 2 f the action mask and 2 f + 1 the
@@ -190,20 +187,6 @@ int Action_Box(const Tone5Stage& rows, int code, int column, int bit);
 void Store_Action_Box(Tone5Stage& rows, int code, int column, int bit, int value);
 // The program's tone tables (rows 0-63), whatever the rows held.
 void Store_Tone_Tables(const ProgramState& s, Tone5Stage& rows);
-
-// What Default sets, as changes of the user: the whole standards grid, the four delays, codes 1
-// and 15 of both grids and the action mask of their frame 1, the decode lists. Codes 2-14, the
-// other masks and the reply boxes keep theirs.
-struct FiveToneDefaults {
-    std::array<std::array<std::string, Std_Cols>, Standards> std;
-    std::vector<std::pair<int, std::array<std::string, Enc_Cols>>> enc; // code 0..14, its cells
-    std::array<int, 4> encTimes{};
-    std::vector<std::pair<int, std::array<std::string, Dec_Cols>>> dec;
-    std::vector<std::pair<int, Int16>> actions; // code 0..14, the action mask of frame 1
-    int resetTime = 0;
-    int backTime = 0;
-};
-FiveToneDefaults Default_5tone(const ProgramState& s);
 
 // The twenty replies of a read (rows 2..21, radio 0x2400 upward) into rows 64-143, the area as
 // the radio holds it; the tone tables stay as the rows held them.

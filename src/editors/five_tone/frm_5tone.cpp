@@ -1,5 +1,6 @@
 #include "editors/five_tone/frm_5tone.h"
 
+#include "editors/five_tone/five_tone_default.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -442,7 +443,6 @@ void frm_5tone::Default_5tone() {
         Combo_stxh->AddItem(qs(name));
     Combo_stxh->setListIndex(0);
     Init_5Tone_Table(s_);
-    stageToneTables();
     Show_Std_Freq();
     fillLists();
     for (int n = 1; n <= Codes; ++n) {
@@ -450,31 +450,9 @@ void frm_5tone::Default_5tone() {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    // The defaults are the user's change of every field they set, stored as such; codes without
-    // one keep theirs.
-    const FiveToneDefaults d = five_tone::Default_5tone(s_);
-    for (int st = 0; st < Standards; ++st) {
-        for (int c = 1; c <= Std_Cols; ++c)
-            MSF_Chann->setTextMatrix(
-                st + 1, c,
-                qs(d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(c - 1)]));
-        fields_.storeRow(MSF_Chann, st + 1);
-    }
-    setDefaultRows(MSF_Encode, d.enc);
-    setDefaultRows(MSF_Decode, d.dec);
-    setEncTimes(d.encTimes);
-    // The action boxes of frame 1 of the codes that have defaults; their other boxes keep theirs.
-    for (const auto& [code, actions] : d.actions) {
-        const std::vector<CheckBox*> boxes = actionBoxes(0);
-        for (std::size_t j = 0; j < boxes.size(); ++j) {
-            // Set without the box's Click, which stores into the code the page shows; the boxes
-            // show that code again below.
-            boxes[j]->fill((actions & (1 << j)) != 0 ? 1 : 0);
-            storeForCode(boxes[j], code);
-        }
-    }
-    Combo_Dec_Res_Time->setListIndex(d.resetTime);
-    Combo_Dec_Back_Time->setListIndex(d.backTime);
+    // The defaults in place of the staged rows, with the program's tone tables; codes without one
+    // keep theirs.
+    fields_.replace(five_tone::Default_5tone(s_, stage()));
     // What the reply box's Click does beside storing: the settings that follow it.
     Check_Dec_back_Click();
     // Code 1 is the current code; a frame that named another says so now.
@@ -546,13 +524,6 @@ void frm_5tone::stageReplaced() {
     Check_Dec_back_Click();
     showCode(0);
     Show_Dec_Action(0);
-}
-
-void frm_5tone::stageToneTables() {
-    Tone5Stage rows = stage();
-    Store_Tone_Tables(s_, rows);
-    // No control shows them.
-    fields_.replace(rows, {});
 }
 
 } // namespace zepha

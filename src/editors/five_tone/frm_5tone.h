@@ -73,8 +73,6 @@ private:
     // The tab of the page shown.
     int pageTab() const;
 
-    // The program's tone tables into the staged rows, whatever they held.
-    void stageToneTables();
     std::vector<CheckBox*> actionBoxes(int frame) const;
     std::vector<CheckBox*> groupBoxes(int frame) const;
 };

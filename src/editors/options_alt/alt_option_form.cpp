@@ -1,6 +1,7 @@
 #include "editors/options_alt/alt_option_form.h"
 
 #include "editors/options_alt/alt_checks.h"
+#include "editors/options_alt/alt_default.h"
 #include "editors/options_alt/alt_link.h"
 #include "link/file_request.h"
 #include "link/form_names.h"
@@ -272,76 +273,28 @@ void AltOptionForm::limitLeave(LimitField field) {
 
 // ---- Lists and defaults ----
 
-ComboBox* AltOptionForm::optionList(AltList l) const {
-    for (const auto& [which, combo] : optionLists_)
-        if (which == l)
-            return combo;
-    return nullptr;
-}
-
-void AltOptionForm::setDefaultList(ComboBox* combo, AltList l) {
+void AltOptionForm::fillList(ComboBox* combo, AltList l) {
+    // Filled afresh, with no item chosen: what it shows comes from the bytes.
     combo->Clear();
     QStringList items;
     for (const std::string& item : alt::altListItems(s_, l))
         items << qs(item);
     combo->AddItems(items);
-    // A list filled afresh has no item chosen: the default is a change, the user's, and its
-    // Click stores it.
-    combo->setListIndex(alt::altListDefault(l));
-}
-
-void AltOptionForm::setDefaultSide(const VfoControls& v) {
-    for (const auto& [l, c] : v.lists)
-        setDefaultList(c, l);
 }
 
 void AltOptionForm::Load_Defaults() {
-    Text_Freq_a->setTextByUser(qs(alt::defaultFreqText(s_, VfoSide::A)));
-    setDefaultSide(sideA_);
-    Text_Freq_b->setTextByUser(qs(alt::defaultFreqText(s_, VfoSide::B)));
-    setDefaultSide(sideB_);
-
-    for (AltList l : {AltList::Tot, AltList::Sql_Le, AltList::Voice})
-        setDefaultList(optionList(l), l);
-
-    Check_radio->setValueByUser(1);
-    Check_ANI->setValueByUser(1);
-    Check_Alarm_Sound->setValueByUser(1);
-    Check_alarm_TQ7old->setValueByUser(0);
-    Option_freq->setValueByUser(true);
-    Option_chann->setValueByUser(false);
-    Text_chann_total->setTextByUser(QString::number(s_->Chann_Total));
-    Option_band_a->setValueByUser(true);
-    Option_band_b->setValueByUser(false);
-    Check_tdr->setValueByUser(1);
-    Check_chann_menu->setValueByUser(1);
-    Check_chann_init->setValueByUser(1);
-    Check_chann_syn->setValueByUser(0);
-
-    for (AltList l : {AltList::MDF_A, AltList::MDF_B, AltList::Dtmfst, AltList::Vox, AltList::Abr,
-                      AltList::Ring, AltList::Sc_Rev, AltList::Ptt_Id, AltList::Ptt_Lt})
-        setDefaultList(optionList(l), l);
-
-    Check_Lock->setValueByUser(0);
-    Check_Autolk->setValueByUser(0);
-    Check_bcl->setValueByUser(0);
-    Check_Beep->setValueByUser(1);
-
-    setDefaultList(Combo_save, AltList::Save);
-    Check_comp->setValueByUser(0);
-    for (AltList l : {AltList::Tdr_Ab, AltList::Pf1, AltList::Pf2, AltList::Wt_Led, AltList::Rx_Led,
-                      AltList::Tx_Led})
-        setDefaultList(optionList(l), l);
-
-    Text_menu_pwd->setTextByUser(QStringLiteral("730492"));
-    Text_pvfo_d0->setTextByUser(qs(alt::limitText(s_->Freq_Low)));
-    Text_pvfo_d1->setTextByUser(qs(alt::limitText(s_->Freq_High - 1)));
-    Text_pvfo_t0->setTextByUser(qs(alt::limitText(s_->Freq_Low)));
-    Text_pvfo_t1->setTextByUser(qs(alt::limitText(s_->Freq_High - 1)));
-
-    // The user's choice of every default, also of one a control showed already: each is stored,
-    // over bytes it could only stand in for as well.
-    fields_.storeAll();
+    // Every list afresh, in the language of the moment.
+    for (const auto& [l, combo] : optionLists_)
+        fillList(combo, l);
+    for (const VfoControls* v : {&sideA_, &sideB_})
+        for (const auto& [l, combo] : v->lists)
+            fillList(combo, l);
+    // The user's choice of every default, also of one a control showed already: each goes into
+    // the stage, over bytes it could only stand in for as well, and the controls show them as
+    // his change.
+    fields_.replaceByUser(alt::defaultStage(s_, stage()));
+    // What the dual-watch rule does besides its value.
+    Combo_Tdr_ab->setEnabled(alt::tdrAbEnabled(Check_tdr->Value()));
 }
 
 // ---- Showing and storing ----

@@ -42,7 +42,7 @@ public:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-    // Fills every list, sets every control to its default and stores them all.
+    // Fills every list, and shows the defaults as the user's choice of every value, stored.
     void Load_Defaults();
 
     void Command_def_Click();
@@ -67,9 +67,8 @@ private:
     void wireHandlers();
     void placeWindow();
 
-    ComboBox* optionList(alt::AltList l) const;
-    void setDefaultList(ComboBox* combo, alt::AltList l);
-    void setDefaultSide(const VfoControls& v);
+    // The list emptied and filled with its items, none chosen.
+    void fillList(ComboBox* combo, alt::AltList l);
 
     // What the fields show from: the stage. What they store into: the stage.
     struct View {

@@ -144,9 +144,10 @@ void SignalForm::Form_Load() {
     captionButtons();
     setCaptions();
     Timer4->setInterval(500);
-    setDefaults();
-    // Nothing read or loaded yet: what the window shows now is what a Write or a Save sends.
+    // Nothing read or loaded yet: what the empty window shows is what a Write or a Save sends,
+    // with the defaults over it.
     storeAll();
+    setDefaults();
 
     setWidth(main_->Width() / widthDivisor_);
     setHeight(main_->Height() / 1.25);

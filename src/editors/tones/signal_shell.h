@@ -96,7 +96,8 @@ protected:
     virtual void bindFields() = 0;
     // Its texts in the program's language; the buttons' are the shell's.
     virtual void setCaptions() = 0;
-    // Its defaults, the user's change of every field they set (Default).
+    // Its defaults: the staged rows with the defaults the window's core builds over them, shown
+    // (Default).
     virtual void setDefaults() = 0;
     // The replies of a completed read in place of the staged rows. What the window does not
     // show, or cannot show as it is, goes back with a Write as it came.
@@ -105,7 +106,7 @@ protected:
     // What SignalShell gives: the staged rows as they stand, 16 values a row (what the user left
     // pending in the window has passed the commit gate before a Write or a Save gets here); a
     // file's rows in their place (all of them, or the first rows of an older file, which replace
-    // only those rows); every bound control's value stored.
+    // only those rows); every bound control's value stored (the empty window's, at its load).
     virtual std::vector<Int16> stageToSend() const = 0;
     virtual void fileLoaded(const std::vector<Int16>& values) = 0;
     virtual void storeAll() = 0;
@@ -197,7 +198,8 @@ protected:
     SignalShell(const QString& name, FormHost& host, ProgramFrame& main, const SignalArea& area,
                 double widthDivisor)
         : SignalForm(name, host, main, area, widthDivisor),
-          // Nothing read or loaded yet: the load's defaults are stored over rows of 0.
+          // Nothing read or loaded yet: the load stores the empty window over rows of 0, and
+          // its defaults over that.
           fields_(Stage{}, &viewOf, &sinkOf, context_) {}
 
     // A file's rows in place of the staged ones: `rows` holds the file's first `given` rows
@@ -221,12 +223,6 @@ protected:
         for (ComboBox* list : encTimes_)
             guardPicker(list, Combo_Saved_Text, true, [this, list] { fields_.store(list); });
     }
-    // Items set in the time lists (filled afresh): each one a choice, and stored.
-    template <std::size_t N> void setEncTimes(const std::array<int, N>& items) {
-        for (std::size_t i = 0; i < encTimes_.size() && i < N; ++i)
-            encTimes_[i]->setListIndex(items[i]);
-    }
-
     // The decode grid's code rows (1 .. codes) and columns (1 .. cols), each cell bound to its
     // field of the code: Cell is the text it shows, Store the field of a text.
     template <std::string (*Cell)(const ProgramState&, const Stage&, int, int),
@@ -236,24 +232,6 @@ protected:
             grid, {1, codes}, {1, cols},
             [](const View& v, int r, int c) { return qs(Cell(v.s, v.rows, r - 1, c)); },
             [](Sink& p, int r, int c, const QString& t) { Store(p.rows, r - 1, c, ss(t)); });
-    }
-
-    // Default's cells of the codes that have them (code k on row k + 1, from column 1), each row
-    // stored as the user's change; the other rows keep theirs.
-    template <std::size_t N>
-    void setDefaultRows(Grid* grid,
-                        const std::vector<std::pair<int, std::array<std::string, N>>>& rows) {
-        for (const auto& [code, cells] : rows) {
-            for (std::size_t c = 0; c < N; ++c)
-                grid->setTextMatrix(code + 1, static_cast<int>(c) + 1, qs(cells[c]));
-            fields_.storeRow(grid, code + 1);
-        }
-    }
-
-    // What the control shows stored into its field of decode code `code`, whichever code the
-    // page shows.
-    void storeForCode(const QWidget* control, int code) {
-        fields_.store(control, Context{*s_, code});
     }
 
     // New staged rows from a read or a file, every control showing them.

@@ -1,5 +1,6 @@
 #include "editors/two_tone/frm_2tone.h"
 
+#include "editors/two_tone/two_tone_default.h"
 #include "link/form_names.h"
 #include "link/program_frame.h"
 #include "platform/prompt.h"
@@ -303,7 +304,9 @@ void frm_2tone::MSF_Decode_DblClick() {
         MSF_Decode->setTextMatrix(r, c, QString());
     fields_.storeRow(MSF_Decode, r);
     // Its tones go with it, and the boxes show that it has none.
-    storeTones(r - 1, {});
+    Tone2Stage rows = stage();
+    Clear_Dec_Tones(rows, r - 1);
+    fields_.replace(std::move(rows), {});
     Show_Dec_Tones(r - 1);
 }
 
@@ -331,31 +334,15 @@ void frm_2tone::Show_Dec_Tones(int code) {
     fields_.show({Text_A, Text_B, Text_C, Text_D});
 }
 
-void frm_2tone::storeTones(int code, const std::array<std::string, 4>& texts) {
-    for (std::size_t i = 0; i < toneBoxes_.size(); ++i) {
-        toneBoxes_[i]->setText(qs(texts[i]));
-        storeForCode(toneBoxes_[i], code);
-    }
-}
-
 void frm_2tone::Default_2tone() {
     fillLists();
     for (int n = 1; n <= Codes; ++n) {
         MSF_Encode->setTextMatrix(n, 0, QString::number(n));
         MSF_Decode->setTextMatrix(n, 0, QString::number(n));
     }
-    // The defaults are the user's change of every field they set, stored as such; codes without
-    // one keep theirs.
-    const TwoToneDefaults d = two_tone::Default_2tone(s_);
-    setDefaultRows(MSF_Encode, d.enc);
-    setDefaultRows(MSF_Decode, d.dec);
-    setEncTimes(d.encTimes);
-    // Every code's tones: the defaults where there are, none elsewhere.
-    for (int code = 0; code < Codes; ++code)
-        storeTones(code, two_tone::Show_Dec_Tones(d.tones, code));
-    Combo_Dec_Res_Time->setListIndex(d.resetTime);
-    // The boxes show the current code's tones.
-    Show_Dec_Tones(Cur_Dec_Code_);
+    // The defaults in place of the staged rows, codes without one keeping theirs; the tone boxes
+    // show the current code's tones.
+    fields_.replace(two_tone::Default_2tone(s_, stage()));
     ProgressBar1->hide();
 }
 

@@ -81,8 +81,6 @@ private:
     // The four tone boxes show decode code `code`'s tones.
     void Show_Dec_Tones(int code);
     void showCode(int code);
-    // The four boxes' texts as decode code `code`'s tones.
-    void storeTones(int code, const std::array<std::string, 4>& texts);
 
     std::array<TextBox*, 4> toneBoxes_{};
 };

@@ -41,32 +41,6 @@ long cellHz(const std::string& cell) {
     return std::clamp(static_cast<long>(std::floor(Val(cell) + 0.5)), 0L, 65535L);
 }
 
-struct DecEntry {
-    const char* pair;
-    int response;
-    const char* alert;
-};
-constexpr std::array<DecEntry, Entries> Dec_Default = {
-    {{"A-B", 1, "1"}, {"B-C", 2, "2"}, {"C-D", 3, "3"}, {"D-A", 0, "4"}}};
-
-struct EncDefault {
-    int code;
-    const char* first;
-    const char* second;
-};
-constexpr std::array<EncDefault, 7> Enc_Default = {{{1, "1981.0", "1124.0"},
-                                                    {2, "1358.0", "1446.0"},
-                                                    {3, "1540.0", "1640.0"},
-                                                    {12, "2200.0", "970.0"},
-                                                    {13, "1060.0", "1160.0"},
-                                                    {14, "1400.0", "1530.0"},
-                                                    {15, "1670.0", "1830.0"}}};
-
-struct TonesDefault {
-    int code; // index 0..14
-    std::array<std::string, 4> boxes;
-};
-
 } // namespace
 
 DecField decField(int col) {
@@ -259,6 +233,11 @@ void Store_Dec_Tone_Box(Tone2Stage& rows, int code, int i, const std::string& bo
     putWord(rows, r, Dec_Tone_Period + 2 * i, 0);
 }
 
+void Clear_Dec_Tones(Tone2Stage& rows, int code) {
+    for (int c = 0; c < 16; ++c)
+        rows(Dec_Tones_Row_First + code, c) = 0;
+}
+
 std::string Dec_Frame_Caption(int code, bool chinese) {
     return std::to_string(code + 1) +
            Bilingual{.en = " Decode 2 Tone Frequency", .cn = " 解码信息两音频率"}.in(chinese);
@@ -340,39 +319,6 @@ void Store_Dec_Tone_Records(Tone2Stage& rows, const ByteTable16& table) {
     for (int k = 0; k < Codes; ++k)
         for (int c = 0; c < 16; ++c)
             rows(Dec_Tones_Row_First + k, c) = table(k, c);
-}
-
-TwoToneDefaults Default_2tone(const ProgramState& s) {
-    TwoToneDefaults d;
-    d.encTimes = Enc_Times_Default;
-    for (const EncDefault& e : Enc_Default)
-        d.enc.push_back({e.code - 1, {e.first, e.second}});
-
-    auto entries = [&](int code, bool reversed) {
-        std::array<std::string, Dec_Cols> row;
-        for (int j = 0; j < Entries; ++j) {
-            const DecEntry& e =
-                Dec_Default[static_cast<std::size_t>(reversed ? Entries - 1 - j : j)];
-            row[static_cast<std::size_t>(3 * j)] = e.pair;
-            row[static_cast<std::size_t>(3 * j + 1)] = Resp_No2Text(s, e.response);
-            row[static_cast<std::size_t>(3 * j + 2)] = e.alert;
-        }
-        d.dec.push_back({code - 1, row});
-    };
-    for (int code : {1, 2, 14})
-        entries(code, false);
-    entries(15, true);
-
-    const std::array<TonesDefault, 4> tones = {{
-        {0, {"1981.0", "1124.0", "1197.0", "1275.0"}},
-        {1, {"1358.0", "1446.0", "1540.0", "1640.0"}},
-        {13, {"2200.0", "970.0", "1060.0", "1160.0"}},
-        {14, {"1400.0", "1530.0", "1670.0", "1830.0"}},
-    }};
-    for (const TonesDefault& t : tones)
-        Store_Dec_Tones(d.tones, t.code, t.boxes, s.Tone2_Ratio);
-    d.resetTime = Reset_Default;
-    return d;
 }
 
 Tone2Stage Rows_From_Replies(ProgramState& s, const RxTable& replies) {

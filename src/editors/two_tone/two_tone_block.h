@@ -56,8 +56,6 @@ constexpr double Tone_Max_Hz = 3000;
 // Lists: durations and gap 0..1000 ms in 10 ms steps; reset time 100..8000 ms in 100 ms steps.
 constexpr int Duration_Items = 101;
 constexpr int Reset_Items = 80;
-constexpr std::array<int, 3> Enc_Times_Default = {60, 60, 30};
-constexpr int Reset_Default = 59;
 
 using Tone2Stage = Table<Int16, Stage_Rows, 16>;
 
@@ -127,22 +125,13 @@ void Store_Reset(Tone2Stage& rows, int item);
 // they empty; a box the user empties keeps its tone and never comes here).
 std::string Dec_Tone_Box(const Tone2Stage& rows, int code, int i);
 void Store_Dec_Tone_Box(Tone2Stage& rows, int code, int i, const std::string& box, double tickMs);
+// Decode code `code`'s four tones none: 0 Hz and period 0 each, the whole tone row (what
+// deleting the code leaves, and Default for a code without tones of its own).
+void Clear_Dec_Tones(Tone2Stage& rows, int code);
 // The decode tone records (rows 32..47, the reset row last) as a table, row k for decode code
 // k + 1; and the fifteen codes' records of the table back into rows 32..46.
 ByteTable16 Dec_Tone_Records(const Tone2Stage& rows);
 void Store_Dec_Tone_Records(Tone2Stage& rows, const ByteTable16& table);
-
-// What Default sets, as changes of the user: the encode and decode codes that have defaults and
-// their cells (the others keep theirs), the three encode times, the whole decode tone table (the
-// tones of the codes that have defaults, every other tone cleared) and the reset time.
-struct TwoToneDefaults {
-    std::vector<std::pair<int, std::array<std::string, 2>>> enc; // code 0..14, its two cells
-    std::array<int, 3> encTimes{};
-    std::vector<std::pair<int, std::array<std::string, Dec_Cols>>> dec;
-    ByteTable16 tones;
-    int resetTime = 0;
-};
-TwoToneDefaults Default_2tone(const ProgramState& s);
 
 // The twelve replies of a read (rows 2..13) as the staged rows, the area as the radio holds it.
 Tone2Stage Rows_From_Replies(ProgramState& s, const RxTable& replies);

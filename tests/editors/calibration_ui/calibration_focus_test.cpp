@@ -27,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -155,6 +156,46 @@ protected:
         ASSERT_NE(area, nullptr);
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return main->host().activeForm() == w; }));
+    }
+    // A value put into a limit box, the box left with Tab: refused with its message and the
+    // focus kept, or accepted in silence; then what the box shows and both bands' limit bytes
+    // (the lower limit's two, the upper's two).
+    struct LimitCase {
+        TextBox* box;
+        const char* value;
+        QString message; // empty: accepted
+        const char* shown;
+        std::vector<int> vhf, uhf;
+    };
+    enum class Entry { Typed, Pasted };
+    void leaveLimitBoxes(std::span<const LimitCase> cases, Entry entry) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.value);
+            boxes.shown.clear();
+            if (entry == Entry::Typed) {
+                ASSERT_TRUE(typeInto(c.box, c.value));
+            } else {
+                QTest::mouseClick(c.box, Qt::LeftButton);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+                c.box->selectAll();
+                QApplication::clipboard()->setText(QString::fromUtf8(c.value));
+                pressPaste(c.box);
+                ASSERT_EQ(c.box->Text(), QString::fromUtf8(c.value));
+            }
+            QTest::keyClick(c.box, Qt::Key_Tab);
+            if (!c.message.isEmpty()) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+                EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
+                // The box gets the band's bound and the focus back.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+            } else {
+                QTest::qWait(20);
+                EXPECT_TRUE(boxes.shown.empty());
+            }
+            EXPECT_EQ(c.box->Text(), c.shown);
+            EXPECT_EQ(limits(12), c.vhf);
+            EXPECT_EQ(limits(13), c.uhf);
+        }
     }
     // Everything a user does who only looks: every page, each from both sides, the keyboard's
     // focus through every control on it, then another window and back with the focus left in
@@ -447,35 +488,14 @@ TEST_F(CalibrationWindowFocus, LimitBesideTheRadiosOutOfBandLimitGetsTheRightRea
     clickTab(2);
     clickTab(3);
     ASSERT_EQ(w->Text_Freq_H[0]->Text(), "200");
-    const struct {
-        TextBox* box;
-        const char* typed;
-        QString message; // empty: accepted
-        const char* shown;
-        std::vector<int> vhf, uhf;
-    } cases[] = {
+    const LimitCase cases[] = {
         {w->Text_Freq_L[0], "190", "", "190", {1, 0x90, 2, 0x00}, {3, 0x50, 4, 0x79}},
         {w->Text_Freq_L[0], "201", Low_Above_High, "130", {1, 0x30, 2, 0x00}, {3, 0x50, 4, 0x79}},
         {w->Text_Freq_H[1], "380", "", "380", {1, 0x30, 2, 0x00}, {3, 0x50, 3, 0x80}},
         {w->Text_Freq_H[1], "340", Low_Above_High, "520", {1, 0x30, 2, 0x00}, {3, 0x50, 5, 0x20}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
-        boxes.shown.clear();
-        ASSERT_TRUE(typeInto(c.box, c.typed));
-        QTest::keyClick(c.box, Qt::Key_Tab);
-        if (!c.message.isEmpty()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
-            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
-        } else {
-            QTest::qWait(20);
-            EXPECT_TRUE(boxes.shown.empty());
-        }
-        EXPECT_EQ(c.box->Text(), c.shown);
-        EXPECT_EQ(limits(12), c.vhf);
-        EXPECT_EQ(limits(13), c.uhf);
-    }
+    leaveLimitBoxes(cases, Entry::Typed);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Beside an upper limit below the band, not even the band's minimum suits as the lower one:
     // the box shows its bytes again and lets the user go to mend the upper one.
@@ -520,13 +540,7 @@ TEST_F(CalibrationWindowFocus, LimitBesideTheRadiosOutOfBandLimitGetsTheRightRea
 }
 
 TEST_F(CalibrationWindowFocus, LeavingALimitBoxChecksAndStoresIt) {
-    const struct {
-        TextBox* box;
-        const char* typed;
-        QString message; // empty: accepted
-        const char* shown;
-        std::vector<int> vhf, uhf;
-    } cases[] = {
+    const LimitCase cases[] = {
         {w->Text_Freq_L[0], "140", "", "140", {1, 0x40, 1, 0x73}, {4, 0x00, 4, 0x79}},
         {w->Text_Freq_L[0], "129", Low_Below_Min, "130", {1, 0x30, 1, 0x73}, {4, 0x00, 4, 0x79}},
         {w->Text_Freq_H[0], "190", Above_Max, "180", {1, 0x30, 1, 0x80}, {4, 0x00, 4, 0x79}},
@@ -534,64 +548,20 @@ TEST_F(CalibrationWindowFocus, LeavingALimitBoxChecksAndStoresIt) {
         {w->Text_Freq_L[0], "150", Low_Above_High, "130", {1, 0x30, 1, 0x40}, {4, 0x00, 4, 0x79}},
         {w->Text_Freq_H[1], "52", Low_Above_High, "520", {1, 0x30, 1, 0x40}, {4, 0x00, 5, 0x20}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
-        boxes.shown.clear();
-        ASSERT_TRUE(typeInto(c.box, c.typed));
-        QTest::keyClick(c.box, Qt::Key_Tab);
-        if (!c.message.isEmpty()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
-            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
-            // The box gets the band's bound and the focus back.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
-        } else {
-            QTest::qWait(20);
-            EXPECT_TRUE(boxes.shown.empty());
-        }
-        EXPECT_EQ(c.box->Text(), c.shown);
-        EXPECT_EQ(limits(12), c.vhf);
-        EXPECT_EQ(limits(13), c.uhf);
-    }
+    leaveLimitBoxes(cases, Entry::Typed);
 }
 
 // A paste is not held to the three digits typing allows: the box's leading number is the limit,
 // checked, stored and shown as such.
 TEST_F(CalibrationWindowFocus, PastedLimitIsTakenByItsLeadingNumber) {
-    const struct {
-        TextBox* box;
-        const char* pasted;
-        QString message; // empty: accepted
-        const char* shown;
-        std::vector<int> vhf, uhf;
-    } cases[] = {
+    const LimitCase cases[] = {
         {w->Text_Freq_L[0], "0150", "", "150", {1, 0x50, 1, 0x73}, {4, 0x00, 4, 0x79}},
         {w->Text_Freq_H[0], "170x", "", "170", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x79}},
         {w->Text_Freq_H[1], " 0470 MHz", "", "470", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x70}},
         {w->Text_Freq_L[1], "4105", Low_Above_High, "400", {1, 0x50, 1, 0x70}, {4, 0x00, 4, 0x70}},
         {w->Text_Freq_L[0], "0129", Low_Below_Min, "130", {1, 0x30, 1, 0x70}, {4, 0x00, 4, 0x70}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.pasted);
-        boxes.shown.clear();
-        QTest::mouseClick(c.box, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
-        c.box->selectAll();
-        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
-        pressPaste(c.box);
-        ASSERT_EQ(c.box->Text(), QString::fromUtf8(c.pasted));
-        QTest::keyClick(c.box, Qt::Key_Tab);
-        if (!c.message.isEmpty()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
-            EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
-        } else {
-            QTest::qWait(20);
-            EXPECT_TRUE(boxes.shown.empty());
-        }
-        EXPECT_EQ(c.box->Text(), c.shown);
-        EXPECT_EQ(limits(12), c.vhf);
-        EXPECT_EQ(limits(13), c.uhf);
-    }
+    leaveLimitBoxes(cases, Entry::Pasted);
 }
 
 TEST_F(CalibrationWindowFocus, LimitBoxTakesThreeDigitsAndAlwaysBackspace) {

@@ -369,35 +369,9 @@ TEST_F(CalibrationFile, BothRequestsAtOneTickLoadFirst) {
                                     "Complete storing optional parameters."}));
 }
 
-TEST_F(CalibrationFile, BadFileIsRefusedAndChangesNothing) {
-    std::string good;
-    for (int i = 0; i < 256; ++i)
-        good += " 9 ";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"missing", ""},
-        {"short", good.substr(0, good.size() / 2)},
-        {"not a number", " x" + good},
-        {"above 255", " 300" + good},
-    };
-    state->File_Name = path;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove(path);
-        if (!c.text.empty())
-            writeAll(path, c.text);
-        const AdjTable before = state->Adj_Data;
-        prompts.clear();
-        w->Load_From_File();
-        EXPECT_EQ(state->Adj_Data, before);
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_TRUE(prompts.shown()[0].text.contains(QString::fromStdString(path)))
-            << prompts.shown()[0].text.toStdString();
-    }
-
-    // A save that cannot be written says so, and not that it is done.
+// A bad file is refused through the Open dialog, changing nothing (BadFilesInWindows); a save
+// that cannot be written says so, and not that it is done.
+TEST_F(CalibrationFile, ASaveThatCannotBeWrittenSaysSo) {
     state->File_Name = dir.string();
     prompts.clear();
     w->Save_To_File();

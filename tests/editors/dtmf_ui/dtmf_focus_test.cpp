@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -396,7 +397,7 @@ TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
     ASSERT_NE(w, nullptr);
     // The write window, open from before the group was typed.
     main->findChild<QAction*>("Prog_write")->trigger();
-    auto* write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
+    QPointer<Form_Comm_Write> write = main->host().form<Form_Comm_Write>(forms::Form_Comm_Write);
     ASSERT_NE(write, nullptr);
     main->activateWindow();
     TextBox* box = w->Text_tx_Encode[4];
@@ -417,6 +418,7 @@ TEST_F(DtmfWindowFocus, ARefusedGroupStillShownStopsAWriteAndASave) {
     QTest::keySequence(box, QKeySequence(Qt::CTRL | Qt::Key_W));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
     EXPECT_EQ(boxes.shown, std::vector<QString>{Chars_Message});
+    ASSERT_FALSE(write.isNull()) << "the write window closed";
     EXPECT_EQ(main->host().form(forms::Form_Comm_Write), write);
 
     // File > Save: the same, no dialog.

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "editors/five_tone/five_tone_block.h"
+#include "editors/five_tone/five_tone_default.h"
 #include "shell/five_tone.h"
 #include "shell/language_text.h"
 
@@ -56,41 +57,19 @@ protected:
         Store_Bcl(into, Bcl_Value(shown));
         Store_Back_Time(into, Back_Time_Item(shown));
     }
-    // What a window with nothing read packs over `rows` after Default: the tone tables, and every
-    // field as it shows: the defaults, the codes without one empty, their masks clear, the reply
-    // boxes clear.
+    // What a window with nothing read packs over `rows` after Default: the empty window's
+    // fields (every code empty, its masks and the reply boxes clear), then the defaults over them.
     Tone5Stage defaultsPacked(Tone5Stage rows = {}) const {
-        const FiveToneDefaults d = Default_5tone(s);
-        std::array<std::array<std::string, Enc_Cols>, Codes> enc{};
-        std::array<std::array<std::string, Dec_Cols>, Codes> dec{};
-        ActionTable actions{};
-        for (const auto& [code, cells] : d.enc)
-            enc[static_cast<std::size_t>(code)] = cells;
-        for (const auto& [code, cells] : d.dec)
-            dec[static_cast<std::size_t>(code)] = cells;
-        for (const auto& [code, mask] : d.actions)
-            actions[static_cast<std::size_t>(code)][0] = mask;
-        Store_Tone_Tables(s, rows);
-        for (int st = 0; st < Standards; ++st)
-            for (int col = 1; col <= Std_Cols; ++col)
-                Store_Std_Cell(
-                    rows, st, col,
-                    d.std[static_cast<std::size_t>(st)][static_cast<std::size_t>(col - 1)]);
         for (int code = 0; code < Codes; ++code) {
-            const auto n = static_cast<std::size_t>(code);
             for (int col = 1; col <= Enc_Cols; ++col)
-                Store_Enc_Cell(rows, code, col, enc[n][static_cast<std::size_t>(col - 1)]);
+                Store_Enc_Cell(rows, code, col, "");
             for (int col = 1; col <= Dec_Cols; ++col)
-                Store_Dec_Cell(rows, code, col, dec[n][static_cast<std::size_t>(col - 1)]);
+                Store_Dec_Cell(rows, code, col, "");
         }
-        for (int i = 0; i < 4; ++i)
-            Store_Enc_Time(rows, i, d.encTimes[static_cast<std::size_t>(i)]);
-        Store_Dec_Action_Records(rows, actions);
-        Store_Reset(rows, d.resetTime);
+        Store_Dec_Action_Records(rows, ActionTable{});
         Store_Back(rows, 0);
         Store_Bcl(rows, 0);
-        Store_Back_Time(rows, d.backTime);
-        return rows;
+        return Default_5tone(s, rows);
     }
 
     ProgramState s;
@@ -417,32 +396,9 @@ TEST_F(FiveToneBlock, FunctionCellsInTheCurrentLanguage) {
     s.Lang_Chn = -1;
     Set_Language_Text(s);
     EXPECT_EQ(Dec_Cell(s, t, 0, 3), "3.监听");
-    EXPECT_EQ(Default_5tone(s).dec[0].second[2], "1.主叫");
+    EXPECT_EQ(Dec_Cell(s, Default_5tone(s, {}), 0, 3), "1.主叫");
     EXPECT_EQ(Dec_Frame_Caption(3, true), "4 信息码各组编码成功解码后执行操作");
     EXPECT_EQ(Dec_Frame_Caption(14, false), "Execute after Code 15 Decode Succeeded ");
-}
-
-TEST_F(FiveToneBlock, DefaultsSetOnlyTheCodesThatHaveThem) {
-    const FiveToneDefaults d = Default_5tone(s);
-    auto codes = [](const auto& list) {
-        std::vector<int> v;
-        for (const auto& [code, value] : list)
-            v.push_back(code);
-        return v;
-    };
-    EXPECT_EQ(codes(d.enc), (std::vector<int>{0, 14}));
-    EXPECT_EQ(codes(d.dec), (std::vector<int>{0, 14}));
-    // Of the masks, only frame 1's actions of those codes.
-    EXPECT_EQ(d.actions, (std::vector<std::pair<int, Int16>>{{0, 3}, {14, 12}}));
-    EXPECT_EQ(d.std[2][0], "70");
-    EXPECT_EQ(d.std[14], (std::array<std::string, 3>{"40", "A", "E"}));
-    EXPECT_EQ(d.encTimes, (std::array<int, 4>{40, 20, 20, 0}));
-    EXPECT_EQ(std::pair(d.resetTime, d.backTime), std::pair(59, 5));
-    EXPECT_EQ(d.enc[1].second,
-              (std::array<std::string, 5>{"23456", "45678", "67890", "12345", "MODAT"}));
-    EXPECT_EQ(d.dec[1].second, (std::array<std::string, 8>{"MODAT", "23456", "1.Primary Caller ID",
-                                                           "45678", "2.Secondary Caller ID",
-                                                           "67890", "0.Open Speak", "12345"}));
 }
 
 TEST_F(FiveToneBlock, StoringWhatIsShownIsStable) {

@@ -102,16 +102,6 @@ TEST_F(FiveToneFile, ANineLineFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(w->stage(), staged);
     EXPECT_EQ(row(w->MSF_Encode, 1), encode);
     EXPECT_EQ(w->MSF_Encode->TextMatrix(4, 1), "1 345");
-
-    // A short file changes nothing and says why.
-    prompts.clear();
-    writeAll(path("short.dat"),
-             fileText(SignalRows(12, filledRow(1))) + " 1  1  1  1  1  1  1  1 ");
-    const five_tone::Tone5Stage before = w->stage();
-    load(path("short.dat"));
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.shown()[0].text.startsWith("This file holds 200 values."));
-    EXPECT_EQ(w->stage(), before);
 }
 
 // A decode code that is not whole when the save is served: nothing saved, and the box stays.

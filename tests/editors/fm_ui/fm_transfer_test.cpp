@@ -699,7 +699,9 @@ TEST_F(FmFileWindow, AFileOfTheChannelsAloneLeavesTheBandLimitsAsTheyAre) {
               (Bytes{1, 4, 0, 1, 7, 0, 1, 5, 0, 1, 6, 0, 0x11, 0x22, 0x33, 0x44}));
 }
 
-TEST_F(FmFileWindow, ABadFileChangesNothing) {
+// A file that is no FM file by its layout changes nothing and says how it is laid out (other bad
+// files, through the Open dialog: BadFilesInWindows).
+TEST_F(FmFileWindow, AFileLaidOutOtherwiseChangesNothing) {
     std::string adjText;
     for (int r = 0; r < 16; ++r)
         adjText += " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16 \r\n";
@@ -718,20 +720,16 @@ TEST_F(FmFileWindow, ABadFileChangesNothing) {
         std::string text;
         const char* says;
     } cases[] = {
-        {"missing", "", "does not exist"},
         {"a calibration file", adjText,
          "This is not an FM radio channel file: it holds 16 lines of 16 values, as a "
          "calibration file does. "},
-        {"not a number", " 16 x" + adjText, "not a number"},
         {"a count other than 16", fmText(15, 0),
          "This is not an FM radio channel file: its first line holds 15. "},
     };
     state->File_Name = path;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(path);
-        if (!c.text.empty())
-            writeAll(path, c.text);
+        writeAll(path, c.text);
         prompts.clear();
         w->Load_From_File();
         ASSERT_EQ(prompts.shown().size(), 1u);

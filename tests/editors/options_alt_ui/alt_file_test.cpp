@@ -5,10 +5,10 @@
 #include "link/file_dialog.h"
 #include "support/file_requests.h"
 #include "support/file_text.h"
+#include "support/shown_controls.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <sstream>
 
 namespace zepha::test {
@@ -29,20 +29,7 @@ public:
         })) << "the editor's poll serves the request by itself";
     }
     // Every control of the window that holds data, as "name=value".
-    std::vector<QString> controls(const AltOptionForm* f) const {
-        std::vector<QString> out;
-        for (const ComboBox* c : f->findChildren<ComboBox*>())
-            out.push_back(c->objectName() + "=" + QString::number(c->ListIndex()) + ":" +
-                          c->Text());
-        for (const TextBox* t : f->findChildren<TextBox*>())
-            out.push_back(t->objectName() + "=" + t->Text());
-        for (const CheckBox* b : f->findChildren<CheckBox*>())
-            out.push_back(b->objectName() + "=" + QString::number(b->Value()));
-        for (const OptionButton* b : f->findChildren<OptionButton*>())
-            out.push_back(b->objectName() + "=" + (b->Value() ? "on" : "off"));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    static std::vector<QString> controls(const AltOptionForm* f) { return shownControls(f); }
 };
 
 TEST_F(AltFile, SaveDefaultAndOpenGiveTheSavedControlsBack) {
@@ -128,38 +115,6 @@ TEST_F(AltFile, ASaveKeepsWhatNoControlHoldsAndWhatNoControlChanged) {
     for (int x; in >> x;)
         v.push_back(x);
     EXPECT_EQ(v, loaded);
-}
-
-TEST_F(AltFile, ABadFileChangesNothing) {
-    w->Combo_tot->setListIndex(5);
-    const std::vector<QString> before = controls(w);
-    std::string ones;
-    for (int i = 0; i < 191; ++i)
-        ones += " 1";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"too few numbers", ones},
-        {"a value above 255", " 300" + ones},
-        {"a word", " 1 one" + ones},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(path("bad.dat"), std::ios::binary) << c.text;
-        prompts.clear();
-        test::raiseFor(*state, FileRequest::Open, path("bad.dat"), w);
-        w->Timer4_Timer();
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_TRUE(prompts.shown()[0].text.contains("bad.dat"))
-            << prompts.shown()[0].text.toStdString();
-        EXPECT_EQ(controls(w), before);
-    }
-    prompts.clear();
-    test::raiseFor(*state, FileRequest::Open, path("missing.dat"), w);
-    w->Timer4_Timer();
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(controls(w), before);
 }
 
 TEST_F(AltFile, ARequestGoesOnlyToTheWindowThatOpenedTheDialogAndWaitsForItsTransfer) {

@@ -257,37 +257,9 @@ TEST_F(OptionFile, SaveWritesRowsZeroTo495AndLoadBringsThemBack) {
                                                      "Operate prompt", PromptIcon::Warning}}));
 }
 
-TEST_F(OptionFile, BadFileIsRefusedAndChangesNothing) {
-    std::string good;
-    for (int i = 0; i < 496; ++i)
-        good += " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16 \r\n";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"missing", ""},
-        {"too short", good.substr(0, good.size() / 2)},
-        {"not a number", "x " + good},
-        {"above 255", " 256 " + good},
-        {"negative", " -1 " + good},
-    };
-    state->File_Name = path;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove(path);
-        if (!c.text.empty())
-            writeAll(path, c.text);
-        const MemImage before = state->Mem_Image;
-        prompts.clear();
-        w->Load_From_File();
-        EXPECT_EQ(state->Mem_Image, before);
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_TRUE(prompts.shown()[0].text.contains(QString::fromStdString(path)))
-            << prompts.shown()[0].text.toStdString();
-        EXPECT_EQ(prompts.shown()[0].title, "Operate prompt");
-    }
-
-    // A save that cannot be written says so, and not that it is done.
+// A bad file is refused through the Open dialog, changing nothing (BadFilesInWindows); a save
+// that cannot be written says so, and not that it is done.
+TEST_F(OptionFile, ASaveThatCannotBeWrittenSaysSo) {
     state->File_Name = dir.string();
     prompts.clear();
     w->Label_tr_count->setCaption("");

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "editors/two_tone/two_tone_block.h"
-#include "shell/language_text.h"
+#include "editors/two_tone/two_tone_default.h"
 
 #include <gtest/gtest.h>
 
@@ -48,22 +48,6 @@ protected:
         Store_Dec_Tone_Records(into, Dec_Tone_Records(shown));
         Store_Reset(into, Reset_Item(shown));
     }
-    // What Default sets, stored over `rows`.
-    Tone2Stage defaultsOver(Tone2Stage rows) const {
-        const TwoToneDefaults d = Default_2tone(s);
-        for (const auto& [code, cells] : d.enc)
-            for (int t = 0; t < 2; ++t)
-                Store_Enc_Cell(rows, code, t, cells[static_cast<std::size_t>(t)]);
-        for (int i = 0; i < 3; ++i)
-            Store_Enc_Time(rows, i, d.encTimes[static_cast<std::size_t>(i)]);
-        for (const auto& [code, cells] : d.dec)
-            for (int col = 1; col <= Dec_Cols; ++col)
-                Store_Dec_Cell(rows, code, col, cells[static_cast<std::size_t>(col - 1)]);
-        Store_Dec_Tone_Records(rows, d.tones);
-        Store_Reset(rows, d.resetTime);
-        return rows;
-    }
-
     ProgramState s;
 };
 
@@ -85,15 +69,6 @@ TEST_F(TwoToneBlock, StoredToneAndItsPeriod) {
             << c.box;
         EXPECT_EQ(t(4, 0) + t(4, 8) + t(3, 2) + t(5, 2), 0) << "only tone B of code 5";
     }
-}
-
-TEST_F(TwoToneBlock, DefaultTonesOfCodeOneAndTheirPeriods) {
-    const ByteTable16 tones = Default_2tone(s).tones;
-    auto word = [&](int c) { return tones(0, c + 1) * 256 + tones(0, c); };
-    EXPECT_EQ(std::vector<int>({word(0), word(2), word(4), word(6)}),
-              std::vector<int>({1981, 1124, 1197, 1275}));
-    EXPECT_EQ(std::vector<int>({word(8), word(10), word(12), word(14)}),
-              std::vector<int>({1163, 2050, 1925, 1807}));
 }
 
 TEST_F(TwoToneBlock, BlankBoxLeavesItsToneAndAnUnholdablePeriodIsNotStored) {
@@ -169,7 +144,7 @@ TEST_F(TwoToneBlock, StoredEncodeCellsAndEmptyDecodeCells) {
 TEST_F(TwoToneBlock, StoringEveryFieldKeepsTheBytesNoFieldHolds) {
     Tone2Stage t = stageOf([](int r, int c) { return (r * 7 + c) % 256; });
     const Tone2Stage before = t;
-    storeEvery(t, defaultsOver(Tone2Stage{}));
+    storeEvery(t, Default_2tone(s, Tone2Stage{}));
     const struct {
         int firstRow, lastRow, firstCol, lastCol;
     } kept[] = {
@@ -182,45 +157,6 @@ TEST_F(TwoToneBlock, StoringEveryFieldKeepsTheBytesNoFieldHolds) {
         for (int r = k.firstRow; r <= k.lastRow; ++r)
             for (int c = k.firstCol; c <= k.lastCol; ++c)
                 ASSERT_EQ(t(r, c), before(r, c)) << r << "," << c;
-}
-
-TEST_F(TwoToneBlock, DefaultsStoreToTheirRows) {
-    const Tone2Stage t = defaultsOver(Tone2Stage{});
-    EXPECT_EQ(row(t, 15), std::vector<int>({60, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(row(t, 47), std::vector<int>({59, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    // Encode code 12: 2200 and 970 Hz.
-    EXPECT_EQ(row(t, 11),
-              std::vector<int>({0x98, 0x08, 0, 0, 0, 0, 0, 0, 0xCA, 0x03, 0, 0, 0, 0, 0, 0}));
-    // Decode code 1: A-B alert+1, B-C transpond 2, C-D both 3, D-A none 4; code 15 reversed.
-    EXPECT_EQ(row(t, 16), std::vector<int>({0, 1, 1, 4, 2, 2, 8, 3, 3, 9, 0, 4, 0, 0, 0, 0}));
-    EXPECT_EQ(row(t, 30), std::vector<int>({9, 0, 4, 8, 3, 3, 4, 2, 2, 0, 1, 1, 0, 0, 0, 0}));
-    // Decode codes 3..13 have no tones.
-    for (int r = 34; r <= 44; ++r)
-        EXPECT_EQ(row(t, r), std::vector<int>(16, 0)) << r;
-    EXPECT_NE(row(t, 45), std::vector<int>(16, 0));
-}
-
-TEST_F(TwoToneBlock, DefaultsSetOnlyTheCodesThatHaveThem) {
-    const TwoToneDefaults d = Default_2tone(s);
-    auto codes = [](const auto& list) {
-        std::vector<int> v;
-        for (const auto& [code, cells] : list)
-            v.push_back(code);
-        return v;
-    };
-    EXPECT_EQ(codes(d.enc), (std::vector<int>{0, 1, 2, 11, 12, 13, 14}));
-    EXPECT_EQ(codes(d.dec), (std::vector<int>{0, 1, 13, 14}));
-    EXPECT_EQ(d.tones(4, 0), 0) << "every other decode tone is cleared";
-    EXPECT_EQ(d.encTimes, (std::array<int, 3>{60, 60, 30}));
-    EXPECT_EQ(d.dec[0].second[1], "1.Alert");
-}
-
-TEST_F(TwoToneBlock, ResponsesFollowTheLanguage) {
-    s.Lang_Chn = -1;
-    Set_Language_Text(s);
-    const TwoToneDefaults d = Default_2tone(s);
-    EXPECT_EQ(d.dec[0].second[1], "1.提醒");
-    EXPECT_EQ(Resp_Text2No(d.dec[0].second[1]), 1);
 }
 
 TEST_F(TwoToneBlock, ShownFieldsDegradeToEmptyOrFirstItem) {
@@ -327,7 +263,7 @@ TEST_F(TwoToneBlock, AStoreWritesOnlyItsField) {
 TEST_F(TwoToneBlock, StoringWhatIsShownIsStable) {
     // From the defaults, and from every byte value the stage can hold: every field stored as it
     // shows stores the same a second time.
-    const Tone2Stage a = defaultsOver(Tone2Stage{});
+    const Tone2Stage a = Default_2tone(s, Tone2Stage{});
     for (const Tone2Stage& first :
          {a, stageOf([](int r, int c) { return (r * 37 + c * 11) % 256; })}) {
         Tone2Stage once = first;

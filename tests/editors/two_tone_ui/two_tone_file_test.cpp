@@ -101,35 +101,9 @@ TEST_F(TwoToneFile, ANineLineFileLoadsItsRowsAndLeavesTheOthers) {
     EXPECT_EQ(stage(), want);
 }
 
-TEST_F(TwoToneFile, ABadFileChangesNothingAndSaysWhy) {
-    std::string many;
-    for (int i = 0; i < 200; ++i)
-        many += "1 ";
-    const struct {
-        const char* name;
-        std::string text;
-        const char* says;
-    } cases[] = {
-        {"short.dat", many, "This file holds 200 values."},
-        {"word.dat", "1 2 x", "not a number (x)"},
-        {"big.dat", "1 256", "outside 0-255 (256)"},
-        {"missing.dat", "", "does not exist"},
-    };
-    w->Label_tr_count->setCaption("kept");
-    const SignalRows before = stage();
-    for (const auto& c : cases) {
-        if (std::string(c.name) != "missing.dat")
-            writeAll(path(c.name), c.text);
-        prompts.clear();
-        test::raiseFor(*state, FileRequest::Open, path(c.name), w);
-        w->signal().Timer4_Timer();
-        ASSERT_EQ(prompts.shown().size(), 1u) << c.name;
-        EXPECT_TRUE(prompts.shown()[0].text.contains(c.says))
-            << prompts.shown()[0].text.toStdString();
-        EXPECT_EQ(stage(), before) << c.name;
-        EXPECT_EQ(w->Label_tr_count->Caption(), "kept") << c.name;
-    }
-    // A save that cannot be written says so.
+// A bad file is refused through the Open dialog, changing nothing (BadFilesInWindows); a save
+// that cannot be written says so.
+TEST_F(TwoToneFile, ASaveThatCannotBeWrittenSaysSo) {
     prompts.clear();
     test::raiseFor(*state, FileRequest::Save, path("no-folder/x.dat"), w);
     w->signal().Timer4_Timer();
