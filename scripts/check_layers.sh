@@ -5,7 +5,8 @@
 #
 # A folder includes only folders of lower layers, and an editor's folder another editor's folder
 # only where that include is named below. No chain of includes, of any length, leads from a folder
-# back to itself. Prints what breaks the rules and exits 1; silent and 0 when they hold.
+# back to itself, and none leads to the repository's other folders (the emulator, the tests, ...),
+# which are named below. Prints what breaks the rules and exits 1; silent and 0 when they hold.
 #
 #     scripts/check_layers.sh [SRC]      SRC: the source tree (default: src beside this script)
 set -euo pipefail
@@ -29,13 +30,17 @@ layer() {
 # the alternative option editors build on the options editor's lists and rules.
 sideways_allowed=" editors/five_tone>editors/tones editors/two_tone>editors/tones editors/options_alt>editors/options "
 
+# The repository's folders beside src: the program includes none of them.
+outside_src=" .ci bench docs emulator fuzz scripts tests "
+
 folders=$(find . \( -name '*.h' -o -name '*.cpp' \) | sed -E 's|^\./||; s|/[^/]+$||' | sort -u)
 # The folders each folder includes. An include counts however it is written: indented (inside an
 # #if, say), with blanks after the #, in quotes or in angle brackets (src is on the include path),
 # and wherever its path leads once resolved: a path that starts with ./ or ../ from the including
 # file's folder, any other from src, and a .. inside it ("shell/../app/x.h") taken back. A name
 # without a folder is the including folder's own. Folders of no layer here (sys/ of <sys/stat.h>)
-# are the system's and count as below every layer; a path that leaves src is named.
+# are the system's and count as below every layer; a path that leaves src is named, and so is one
+# into a folder of the repository beside src.
 declare -A uses
 outside=()
 for f in $folders; do
@@ -46,6 +51,11 @@ for f in $folders; do
         */*) target=$(realpath -m --relative-to=. "./$inc") ;;
         *) continue ;;
         esac
+        top=${target%%/*}
+        if [[ $outside_src == *" $top "* ]]; then
+            outside+=("$f includes $inc, of $top, a folder of the repository beside src")
+            continue
+        fi
         case $target in
         ../* | ..) outside+=("$f includes $inc, which leads out of the source tree") ;;
         */*) found+="${target%/*}"$'\n' ;;

@@ -47,10 +47,11 @@ CommWindow::CommWindow(const QString& name, FormHost& host, ProgramFrame& main,
     actionButtonSlot_->layout()->setContentsMargins(0, 0, 0, 0);
 
     Command_Cancel->Click = [this] { Command_Cancel_Click(); };
-    setBusySource(this);
+    setBusySource(engine_.get());
 }
 
 CommWindow::~CommWindow() {
+    setBusySource(nullptr);
     // The transfer ends with its window.
     engine_->stop();
     line_->close();

@@ -17,14 +17,14 @@ class ProgramFrame;
 
 // What the whole-radio read and write windows share: the progress bar and label, Cancel and
 // Help, the serial line and the engine, the failure report and the close guard.
-class CommWindow : public Form, public BusySource {
+class CommWindow : public Form {
     Q_OBJECT
 
 public:
     void Form_Unload(bool& cancel) override;
     void Command_Cancel_Click();
 
-    bool busy() const override { return engine_->busy(); }
+    bool busy() const { return engine_->busy(); }
     link::LinkEngine& engine() { return *engine_; }
 
     ProgressBar* ProgressBar1;

@@ -47,7 +47,7 @@ EditorLink::EditorLink(Form& window, ProgramFrame& main, link::LinkProfile profi
     engine_ = std::make_unique<link::LinkEngine>(main.state(), *line_, *main.linkServices().timers,
                                                  std::move(profile), std::move(events));
     // Exit asks the window before it closes any.
-    window_.setBusySource(this);
+    window_.setBusySource(engine_.get());
 }
 
 EditorLink::~EditorLink() {

@@ -4,7 +4,6 @@
 #include "link/link_engine.h"
 #include "link/link_messages.h"
 #include "platform/bilingual_text.h"
-#include "platform/busy_source.h"
 
 #include <QString>
 
@@ -29,7 +28,7 @@ struct PortErrorText {
 // (which holds the busy state, the pause before a retry included), the progress in the window's
 // own bar and label, the link texts in status panel 2 of the main window, and the busy rule that
 // the window's buttons and its unload share. One per window, made with the window.
-class EditorLink : public BusySource {
+class EditorLink {
 public:
     // Which file dialogs go with the window on Close: all of them, or those it opened.
     enum class Dialogs { All, OpenedHere };
@@ -60,7 +59,7 @@ public:
     EditorLink(const EditorLink&) = delete;
     EditorLink& operator=(const EditorLink&) = delete;
 
-    bool busy() const override { return engine_->busy(); }
+    bool busy() const { return engine_->busy(); }
     link::LinkEngine& engine() { return *engine_; }
 
     // A button that would disturb the running transfer: the busy message; true when refused.

@@ -33,7 +33,7 @@ LinkEngine::~LinkEngine() {
 }
 
 bool LinkEngine::startRead() {
-    if (busy_ || profile_.readBlocks.empty())
+    if (busy() || profile_.readBlocks.empty())
         return false;
     writing_ = false;
     plan_.clear();
@@ -42,7 +42,7 @@ bool LinkEngine::startRead() {
 }
 
 bool LinkEngine::startWrite(std::vector<WriteFrame> plan) {
-    if (busy_ || plan.empty())
+    if (busy() || plan.empty())
         return false;
     writing_ = true;
     plan_ = std::move(plan);
@@ -52,7 +52,7 @@ bool LinkEngine::startWrite(std::vector<WriteFrame> plan) {
 
 void LinkEngine::stop() {
     stopTimers();
-    busy_ = false;
+    setBusy(false);
     phase_ = Phase::Idle;
     in_.clear();
     if (line_.isOpen())
@@ -66,7 +66,7 @@ bool LinkEngine::begin() {
         s_.Port_Err = False_Flag;
         if (!line_.open(s_.Comm_Port)) {
             s_.Port_Err = True_Flag;
-            busy_ = false;
+            setBusy(false);
             phase_ = Phase::Idle;
             if (ev_.portError)
                 ev_.portError();
@@ -77,7 +77,7 @@ bool LinkEngine::begin() {
     rx_.fill(0);
     s_.Addr_Base_Hi = hiByte(profile_.baseAddress);
     s_.Addr_Base_Lo = loByte(profile_.baseAddress);
-    busy_ = true;
+    setBusy(true);
     block_ = 0;
 
     std::vector<Byte> entry;
@@ -332,7 +332,7 @@ void LinkEngine::onRetryTimer() {
         begin();
         return;
     }
-    busy_ = false;
+    setBusy(false);
     phase_ = Phase::Idle;
     const FailReport r = profile_.failReport;
     if (ev_.failed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link_profile.h"
+#include "platform/busy_source.h"
 #include "platform/link_timer.h"
 #include "platform/serial_line.h"
 #include "shell/bilingual.h"
@@ -21,7 +22,7 @@ inline constexpr Bilingual Link_Fault = {.en = "Communication fault.", .cn = "ËÅ
 // The exchange with the radio: entry code, identification, then blocks read or rows written,
 // driven by the serial line's receive events and three timers (sender, reply watch, retry).
 // One engine per window; the window's differences are in its LinkProfile.
-class LinkEngine {
+class LinkEngine : public BusySource {
 public:
     struct Events {
         std::function<void(const std::string& text)> status; // main window status panel 2
@@ -47,8 +48,8 @@ public:
     // The window goes away: end a running transfer without any report.
     void stop();
 
-    bool busyRead() const { return busy_ && !writing_; }
-    bool busy() const { return busy_; }
+    // busy(): a transfer runs, the pause before a retry included (see BusySource).
+    bool busyRead() const { return busy() && !writing_; }
     // Replies of the last read: reply i in row i + 2, 'X' in column 1, data in columns 5..68.
     const RxTable& replies() const { return rx_; }
     const LinkProfile& profile() const { return profile_; }
@@ -82,7 +83,6 @@ private:
     std::unique_ptr<Timer> sender_, watch_, retry_;
 
     Phase phase_ = Phase::Idle;
-    bool busy_ = false;
     bool writing_ = false;
     int retryLeft_ = 0;
 

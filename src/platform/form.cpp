@@ -64,7 +64,7 @@ Form::~Form() {
     disconnect(focusConnection_);
 }
 
-PromptService& Form::prompt() const {
+PromptService& Form::prompt() {
     return host_.prompt();
 }
 
@@ -265,7 +265,7 @@ void Form::runLeaveRule(QWidget* control) {
     runFocusHandler(control, &FocusEvents::LostFocus);
 }
 
-QWidget* Form::refusedControl() const {
+QWidget* Form::firstRefused() const {
     for (QWidget* w : findChildren<QWidget*>())
         if (const auto* state = dynamic_cast<const FillState*>(w);
             state != nullptr && state->refused())

@@ -60,7 +60,9 @@ public:
     // The host, and through it the other windows: a const window reaches them only as const.
     FormHost& host() { return host_; }
     const FormHost& host() const { return host_; }
-    PromptService& prompt() const;
+    // The windows' prompts, for a handler only: a message box's event loop runs the handlers of
+    // whatever the user does meanwhile, and they store, so a const window (its show) shows none.
+    PromptService& prompt();
     FormKind kind() const { return kind_; }
 
     QString Caption() const { return windowTitle(); }
@@ -97,11 +99,15 @@ public:
     bool Busy() const { return busySource_ != nullptr && busySource_->busy(); }
     void setBusySource(const BusySource* source) { busySource_ = source; }
 
-    // The control that holds the focus within this window, or held it last.
-    QWidget* ActiveControl() const { return current_; }
+    // The control that holds the focus within this window, or held it last. A const window
+    // gives it only as const: a show cannot set a value through it and so run its handlers.
+    QWidget* ActiveControl() { return current_; }
+    const QWidget* ActiveControl() const { return current_; }
 
-    // The first control of the window whose refused value stands; nullptr when none does.
-    QWidget* refusedControl() const;
+    // The first control of the window whose refused value stands; nullptr when none does. A
+    // const window gives it only as const.
+    QWidget* refusedControl() { return firstRefused(); }
+    const QWidget* refusedControl() const { return firstRefused(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,6 +119,7 @@ private:
     friend class FormHost;
 
     QWidget* frameWidget() const;
+    QWidget* firstRefused() const;
     void attach(FormKind kind);
     void detach();
     void focusChanged(QWidget* now);

@@ -100,10 +100,10 @@ public:
     double ScaleWidth() const;
     double ScaleHeight() const;
 
-    const Services& services() const { return services_; }
     // The windows' prompts: the program's prompt service, with the active window held steady
-    // while a box is up (see HeldPrompt).
-    PromptService& prompt() const { return *heldPrompt_; }
+    // while a box is up (see HeldPrompt). Through a host that may change things only: a box's
+    // event loop runs handlers that store, so a const host (a const window's) gives none.
+    PromptService& prompt() { return *heldPrompt_; }
     // How many prompts the windows have shown so far: a change tells that a box came up.
     int promptsShown() const { return promptsShown_; }
     // The MDI area, through a host that may change it: Qt's const members of an area still give

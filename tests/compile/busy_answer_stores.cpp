@@ -1,7 +1,10 @@
-// Whether a window's transfer runs is answered by a const member of what the window names (its
-// link, or the window itself), and Exit and the host ask it from const paths: an answer that
-// starts a transfer, or changes anything else of the window, is refused.
+// Whether a window's transfer runs is a flag the window names (its link's engine, or the window
+// itself), which Exit and the host read from const paths: asking runs no code of the window. An
+// answer of the window's own, which runs code the window stored (a function that captured the
+// window and changes it), is refused: there is no answer to override.
 #include "platform/form.h"
+
+#include <functional>
 
 namespace zepha {
 
@@ -11,16 +14,22 @@ class BusyWindow : public Form, public BusySource {
 public:
     BusyWindow(const QString& name, FormHost& host) : Form(name, host) { setBusySource(this); }
     ~BusyWindow() override { setBusySource(nullptr); }
-    void startTransfer() { running_ = true; }
-    bool busy() const override {
-#ifdef ZEPHA_REFUSED
-        startTransfer();
-#endif
-        return running_;
+    void Command_read_Click() {
+        if (!answer_())
+            setBusy(true);
     }
+#ifdef ZEPHA_REFUSED
+    bool busy() const override {
+        return answer_();
+    }
+#endif
 
 private:
-    bool running_ = false;
+    std::function<bool()> answer_ = [this] {
+        ++asked_;
+        return false;
+    };
+    int asked_ = 0;
 };
 
 } // namespace zepha

@@ -1,9 +1,12 @@
 #!/usr/bin/env perl
-# Checks the editors for the two ways around const that the compiler takes without a word: a
-# const_cast, and a variable at namespace scope that is not const (static or not, in a header or
-# a source, in a named or an unnamed namespace). Either lets a window's const members, its show
-# among them, change what they were given only to read. Prints each with its file and line and
-# exits 1; silent and 0 when there is none.
+# Checks the editors for the ways around const that the compiler takes without a word: a
+# const_cast; a variable at namespace scope that is not const (static or not, in a header or a
+# source, in a named or an unnamed namespace); and a member of a class that holds the main window,
+# the program state or the host (ProgramFrame, ProgramState, FormHost) by a plain reference or
+# pointer, which a const member uses as it likes, where DataRef (or the window's host()) gives it
+# only as const. Each lets a window's const members, its show among them, change what they were
+# given only to read. Prints each with its file and line and exits 1; silent and 0 when there is
+# none.
 #
 #     tests/scripts/check_editor_const.pl [SRC]    SRC: the source tree (default: src of the repo)
 #
@@ -11,11 +14,19 @@
 # const when it is constexpr, or when the const stands after its last * (a pointer) or anywhere
 # without one (a const object, a reference to const). What it does not see: a variable made with
 # parentheses (T x(1);), which reads like a declaration of a function; the static members of a
-# class defined inside it; and the static variables of a function.
+# class defined inside it; and the static variables of a function. A member is plain when a * or
+# & follows the class's name with no const before the name (const ProgramState&, ProgramState
+# const* pass); a member is what a class's body declares outside its functions' bodies (those of
+# nested classes too), a function's parameters and a pointer to a function none. What it does not
+# see there: a class defined inside a function, and the three held otherwise than by a * or & of
+# their own (std::reference_wrapper, QPointer, a container of pointers).
 use strict;
 use warnings;
 use File::Basename qw(dirname);
 use File::Find qw(find);
+
+# The classes a window holds only through DataRef, or through its own const-giving accessors.
+my %held = map { $_ => 1 } qw(ProgramFrame ProgramState FormHost);
 
 my $root = $ARGV[0] // dirname($0) . "/../../src";
 my $editors = "$root/editors";
@@ -100,7 +111,9 @@ sub check {
             if ($parens == 0 && opensNamespace(\@words)) {
                 @statement = ();
             } else {
+                my $open = $i;
                 $i = matching($t, $i);
+                members($file, $t, $open + 1, $i) if $parens == 0 && opensClass(\@words);
                 if ($parens == 0 && functionBody(\@words)) {
                     @statement = ();
                 } else {
@@ -147,6 +160,93 @@ sub opensNamespace {
     return 1 if @w && $w[0] eq 'namespace';
     return 1 if @w == 2 && $w[0] eq 'extern' && $w[1] eq 'LIT';
     return 0;
+}
+
+# Whether the '{' that follows these words opens the body of a class (struct, union).
+sub opensClass {
+    my @w = withoutHeads(@{ $_[0] });
+    return 0 unless @w && $w[0] =~ /^(class|struct|union)$/;
+    return !grep { $_ eq '=' || $_ eq '(' } @w;
+}
+
+# The members of a class whose body holds the tokens from $from up to (not with) $to: each
+# declaration up to its ';', a member function's body left out, a nested class's body walked too.
+sub members {
+    my ($file, $t, $from, $to) = @_;
+    my @statement;
+    my $parens = 0;
+    for (my $i = $from; $i < $to; ++$i) {
+        my $x = $t->[$i][0];
+        if ($x eq '{' && $parens == 0) {
+            my @words = map { $_->[0] } @statement;
+            my $close = matching($t, $i);
+            if (opensClass(\@words)) {
+                members($file, $t, $i + 1, $close);
+                push @statement, ['{}', $t->[$i][1]];
+            } elsif (functionBody(\@words)) {
+                @statement = ();
+            } else {
+                push @statement, ['{}', $t->[$i][1]];
+            }
+            $i = $close;
+        } elsif ($x eq ';' && $parens == 0) {
+            member($file, \@statement);
+            @statement = ();
+        } elsif ($x eq ':' && $parens == 0 && @statement && accessSpecifier($statement[-1][0])) {
+            @statement = ();
+        } else {
+            ++$parens if $x eq '(';
+            --$parens if $x eq ')';
+            push @statement, $t->[$i];
+        }
+    }
+}
+
+# A word before a ':' that ends a class's access specifier ("public:", "private Q_SLOTS:").
+sub accessSpecifier {
+    return $_[0] =~ /^(public|protected|private|slots|Q_SLOTS|signals|Q_SIGNALS)$/;
+}
+
+# One member declaration, its ';' left out: reported when it holds one of the %held classes by a
+# plain reference or pointer.
+sub member {
+    my ($file, $statement) = @_;
+    my @w = withoutHeads(map { $_->[0] } @$statement);
+    return unless @w;
+    return if $w[0] =~ /^(using|typedef|static_assert|friend|template|enum)$/;
+    # What stands before the initializer; a function, or a pointer to one, holds nothing.
+    my $end = @w;
+    for my $k (0 .. $#w) {
+        if ($w[$k] eq '{}' || ($w[$k] eq '=' && !($k > 0 && $w[$k - 1] eq 'operator'))) {
+            $end = $k;
+            last;
+        }
+    }
+    my @declarator = @w[0 .. $end - 1];
+    return if grep { $_ eq '(' } @declarator;
+    for my $k (0 .. $#declarator) {
+        my $class = $declarator[$k];
+        next unless $held{$class};
+        # The words of this type: from the last '<' or ',' before the name, to the first word after
+        # the * and & that follow it.
+        my $start = $k;
+        --$start while $start > 0 && $declarator[$start - 1] !~ /^(<|,)$/;
+        my $j = $k + 1;
+        my ($indirect, $const) = (0, grep { $_ eq 'const' } @declarator[$start .. $k - 1]);
+        ++$j, ++$const while $j < @declarator && $declarator[$j] eq 'const';
+        while ($j < @declarator && $declarator[$j] =~ /^(\*|&|&&|const|volatile)$/) {
+            ++$indirect if $declarator[$j] ne 'const' && $declarator[$j] ne 'volatile';
+            ++$j;
+        }
+        next unless $indirect && !$const;
+        my ($name) = reverse grep {
+            /^[A-Za-z_]/ && !/^(const|volatile|static|mutable|inline|LIT|NUM)$/
+        } withoutBrackets(@declarator);
+        my ($at) = grep { $_->[0] eq $class } @$statement;
+        report($file, $at->[1],
+               "a member that holds $class by a plain reference or pointer (hold it by DataRef): "
+                   . ($name // '?'));
+    }
 }
 
 # Without its leading template heads, attributes and extern "C".

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The check of the editors' ways around const on small source trees: the program's own tree
-# passes; a const_cast and each way of writing a variable at namespace scope that is not const
-# fail it, named with file and line; what is const, or no variable at all, passes, and so does
-# what stands outside the editors.
+# passes; a const_cast, each way of writing a variable at namespace scope that is not const, and
+# each way of writing a member that holds the main window, the program state or the host by a
+# plain reference or pointer fail it, named with file and line; what is const, held by DataRef,
+# or no variable or member at all, passes, and so does what stands outside the editors.
 set -uo pipefail
 check="$(dirname "$0")/check_editor_const.pl"
 tmp=$(mktemp -d)
@@ -17,6 +18,7 @@ tree() {
     dir=$(mktemp -d "$tmp/tree.XXXX")
     mkdir -p "$(dirname "$dir/editors/fm/$file")" "$dir/editors/dtmf" "$dir/link"
     printf 'int link_count = 0;\nvoid f() { const_cast<int&>(x) = 1; }\n' >"$dir/link/l.cpp"
+    printf 'struct Link {\n    ProgramFrame& main;\n};\n' >>"$dir/link/l.cpp"
     printf '#pragma once\nnamespace zepha {\nconstexpr int Rows = 8;\n}\n' >"$dir/editors/dtmf/d.h"
     {
         printf '#include "editors/dtmf/d.h"\n\nnamespace zepha {\n'
@@ -50,6 +52,14 @@ finds() {
     shift 4
     [ "$what" != const_cast ] && what="$variable $what"
     expect "$name" 1 "editors/fm/$file:$line: $what" "$(tree "$file" "$@")"
+}
+# holds NAME FILE LINE CLASS MEMBER LINES...: the check of editors/fm/FILE holding the LINES
+# fails, naming the MEMBER that holds CLASS plainly at LINE and nothing else.
+holds() {
+    local name=$1 file=$2 line=$3 class=$4 member=$5
+    shift 5
+    local what="a member that holds $class by a plain reference or pointer (hold it by DataRef)"
+    expect "$name" 1 "editors/fm/$file:$line: $what: $member" "$(tree "$file" "$@")"
 }
 # passes NAME LINES...: the check of a file holding the LINES passes.
 passes() {
@@ -116,6 +126,42 @@ passes "words in comments and texts" '// int count = 0; const_cast<int&>(x)' \
 passes "preprocessor lines" '#define SET(x) int x = 0; const_cast<int&>(x)' '#if 0' '#endif'
 passes "numbers with separators, a quote" "constexpr int Big = 1'000'000;" \
     "constexpr char Quote = '\\'';"
+
+holds "a reference to the main window" f.h 5 ProgramFrame main_ \
+    'class W : public Form {' '    ProgramFrame& main_;' '};'
+holds "a pointer to the program state, with an initializer" f.h 5 ProgramState s \
+    'struct Context {' '    ProgramState* s = nullptr;' '};'
+holds "a const pointer to the host" f.h 6 FormHost host_ \
+    'class W {' 'private:' '    FormHost* const host_;' '};'
+holds "a qualified name in a nested struct, a brace initializer" f.h 7 ProgramState s \
+    'class W {' 'public:' '    struct Sink {' '        zepha::ProgramState& s{state()};' '    };' \
+    '};'
+holds "a member after a constructor and member functions" f.h 12 ProgramFrame main_ \
+    'class W : public Form {' '    Q_OBJECT' 'public:' \
+    '    W(FormHost& host, ProgramFrame& main) : Form(QStringLiteral("w"), host), main_(main) {' \
+    '    }' \
+    '    ProgramState& state() { return main_.state(); }' '    void showData() const override;' \
+    'private:' '    ProgramFrame& main_;' '};'
+holds "a member of a class template" f.h 6 ProgramState s_ \
+    'template <class Stage>' 'class Shell : public SignalForm {' '    ProgramState& s_;' '};'
+holds "a static member" f.h 5 FormHost current \
+    'struct Windows {' '    static FormHost* current;' '};'
+holds "a pointer in a container" f.h 5 ProgramState states_ \
+    'class W {' '    std::vector<const int*, ProgramState*> states_;' '};'
+holds "a class defined in a source" f.cpp 6 ProgramFrame frame \
+    'namespace {' 'struct Holder {' '    ProgramFrame&& frame;' '};' '}'
+
+passes "members held by DataRef or as const, functions" 'class W : public Form {' 'public:' \
+    '    W(FormHost& host, ProgramFrame& main);' '    ProgramState& state();' \
+    '    const FormHost& windows() const { return host(); }' \
+    '    virtual ProgramFrame* frame() = 0;' '    void (*onRead)(ProgramState& s) = nullptr;' \
+    '    std::function<void(ProgramState&)> apply;' 'private:' '    DataRef<ProgramFrame> main_;' \
+    '    DataRef<ProgramState> s_;' '    const ProgramState& shown_;' \
+    '    const zepha::ProgramState* last_ = nullptr;' '    ProgramState const& t_;' \
+    '    ProgramStateView view_;' '    enum class Page { High, Low };' '};'
+passes "references in functions' bodies" 'void W::store() {' \
+    '    ProgramState& s = main_->state();' '    FormHost* windows = &host();' '}' \
+    'struct X {' '    void f() {' '        ProgramFrame& m = main();' '    }' '};'
 
 # Every finding is named, in the order of the file, and those after the first too.
 expect "three findings" 1 "editors/fm/f.cpp:4: $variable a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on small source trees: the program's own tree passes, and a tree with an include
 # that goes up (however the include is written), an include between editors that is not allowed,
-# or a cycle of three folders fails and names what is wrong.
+# a cycle of three folders, or an include of any of the repository's folders beside src fails and
+# names what is wrong.
 set -uo pipefail
 check="$(dirname "$0")/../../scripts/check_layers.sh"
 tmp=$(mktemp -d)
@@ -91,6 +92,29 @@ expect "a path back to the folder itself" 0 "" "$dir"
 dir=$(tree out $layers)
 printf '#include "../../elsewhere/x.h"\n' >"$dir/platform/q.h"
 expect "a path out of the tree" 1 "platform includes ../../elsewhere/x.h, which leads out of the source tree" "$dir"
+# Every folder of the repository beside src is one that src includes nothing of: a folder added
+# to the repository fails here until the check names it.
+repo="$(dirname "$0")/../.."
+beside=$(git -C "$repo" ls-files 2>/dev/null | sed -n 's|/.*||p' | sort -u | grep -vx src)
+[ -n "$beside" ] || beside=$(find "$repo" -mindepth 1 -maxdepth 1 -type d ! -name src \
+    ! -name .git ! -name 'build*' -printf '%f\n' | sort)
+for folder in $beside; do
+    dir=$(tree "beside-$folder" $layers)
+    printf '#include "%s/x.h"\n' "$folder" >"$dir/app/b.cpp"
+    expect "src includes nothing of $folder/" 1 \
+        "^app includes $folder/x.h, of $folder, a folder of the repository beside src$" "$dir"
+done
+# However it is written: in angle brackets, deeper, or by a path that goes into src and out.
+dir=$(tree beside-written $layers)
+printf '#include <emulator/radio.h>\n#include "tests/support/x_peer.h"\n' >"$dir/platform/q.h"
+printf '#include "shell/../tests/x.h"\n' >"$dir/shell/u.h"
+expect "an include of a folder beside src, in angle brackets" 1 \
+    "^platform includes emulator/radio.h, of emulator, a folder of the repository beside src$" "$dir"
+expect "an include of a folder beside src, deeper" 1 \
+    "^platform includes tests/support/x_peer.h, of tests, a folder of the repository beside src$" \
+    "$dir"
+expect "an include of a folder beside src, by a path through src" 1 \
+    "^shell includes shell/../tests/x.h, of tests, a folder of the repository beside src$" "$dir"
 # An include of the system's own folders is below every layer.
 dir=$(tree system $layers)
 printf '#include <sys/stat.h>\n' >"$dir/shell/t.h"

@@ -91,11 +91,11 @@ frm_chann::frm_chann(FormHost& host, ProgramFrame& main)
     Command_close->Click = [this] { Command_close_Click(); };
     Command_read->Click = [this] { Command_read_Click(); };
     Command_Write->Click = [this] { Command_Write_Click(); };
-    setBusySource(this);
     bindFields();
 }
 
 frm_chann::~frm_chann() {
+    setBusySource(nullptr);
     // A transfer ends with its window.
     if (engine_)
         engine_->stop();
@@ -646,6 +646,7 @@ void frm_chann::startTransfer(bool write) {
         return;
     }
     // A fresh engine for each transfer: the blocks it reads follow the channel total now.
+    setBusySource(nullptr);
     engine_.reset();
     line_ = std::make_unique<SenderlessLine>(services.makeLine());
 
@@ -665,6 +666,7 @@ void frm_chann::startTransfer(bool write) {
     };
     engine_ = std::make_unique<link::LinkEngine>(s, *line_, *services.timers,
                                                  linkProfile(channTotal()), std::move(events));
+    setBusySource(engine_.get());
     writing_ = write;
     if (write)
         Clear_Empty_Channs(s); // what the grid shows as empty goes out empty

@@ -16,7 +16,7 @@ class ProgramFrame;
 
 // The channel editor: one grid row per channel, decoded from the image and written back into
 // it cell by cell as the user edits.
-class frm_chann : public Form, public BusySource, public FrmChannControls {
+class frm_chann : public Form, public FrmChannControls {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ public:
     // The window's own transfer; its buttons are never shown.
     void Command_read_Click();
     void Command_Write_Click();
-    bool busy() const override { return engine_ && engine_->busy(); }
+    bool busy() const { return engine_ && engine_->busy(); }
 
     // The grid, every cell of it bound to its field of the image.
     std::vector<QWidget*> boundControls() const override { return fields_.controls(); }
