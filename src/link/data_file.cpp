@@ -82,8 +82,9 @@ std::size_t printableLength(std::string_view text, std::size_t i) {
     constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (c < Least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         return 0;
-    // Control and invisible characters (a byte-order mark, zero-width and direction marks).
-    const bool invisible = c < 0xA0 || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) ||
+    // Control and invisible characters (a byte-order mark, zero-width and direction marks, the
+    // Arabic letter mark among them).
+    const bool invisible = c < 0xA0 || c == 0x061C || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) ||
                            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F);
     return invisible ? 0 : length;
 }

@@ -195,7 +195,9 @@ void Form::growToFitControls() {
     if (grown == old)
         return;
     const QRect room = roomForFrame();
-    const QSize outer = frame->isWindow() ? frame->frameGeometry().size() - frame->size() : QSize();
+    // A window inside the main window has no frame outside its size (QSize() would be -1 by -1).
+    const QSize outer =
+        frame->isWindow() ? frame->frameGeometry().size() - frame->size() : QSize(0, 0);
     if (room.isValid() && (grown.width() + outer.width() > room.width() ||
                            grown.height() + outer.height() > room.height())) {
         scrollInFrame();

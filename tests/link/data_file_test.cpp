@@ -114,6 +114,73 @@ TEST(DataText, CommasSeparateAndAnEmptyFieldIsNotANumber) {
     }
 }
 
+// A bad field is quoted as it is, but for what would not show as itself in the message: a
+// control or invisible character, a mark that turns the direction of the text after it, a byte
+// that is no character. Each of those shows as its bytes in hex. Each class at its first and its
+// last character, with the character just outside it on either side.
+TEST(DataText, ABadFieldIsQuotedWithWhatDoesNotShowAsItselfInHex) {
+    const struct {
+        const char* name;
+        std::string after; // the bytes after "2" in the field
+        std::string quoted;
+    } cases[] = {
+        {"U+0000", std::string(1, '\0'), "2\\x00"},
+        {"U+001F", "\x1F", "2\\x1F"},
+        {"U+0021", "!", "2!"},
+        {"U+007E", "~", "2~"},
+        {"U+007F", "\x7F", "2\\x7F"},
+        {"U+0080", "\xC2\x80", "2\\xC2\\x80"},
+        {"U+009F", "\xC2\x9F", "2\\xC2\\x9F"},
+        {"U+00A0", "\xC2\xA0", "2\xC2\xA0"},
+        {"U+061B", "\xD8\x9B", "2\xD8\x9B"},
+        {"U+061C arabic letter mark", "\xD8\x9C", "2\\xD8\\x9C"},
+        {"U+061D", "\xD8\x9D", "2\xD8\x9D"},
+        {"U+200A", "\xE2\x80\x8A", "2\xE2\x80\x8A"},
+        {"U+200B", "\xE2\x80\x8B", "2\\xE2\\x80\\x8B"},
+        {"U+200F right-to-left mark", "\xE2\x80\x8F", "2\\xE2\\x80\\x8F"},
+        {"U+2010", "\xE2\x80\x90", "2\xE2\x80\x90"},
+        {"U+2027", "\xE2\x80\xA7", "2\xE2\x80\xA7"},
+        {"U+2028", "\xE2\x80\xA8", "2\\xE2\\x80\\xA8"},
+        {"U+202E right-to-left override", "\xE2\x80\xAE", "2\\xE2\\x80\\xAE"},
+        {"U+202F", "\xE2\x80\xAF", "2\xE2\x80\xAF"},
+        {"U+205F", "\xE2\x81\x9F", "2\xE2\x81\x9F"},
+        {"U+2060", "\xE2\x81\xA0", "2\\xE2\\x81\\xA0"},
+        {"U+2067 right-to-left isolate", "\xE2\x81\xA7", "2\\xE2\\x81\\xA7"},
+        {"U+206F", "\xE2\x81\xAF", "2\\xE2\\x81\\xAF"},
+        {"U+2070", "\xE2\x81\xB0", "2\xE2\x81\xB0"},
+        {"U+D7FF", "\xED\x9F\xBF", "2\xED\x9F\xBF"},
+        {"U+D800, a surrogate", "\xED\xA0\x80", "2\\xED\\xA0\\x80"},
+        {"U+DFFF, a surrogate", "\xED\xBF\xBF", "2\\xED\\xBF\\xBF"},
+        {"U+E000", "\xEE\x80\x80", "2\xEE\x80\x80"},
+        {"U+FEFE", "\xEF\xBB\xBE", "2\xEF\xBB\xBE"},
+        {"U+FEFF", "\xEF\xBB\xBF", "2\\xEF\\xBB\\xBF"},
+        {"U+FF00", "\xEF\xBC\x80", "2\xEF\xBC\x80"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", "2\xF4\x8F\xBF\xBF"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "2\\xF4\\x90\\x80\\x80"},
+        {"U+07FF overlong in three bytes", "\xE0\x9F\xBF", "2\\xE0\\x9F\\xBF"},
+        {"U+0800", "\xE0\xA0\x80", "2\xE0\xA0\x80"},
+        {"U+FFFF overlong in four bytes", "\xF0\x8F\xBF\xBF", "2\\xF0\\x8F\\xBF\\xBF"},
+        {"U+10000", "\xF0\x90\x80\x80", "2\xF0\x90\x80\x80"},
+        {"a lead byte at the end", "\xE2\x80", "2\\xE2\\x80"},
+        // Eight characters are quoted whole, a ninth is left to "…"; an escaped byte counts
+        // as one.
+        {"eight characters", "abcdefg", "2abcdefg"},
+        {"nine characters", "abcdefgh", "2abcdefg…"},
+        {"eight with escapes", "\x01\x01\x01\x01\x01\x01\x01",
+         "2\\x01\\x01\\x01\\x01\\x01\\x01\\x01"},
+        {"nine with escapes", "\x01\x01\x01\x01\x01\x01\x01\x01",
+         "2\\x01\\x01\\x01\\x01\\x01\\x01\\x01…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataFileRead r = readDataText("1 2" + c.after + " 3 4", 4, "t");
+        ASSERT_TRUE(r.error);
+        EXPECT_EQ(r.error->kind, DataFileError::Kind::NotANumber);
+        EXPECT_EQ(r.error->index, 1u);
+        EXPECT_EQ(r.error->field, c.quoted);
+    }
+}
+
 TEST_F(DataFiles, SaveIsByteExactAndLoadsBack) {
     ASSERT_FALSE(saveChannFile(s, path("a.dat")));
     const std::string text = test::readAll(path("a.dat"));

@@ -199,5 +199,50 @@ TEST_F(FormFit, WindowTooLargeForTheAreaScrolls) {
     EXPECT_TRUE(desk.area->subWindowList().isEmpty());
 }
 
+// The edge of fitting: a window whose controls need exactly the area fills it and does not
+// scroll; one pixel more, across or down, and it scrolls.
+TEST_F(FormFit, AWindowThatJustFitsFillsTheAreaAndOnePixelMoreScrolls) {
+    QSize least(400, 300);
+    desk.host.registerForm("frm_edge", FormKind::MdiChild, [&least](FormHost& h) {
+        return std::make_unique<SizedForm>("frm_edge", h, least);
+    });
+    // What the window needs beside its block, and what its frame takes, from one that fits.
+    auto* probe = dynamic_cast<SizedForm*>(desk.host.Load("frm_edge"));
+    ASSERT_NE(probe, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* frame = desk.area->subWindowList().front();
+    ASSERT_EQ(qobject_cast<QScrollArea*>(frame->widget()), nullptr);
+    const QSize beside = probe->minimumSizeHint() - least;
+    const QSize framing = frame->size() - probe->size();
+    desk.host.Unload("frm_edge");
+    deleteClosedWindows();
+    const QSize exact = area().size() - framing - beside;
+
+    const struct {
+        const char* name;
+        QSize more;
+        bool scrolls;
+    } cases[] = {
+        {"exactly the area", {0, 0}, false},
+        {"one pixel wider", {1, 0}, true},
+        {"one pixel taller", {0, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        least = exact + c.more;
+        auto* form = dynamic_cast<SizedForm*>(desk.host.Load("frm_edge"));
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        frame = desk.area->subWindowList().front();
+        EXPECT_EQ(qobject_cast<QScrollArea*>(frame->widget()) != nullptr, c.scrolls);
+        EXPECT_EQ(frame->geometry(), area());
+        if (!c.scrolls) {
+            EXPECT_EQ(form->size(), form->minimumSizeHint());
+        }
+        desk.host.Unload("frm_edge");
+        deleteClosedWindows();
+    }
+}
+
 } // namespace
 } // namespace zepha::test
