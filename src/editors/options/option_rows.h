@@ -5,12 +5,15 @@
 // user picks. Each is declared here once; both windows build and caption it from its row. What
 // a list holds and which byte it stores into stay each editor's own (option_lists.h,
 // alt_lists.h), as do the controls with rules of their own (the dual watch, the squelch, the
-// tone lists, ...), which each window writes out.
+// tone lists, ...), which each window writes out. The captions both windows give such controls
+// of their own are here too, once each.
 
 #include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/option_button.h"
 #include "shell/bilingual.h"
 
 #include <QWidget>
@@ -88,6 +91,27 @@ inline constexpr SideListRow S_Info{
     {"Combo_S_info_a", "Label_S_info_a", {.en = "Signal Code", .cn = "信令编码"}},
     {"Combo_S_info_b", "Label_S_info_b", {.en = "Signal Code", .cn = "信令编码"}}};
 
+// The window's title.
+inline constexpr Bilingual Title{.en = "Optional Features", .cn = "可选参数编辑"};
+
+// Captions of controls each window builds its own way, under the same names in both.
+inline constexpr Bilingual Squelch{.en = "Squelch Level", .cn = "静噪电平"};
+inline constexpr Bilingual Work_Mode{.en = "Work Mode", .cn = "当前工作模式"};
+inline constexpr Bilingual Mode_Frequency{.en = "Frequency ", .cn = "频率"};
+inline constexpr Bilingual Mode_Channel{.en = "Channel", .cn = "信道"};
+inline constexpr Bilingual Channel_Count{.en = "CHT", .cn = "信道数"};
+inline constexpr Bilingual Work_Band{.en = "Work Band", .cn = "当前工作频段"};
+inline constexpr Bilingual Band_A{.en = "A Band", .cn = "A 频段"};
+inline constexpr Bilingual Band_B{.en = "B Bans", .cn = "B 频段"};
+inline constexpr Bilingual Channel_Mode{.en = "Channel Mode", .cn = "信道模式下"};
+inline constexpr Bilingual Synchr{.en = "Synchr", .cn = "同步显示"};
+inline constexpr Bilingual Mode_Password{.en = "Mode Change Password", .cn = "模式切换密码"};
+inline constexpr Bilingual Side_A{.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"};
+inline constexpr Bilingual Side_B{.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"};
+inline constexpr Bilingual Side_Frequency{.en = "Frequency", .cn = "当前频率"};
+inline constexpr Bilingual Rx_Tone{.en = "RX QT/DQT", .cn = "接收哑音"};
+inline constexpr Bilingual Tx_Tone{.en = "TX QT/DQT", .cn = "发射哑音"};
+
 // The row's controls, built under parent (a list's label first: the tab order follows the
 // order the controls are built in).
 inline CheckBox* build(const CheckRow& row, QWidget* parent) {
@@ -108,9 +132,31 @@ inline void caption(Label* label, const ListRow& row, bool chinese) {
     label->setCaption(textIn(row.caption, chinese));
 }
 
-// Captions every control of a row above in a window's controls, each a member named as in its
-// row, in the language given.
+// Captions every control of a row above, and each control above that both windows caption
+// alike, in a window's controls, each a member named as in its row, in the language given.
 template <class Controls> void captionRows(const Controls& c, bool chinese) {
+    auto cap = [chinese](auto* control, const Bilingual& text) {
+        control->setCaption(textIn(text, chinese));
+    };
+    cap(c.Label_Sql, Squelch);
+    cap(c.Frame_Mode, Work_Mode);
+    cap(c.Option_freq, Mode_Frequency);
+    cap(c.Option_chann, Mode_Channel);
+    cap(c.Label_Cht, Channel_Count);
+    cap(c.Frame_band, Work_Band);
+    cap(c.Option_band_a, Band_A);
+    cap(c.Option_band_b, Band_B);
+    cap(c.Frame_Chann, Channel_Mode);
+    cap(c.Check_chann_syn, Synchr);
+    cap(c.Label_MODE_PASS, Mode_Password);
+    cap(c.Frame_A, Side_A);
+    cap(c.Frame_B, Side_B);
+    for (Label* l : {c.Label_Freq_a, c.Label_Freq_b})
+        cap(l, Side_Frequency);
+    for (Label* l : {c.Label_r_ctdcs_a, c.Label_r_ctdcs_b})
+        cap(l, Rx_Tone);
+    for (Label* l : {c.Label_t_ctdcs_a, c.Label_t_ctdcs_b})
+        cap(l, Tx_Tone);
     for (const auto& [box, row] : {std::pair{c.Check_chann_menu, Chann_Menu},
                                    {c.Check_chann_init, Chann_Init},
                                    {c.Check_Beep, Beep},
