@@ -11,9 +11,13 @@
 #include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/command_button.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/option_button.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+#include "platform/timer_control.h"
 #include "shell/bilingual.h"
 
 #include <QWidget>
@@ -132,9 +136,124 @@ inline void caption(Label* label, const ListRow& row, bool chinese) {
     label->setCaption(textIn(row.caption, chinese));
 }
 
+// The controls both windows have, under the same names: those of the rows above, those the
+// captions above name, and the rest both build (each builds, lays out and binds them its own way;
+// a caption that differs is each window's own). A window's controls unit takes them in and adds
+// its own.
+struct SharedControls {
+    Frame* Frame1 = nullptr;
+    Label* Label_Tot = nullptr;
+    ComboBox* Combo_tot = nullptr;
+    Label* Label_Sql = nullptr;
+    Label* Label_voice = nullptr;
+    ComboBox* Combo_voice = nullptr;
+    Label* Label_Vox = nullptr;
+    ComboBox* Combo_vox = nullptr;
+    Label* Label_Abr = nullptr;
+    ComboBox* Combo_abr = nullptr;
+
+    Frame* Frame_Mode = nullptr;
+    OptionButton* Option_freq = nullptr;
+    OptionButton* Option_chann = nullptr;
+    Label* Label_Cht = nullptr;
+    TextBox* Text_chann_total = nullptr;
+
+    Frame* Frame_band = nullptr;
+    OptionButton* Option_band_a = nullptr;
+    OptionButton* Option_band_b = nullptr;
+    CheckBox* Check_tdr = nullptr;
+    Label* Label_TX_Band = nullptr;
+    ComboBox* Combo_Tdr_ab = nullptr;
+
+    Frame* Frame_Chann = nullptr;
+    CheckBox* Check_chann_menu = nullptr;
+    CheckBox* Check_chann_init = nullptr;
+    CheckBox* Check_chann_syn = nullptr;
+    Label* Label_MDF_A = nullptr;
+    ComboBox* Combo_MDF_A = nullptr;
+    Label* Label_MDF_B = nullptr;
+    ComboBox* Combo_MDF_B = nullptr;
+
+    Frame* Frame5 = nullptr;
+    CheckBox* Check_Beep = nullptr;
+    CheckBox* Check_Autolk = nullptr;
+    CheckBox* Check_bcl = nullptr;
+    CheckBox* Check_Lock = nullptr;
+    Label* Label_Stdtmf = nullptr;
+    ComboBox* Combo_dtmfst = nullptr;
+    Label* Label_Scan_rev = nullptr;
+    ComboBox* Combo_sc_rev = nullptr;
+    Label* Label_ptt_id = nullptr;
+    ComboBox* Combo_ptt_id = nullptr;
+    Label* Label_Ptt_Lt = nullptr;
+    ComboBox* Combo_ptt_lt = nullptr;
+    Label* Label_save = nullptr;
+    ComboBox* Combo_save = nullptr;
+
+    Frame* Frame6 = nullptr;
+    Label* Label_MODE_PASS = nullptr;
+    TextBox* Text_menu_pwd = nullptr;
+    CheckBox* Check_Alarm_Sound = nullptr;
+    CheckBox* Check_radio = nullptr;
+
+    Frame* Frame_A = nullptr;
+    Label* Label_Freq_a = nullptr;
+    TextBox* Text_Freq_a = nullptr;
+    ComboBox* Combo_Offset_A = nullptr;
+    Label* Label_r_ctdcs_a = nullptr;
+    ComboBox* Combo_r_ctdcs_a = nullptr;
+    Label* Label_t_ctdcs_a = nullptr;
+    ComboBox* Combo_t_ctdcs_a = nullptr;
+    Label* Label_Txp_a = nullptr;
+    ComboBox* Combo_txp_a = nullptr;
+    Label* Label_wn_a = nullptr;
+    ComboBox* Combo_wn_a = nullptr;
+    Label* Label_sft_d_a = nullptr;
+    ComboBox* Combo_sft_d_a = nullptr;
+    Label* Label_step_a = nullptr;
+    ComboBox* Combo_step_a = nullptr;
+    Label* Label_S_info_a = nullptr;
+    ComboBox* Combo_S_info_a = nullptr;
+    Label* Label_Spmute_a = nullptr;
+    ComboBox* Combo_Spmute_a = nullptr;
+    Label* Label_Optsig_a = nullptr;
+    ComboBox* Combo_Optsig_a = nullptr;
+
+    Frame* Frame_B = nullptr;
+    Label* Label_Freq_b = nullptr;
+    TextBox* Text_Freq_b = nullptr;
+    ComboBox* Combo_offset_b = nullptr;
+    Label* Label_r_ctdcs_b = nullptr;
+    ComboBox* Combo_r_ctdcs_b = nullptr;
+    Label* Label_t_ctdcs_b = nullptr;
+    ComboBox* Combo_t_ctdcs_b = nullptr;
+    Label* Label_txp_b = nullptr;
+    ComboBox* Combo_txp_b = nullptr;
+    Label* Label_wn_b = nullptr;
+    ComboBox* Combo_wn_b = nullptr;
+    Label* Label_sft_d_b = nullptr;
+    ComboBox* Combo_sft_d_b = nullptr;
+    Label* Label_step_b = nullptr;
+    ComboBox* Combo_step_b = nullptr;
+    Label* Label_S_info_b = nullptr;
+    ComboBox* Combo_S_info_b = nullptr;
+    Label* Label_Spmute_b = nullptr;
+    ComboBox* Combo_Spmute_b = nullptr;
+    Label* Label_OptSig_b = nullptr;
+    ComboBox* Combo_OptSig_b = nullptr;
+
+    CommandButton* Command_read = nullptr;
+    CommandButton* Command_Write = nullptr;
+    CommandButton* Command_def = nullptr;
+    CommandButton* Command_close = nullptr;
+    ProgressBar* ProgressBar1 = nullptr;
+    Label* Label_tr_count = nullptr;
+    TimerControl* Timer4 = nullptr;
+};
+
 // Captions every control of a row above, and each control above that both windows caption
-// alike, in a window's controls, each a member named as in its row, in the language given.
-template <class Controls> void captionRows(const Controls& c, bool chinese) {
+// alike, in the language given.
+inline void captionRows(const SharedControls& c, bool chinese) {
     auto cap = [chinese](auto* control, const Bilingual& text) {
         control->setCaption(textIn(text, chinese));
     };
