@@ -44,6 +44,14 @@ struct FrmOptionControls : option_rows::SharedControls {
     TextBox* Text_Range_B = nullptr;
     Label* Label_Offset_B = nullptr;
 
+    CommandButton* Command_def = nullptr;
+    CommandButton* Command_close = nullptr;
+    CommandButton* Command_read = nullptr;
+    CommandButton* Command_Write = nullptr;
+    ProgressBar* ProgressBar1 = nullptr;
+    Label* Label_tr_count = nullptr;
+    TimerControl* Timer4 = nullptr;
+
     // The controls of one VFO side, for the code both sides share.
     struct VfoSideControls {
         VfoSide side;

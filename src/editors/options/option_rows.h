@@ -11,13 +11,10 @@
 #include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
-#include "platform/command_button.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/option_button.h"
-#include "platform/progress_bar.h"
 #include "platform/text_box.h"
-#include "platform/timer_control.h"
 #include "shell/bilingual.h"
 
 #include <QWidget>
@@ -241,14 +238,6 @@ struct SharedControls {
     ComboBox* Combo_Spmute_b = nullptr;
     Label* Label_OptSig_b = nullptr;
     ComboBox* Combo_OptSig_b = nullptr;
-
-    CommandButton* Command_read = nullptr;
-    CommandButton* Command_Write = nullptr;
-    CommandButton* Command_def = nullptr;
-    CommandButton* Command_close = nullptr;
-    ProgressBar* ProgressBar1 = nullptr;
-    Label* Label_tr_count = nullptr;
-    TimerControl* Timer4 = nullptr;
 };
 
 // Captions every control of a row above, and each control above that both windows caption

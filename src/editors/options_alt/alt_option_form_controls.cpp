@@ -154,15 +154,7 @@ void AltOptionControls::buildControls(Form& form) {
     Text_pvfo_t1 = new TextBox("Text_pvfo_t1", Frame2);
     Label8 = new Label("Label8", Frame2);
 
-    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
-    Label_tr_count = new Label("Label_tr_count", &form);
-    Command_read = new CommandButton("Command_read", &form);
-    Command_Write = new CommandButton("Command_Write", &form);
-    Command_def = new CommandButton("Command_def", &form);
-    Command_save = new CommandButton("Command_save", &form);
-    Command_open = new CommandButton("Command_open", &form);
-    Command_close = new CommandButton("Command_close", &form);
-    Timer4 = new TimerControl("Timer4", &form);
+    buildFileEditorControls(form);
 
     // The captions no code sets.
     for (Label* mhz : {Label28, Label33, Label4, Label8})

@@ -7,6 +7,7 @@
 #include "editors/options/option_block.h"
 #include "editors/options/option_rows.h"
 #include "editors/options_alt/alt_codec.h"
+#include "link/file_editor_controls.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -23,7 +24,7 @@
 
 namespace zepha {
 
-struct AltOptionControls : option_rows::SharedControls {
+struct AltOptionControls : option_rows::SharedControls, FileEditorControls {
     // Builds the controls as children of the window, in tab order.
     void buildControls(Form& form);
     void layOutControls(Form& form);
@@ -68,8 +69,6 @@ struct AltOptionControls : option_rows::SharedControls {
     Label* Label33 = nullptr;
     Label* Label_scr_b = nullptr;
     ComboBox* Combo_scr_b = nullptr;
-    CommandButton* Command_save = nullptr;
-    CommandButton* Command_open = nullptr;
 
     // The controls of one VFO side, by list.
     struct VfoControls {
