@@ -20,13 +20,34 @@ TEST_F(FiveToneWindow, OpensOnTheStandardPageWithTheDefaults) {
     EXPECT_FALSE(w->Frame_Decode->isVisible());
     EXPECT_EQ(w->TabStrip1->Caption(3), "Decode");
     EXPECT_EQ(w->MSF_Chann->TextMatrix(0, 2), " Group Tone");
-    EXPECT_EQ(row(w->MSF_Chann, 1), (std::vector<QString>{"100", "A", "E"}));
-    EXPECT_EQ(w->MSF_Chann->TextMatrix(9, 0), "PDZVEI");
-    EXPECT_EQ(row(w->MSF_Chann, 11), (std::vector<QString>{"30", "A", "E"}));
+    // The standards grid: name, period, group-call digit and repeat digit of each standard.
+    const std::vector<QString> standards[] = {
+        {"CCIR1", "100", "A", "E"}, {"CCIR2", "70", "A", "E"}, {"PCCIR", "70", "A", "E"},
+        {"ZVEI1", "70", "A", "E"},  {"ZVEI2", "70", "A", "E"}, {"ZVEI3", "70", "A", "E"},
+        {"PZVEI", "70", "A", "E"},  {"DZVEI", "70", "A", "E"}, {"PDZVEI", "70", "A", "E"},
+        {"EEA", "40", "A", "E"},    {"EIA", "30", "A", "E"},   {"EURO", "100", "A", "E"},
+        {"CCITT", "70", "A", "E"},  {"NATEL", "70", "A", "E"}, {"MODAT", "40", "A", "E"},
+    };
+    ASSERT_EQ(w->MSF_Chann->Rows(), 16);
+    for (int r = 1; r <= 15; ++r) {
+        std::vector<QString> shown = {w->MSF_Chann->TextMatrix(r, 0)};
+        for (const QString& cell : row(w->MSF_Chann, r))
+            shown.push_back(cell);
+        EXPECT_EQ(shown, standards[r - 1]) << "row " << r;
+    }
     EXPECT_EQ(w->Combo_stxh->Text(), "CCIR1");
     EXPECT_EQ(w->Combo_stxh->ListCount(), 15);
-    EXPECT_EQ(w->Label_freq[0]->Caption(), "1981.0");
-    EXPECT_EQ(w->Label_code[15]->Caption(), "F");
+    // Beside each digit of the standard shown, its tone.
+    const std::pair<const char*, const char*> tones[16] = {
+        {"0", "1981.0"}, {"1", "1124.0"}, {"2", "1197.0"}, {"3", "1275.0"},
+        {"4", "1358.0"}, {"5", "1446.0"}, {"6", "1540.0"}, {"7", "1640.0"},
+        {"8", "1747.0"}, {"9", "1860.0"}, {"A", "2400.0"}, {"B", "930.0"},
+        {"C", "2247.0"}, {"D", "991.0"},  {"E", "2110.0"}, {"F", "1055.0"},
+    };
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(w->Label_code[i]->Caption(), QString::fromLatin1(tones[i].first)) << i;
+        EXPECT_EQ(w->Label_freq[i]->Caption(), QString::fromLatin1(tones[i].second)) << i;
+    }
 
     EXPECT_EQ(row(w->MSF_Encode, 1),
               (std::vector<QString>{"12345", "34567", "56789", "01234", "CCIR1"}));
