@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
 
 namespace zepha {
 namespace {
@@ -199,21 +200,59 @@ TEST_F(Defaults, FixCurChann) {
 }
 
 TEST_F(Defaults, CalibrationBlock) {
-    const struct {
-        int r, c, v;
-    } cases[] = {
-        {0, 0, 120},   {0, 11, 120},  {0, 12, 118},  {0, 13, 117},   {0, 15, 120},   {1, 7, 120},
-        {1, 8, 119},   {1, 9, 118},   {1, 12, 118},  {1, 13, 119},   {1, 14, 120},   {2, 0, 55},
-        {3, 15, 55},   {4, 0, 26},    {4, 1, 0x30},  {4, 2, 0x00},   {4, 3, 0x01},   {4, 4, 0x30},
-        {8, 13, 0x30}, {8, 14, 0xA4}, {8, 15, 0},    {10, 1, 37},    {10, 13, 0x9F}, {10, 15, 0x80},
-        {11, 10, 40},  {11, 14, 3},   {12, 11, 1},   {12, 12, 0x36}, {12, 13, 1},    {12, 14, 0x73},
-        {13, 11, 4},   {13, 12, 0},   {13, 13, 4},   {13, 14, 0x79}, {14, 0, ' '},   {14, 1, 'Q'},
-        {14, 5, ' '},  {14, 6, 'T'},  {14, 11, '0'}, {14, 12, 0},    {15, 0, 0},
+    // Every cell of the default block, row by row as the radio's factory values give them.
+    const int powerHighVhf[16] = {120, 120, 120, 120, 120, 120, 120, 120,
+                                  120, 120, 120, 120, 118, 117, 120, 120};
+    const int powerHighUhf[16] = {120, 120, 120, 120, 120, 120, 120, 120,
+                                  119, 118, 118, 118, 118, 119, 120, 120};
+    // The RF chip's start-up writes, register and 16-bit value, in the order it takes them.
+    const std::pair<int, int> registers[26] = {
+        {0x30, 0x0001}, {0x30, 0x0004}, {0x04, 0x0FD0}, {0x0B, 0x1A10}, {0x2B, 0x32C8},
+        {0x2C, 0x1964}, {0x31, 0x3FC0}, {0x32, 0x627C}, {0x33, 0x0AF2}, {0x47, 0x2BEC},
+        {0x4F, 0x1040}, {0x4E, 0x293A}, {0x56, 0x0652}, {0x6E, 0x062D}, {0x70, 0x181B},
+        {0x71, 0x6C1E}, {0x7F, 0x0001}, {0x05, 0x001F}, {0x7F, 0x0000}, {0x3C, 0x0A78},
+        {0x3D, 0x200B}, {0x1F, 0x1001}, {0x0A, 0x0340}, {0x02, 0x0698}, {0x54, 0x1D40},
+        {0x30, 0x30A4},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(s.Adj_Def(c.r, c.c), c.v) << c.r << "," << c.c;
-    for (int c = 0; c < 16; ++c)
-        EXPECT_EQ(s.Adj_Def(9, c), 0);
+    // Rows 4 to 9 as one list of 96 bytes: the count, three bytes an entry, then zeros.
+    int table[96] = {26};
+    for (int i = 0; i < 26; ++i) {
+        table[1 + 3 * i] = registers[i].first;
+        table[2 + 3 * i] = registers[i].second >> 8;
+        table[3 + 3 * i] = registers[i].second & 0xFF;
+    }
+    int want[16][16] = {};
+    for (int c = 0; c < 16; ++c) {
+        want[0][c] = powerHighVhf[c];
+        want[1][c] = powerHighUhf[c];
+        want[2][c] = 55;
+        want[3][c] = 55;
+    }
+    for (int i = 0; i < 96; ++i)
+        want[4 + i / 16][i % 16] = table[i];
+    const int rest[][16] = {
+        /*10 VHF thresholds, audio*/ {0, 37, 37, 37, 37, 38, 39, 40, 41, 42, 60, 22, 13, 0x9F, 2,
+                                      0x80},
+        /*11 UHF thresholds, audio*/
+        {0, 38, 38, 38, 38, 39, 40, 41, 42, 43, 40, 22, 13, 0xFF, 3, 0x80},
+        /*12 VHF squelch, 136-173*/ {0, 0, 0, 2, 2, 2, 1, 0, 0, 0, 1, 1, 0x36, 1, 0x73, 0},
+        /*13 UHF squelch, 400-479*/ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0x00, 4, 0x79, 0},
+        /*14 " QMR  " "TNW630"*/
+        {0x20, 0x51, 0x4D, 0x52, 0x20, 0x20, 0x54, 0x4E, 0x57, 0x36, 0x33, 0x30, 0, 0, 0, 0},
+        /*15 version*/ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (int r = 10; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            want[r][c] = rest[r - 10][c];
+    // The layout above against cells worked out by hand: the first entry, the last value.
+    ASSERT_EQ(want[4][1], 0x30);
+    ASSERT_EQ(want[8][13], 0x30);
+    ASSERT_EQ(want[8][14], 0xA4);
+    ASSERT_EQ(want[8][15], 0);
+
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c)
+            EXPECT_EQ(s.Adj_Def(r, c), want[r][c]) << "row " << r << ", column " << c;
     // Row 15 is not the defaults' business.
     s.Adj_Def(15, 3) = 42;
     Adj_Default(s);

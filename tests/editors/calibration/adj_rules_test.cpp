@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,21 +38,26 @@ std::vector<int> rowBytes(const AdjTable& a, int row, int first, int count) {
 }
 
 TEST(AdjPoints, LabelsRunFromTheBottomOfTheBandToItsTop) {
+    // The bands the window lays its points over, VHF and UHF first.
+    EXPECT_EQ(Adj_Freq_Min, (std::array<int, 5>{130, 400, 400, 480, 0}));
+    EXPECT_EQ(Adj_Freq_Max, (std::array<int, 5>{180, 520, 470, 520, 0}));
+
     const PointLayout vhf = Point_Layout(130, 180, Vhf_Step(130, 180));
     EXPECT_EQ(Vhf_Step(130, 180), 4);
     EXPECT_EQ(vhf.boxes, 14);
     EXPECT_TRUE(vhf.topReached);
-    EXPECT_EQ(vhf.labels[0], "130MHZ");
-    EXPECT_EQ(vhf.labels[12], "178MHZ");
-    EXPECT_EQ(vhf.labels[13], "180MHZ");
-    EXPECT_EQ(vhf.labels[14], "");
+    EXPECT_EQ(std::vector<std::string>(vhf.labels.begin(), vhf.labels.end()),
+              (std::vector<std::string>{"130MHZ", "134MHZ", "138MHZ", "142MHZ", "146MHZ", "150MHZ",
+                                        "154MHZ", "158MHZ", "162MHZ", "166MHZ", "170MHZ", "174MHZ",
+                                        "178MHZ", "180MHZ", ""}));
 
     const PointLayout uhf = Point_Layout(400, 520, Uhf_Step(400, 520));
     EXPECT_EQ(Uhf_Step(400, 520), 10);
     EXPECT_EQ(uhf.boxes, 13);
-    for (int k = 0; k <= 12; ++k)
-        EXPECT_EQ(uhf.labels[static_cast<std::size_t>(k)], std::to_string(400 + 10 * k) + "MHZ");
-    EXPECT_EQ(uhf.labels[13], "");
+    EXPECT_EQ(std::vector<std::string>(uhf.labels.begin(), uhf.labels.end()),
+              (std::vector<std::string>{"400MHZ", "410MHZ", "420MHZ", "430MHZ", "440MHZ", "450MHZ",
+                                        "460MHZ", "470MHZ", "480MHZ", "490MHZ", "500MHZ", "510MHZ",
+                                        "520MHZ", "", ""}));
 
     // A range too small for a step of its own: 1 MHz apart; a wide one never reaches its top.
     EXPECT_EQ(Vhf_Step(130, 131), 1);
@@ -98,12 +104,31 @@ TEST(AdjBoxes, ValueOfAPowerOrThresholdBox) {
 // ---- Lists ----
 
 TEST(AdjLists, ItemsOfEachList) {
-    EXPECT_EQ(Audio_List_Items(AudioList::Dev_Voice).size(), 128u);
-    EXPECT_EQ(Audio_List_Items(AudioList::Dev_Ctcss).size(), 64u);
-    EXPECT_EQ(Audio_List_Items(AudioList::Rx_VL).size(), 16u);
-    EXPECT_EQ(Audio_List_Items(AudioList::Ctdcs_Bw),
-              (std::vector<std::string>{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
-    EXPECT_EQ(Audio_List_Items(AudioList::V_Lpf), (std::vector<std::string>{"OFF", "ON"}));
+    // The numbers from 0 to `last`, each after one blank, as the deviation, volume and
+    // bandwidth lists hold them.
+    auto blankNumbers = [](int last) {
+        std::vector<std::string> items;
+        for (int v = 0; v <= last; ++v)
+            items.push_back(" " + std::to_string(v));
+        return items;
+    };
+    const struct {
+        AudioList list;
+        std::vector<std::string> items;
+    } cases[] = {
+        {AudioList::Dev_Voice, blankNumbers(127)},
+        {AudioList::Dev_Ctcss, blankNumbers(63)},
+        {AudioList::Dev_Dcs, blankNumbers(63)},
+        {AudioList::Rx_VH, blankNumbers(15)},
+        {AudioList::Rx_VL, blankNumbers(15)},
+        {AudioList::Ctdcs_Bw, {" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7"}},
+        {AudioList::Pre, {"OFF", "ON"}},
+        {AudioList::V_Hpf, {"OFF", "ON"}},
+        {AudioList::V_Lpf, {"OFF", "ON"}},
+    };
+    ASSERT_EQ(std::size(cases), std::size(Audio_Lists));
+    for (const auto& c : cases)
+        EXPECT_EQ(Audio_List_Items(c.list), c.items) << static_cast<int>(c.list);
 }
 
 TEST(AdjLists, EachListStoresOnlyItsOwnBits) {

@@ -2,6 +2,7 @@
 
 #include "link/file_dialog.h"
 #include "support/bound_controls.h"
+#include "support/control_lines.h"
 #include "support/text_fit.h"
 
 #include <QDir>
@@ -193,6 +194,15 @@ TEST_F(CalibrationWindow, SquelchPageShowsWithoutStoring) {
     EXPECT_EQ(w->Text3[1]->Text(), "37");
     EXPECT_EQ(w->Text4[9]->Text(), "43");
     EXPECT_EQ(w->Combo_SQL_VX[4]->Text(), "2");
+    // Every opening-value list of both bands offers 0 to 7.
+    const QStringList opening = {"0", "1", "2", "3", "4", "5", "6", "7"};
+    for (int k = 0; k < 10; ++k)
+        for (ComboBox* list : {w->Combo_SQL_VX[k], w->Combo_SQL_UX[k]}) {
+            QStringList items;
+            for (int i = 0; i < list->ListCount(); ++i)
+                items << list->List(i);
+            EXPECT_EQ(items, opening) << list->objectName().toStdString();
+        }
     // Values no item shows are shown as nothing and kept.
     EXPECT_EQ(w->Combo_SQL_VX[3]->Text(), "");
     EXPECT_EQ(w->Combo_dev_voice[0]->Text(), "");
@@ -451,6 +461,100 @@ TEST_F(CalibrationWindow, CloseTakesItsFileDialogsAlong) {
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text1[5]->Text(), "201");
+}
+
+// Where each page puts its controls: each line's controls side by side from left to right,
+// each line below the one before, every control shown in its frame. A line names its controls;
+// a caption after a name ("Label_Pon=开机显示字符") is the text that label shows.
+TEST_F(CalibrationWindow, EachPageLaysOutItsLinesInOrder) {
+    using Lines = std::vector<QStringList>;
+    // The point or level lines of a frame: label, box and, for the levels, the opening value.
+    auto pointLines = [](const char* label, const char* box, const char* opening, int count) {
+        Lines l;
+        for (int k = 0; k < count; ++k) {
+            QStringList line = {QStringLiteral("%1(%2)").arg(QLatin1String(label)).arg(k),
+                                QStringLiteral("%1(%2)").arg(QLatin1String(box)).arg(k)};
+            if (opening != nullptr) {
+                line[0] += QStringLiteral("=%1").arg(k);
+                line << QStringLiteral("%1(%2)").arg(QLatin1String(opening)).arg(k);
+            }
+            l.push_back(line);
+        }
+        return l;
+    };
+    const struct {
+        int tab;
+        const char* frame;
+        Lines lines;
+    } pages[] = {
+        {0, "Frame_B0(0)", pointLines("Label1", "Text1", nullptr, 15)},
+        {1, "Frame_B0(1)", pointLines("Label2", "Text2", nullptr, 15)},
+        {2, "Frame_B0(2)", pointLines("Label3", "Text3", "Combo_SQL_VX", 10)},
+        {2, "Frame_B0(3)", pointLines("Label4", "Text4", "Combo_SQL_UX", 10)},
+        {2,
+         "Frame_dev(0)",
+         {{"Label_dev_voice(0)=话音调制度", "Combo_dev_voice(0)"},
+          {"Label_dev_ctcss(0)=模拟哑音调制度", "Combo_dev_ctcss(0)"},
+          {"Label_dev_dcs(0)=数字哑音调制度", "Combo_dev_dcs(0)"},
+          {"Label_dev_voice(1)=信令调制度", "Combo_dev_voice(1)"},
+          {"Label_Pre(0)=预加重", "Combo_Pre(0)"},
+          {"Label_V_hpf(0)=话音高通滤波器", "Combo_V_hpf(0)"},
+          {"Label_V_lpf(0)=语音低通滤波器", "Combo_V_lpf(0)"}}},
+        {2,
+         "Frame_dev(1)",
+         {{"Label_Pre(1)=去加重", "Combo_Pre(1)"},
+          {"Label_V_hpf(1)=话音高通滤波器", "Combo_V_hpf(1)"},
+          {"Label_V_lpf(1)=语音低通滤波器", "Combo_V_lpf(1)"},
+          {"Label_CTDCS_CKBW(0)=哑音检测带宽", "Combo_CTDCS_CKBW(0)"},
+          {"Label_Wide=宽带输出音量"},
+          {"Label_RX_VH(0)=RDA1846音量粗调", "Combo_RX_VH(0)"},
+          {"Label_RX_VL(0)=RDA1846音量细调", "Combo_RX_VL(0)"},
+          {"Label_Narrow=窄带输出音量"},
+          {"Label_RX_VH(1)=RDA1846音量粗调", "Combo_RX_VH(1)"},
+          {"Label_RX_VL(1)=RDA1846音量细调", "Combo_RX_VL(1)"}}},
+        {3,
+         "Frame_Other",
+         {{"Label_Band=频段", "Label_Max_Range=最大工作频率范围(MHZ)",
+           "Label_Limit_Range=限制工作频率范围(MHZ)", "Label_Tx_Allowed=发射允许 "},
+          {"Label_Band(0)=VHF0                     130 - 180  ", "Label_From(0)=从",
+           "Text_Freq_L(0)", "Label_To(0)=到", "Text_Freq_H(0)", "Check_Tx(0)"},
+          {"Label_Band(1)=UHF0                     400 - 520 ", "Label_From(1)=从",
+           "Text_Freq_L(1)", "Label_To(1)=到", "Text_Freq_H(1)", "Check_Tx(1)"},
+          {"Label_Pon=开机显示字符", "Text_PON_MSG_U"},
+          {"Text_PON_MSG_D"},
+          {"Label_Version_Caption=固件版本号", "Label_version"}}},
+    };
+    frm_Adj_Txp* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.frame);
+        clickTab(w, page.tab);
+        QTest::qWait(20); // the layout follows the page shown
+        const auto* frame = w->findChild<QWidget*>(QString::fromUtf8(page.frame));
+        ASSERT_NE(frame, nullptr);
+        std::vector<ControlLine> lines;
+        for (const QStringList& names : page.lines) {
+            ControlLine line;
+            for (const QString& entry : names) {
+                const QString name = entry.section(QLatin1Char('='), 0, 0);
+                const auto* control = w->findChild<QWidget*>(name);
+                ASSERT_NE(control, nullptr) << name.toStdString();
+                EXPECT_TRUE(frame->isAncestorOf(control)) << name.toStdString();
+                if (entry.contains(QLatin1Char('='))) {
+                    const auto* label = qobject_cast<const Label*>(control);
+                    ASSERT_NE(label, nullptr) << name.toStdString();
+                    EXPECT_EQ(label->Caption(), entry.section(QLatin1Char('='), 1));
+                }
+                line.push_back(control);
+            }
+            lines.push_back(line);
+        }
+        EXPECT_EQ(linesOutOfPlace(*w, lines), std::vector<std::string>{});
+    }
+    // The buttons in one row below the pages, from left to right.
+    const ControlLine buttons = {w->Command_read, w->Command_Write, w->Command_def,
+                                 w->Command_save, w->Command_open,  w->Command_close};
+    EXPECT_EQ(linesOutOfPlace(*w, {{w->Frame_Other}, buttons}), std::vector<std::string>{});
 }
 
 // Pictures of every page for people to look at; no control on them is narrower than its text.

@@ -3,31 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zepha::dtmf {
 namespace {
 
+// The DTMF characters and their bytes, the whole code table.
+const struct {
+    const char32_t* text;
+    int code;
+} Dtmf_Codes[] = {
+    {U"0", 0}, {U"1", 1}, {U"2", 2},  {U"3", 3},  {U"4", 4},  {U"5", 5},  {U"6", 6},  {U"7", 7},
+    {U"8", 8}, {U"9", 9}, {U"*", 11}, {U"#", 12}, {U"A", 13}, {U"B", 14}, {U"C", 15}, {U"D", 16},
+};
+
 TEST(DtmfCode, CodeToChar) {
-    const struct {
-        int code;
-        const char* text;
-    } cases[] = {
-        {0, "0"},  {9, "9"}, {10, ""},  {11, "*"}, {12, "#"}, {13, "A"},
-        {16, "D"}, {17, ""}, {255, ""}, {-1, ""},  {300, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Dtmf_Code_To_Char(c.code), c.text) << c.code;
+    for (const auto& c : Dtmf_Codes) {
+        const std::u32string text = c.text;
+        EXPECT_EQ(Dtmf_Code_To_Char(c.code), std::string(text.begin(), text.end())) << c.code;
+    }
+    // No character: 10, above 16, the pad, and what no byte holds.
+    for (int code : {10, 17, 100, 254, 255, -1, 300})
+        EXPECT_EQ(Dtmf_Code_To_Char(code), "") << code;
     EXPECT_EQ(Dtmf_Code_To_Str(1, 255, 3, 10, 16), "13D");
 }
 
 TEST(DtmfCode, CharToCode) {
+    for (const auto& c : Dtmf_Codes)
+        EXPECT_EQ(Dtmf_Char_To_Code(c.text), c.code) << c.code;
     const struct {
         std::u32string text;
         int code;
     } cases[] = {
-        {U"0", 0},   {U"9", 9},  {U"*", 11},   {U"#", 12},   {U"A", 13},
-        {U"D", 16},  {U"a", 13}, {U"d", 16},   {U"E", 255},  {U"e", 255},
-        {U" ", 255}, {U"", 255}, {U"12", 255}, {U"Ａ", 255}, {U"+", 255},
+        {U"a", 13},  {U"b", 14}, {U"c", 15},   {U"d", 16},   {U"E", 255}, {U"e", 255},
+        {U" ", 255}, {U"", 255}, {U"12", 255}, {U"Ａ", 255}, {U"+", 255}, {U"０", 255},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dtmf_Char_To_Code(c.text), c.code) << std::string(c.text.begin(), c.text.end());
@@ -107,11 +116,16 @@ TEST(DtmfCode, EncodeBoxKeys) {
 }
 
 TEST(DtmfCode, TimeItemsRunFrom50To2000) {
-    const auto items = Dtmf_Time_Items();
-    ASSERT_EQ(items.size(), 196u);
-    EXPECT_EQ(items[0], "50");
-    EXPECT_EQ(items[3], "80");
-    EXPECT_EQ(items[195], "2000");
+    // 50, 60, 70 ... 2000 ms: item i is 50 + 10 i.
+    std::vector<std::string> want;
+    for (int ms = 50; ms <= 2000; ms += 10)
+        want.push_back(std::to_string(ms));
+    ASSERT_EQ(want.size(), 196u);
+    EXPECT_EQ(Dtmf_Time_Items(), want);
+}
+
+TEST(DtmfCode, GroupCodeItemsHoldNoDigitAndNoD) {
+    EXPECT_EQ(Group_Code_Items(), (std::vector<std::string>{"*", "#", "A", "B", "C"}));
 }
 
 } // namespace

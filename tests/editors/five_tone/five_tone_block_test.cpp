@@ -101,16 +101,21 @@ TEST_F(FiveToneBlock, DigitsOfACodeAndBack) {
         EXPECT_EQ(got, c.bytes) << c.cell;
         EXPECT_EQ(Code_Digits2Str(back), c.shown) << c.cell;
     }
-    const std::pair<const char32_t*, int> chars[] = {
-        {U"0", 0},   {U"9", 9},   {U"A", 10},  {U"F", 15},
-        {U"G", 255}, {U"a", 255}, {U" ", 255}, {U"", 255},
+    // Every digit both ways: "0" to "9" are 0 to 9, "A" to "F" 10 to 15.
+    const std::pair<const char32_t*, int> digits[] = {
+        {U"0", 0},  {U"1", 1},  {U"2", 2},  {U"3", 3},  {U"4", 4},  {U"5", 5},
+        {U"6", 6},  {U"7", 7},  {U"8", 8},  {U"9", 9},  {U"A", 10}, {U"B", 11},
+        {U"C", 12}, {U"D", 13}, {U"E", 14}, {U"F", 15},
     };
-    for (const auto& [text, value] : chars)
+    for (const auto& [text, value] : digits) {
         EXPECT_EQ(Digit_Char2No(text), value);
-    const std::pair<int, const char*> shown[] = {
-        {0, "0"}, {15, "F"}, {16, " "}, {255, " "}, {-1, " "}};
-    for (const auto& [value, text] : shown)
-        EXPECT_EQ(Digit_No2Char(value), text) << value;
+        const std::u32string ch = text;
+        EXPECT_EQ(Digit_No2Char(value), std::string(ch.begin(), ch.end())) << value;
+    }
+    for (const char32_t* text : {U"G", U"a", U"f", U" ", U""})
+        EXPECT_EQ(Digit_Char2No(text), 255);
+    for (int value : {16, 254, 255, -1})
+        EXPECT_EQ(Digit_No2Char(value), " ") << value;
 }
 
 TEST_F(FiveToneBlock, FunctionCellsAndPeriods) {
@@ -441,20 +446,60 @@ TEST_F(FiveToneBlock, ReadRepliesGiveTheirRows) {
 }
 
 TEST_F(FiveToneBlock, Lists) {
-    const std::vector<std::string> p = Period_List();
-    EXPECT_EQ(p.size(), 19u);
-    EXPECT_EQ(p.front(), "20");
-    EXPECT_EQ(p.back(), "200");
-    EXPECT_EQ(Digit_List().size(), 16u);
-    EXPECT_EQ(Delay_List()[40], "400");
-    EXPECT_EQ(Delay_List().back(), "1000");
-    EXPECT_EQ(Reset_List()[59], "6000");
-    EXPECT_EQ(Reset_List().size(), 80u);
-    EXPECT_EQ(Back_List()[5], "1000");
-    EXPECT_EQ(Back_List().back(), "2500");
-    EXPECT_EQ(Std_Names()[8], "PDZVEI");
-    EXPECT_EQ(Dec_Picker_Items(s, 1).size(), 15u);
-    EXPECT_EQ(Dec_Picker_Items(s, 5)[3], "3.Monitor");
+    // Each list from its first item to its last in its steps, as text without blanks.
+    auto steps = [](int first, int step, int last) {
+        std::vector<std::string> items;
+        for (int v = first; v <= last; v += step)
+            items.push_back(std::to_string(v));
+        return items;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> want;
+        std::size_t count;
+    } cases[] = {
+        {"period", Period_List(), steps(20, 10, 200), 19},
+        {"digit",
+         Digit_List(),
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"},
+         16},
+        {"delay", Delay_List(), steps(0, 10, 1000), 101},
+        {"reset", Reset_List(), steps(100, 100, 8000), 80},
+        {"reply delay", Back_List(), steps(500, 100, 2500), 21},
+        {"standard",
+         Std_Names(),
+         {"CCIR1", "CCIR2", "PCCIR", "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI", "PDZVEI", "EEA",
+          "EIA", "EURO", "CCITT", "NATEL", "MODAT"},
+         15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.want.size(), c.count);
+        EXPECT_EQ(c.items, c.want);
+    }
+}
+
+// The decode grid's in-cell list: the standards beside the codes, the nine functions of the
+// language in force beside each frame.
+TEST_F(FiveToneBlock, DecodePickerItems) {
+    const std::vector<std::string> functions = {"0.Open Speak",
+                                                "1.Primary Caller ID",
+                                                "2.Secondary Caller ID",
+                                                "3.Monitor",
+                                                "4.Inspection ",
+                                                "5.Emergency",
+                                                "6.Stun",
+                                                "7.Kill",
+                                                "8.Revive"};
+    EXPECT_EQ(Dec_Picker_Items(s, 1), Std_Names());
+    for (int col : {3, 5, 7})
+        EXPECT_EQ(Dec_Picker_Items(s, col), functions) << "column " << col;
+    s.Lang_Chn = -1;
+    Set_Language_Text(s);
+    EXPECT_EQ(Dec_Picker_Items(s, 5),
+              (std::vector<std::string>{"0.通话", "1.主叫", "2.被叫", "3.监听", "4.巡查", "5.报警",
+                                        "6.遥晕", "7.遥毙", "8.开机"}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // the keyboard. Focus moves are stood in for; the window-system tests move the focus for real.
 #include "five_tone_window_fixture.h"
 
+#include "support/control_lines.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,13 +20,34 @@ TEST_F(FiveToneWindow, OpensOnTheStandardPageWithTheDefaults) {
     EXPECT_FALSE(w->Frame_Decode->isVisible());
     EXPECT_EQ(w->TabStrip1->Caption(3), "Decode");
     EXPECT_EQ(w->MSF_Chann->TextMatrix(0, 2), " Group Tone");
-    EXPECT_EQ(row(w->MSF_Chann, 1), (std::vector<QString>{"100", "A", "E"}));
-    EXPECT_EQ(w->MSF_Chann->TextMatrix(9, 0), "PDZVEI");
-    EXPECT_EQ(row(w->MSF_Chann, 11), (std::vector<QString>{"30", "A", "E"}));
+    // The standards grid: name, period, group-call digit and repeat digit of each standard.
+    const std::vector<QString> standards[] = {
+        {"CCIR1", "100", "A", "E"}, {"CCIR2", "70", "A", "E"}, {"PCCIR", "70", "A", "E"},
+        {"ZVEI1", "70", "A", "E"},  {"ZVEI2", "70", "A", "E"}, {"ZVEI3", "70", "A", "E"},
+        {"PZVEI", "70", "A", "E"},  {"DZVEI", "70", "A", "E"}, {"PDZVEI", "70", "A", "E"},
+        {"EEA", "40", "A", "E"},    {"EIA", "30", "A", "E"},   {"EURO", "100", "A", "E"},
+        {"CCITT", "70", "A", "E"},  {"NATEL", "70", "A", "E"}, {"MODAT", "40", "A", "E"},
+    };
+    ASSERT_EQ(w->MSF_Chann->Rows(), 16);
+    for (int r = 1; r <= 15; ++r) {
+        std::vector<QString> shown = {w->MSF_Chann->TextMatrix(r, 0)};
+        for (const QString& cell : row(w->MSF_Chann, r))
+            shown.push_back(cell);
+        EXPECT_EQ(shown, standards[r - 1]) << "row " << r;
+    }
     EXPECT_EQ(w->Combo_stxh->Text(), "CCIR1");
     EXPECT_EQ(w->Combo_stxh->ListCount(), 15);
-    EXPECT_EQ(w->Label_freq[0]->Caption(), "1981.0");
-    EXPECT_EQ(w->Label_code[15]->Caption(), "F");
+    // Beside each digit of the standard shown, its tone.
+    const std::pair<const char*, const char*> tones[16] = {
+        {"0", "1981.0"}, {"1", "1124.0"}, {"2", "1197.0"}, {"3", "1275.0"},
+        {"4", "1358.0"}, {"5", "1446.0"}, {"6", "1540.0"}, {"7", "1640.0"},
+        {"8", "1747.0"}, {"9", "1860.0"}, {"A", "2400.0"}, {"B", "930.0"},
+        {"C", "2247.0"}, {"D", "991.0"},  {"E", "2110.0"}, {"F", "1055.0"},
+    };
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(w->Label_code[i]->Caption(), QString::fromLatin1(tones[i].first)) << i;
+        EXPECT_EQ(w->Label_freq[i]->Caption(), QString::fromLatin1(tones[i].second)) << i;
+    }
 
     EXPECT_EQ(row(w->MSF_Encode, 1),
               (std::vector<QString>{"12345", "34567", "56789", "01234", "CCIR1"}));
@@ -298,6 +321,53 @@ TEST_F(FiveToneWindow, ActionBoxesEditTheCurrentCode) {
     EXPECT_EQ(w->Cur_Dec_Code(), 0);
     EXPECT_EQ(w->Frame_Dec_xx->Caption(), "Execute after Code 1 Decode Succeeded ");
     EXPECT_EQ(boxes()[0], 1);
+}
+
+// The action boxes as a table: a column per action or group position under its heading, a line
+// per frame beside its label; a click on a code without masks sets the column's bit in that
+// frame's mask and nothing else.
+TEST_F(FiveToneWindow, EachActionBoxStandsInItsColumnAndStoresItsBit) {
+    clickTab(w->TabStrip1, 3);
+    QTest::qWait(20); // the layout follows the page shown
+    const struct {
+        Label* heading;
+        const char* caption;
+        const std::array<CheckBox*, 3>& boxes;
+        int mask; // 0 the action mask, 1 the group-call mask
+        int bit;
+    } columns[] = {
+        {w->Label_Disp, "DISP", w->Check_Disp, 0, 1}, {w->Label_led, "LED", w->Check_Led, 0, 2},
+        {w->Label_ctrl, "CTRL", w->Check_Kz, 0, 4},   {w->Label_Tishi, "ALERT", w->Check_Ts, 0, 8},
+        {w->Label_zh[0], "1", w->Check_zh[0], 1, 1},  {w->Label_zh[1], "2", w->Check_zh[1], 1, 2},
+        {w->Label_zh[2], "3", w->Check_zh[2], 1, 4},  {w->Label_zh[3], "4", w->Check_zh[3], 1, 8},
+        {w->Label_zh[4], "5", w->Check_zh[4], 1, 16},
+    };
+    std::vector<ControlLine> lines(4), cols;
+    for (const auto& c : columns) {
+        EXPECT_EQ(c.heading->Caption(), c.caption);
+        lines[0].push_back(c.heading);
+        cols.push_back({c.heading, c.boxes[0], c.boxes[1], c.boxes[2]});
+    }
+    for (std::size_t f = 0; f < 3; ++f) {
+        EXPECT_EQ(w->Label_F[f]->Caption(), QStringLiteral("Frame %1").arg(f + 1));
+        lines[f + 1].push_back(w->Label_F[f]);
+        for (const auto& c : columns)
+            lines[f + 1].push_back(c.boxes[f]);
+    }
+    EXPECT_EQ(linesOutOfPlace(*w, lines), std::vector<std::string>{});
+    EXPECT_EQ(columnsOutOfPlace(*w, cols), std::vector<std::string>{});
+
+    clickCode(w->MSF_Decode, 7);
+    for (const auto& c : columns)
+        for (std::size_t f = 0; f < 3; ++f) {
+            SCOPED_TRACE(c.boxes[f]->objectName().toStdString());
+            QTest::mouseClick(c.boxes[f], Qt::LeftButton);
+            std::vector<int> want(6, 0);
+            want[2 * f + static_cast<std::size_t>(c.mask)] = c.bit;
+            EXPECT_EQ(stagedMasks(6), want);
+            QTest::mouseClick(c.boxes[f], Qt::LeftButton);
+            EXPECT_EQ(stagedMasks(6), std::vector<int>(6, 0));
+        }
 }
 
 TEST_F(FiveToneWindow, DoubleClickOnADecodeCodeClearsItAndItsMasks) {

@@ -2,6 +2,7 @@
 #include "fm_window_fixture.h"
 
 #include "editors/fm/fm_block.h"
+#include "support/control_lines.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -50,11 +51,31 @@ TEST_F(FmWindowTest, OpensWithTheDefaultStationsInTheLanguageOfTheMoment) {
         EXPECT_EQ(grid->Rows(), 17);
         for (int r = 1; r <= 16; ++r)
             ASSERT_EQ(grid->TextMatrix(r, 0), QString::number(r));
-        EXPECT_EQ(cells(1), (std::vector<QString>{"88.90000", "PASKO"}));
-        EXPECT_EQ(cells(12), (std::vector<QString>{"103.90000", "CCTV6"}));
-        EXPECT_EQ(cells(16), (std::vector<QString>{"105.90000", "CCTV9"}));
-        for (int r : {3, 5, 7, 9, 11, 13, 15})
-            EXPECT_EQ(cells(r), (std::vector<QString>{"", ""})) << r;
+        // The stations a new window shows; the rows not listed are empty.
+        const struct {
+            int row;
+            const char* freq;
+            const char* name;
+        } stations[] = {
+            {1, "88.90000", "PASKO"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
+            {6, "95.50000", "LUDRA"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "KRAV"},
+            {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
+        };
+        std::vector<std::vector<QString>> want(16, std::vector<QString>{"", ""});
+        for (const auto& st : stations)
+            want[static_cast<std::size_t>(st.row - 1)] = {st.freq, st.name};
+        for (int r = 1; r <= 16; ++r)
+            EXPECT_EQ(cells(r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
+        // The range lines beside the grid, then the buttons in one row, from left to right.
+        EXPECT_EQ(linesOutOfPlace(*w, {{w->Lb_range, w->Text_pvfo1_FM, w->Lb_TO_FM,
+                                        w->Text_pvfo2_FM, w->Label1},
+                                       {w->Label_A},
+                                       {w->Text_pvfo1_A, w->LB_TO_A, w->Text_pvfo2_A, w->Label2},
+                                       {w->Label_B},
+                                       {w->Text_pvfo1_B, w->LB_TO_B, w->Text_pvfo2_B, w->Label3},
+                                       {w->Command_read, w->Command_Write, w->Command_Clear,
+                                        w->Command_save, w->Command_open, w->Command_close}}),
+                  std::vector<std::string>{});
         EXPECT_EQ(w->Text_pvfo1_FM->Text(), "87.50000");
         EXPECT_EQ(w->Text_pvfo2_FM->Text(), "108.00000");
         EXPECT_FALSE(w->Text_pvfo1_FM->isEnabled());

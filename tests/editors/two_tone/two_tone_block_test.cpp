@@ -1,5 +1,6 @@
 #include "editors/two_tone/two_tone_block.h"
 #include "editors/two_tone/two_tone_default.h"
+#include "shell/language_text.h"
 #include "two_tone_fixture.h"
 
 #include <gtest/gtest.h>
@@ -291,21 +292,45 @@ TEST_F(TwoToneBlock, PickerOpensOnTheCellsValue) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dec_Picker_Index(c.col, c.cell), c.index) << c.col << " '" << c.cell << "'";
-    EXPECT_EQ(Dec_Picker_Items(s, 7).size(), 12u);
-    EXPECT_EQ(Dec_Picker_Items(s, 11).front(), "0.None");
-    EXPECT_EQ(Dec_Picker_Items(s, 12).back(), "16");
+}
+
+// What the in-cell list of each decode column offers, in its order: the twelve tone pairs, the
+// four responses of the language in force, the alerts 1 to 16.
+TEST_F(TwoToneBlock, PickerItemsOfEveryDecodeColumn) {
+    const std::vector<std::string> pairs = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
+                                            "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
+    const std::vector<std::string> responses = {"0.None", "1.Alert", "2.Transpond",
+                                                "3.Alert+Transpond"};
+    const std::vector<std::string> alerts = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                             "9", "10", "11", "12", "13", "14", "15", "16"};
+    for (int entry = 0; entry < 4; ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry + 1));
+        EXPECT_EQ(Dec_Picker_Items(s, 3 * entry + 1), pairs);
+        EXPECT_EQ(Dec_Picker_Items(s, 3 * entry + 2), responses);
+        EXPECT_EQ(Dec_Picker_Items(s, 3 * entry + 3), alerts);
+    }
+    // A pair's byte is its place in that list, and a read shows it by the same text.
+    for (int code = 0; code < 12; ++code)
+        EXPECT_EQ(Pair_No2Name(code), pairs[static_cast<std::size_t>(code)]) << code;
+    EXPECT_EQ(Pair_No2Name(12), "");
+
+    s.Lang_Chn = -1;
+    Set_Language_Text(s);
+    EXPECT_EQ(Dec_Picker_Items(s, 5),
+              (std::vector<std::string>{"0.无", "1.提醒", "2.回复", "3.提醒并回"}));
 }
 
 TEST_F(TwoToneBlock, Lists) {
-    const std::vector<std::string> d = Duration_List();
-    ASSERT_EQ(d.size(), 101u);
-    EXPECT_EQ(d[60], "600");
-    EXPECT_EQ(d.back(), "1000");
-    const std::vector<std::string> r = Reset_List();
-    ASSERT_EQ(r.size(), 80u);
-    EXPECT_EQ(r.front(), "100");
-    EXPECT_EQ(r[59], "6000");
-    EXPECT_EQ(r.back(), "8000");
+    // Durations and gap 0, 10 ... 1000 ms; reset times 100, 200 ... 8000 ms.
+    std::vector<std::string> durations, resets;
+    for (int ms = 0; ms <= 1000; ms += 10)
+        durations.push_back(std::to_string(ms));
+    for (int ms = 100; ms <= 8000; ms += 100)
+        resets.push_back(std::to_string(ms));
+    ASSERT_EQ(durations.size(), 101u);
+    ASSERT_EQ(resets.size(), 80u);
+    EXPECT_EQ(Duration_List(), durations);
+    EXPECT_EQ(Reset_List(), resets);
 }
 
 } // namespace

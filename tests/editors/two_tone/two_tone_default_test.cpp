@@ -44,12 +44,19 @@ TEST_F(TwoToneDefault, EncodeCodesAndTimes) {
         {2, "1358.0", "1446.0"},
         {3, "1540.0", "1640.0"},
         {4, "", ""},
+        {5, "", ""},
+        {6, "", ""},
+        {7, "", ""},
+        {8, "", ""},
+        {9, "", ""},
+        {10, "", ""},
         {11, "", ""},
         {12, "2200.0", "970.0"},
         {13, "1060.0", "1160.0"},
         {14, "1400.0", "1530.0"},
         {15, "1670.0", "1830.0"},
     };
+    ASSERT_EQ(std::size(codes), 15u);
     for (const auto& c : codes) {
         EXPECT_EQ(Enc_Cell(t, c.code - 1, 0), c.first) << "code " << c.code;
         EXPECT_EQ(Enc_Cell(t, c.code - 1, 1), c.second) << "code " << c.code;

@@ -3,6 +3,8 @@
 // the focus for real.
 #include "two_tone_window_fixture.h"
 
+#include "support/control_lines.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -83,6 +85,13 @@ TEST_F(TwoToneWindow, DecodePageShowsTheToneOfTheClickedCode) {
     EXPECT_TRUE(w->Frame_Decode->isVisible());
     EXPECT_FALSE(w->Frame_encode->isVisible());
     EXPECT_EQ(boxes(), (std::vector<QString>{"1981.0", "1124.0", "1197.0", "1275.0"}));
+    // Tones A and C on the first line, B and D on the second; the buttons in one row.
+    QTest::qWait(20); // the layout follows the page shown
+    EXPECT_EQ(linesOutOfPlace(*w, {{w->Label_A_tone, w->Text_A, w->Label_C_Tone, w->Text_C},
+                                   {w->Label_B_Tone, w->Text_B, w->Label_D_Tone, w->Text_D},
+                                   {w->Command_read, w->Command_Write, w->Command_def,
+                                    w->Command_save, w->Command_open, w->Command_close}}),
+              std::vector<std::string>{});
 
     clickCode(w->MSF_Decode, 2);
     EXPECT_EQ(boxes(), (std::vector<QString>{"1358.0", "1446.0", "1540.0", "1640.0"}));
