@@ -296,6 +296,44 @@ TEST(AltChecks, LimitsWithTheirCascades) {
     EXPECT_EQ(two.rxLow, "066") << "two digits would be stored as 660";
 }
 
+TEST(AltChecks, EveryLimitFaultSaysItsMessage) {
+    const struct {
+        LimitFault fault;
+        const char* en;
+        const char* cn;
+    } messages[] = {
+        {LimitFault::Rx_Low_Below_Min,
+         "Receive frequency of lower limit can't less than the lowest of work frequency. ",
+         "下限接收频率不可小于本机最低工作频率"},
+        {LimitFault::Rx_Low_Above_Rx_High,
+         "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+         "下限接收频率不可大于上限接收频率"},
+        {LimitFault::Rx_High_Above_Max,
+         "Receive frequency of upper limit can't more than the highest of work frequency. ",
+         "上限接收频率不可大于本机最高工作频率"},
+        {LimitFault::Rx_High_Below_Rx_Low,
+         "Receive frequency of upper limit can't less than receive frequency of lower limit.",
+         "上限接收频率不可小于下限接收频率"},
+        {LimitFault::Tx_Low_Above_Tx_High,
+         "Transmit frequency of lower limit can't more than transmit frequency of upper limit.",
+         "下限发射频率不可大于上限发射频率"},
+        {LimitFault::Tx_Low_Below_Rx_Low,
+         "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
+         "下限发射频率不可小于下限接收频率"},
+        {LimitFault::Tx_High_Above_Rx_High,
+         "Transmit frequency of upper limit can't more than receive frequency of upper limit.",
+         "上限发射频率不可大于上限接收频率"},
+        {LimitFault::Tx_High_Below_Tx_Low,
+         "Transmit frequency of upper limit can't less than transmit frequency of lower limit. ",
+         "上限发射频率不可小于下限发射频率"},
+        {LimitFault::None, "", ""},
+    };
+    for (const auto& m : messages) {
+        EXPECT_STREQ(Limit_Fault_Text(m.fault, false), m.en);
+        EXPECT_STREQ(Limit_Fault_Text(m.fault, true), m.cn);
+    }
+}
+
 // A read or a file may leave the transmit limits anywhere. Once the user changes one, the box
 // lets them go at the latest on the third leave, when they type the lower receive limit where
 // the box kept what they typed: a limit put back is brought inside the receive range.
