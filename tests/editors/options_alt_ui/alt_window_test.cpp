@@ -371,10 +371,7 @@ TEST_F(AltWindow, PlacesEveryControlOnItsLineOfItsFrame) {
     for (bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
         if (chinese) {
-            main->Language_chn_Click();
-            ASSERT_TRUE(main->host().Unload(forms::frm_Adj_Mod));
-            w = open("alt-mod", forms::frm_Adj_Mod);
-            ASSERT_NE(w, nullptr);
+            ASSERT_NO_FATAL_FAILURE(reopenInChinese());
         }
         QCoreApplication::processEvents();
         for (const auto& f : frames) {
@@ -433,10 +430,7 @@ TEST_F(AltWindow, FramesAndButtonsStandAsDesigned) {
     for (bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
         if (chinese) {
-            main->Language_chn_Click();
-            ASSERT_TRUE(main->host().Unload(forms::frm_Adj_Mod));
-            w = open("alt-mod", forms::frm_Adj_Mod);
-            ASSERT_NE(w, nullptr);
+            ASSERT_NO_FATAL_FAILURE(reopenInChinese());
         }
         w->ProgressBar1->show();
         QCoreApplication::processEvents();
