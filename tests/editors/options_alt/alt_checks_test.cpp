@@ -14,6 +14,7 @@ TEST(AltChecks, ChannelTotal) {
         std::optional<Int16> accepted;
     } cases[] = {
         {"64", 64},
+        {"1", 1},
         {"1.5", 2},
         {"2.5", 2},
         {"127.5", 128},
@@ -88,6 +89,9 @@ TEST(AltChecks, Password) {
         {"   ", PwdFault::None},
         {"730492", PwdFault::None},
         {" 000000 ", PwdFault::None},
+        {"999999", PwdFault::None},
+        {"/00000", PwdFault::Range}, // the character below 0
+        {"99999:", PwdFault::Range}, // the character above 9
         {"12345", PwdFault::Length},
         {"1234567", PwdFault::Length},
         {"12345a", PwdFault::Range},
@@ -177,6 +181,82 @@ TEST(AltChecks, LimitsWithTheirCascades) {
          LimitField::Tx_High,
          LimitFault::Tx_High_Below_Tx_Low,
          {"400", "470", "410", "410"}},
+        // Each bound of each box, at it and one past it.
+        {"receive low at the bottom of the range",
+         {"400", "470", "420", "470"},
+         LimitField::Rx_Low,
+         LimitFault::None,
+         {"400", "470", "420", "470"}},
+        {"receive low one below the range",
+         {"399", "470", "420", "470"},
+         LimitField::Rx_Low,
+         LimitFault::Rx_Low_Below_Min,
+         {"400", "470", "420", "470"}},
+        {"receive low at receive high",
+         {"470", "470", "470", "470"},
+         LimitField::Rx_Low,
+         LimitFault::None,
+         {"470", "470", "470", "470"}},
+        {"receive high at the top of the range",
+         {"400", "470", "400", "460"},
+         LimitField::Rx_High,
+         LimitFault::None,
+         {"400", "470", "400", "460"}},
+        {"receive high one above the range",
+         {"400", "471", "400", "460"},
+         LimitField::Rx_High,
+         LimitFault::Rx_High_Above_Max,
+         {"400", "470", "400", "460"}},
+        {"receive high at receive low",
+         {"430", "430", "430", "430"},
+         LimitField::Rx_High,
+         LimitFault::None,
+         {"430", "430", "430", "430"}},
+        {"receive high one below receive low",
+         {"430", "429", "400", "470"},
+         LimitField::Rx_High,
+         LimitFault::Rx_High_Below_Rx_Low,
+         start},
+        {"transmit low at receive low",
+         {"410", "470", "410", "470"},
+         LimitField::Tx_Low,
+         LimitFault::None,
+         {"410", "470", "410", "470"}},
+        {"transmit low one below receive low",
+         {"410", "470", "409", "470"},
+         LimitField::Tx_Low,
+         LimitFault::Tx_Low_Below_Rx_Low,
+         {"410", "470", "409", "470"}},
+        {"transmit low at transmit high",
+         {"400", "470", "460", "460"},
+         LimitField::Tx_Low,
+         LimitFault::None,
+         {"400", "470", "460", "460"}},
+        {"transmit low one above transmit high",
+         {"400", "470", "461", "460"},
+         LimitField::Tx_Low,
+         LimitFault::Tx_Low_Above_Tx_High,
+         {"400", "470", "460", "460"}},
+        {"transmit high at receive high",
+         {"400", "460", "400", "460"},
+         LimitField::Tx_High,
+         LimitFault::None,
+         {"400", "460", "400", "460"}},
+        {"transmit high one above receive high",
+         {"400", "460", "400", "461"},
+         LimitField::Tx_High,
+         LimitFault::Tx_High_Above_Rx_High,
+         {"400", "460", "400", "460"}},
+        {"transmit high at transmit low",
+         {"400", "470", "410", "410"},
+         LimitField::Tx_High,
+         LimitFault::None,
+         {"400", "470", "410", "410"}},
+        {"transmit high one below transmit low",
+         {"400", "470", "410", "409"},
+         LimitField::Tx_High,
+         LimitFault::Tx_High_Below_Tx_Low,
+         {"400", "470", "410", "410"}},
         // What is kept is what the store takes: three digits.
         {"a fraction", {"400.5", "470", "400", "470"}, LimitField::Rx_Low, LimitFault::None, start},
         {"a leading zero",
@@ -214,6 +294,44 @@ TEST(AltChecks, LimitsWithTheirCascades) {
     LimitTexts two = texts({"66", "99", "66", "99"});
     EXPECT_EQ(limitLeave(LimitField::Rx_Low, two, 50, 100), LimitFault::None);
     EXPECT_EQ(two.rxLow, "066") << "two digits would be stored as 660";
+}
+
+TEST(AltChecks, EveryLimitFaultSaysItsMessage) {
+    const struct {
+        LimitFault fault;
+        const char* en;
+        const char* cn;
+    } messages[] = {
+        {LimitFault::Rx_Low_Below_Min,
+         "Receive frequency of lower limit can't less than the lowest of work frequency. ",
+         "下限接收频率不可小于本机最低工作频率"},
+        {LimitFault::Rx_Low_Above_Rx_High,
+         "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+         "下限接收频率不可大于上限接收频率"},
+        {LimitFault::Rx_High_Above_Max,
+         "Receive frequency of upper limit can't more than the highest of work frequency. ",
+         "上限接收频率不可大于本机最高工作频率"},
+        {LimitFault::Rx_High_Below_Rx_Low,
+         "Receive frequency of upper limit can't less than receive frequency of lower limit.",
+         "上限接收频率不可小于下限接收频率"},
+        {LimitFault::Tx_Low_Above_Tx_High,
+         "Transmit frequency of lower limit can't more than transmit frequency of upper limit.",
+         "下限发射频率不可大于上限发射频率"},
+        {LimitFault::Tx_Low_Below_Rx_Low,
+         "Transmit frequency of lower limit can't less than receive frequency of lower limit's.",
+         "下限发射频率不可小于下限接收频率"},
+        {LimitFault::Tx_High_Above_Rx_High,
+         "Transmit frequency of upper limit can't more than receive frequency of upper limit.",
+         "上限发射频率不可大于上限接收频率"},
+        {LimitFault::Tx_High_Below_Tx_Low,
+         "Transmit frequency of upper limit can't less than transmit frequency of lower limit. ",
+         "上限发射频率不可小于下限发射频率"},
+        {LimitFault::None, "", ""},
+    };
+    for (const auto& m : messages) {
+        EXPECT_STREQ(Limit_Fault_Text(m.fault, false), m.en);
+        EXPECT_STREQ(Limit_Fault_Text(m.fault, true), m.cn);
+    }
 }
 
 // A read or a file may leave the transmit limits anywhere. Once the user changes one, the box

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace zepha::alt {
 namespace {
@@ -141,82 +143,141 @@ TEST_F(AltCodec, OptionBytesTheWindowCannotShowKeepTheirBytes) {
 }
 
 // A store writes its field's own bytes or bits only: every other byte of the base, and the
-// other bits of a shared byte, stay.
+// other bits of a shared byte, stay. Every field of the option block and of both records, each
+// into the bytes the radio keeps it in.
 TEST_F(AltCodec, AStoreWritesItsFieldOnly) {
     for (int r = 0; r < Stage_Rows; ++r)
         for (int c = 0; c < Row_Bytes; ++c)
             stage(r, c) = 0x5A;
-    const int a = Store_Vfo_A_Row;
-    const int b = Store_Vfo_B_Row;
     struct Cell {
         int row, col, value;
     };
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         std::function<void(AltStage&)> change;
         std::vector<Cell> cells;
-    } cases[] = {
-        {"a list of its own byte",
-         [&](AltStage& st) { storeListItem(s, st, AltList::Tot, 7); },
-         {{0, 6, 7}}},
-        {"a list of this window's bytes",
-         [&](AltStage& st) { storeListItem(s, st, AltList::Ring, 2); },
-         {{2, 1, 2}}},
-        {"a check box of its own byte",
-         [&](AltStage& st) { storeCheck(s, st, AltCheck::Tdr, 1); },
-         {{0, 0, 1}}},
-        {"a flag cleared", // 0x5A has 0x08
-         [&](AltStage& st) { storeCheck(s, st, AltCheck::Alarm_Sound, 0); },
-         {{2, 10, 0x52}}},
-        {"a flag set",
-         [&](AltStage& st) { storeCheck(s, st, AltCheck::Chann_Menu, 1); },
-         {{2, 10, 0x5B}}},
-        {"the work band", [&](AltStage& st) { storeBand(s, st, true); }, {{2, 10, 0xDA}}},
-        {"the work mode", [&](AltStage& st) { storeWorkMode(s, st, true); }, {{2, 12, 1}}},
-        {"the channel count", [&](AltStage& st) { storeChannTotal(s, st, "64"); }, {{2, 14, 64}}},
-        {"the password",
+    };
+    auto list = [this](AltList l, int item) {
+        return [this, l, item](AltStage& st) { storeListItem(s, st, l, item); };
+    };
+    auto check = [this](AltCheck c, int value) {
+        return [this, c, value](AltStage& st) { storeCheck(s, st, c, value); };
+    };
+    auto limit = [this](LimitField f, std::string text) {
+        return [this, f, text](AltStage& st) { storeLimit(s, st, f, text); };
+    };
+    // Option byte i stands in row i / 16, column i % 16; byte 42 holds the flags, of which 0x5A
+    // has 0x02, 0x08, 0x10 and 0x40.
+    std::vector<Case> cases = {
+        {"dual watch, byte 0", check(AltCheck::Tdr, 1), {{0, 0, 1}}},
+        {"transmit band under dual watch, byte 2", list(AltList::Tdr_Ab, 1), {{0, 2, 1}}},
+        {"squelch level, byte 4", list(AltList::Sql_Le, 9), {{0, 4, 9}}},
+        {"time-out timer, byte 6", list(AltList::Tot, 39), {{0, 6, 39}}},
+        {"power save, byte 7", list(AltList::Save, 4), {{0, 7, 4}}},
+        {"VOX, byte 8", list(AltList::Vox, 10), {{0, 8, 10}}},
+        {"backlight, byte 14", list(AltList::Abr, 5), {{0, 14, 5}}},
+        {"key beep, byte 15", check(AltCheck::Beep, 0), {{0, 15, 0}}},
+        {"voice prompts, byte 16", list(AltList::Voice, 2), {{1, 0, 2}}},
+        {"DTMF side tone, byte 18", list(AltList::Dtmfst, 3), {{1, 2, 3}}},
+        {"scan resume, byte 20", list(AltList::Sc_Rev, 2), {{1, 4, 2}}},
+        {"PTT-ID, byte 21", list(AltList::Ptt_Id, 3), {{1, 5, 3}}},
+        {"PTT-ID delay, byte 22", list(AltList::Ptt_Lt, 30), {{1, 6, 30}}},
+        {"display of side A, byte 23", list(AltList::MDF_A, 1), {{1, 7, 1}}},
+        {"display of side B, byte 24", list(AltList::MDF_B, 2), {{1, 8, 2}}},
+        {"busy lockout, byte 25", check(AltCheck::Bcl, 1), {{1, 9, 1}}},
+        {"automatic key lock, byte 26", check(AltCheck::Autolk, 1), {{1, 10, 1}}},
+        {"ring time, byte 33", list(AltList::Ring, 7), {{2, 1, 7}}},
+        {"compander, byte 34", check(AltCheck::Comp, 1), {{2, 2, 1}}},
+        {"ANI, byte 35", check(AltCheck::Ani, 0), {{2, 3, 0}}},
+        {"side key, byte 36", list(AltList::Pf1, 1), {{2, 4, 1}}},
+        {"top key, byte 37", list(AltList::Pf2, 0), {{2, 5, 0}}},
+        {"backlight waiting, byte 38", list(AltList::Wt_Led, 2), {{2, 6, 2}}},
+        {"backlight receiving, byte 39", list(AltList::Rx_Led, 3), {{2, 7, 3}}},
+        {"backlight transmitting, byte 40", list(AltList::Tx_Led, 1), {{2, 8, 1}}},
+        {"menu in channel mode, flag 0x01", check(AltCheck::Chann_Menu, 1), {{2, 10, 0x5B}}},
+        {"reset in channel mode, flag 0x02", check(AltCheck::Chann_Init, 0), {{2, 10, 0x58}}},
+        {"alarm sound, flag 0x08", check(AltCheck::Alarm_Sound, 0), {{2, 10, 0x52}}},
+        {"FM radio, flag 0x10", check(AltCheck::Radio, 0), {{2, 10, 0x4A}}},
+        {"synchronous display, flag 0x20", check(AltCheck::Chann_Syn, 1), {{2, 10, 0x7A}}},
+        {"alarm compatibility, flag 0x40", check(AltCheck::Alarm_Tq7old, 0), {{2, 10, 0x1A}}},
+        {"work band B, flag 0x80", [&](AltStage& st) { storeBand(s, st, true); }, {{2, 10, 0xDA}}},
+        {"channel mode, byte 44", [&](AltStage& st) { storeWorkMode(s, st, true); }, {{2, 12, 1}}},
+        {"frequency mode, byte 44",
+         [&](AltStage& st) { storeWorkMode(s, st, false); },
+         {{2, 12, 0}}},
+        {"keypad lock, byte 45", check(AltCheck::Lock, 1), {{2, 13, 1}}},
+        {"channel count, byte 46",
+         [&](AltStage& st) { storeChannTotal(s, st, "64"); },
+         {{2, 14, 64}}},
+        {"password, bytes 47 to 52",
          [&](AltStage& st) { storePwd(s, st, "123456"); },
          {{2, 15, 1}, {3, 0, 2}, {3, 1, 3}, {3, 2, 4}, {3, 3, 5}, {3, 4, 6}}},
-        {"the lower transmit limit",
-         [&](AltStage& st) { storeLimit(s, st, LimitField::Tx_Low, "150"); },
+        {"lower receive limit, bytes 53 and 54",
+         limit(LimitField::Rx_Low, "136"),
+         {{3, 5, 0x01}, {3, 6, 0x36}}},
+        {"upper receive limit, bytes 55 and 56",
+         limit(LimitField::Rx_High, "174"),
+         {{3, 7, 0x01}, {3, 8, 0x74}}},
+        {"lower transmit limit, bytes 57 and 58",
+         limit(LimitField::Tx_Low, "150"),
          {{3, 9, 0x01}, {3, 10, 0x50}}},
-        {"a frequency",
-         [&](AltStage& st) { storeFreq(st, a, "146.52000"); },
-         {{a, 8, 1},
-          {a, 9, 4},
-          {a, 10, 6},
-          {a, 11, 5},
-          {a, 12, 2},
-          {a, 13, 0},
-          {a, 14, 0},
-          {a, 15, 0}}},
-        {"an offset",
-         [&](AltStage& st) { storeVfoList(st, a, AltList::Offset, 12, "00.600"); },
-         {{a + 1, 0, 0},
-          {a + 1, 1, 0},
-          {a + 1, 2, 0},
-          {a + 1, 3, 6},
-          {a + 1, 4, 0},
-          {a + 1, 5, 0}}},
-        {"a receive tone",
-         [&](AltStage& st) { storeVfoList(st, a, AltList::Rx_Tone, 51, altToneItem(s, 51)); },
-         {{a + 1, 6, 0x01}, {a + 1, 7, 0x00}}},
-        {"a high nibble",
-         [&](AltStage& st) { storeVfoList(st, a, AltList::Sft_D, 1, ""); },
-         {{a + 1, 12, 0x1A}}},
-        {"a low nibble",
-         [&](AltStage& st) { storeVfoList(st, a, AltList::S_Info, 3, ""); },
-         {{a + 1, 12, 0x53}}},
-        {"the scrambler",
-         [&](AltStage& st) { storeVfoList(st, b, AltList::Scr, 0, ""); },
-         {{b + 1, 14, 0x50}}},
-        {"the power bit",
-         [&](AltStage& st) { storeVfoList(st, b, AltList::Txp, 1, ""); },
-         {{b + 1, 15, 0xDA}}},
-        {"the bandwidth bit",
-         [&](AltStage& st) { storeVfoList(st, b, AltList::Wn, 0, ""); },
-         {{b + 1, 15, 0x1A}}},
+        {"upper transmit limit, bytes 59 and 60",
+         limit(LimitField::Tx_High, "165"),
+         {{3, 11, 0x01}, {3, 12, 0x65}}},
     };
+    // A record's fields, on each side; 0x5A keeps its other nibble or bits in a shared byte.
+    for (const auto& [side, a] :
+         {std::pair{"side A ", Store_Vfo_A_Row}, std::pair{"side B ", Store_Vfo_B_Row}}) {
+        const int first = a;
+        const int second = a + 1;
+        auto vfo = [first](AltList l, int item, std::string text) {
+            return [first, l, item, text](AltStage& st) { storeVfoList(st, first, l, item, text); };
+        };
+        const std::string on = side;
+        const std::vector<Case> record = {
+            {on + "frequency, bytes 8 to 15",
+             [first](AltStage& st) { storeFreq(st, first, "146.52000"); },
+             {{first, 8, 1},
+              {first, 9, 4},
+              {first, 10, 6},
+              {first, 11, 5},
+              {first, 12, 2},
+              {first, 13, 0},
+              {first, 14, 0},
+              {first, 15, 0}}},
+            {on + "offset, bytes 16 to 21",
+             vfo(AltList::Offset, 247, "12.350"),
+             {{second, 0, 0},
+              {second, 1, 1},
+              {second, 2, 2},
+              {second, 3, 3},
+              {second, 4, 5},
+              {second, 5, 0}}},
+            {on + "receive tone, bytes 22 and 23",
+             vfo(AltList::Rx_Tone, 156, "D023I"),
+             {{second, 6, 106}, {second, 7, 0}}},
+            {on + "transmit tone, bytes 24 and 25",
+             vfo(AltList::Tx_Tone, 9, "88.5"),
+             {{second, 8, 0x75}, {second, 9, 0x03}}},
+            {on + "shift direction, high nibble of 28",
+             vfo(AltList::Sft_D, 2, ""),
+             {{second, 12, 0x2A}}},
+            {on + "signal code, low nibble of 28",
+             vfo(AltList::S_Info, 14, ""),
+             {{second, 12, 0x5E}}},
+            {on + "squelch mode, high nibble of 29",
+             vfo(AltList::Spmute, 2, ""),
+             {{second, 13, 0x2A}}},
+            {on + "optional signalling, low nibble of 29",
+             vfo(AltList::Optsig, 1, ""),
+             {{second, 13, 0x51}}},
+            {on + "step, high nibble of 30", vfo(AltList::Step, 4, ""), {{second, 14, 0x4A}}},
+            {on + "scrambler, low nibble of 30", vfo(AltList::Scr, 8, ""), {{second, 14, 0x58}}},
+            {on + "power, bit 0x80 of 31", vfo(AltList::Txp, 1, ""), {{second, 15, 0xDA}}},
+            {on + "bandwidth, bit 0x40 of 31", vfo(AltList::Wn, 0, ""), {{second, 15, 0x1A}}},
+        };
+        cases.insert(cases.end(), record.begin(), record.end());
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AltStage expected = stage;
@@ -482,9 +543,15 @@ TEST_F(AltCodec, ToneCodes) {
         {"blank", 0xFF, 0xFF, 0, "OFF", {0, 0}},
         {"blank high byte", 0x12, 0xFF, 0, "OFF", {0, 0}},
         {"blank low byte", 0xFF, 0x00, 0, "OFF", {0, 0}},
+        // Each kind of tone at both its ends: the CTCSS tones in tenths of a hertz, the DCS
+        // codes as their item less 50, normal then inverted.
+        {"first CTCSS tone", 0x9E, 0x02, 1, "67.0", {0x9E, 0x02}},
         {"88.5 Hz", 0x75, 0x03, 9, "88.5", {0x75, 0x03}},
         {"100.0 Hz", 0xE8, 0x03, 13, "100.0", {0xE8, 0x03}},
+        {"last CTCSS tone", 0xED, 0x09, 50, "254.1", {0xED, 0x09}},
         {"first DCS code", 0x01, 0x00, 51, "D023N", {0x01, 0x00}},
+        {"last normal DCS code", 0x69, 0x00, 155, "D754N", {0x69, 0x00}},
+        {"first inverted DCS code", 0x6A, 0x00, 156, "D023I", {0x6A, 0x00}},
         {"last DCS code", 0xD2, 0x00, 260, "D754I", {0xD2, 0x00}},
         {"a CTCSS tone the list lacks", 0x58, 0x02, -1, "60.0", {0x58, 0x02}},
         {"far above the list", 0xFE, 0xFE, -1, "6527.8", {0xFE, 0xFE}},

@@ -36,6 +36,14 @@ public:
         return main->host().form<AltOptionForm>(form);
     }
 
+    // The window opened afresh once the user chose Chinese.
+    void reopenInChinese() {
+        main->Language_chn_Click();
+        ASSERT_TRUE(main->host().Unload(forms::frm_Adj_Mod));
+        w = open("alt-mod", forms::frm_Adj_Mod);
+        ASSERT_NE(w, nullptr);
+    }
+
     // Loads the 192 values into the window as its option file, through its own file request.
     void loadRows(const std::vector<int>& values, AltOptionForm* into = nullptr) {
         AltOptionForm* target = into != nullptr ? into : w;

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace zepha::test {
@@ -63,16 +65,26 @@ TEST_F(AltWindow, OpensInEnglishWithItsDefaults) {
         {w->Combo_rx_led, "Blue"},
         {w->Combo_tx_led, "Orange"},
         {w->Combo_txp_a, "HIGH"},
+        {w->Combo_txp_b, "HIGH"},
         {w->Combo_r_ctdcs_a, "OFF"},
+        {w->Combo_r_ctdcs_b, "OFF"},
+        {w->Combo_t_ctdcs_a, "OFF"},
         {w->Combo_t_ctdcs_b, "OFF"},
+        {w->Combo_wn_a, "WIDE"},
         {w->Combo_wn_b, "WIDE"},
         {w->Combo_sft_d_a, "OFF"},
+        {w->Combo_sft_d_b, "OFF"},
         {w->Combo_Offset_A, "00.600"},
         {w->Combo_offset_b, "00.600"},
+        {w->Combo_scr_a, "OFF"},
         {w->Combo_scr_b, "OFF"},
         {w->Combo_step_a, "12.50 KHZ"},
+        {w->Combo_step_b, "12.50 KHZ"},
+        {w->Combo_Optsig_a, "OFF"},
         {w->Combo_OptSig_b, "OFF"},
         {w->Combo_Spmute_a, "QT/DQT"},
+        {w->Combo_Spmute_b, "QT/DQT"},
+        {w->Combo_S_info_a, "1"},
         {w->Combo_S_info_b, "1"},
     };
     for (const auto& [combo, text] : shown) {
@@ -276,6 +288,10 @@ TEST_F(AltWindow, InterlocksOfDualWatchCompanderAndScramblers) {
          [](AltOptionForm* f) { f->Check_comp->click(); },
          [](AltOptionForm* f) { f->Combo_scr_b->setListIndex(8); },
          {0, 1, true, 0, 0, 8}},
+        {"so does the other",
+         [](AltOptionForm* f) { f->Check_comp->click(); },
+         [](AltOptionForm* f) { f->Combo_scr_a->setListIndex(1); },
+         {0, 1, true, 0, 1, 0}},
         {"unchecking the compander leaves the scramblers",
          [](AltOptionForm* f) { f->Check_comp->click(); },
          [](AltOptionForm* f) { f->Check_comp->click(); },
@@ -292,18 +308,201 @@ TEST_F(AltWindow, InterlocksOfDualWatchCompanderAndScramblers) {
     }
 }
 
+// Where a control lies in the window, in the window's own coordinates.
+QRect placeOf(const QWidget& window, const QWidget& control) {
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+// Each frame's lines as the window is designed, top to bottom, each line's controls left to
+// right: every control inside its frame, on its line, after the one before it, and every line
+// below the one before it. In both languages.
+TEST_F(AltWindow, PlacesEveryControlOnItsLineOfItsFrame) {
+    using Line = std::vector<const char*>;
+    // clang-format off
+    const struct {
+        const char* frame;
+        std::vector<Line> lines;
+    } frames[] = {
+        {"Frame1", {{"Label_Tot", "Combo_tot"}, {"Label_Sql", "Combo_sql_le"},
+                    {"Label_voice", "Combo_voice"}}},
+        {"Frame_Mode", {{"Option_freq", "Option_chann", "Label_Cht", "Text_chann_total"}}},
+        {"Frame_band", {{"Option_band_a", "Option_band_b", "Check_tdr"}}},
+        {"Frame_Chann", {{"Check_chann_menu", "Check_chann_init", "Check_chann_syn"},
+                         {"Label_MDF_A", "Combo_MDF_A"}, {"Label_MDF_B", "Combo_MDF_B"}}},
+        {"Frame5", {{"Label_Stdtmf", "Combo_dtmfst"},
+                    {"Label_Vox", "Combo_vox", "Check_Lock"},
+                    {"Label_Abr", "Combo_abr", "Check_Autolk"},
+                    {"Label_Ring", "Combo_ring", "Check_bcl"},
+                    {"Label_Scan_rev", "Combo_sc_rev", "Check_Beep"},
+                    {"Label_ptt_id", "Combo_ptt_id", "Check_comp"},
+                    {"Label_Ptt_Lt", "Combo_ptt_lt", "Label_save", "Combo_save"}}},
+        {"Frame_A", {{"Label_Freq_a", "Text_Freq_a", "Label28"},
+                     {"Label_Txp_a", "Combo_txp_a"},
+                     {"Label_r_ctdcs_a", "Combo_r_ctdcs_a"},
+                     {"Label_t_ctdcs_a", "Combo_t_ctdcs_a"},
+                     {"Label_wn_a", "Combo_wn_a"},
+                     {"Label_step_a", "Combo_step_a"},
+                     {"Label_scr_a", "Combo_scr_a"},
+                     {"Label_sft_d_a", "Combo_sft_d_a", "Combo_Offset_A"},
+                     {"Label_Optsig_a", "Combo_Optsig_a"},
+                     {"Label_Spmute_a", "Combo_Spmute_a"},
+                     {"Label_S_info_a", "Combo_S_info_a"}}},
+        {"Frame4", {{"Label_TX_Band", "Combo_Tdr_ab"}, {"Label_PF1", "Combo_pf1"},
+                    {"Label_PF2", "Combo_pf2"}, {"Label_WT_LED", "Combo_wt_led"},
+                    {"Label_RX_LED", "Combo_rx_led"}, {"Label_TX_LED", "Combo_tx_led"},
+                    {"Label_MODE_PASS", "Text_menu_pwd"}}},
+        {"Frame_B", {{"Label_Freq_b", "Text_Freq_b", "Label33"},
+                     {"Label_txp_b", "Combo_txp_b"},
+                     {"Label_r_ctdcs_b", "Combo_r_ctdcs_b"},
+                     {"Label_t_ctdcs_b", "Combo_t_ctdcs_b"},
+                     {"Label_wn_b", "Combo_wn_b"},
+                     {"Label_step_b", "Combo_step_b"},
+                     {"Label_scr_b", "Combo_scr_b"},
+                     {"Label_sft_d_b", "Combo_sft_d_b", "Combo_offset_b"},
+                     {"Label_OptSig_b", "Combo_OptSig_b"},
+                     {"Label_Spmute_b", "Combo_Spmute_b"},
+                     {"Label_S_info_b", "Combo_S_info_b"}}},
+        {"Frame6", {{"Check_ANI"}, {"Check_Alarm_Sound"}, {"Check_radio"},
+                    {"Check_alarm_TQ7old"}}},
+        {"Frame2", {{"Label_rf", "Text_pvfo_d0", "Label_rt", "Text_pvfo_d1", "Label4"},
+                    {"Label_tf", "Text_pvfo_t0", "Label_tt", "Text_pvfo_t1", "Label8"}}},
+    };
+    // clang-format on
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        if (chinese) {
+            ASSERT_NO_FATAL_FAILURE(reopenInChinese());
+        }
+        QCoreApplication::processEvents();
+        for (const auto& f : frames) {
+            SCOPED_TRACE(f.frame);
+            const auto* frame = w->findChild<QWidget*>(f.frame);
+            ASSERT_NE(frame, nullptr);
+            int lineBottom = -1;
+            for (const Line& line : f.lines) {
+                SCOPED_TRACE(line.front());
+                int right = -1;
+                int bottom = -1;
+                QRect before;
+                for (const char* name : line) {
+                    const auto* c = w->findChild<QWidget*>(name);
+                    ASSERT_NE(c, nullptr) << name;
+                    EXPECT_TRUE(frame->isAncestorOf(c)) << name << " lies outside its frame";
+                    EXPECT_TRUE(c->isVisibleTo(w)) << name;
+                    const QRect r = placeOf(*w, *c);
+                    EXPECT_GT(r.left(), right) << name << " is not right of the control before";
+                    if (right >= 0) {
+                        EXPECT_TRUE(r.top() <= before.bottom() && before.top() <= r.bottom())
+                            << name << " is not on the line of the control before";
+                    }
+                    EXPECT_GT(r.top(), lineBottom) << name << " is not below the line before";
+                    right = r.right();
+                    before = r;
+                    bottom = std::max(bottom, r.bottom());
+                }
+                lineBottom = bottom;
+            }
+        }
+    }
+}
+
+// The frames and the controls on the window itself keep the design's arrangement: what the
+// design puts left of or above another stays so, and so do the left, top and right edges it
+// lines up (a design of 12270 x 9240 twips, shown smaller; the frames' heights follow their
+// lines). In both languages, with the transfer's bar shown.
+TEST_F(AltWindow, FramesAndButtonsStandAsDesigned) {
+    // clang-format off
+    const struct {
+        const char* name;
+        int left, top, width, height; // twips
+    } design[] = {
+        {"Frame1", 120, 120, 3855, 1455},        {"Frame_Mode", 120, 1680, 3855, 735},
+        {"Frame_band", 120, 2520, 3855, 735},    {"Frame_Chann", 120, 3360, 3855, 1575},
+        {"Frame5", 120, 4920, 3855, 2895},       {"Frame_A", 4080, 120, 3015, 4815},
+        {"Frame4", 4080, 4920, 3015, 2895},      {"Frame_B", 7200, 120, 3015, 4815},
+        {"Frame6", 7200, 4920, 3015, 1815},      {"Frame2", 7200, 6720, 3015, 1095},
+        {"Command_read", 720, 8520, 855, 495},   {"Command_Write", 2280, 8520, 855, 495},
+        {"Command_def", 3840, 8520, 855, 495},   {"Command_save", 5400, 8520, 855, 495},
+        {"Command_open", 7080, 8520, 855, 495},  {"Command_close", 8520, 8520, 855, 495},
+        {"ProgressBar1", 120, 7920, 7575, 495},  {"Label_tr_count", 7800, 8040, 2415, 255},
+    };
+    // clang-format on
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        if (chinese) {
+            ASSERT_NO_FATAL_FAILURE(reopenInChinese());
+        }
+        w->ProgressBar1->show();
+        QCoreApplication::processEvents();
+        std::vector<QRect> shown;
+        for (const auto& d : design) {
+            const auto* c = w->findChild<QWidget*>(d.name);
+            ASSERT_NE(c, nullptr) << d.name;
+            ASSERT_EQ(c->parentWidget(), w) << d.name << " stands on the window itself";
+            shown.push_back(placeOf(*w, *c));
+        }
+        for (std::size_t i = 0; i < std::size(design); ++i)
+            for (std::size_t j = 0; j < std::size(design); ++j) {
+                if (i == j)
+                    continue;
+                const auto& p = design[i];
+                const auto& q = design[j];
+                const QRect& a = shown[i];
+                const QRect& b = shown[j];
+                const std::string pair = std::string(p.name) + " / " + q.name;
+                if (p.left + p.width <= q.left) {
+                    EXPECT_LT(a.right(), b.left()) << pair << ": left of";
+                }
+                if (p.top + p.height <= q.top) {
+                    EXPECT_LT(a.bottom(), b.top()) << pair << ": above";
+                }
+                if (p.left == q.left) {
+                    EXPECT_EQ(a.left(), b.left()) << pair << ": left edges level";
+                }
+                if (p.top == q.top) {
+                    EXPECT_EQ(a.top(), b.top()) << pair << ": top edges level";
+                }
+                if (p.left + p.width == q.left + q.width) {
+                    EXPECT_EQ(a.right(), b.right()) << pair << ": right edges level";
+                }
+            }
+    }
+}
+
 TEST_F(AltWindow, TypedTextFallsBackToTheFirstItemOfAGuardedList) {
-    QTest::keyClicks(w->Combo_tot, "7");
-    EXPECT_EQ(w->Combo_tot->ListIndex(), 0);
-    EXPECT_EQ(w->Combo_tot->Text(), "15");
-    QTest::keyClicks(w->Combo_offset_b, "1");
-    EXPECT_EQ(w->Combo_offset_b->Text(), "00.000");
-    // The ring time has no guard: the typed text stands with no item chosen.
-    QTest::keyClicks(w->Combo_ring, "7");
-    EXPECT_EQ(w->Combo_ring->ListIndex(), -1);
-    QTest::keyClicks(w->Combo_r_ctdcs_a, "8");
-    EXPECT_EQ(w->Combo_r_ctdcs_a->ListIndex(), 0);
-    EXPECT_EQ(w->Combo_r_ctdcs_a->Text(), "OFF");
+    // Every list of the window: a key typed into a guarded one brings back its first item; the
+    // display modes, the side tone, the scan resume and the ring time have no guard, and the
+    // typed text stands there with no item chosen.
+    const struct {
+        ComboBox* combo;
+        const char* first; // null: no guard
+    } lists[] = {
+        {w->Combo_tot, "15"},          {w->Combo_sql_le, "0"},        {w->Combo_voice, "OFF"},
+        {w->Combo_vox, "OFF"},         {w->Combo_abr, "OFF"},         {w->Combo_ptt_id, "OFF"},
+        {w->Combo_ptt_lt, "0"},        {w->Combo_save, "OFF"},        {w->Combo_Tdr_ab, "A Band"},
+        {w->Combo_pf1, "OFF"},         {w->Combo_pf2, "OFF"},         {w->Combo_wt_led, "OFF"},
+        {w->Combo_rx_led, "OFF"},      {w->Combo_tx_led, "OFF"},      {w->Combo_txp_a, "HIGH"},
+        {w->Combo_txp_b, "HIGH"},      {w->Combo_wn_a, "WIDE"},       {w->Combo_wn_b, "WIDE"},
+        {w->Combo_sft_d_a, "OFF"},     {w->Combo_sft_d_b, "OFF"},     {w->Combo_Offset_A, "00.000"},
+        {w->Combo_offset_b, "00.000"}, {w->Combo_scr_a, "OFF"},       {w->Combo_scr_b, "OFF"},
+        {w->Combo_step_a, "5.00 KHZ"}, {w->Combo_step_b, "5.00 KHZ"}, {w->Combo_Optsig_a, "OFF"},
+        {w->Combo_OptSig_b, "OFF"},    {w->Combo_Spmute_a, "QT/DQT"}, {w->Combo_Spmute_b, "QT/DQT"},
+        {w->Combo_S_info_a, "1"},      {w->Combo_S_info_b, "1"},      {w->Combo_r_ctdcs_a, "OFF"},
+        {w->Combo_t_ctdcs_a, "OFF"},   {w->Combo_r_ctdcs_b, "OFF"},   {w->Combo_t_ctdcs_b, "OFF"},
+        {w->Combo_MDF_A, nullptr},     {w->Combo_MDF_B, nullptr},     {w->Combo_dtmfst, nullptr},
+        {w->Combo_sc_rev, nullptr},    {w->Combo_ring, nullptr},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.combo->objectName().toStdString());
+        QTest::keyClicks(l.combo, "7");
+        if (l.first != nullptr) {
+            EXPECT_EQ(l.combo->ListIndex(), 0);
+            EXPECT_EQ(l.combo->Text(), l.first);
+        } else {
+            EXPECT_EQ(l.combo->ListIndex(), -1);
+            EXPECT_TRUE(l.combo->Text().endsWith(QLatin1Char('7')));
+        }
+    }
 
     // A CTCSS tone without an item is shown as its text, which no guard touches: a tone the
     // window shows is never taken for typing, also after a key that typed nothing.
