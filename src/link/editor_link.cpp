@@ -47,13 +47,11 @@ EditorLink::~EditorLink() {
 
 void EditorLink::makeEngine(link::LinkProfile profile) {
     link::LinkEngine::Events events;
-    events.status = [this](const std::string& text) {
-        main_.setPanelText(2, QString::fromStdString(text));
-    };
+    events.status = [this](const std::string& text) { main_.setPanelText(2, qs(text)); };
     events.progress = [this](int percent, const std::string& text) {
         bar_.setVisible(true);
         bar_.setValue(percent);
-        label_.setCaption(QString::fromStdString(text));
+        label_.setCaption(qs(text));
     };
     events.completed = [this] {
         const auto& done = writing_ ? done_.write : done_.read;
