@@ -214,7 +214,6 @@ Monkey::~Monkey() {
 void Monkey::start() {
     clock_.start();
     sinceStep_.start();
-    roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
     log(QStringLiteral("start the program"));
     program_ = std::make_unique<Program>();
     program_->main.startUp();
@@ -279,7 +278,6 @@ void Monkey::tick() {
     act();
     busyLevel_ = outer;
     sinceStep_.restart();
-    trip_ = Trip::None;
 }
 
 // The program has settled, and the next step can come, once it waits for the user: no handler of
@@ -344,7 +342,7 @@ bool Monkey::waitingForProgram(QString& why) {
             why = QStringLiteral("a message box that is not yet the active window");
             return true;
         }
-        return windowManagerBusy(why);
+        return false;
     }
     FormHost& host = program_->main.host();
     for (const QString& name : host.loadedNames())
@@ -372,37 +370,6 @@ bool Monkey::waitingForProgram(QString& why) {
         note(QStringLiteral("the window manager did not make %1 the active window (%2 is)")
                  .arg(describe(activating_), describe(QApplication::activeWindow())));
         activating_ = nullptr;
-    }
-    return windowManagerBusy(why);
-}
-
-// The window manager acts on what the program asked of it (a window to activate) and on what the
-// X server told it (a closed box's window, whose activation it hands on), each in its turn, and
-// on a loaded machine its turn may come later than any quiet the monkey waits for: a window
-// activated after the step was taken leaves its last one, whose refused value speaks then, or
-// not. So the program has settled only once the window manager has answered a request sent after
-// everything else had settled (what it did before reaches the program ahead of the answer), and
-// nothing reached the program since the request: else it asks again.
-bool Monkey::windowManagerBusy(QString& why) {
-    why = QStringLiteral("the window manager's answer");
-    switch (trip_) {
-    case Trip::None:
-        if (!roundTrip_ || !roundTrip_->ask())
-            return false;
-        trip_ = Trip::Asked;
-        askedAt_.start();
-        return true;
-    case Trip::Asked:
-        // What came ahead of the answer may still be on its way through Qt's queue: one more look.
-        if (roundTrip_->answered())
-            trip_ = Trip::Answered;
-        return true;
-    case Trip::Answered:
-        if (app_.quietFor() < askedAt_.elapsed()) {
-            trip_ = Trip::None;
-            return true;
-        }
-        return false;
     }
     return false;
 }

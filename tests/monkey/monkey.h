@@ -27,7 +27,6 @@ namespace zepha::monkey {
 
 struct Program;
 class WatchedApplication;
-class WindowManagerRoundTrip;
 
 struct Options {
     std::uint64_t seed = 1;
@@ -126,7 +125,6 @@ private:
     // Whether the program waits for the user: see monkey.cpp.
     bool settled();
     bool waitingForProgram(QString& why);
-    bool windowManagerBusy(QString& why);
 
     // The kinds of step.
     void answerBox(QMessageBox* box);
@@ -220,12 +218,8 @@ private:
     bool mainWindowMoved_ = false;    // by the last step, through the window manager
     bool askedToActivate_ = false;    // the message box that came up, when the manager did not
     bool awaitingActivation_ = false; // of any window of ours
-    // The round trip through the window manager after a step (see windowManagerBusy()).
-    std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
-    enum class Trip { None, Asked, Answered } trip_ = Trip::None;
-    QElapsedTimer askedAt_;
-    long checkedAt_ = -1; // the step after which the shown check ran last
-    int busyLevel_ = -1;  // the event loop level at which a step is delivering input
+    long checkedAt_ = -1;             // the step after which the shown check ran last
+    int busyLevel_ = -1;              // the event loop level at which a step is delivering input
     bool windingDown_ = false;
     bool woundDown_ = true;
     int windDownTicks_ = 0;
