@@ -87,12 +87,18 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exit "$status"
 fi
 
-# A virtual screen of 1280 x 1024, then a screenshot. Xvfb takes the display number chosen above,
-# else the lowest free one, and writes it to the file once it takes connections.
+# A virtual screen of 1280 x 1024 (or ZEPHA_XVFB_SCREEN: WIDTHxHEIGHTxDEPTH, 1024x768x24 say), then
+# a screenshot. Xvfb takes the display number chosen above, else the lowest free one, and writes it
+# to the file once it takes connections.
+screen=${ZEPHA_XVFB_SCREEN:-1280x1024x24}
+if ! [[ "$screen" =~ ^[0-9]+x[0-9]+x[0-9]+$ ]]; then
+    echo "ZEPHA_XVFB_SCREEN=$screen is no screen size (such as 1024x768x24): the program was not started." >&2
+    exit 1
+fi
 number="$(mktemp /tmp/zepha-display.XXXXXX)"
 xvfb_log="$(mktemp /tmp/zepha-xvfb.XXXXXX)"
 temporary+=("$number" "$xvfb_log")
-Xvfb "${display_choice[@]}" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$xvfb_log" 2>&1 &
+Xvfb "${display_choice[@]}" -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number" >"$xvfb_log" 2>&1 &
 xvfb_pid=$!
 display=""
 for _ in $(seq 100); do

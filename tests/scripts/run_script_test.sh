@@ -62,5 +62,18 @@ shot=$(tail -n 1 "$tmp/said")
 [ -z "$(ls -A "$caller")" ] ||
     fail "without a display" "it left $(ls -A "$caller") in the caller's folder"
 
+# The virtual screen's size: ZEPHA_XVFB_SCREEN, and a value that is no size stops before anything.
+start "a smaller screen" -u DISPLAY -u WAYLAND_DISPLAY ZEPHA_XVFB_SCREEN=1024x768x24 ../../tree/run.sh
+size=$(identify -format '%wx%h' "$tree/build/zepha-screenshot.png" 2>/dev/null)
+[ "$size" = "1024x768" ] || fail "a smaller screen" "the screenshot is $size, not 1024x768"
+rm -f "$tmp/started-in"
+if (cd "$caller" && env -u DISPLAY -u WAYLAND_DISPLAY ZEPHA_XVFB_SCREEN=big ../../tree/run.sh \
+    >"$tmp/said" 2>&1); then
+    fail "a screen that is no size" "run.sh ended well"
+fi
+grep -q "ZEPHA_XVFB_SCREEN=big is no screen size" "$tmp/said" ||
+    fail "a screen that is no size" "it said: $(cat "$tmp/said")"
+[ ! -f "$tmp/started-in" ] || fail "a screen that is no size" "the program started"
+
 [ "$failures" -eq 0 ] && echo "run.sh: all cases pass"
 [ "$failures" -eq 0 ]

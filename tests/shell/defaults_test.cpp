@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace zepha {
@@ -142,12 +144,13 @@ TEST_F(Defaults, DtmfRows) {
         s.Mem_Image(r, 3) = 0; // stale bytes the defaults must blank
     Dtmf_Default(s);
     Dtmf_Default(s);
-    for (std::size_t k = 0; k < std::size(rows); ++k)
+    // Every byte of rows 176 to 207: the rows above, every other row all 0xFF.
+    for (int r = 176; r <= 207; ++r) {
+        const auto k = std::find(std::begin(rows), std::end(rows), r) - std::begin(rows);
         for (int c = 0; c < 16; ++c)
-            EXPECT_EQ(s.Mem_Image(rows[k], c), expected[k][c]) << rows[k] << "," << c;
-    for (int r : {177, 189, 191, 199, 204, 207})
-        for (int c = 0; c < 16; ++c)
-            EXPECT_EQ(s.Mem_Image(r, c), 255) << r << "," << c;
+            EXPECT_EQ(s.Mem_Image(r, c), k < std::ssize(rows) ? expected[k][c] : F)
+                << r << "," << c;
+    }
     EXPECT_EQ(s.Mem_Image(175, 0), 9);
     EXPECT_EQ(s.Mem_Image(208, 0), 9);
 }

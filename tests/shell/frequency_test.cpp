@@ -104,22 +104,35 @@ TEST(FormatMHz, RoundsHalfToEven) {
         EXPECT_EQ(Format_MHz(in, 0), out) << in;
 }
 
-TEST(ModelTable, LimitsFollowTheModelIndex) {
+// Every variant of the model table, and the channel limits each one sets.
+TEST(ModelTable, EveryVariantAndTheLimitsItSets) {
     ProgramState s;
     const struct {
         int index;
-        double low, high;
         const char* name;
-    } cases[] = {{0, 136, 175, "TQ41-VHF1"}, {3, 400, 471, "TQ41-UHF3"}, {6, 66, 89, "TQ41-6688"}};
+        int low, high;
+    } cases[] = {
+        {0, "TQ41-VHF1", 136, 175}, {1, "TQ41-UHF1", 244, 247}, {2, "TQ41-UHF2", 350, 391},
+        {3, "TQ41-UHF3", 400, 471}, {4, "TQ41-UHF4", 450, 521}, {5, "TQ41-FULL", 100, 701},
+        {6, "TQ41-6688", 66, 89},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         s.Model_Index = static_cast<Int16>(c.index);
         Init_Model_Table(s);
+        for (const auto& row : cases) {
+            EXPECT_EQ(s.Model_Name[static_cast<std::size_t>(row.index)], row.name);
+            EXPECT_EQ(s.Model_Band(row.index, 0), row.low);
+            EXPECT_EQ(s.Model_Band(row.index, 1), row.high);
+        }
         EXPECT_EQ(s.Freq_Low, c.low);
         EXPECT_EQ(s.Freq_High, c.high);
-        EXPECT_EQ(s.Model_Name[static_cast<std::size_t>(c.index)], c.name);
     }
-    EXPECT_EQ(s.Model_Band(5, 1), 701);
-    EXPECT_EQ(s.Model_Name[7], "");
+    for (int i = 7; i <= 10; ++i) {
+        EXPECT_EQ(s.Model_Name[static_cast<std::size_t>(i)], "") << i;
+        EXPECT_EQ(s.Model_Band(i, 0), 0) << i;
+        EXPECT_EQ(s.Model_Band(i, 1), 0) << i;
+    }
 }
 
 } // namespace

@@ -41,6 +41,47 @@ TEST_F(StartupState, ImageIsBlankExceptTheDefaults) {
     EXPECT_EQ(s.Mem_Image(228, 14), s.Chann_Total);
 }
 
+// Where each area of the radio sits in the image, by its radio addresses.
+TEST(MemoryMap, AreasSitAtTheirRadioAddresses) {
+    const struct {
+        const char* area;
+        memmap::RowRange rows;
+        int firstAddress, lastAddress;
+    } areas[] = {
+        {"channels", memmap::Chann_Rows, 0x0000, 0x07FF},
+        {"DTMF block", memmap::Dtmf_Rows, 0x0B00, 0x0CBF},
+        {"DTMF defaults", memmap::Dtmf_Default_Rows, 0x0B00, 0x0CFF},
+        {"calibration prelude", {memmap::Prelude_Row, memmap::Prelude_Row}, 0x0CF0, 0x0CFF},
+        {"option block", memmap::Option_Rows, 0x0E20, 0x0E5F},
+        {"current channels", {memmap::Cur_Chann_Row, memmap::Cur_Chann_Row}, 0x0E70, 0x0E7F},
+        {"VFO records", memmap::Vfo_Rows, 0x0F00, 0x0F3F},
+        {"VFO A", {memmap::Vfo_A_Row, memmap::Vfo_A_Row + 1}, 0x0F00, 0x0F1F},
+        {"VFO B", {memmap::Vfo_B_Row, memmap::Vfo_B_Row + 1}, 0x0F20, 0x0F3F},
+        {"channel names", memmap::Name_Rows, 0x1000, 0x17FF},
+        {"radio rows", memmap::Image_Radio_Rows, 0x0000, 0x1EFF},
+        {"whole-radio read", memmap::Whole_Read_Rows, 0x0000, 0x17FF},
+    };
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.area);
+        EXPECT_EQ(a.rows.first * 16, a.firstAddress);
+        EXPECT_EQ(a.rows.last * 16 + 15, a.lastAddress);
+    }
+    EXPECT_EQ(memmap::Chann_Count, 128);
+    EXPECT_EQ(memmap::Option_Address, 0x0E20);
+    EXPECT_EQ(memmap::Option_Bytes, 64);
+    EXPECT_EQ(memmap::Adj_Address, 0x1F00);
+    EXPECT_EQ(memmap::Whole_Read_Blocks * 64, 0x1800);
+    // Rows that travel: the whole-radio write in its order, and the two data files.
+    const std::pair<int, int> write[] = {{0, 128}, {160, 206}, {224, 232}, {240, 244}, {256, 384}};
+    ASSERT_EQ(std::size(memmap::Whole_Write_Ranges), std::size(write));
+    for (std::size_t i = 0; i < std::size(write); ++i) {
+        EXPECT_EQ(memmap::Whole_Write_Ranges[i].first, write[i].first) << i;
+        EXPECT_EQ(memmap::Whole_Write_Ranges[i].last, write[i].second) << i;
+    }
+    EXPECT_EQ(memmap::Chann_File_Rows, 481);
+    EXPECT_EQ(memmap::Menu_File_Rows, 496);
+}
+
 TEST_F(StartupState, SettingsAndTables) {
     EXPECT_EQ(s.Soft_Ver, "Ver13.04.11");
     EXPECT_EQ(s.Lang_Chn, 0);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace zepha {
 namespace {
@@ -21,43 +23,72 @@ protected:
     ProgramState s;
 };
 
-TEST_F(Tables, ToneListItems) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "OFF"},      {1, "60.0"},     {2, "60.1"},     {401, "100.0"},
-        {2000, "259.9"}, {2001, "D023N"}, {2105, "D754N"}, {2106, "D023I"},
-        {2210, "D754I"}, {1942, "254.1"}, {2211, ""},      {2300, ""},
-    };
-    for (const auto& [item, text] : cases)
-        EXPECT_EQ(s.Tone_List[static_cast<std::size_t>(item)], text) << item;
-}
+// The radio's 50 CTCSS tones and 105 DCS codes, in order, as the radio's manual lists them.
+const char* const Standard_Tones[50] = {
+    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
+    "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3",
+    "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9",
+    "171.3", "173.8", "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5",
+    "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
+};
+const char* const Dcs_Octal[105] = {
+    "023", "025", "026", "031", "032", "036", "043", "047", "051", "053", "054", "065",
+    "071", "072", "073", "074", "114", "115", "116", "122", "125", "131", "132", "134",
+    "143", "145", "152", "155", "156", "162", "165", "172", "174", "205", "212", "223",
+    "225", "226", "243", "244", "245", "246", "251", "252", "255", "261", "263", "265",
+    "266", "271", "274", "306", "311", "315", "325", "331", "332", "343", "346", "351",
+    "356", "364", "365", "371", "411", "412", "413", "423", "431", "432", "445", "446",
+    "452", "454", "455", "462", "464", "465", "466", "503", "506", "516", "523", "526",
+    "532", "546", "565", "606", "612", "624", "627", "631", "632", "645", "654", "662",
+    "664", "703", "712", "723", "731", "732", "734", "743", "754",
+};
 
-TEST_F(Tables, ToneNamePaddingByItem) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "   OFF      "}, {1, "   67.0    "}, {9, "   88.5    "}, {10, "  91.5    "},
-        {12, "  97.4    "},  {13, "  100.0   "}, {50, "  254.1   "}, {51, "  D023N   "},
-        {99, "  D266N   "},  {100, " D271N   "}, {155, " D754N   "}, {156, " D023I   "},
-        {260, " D754I   "},  {261, ""},
-    };
-    for (const auto& [item, text] : cases)
-        EXPECT_EQ(s.Tone_Name[static_cast<std::size_t>(item)], text) << item;
-}
-
-TEST_F(Tables, ToneIndexRelations) {
-    // DCS: Tone_List item 2000 + n names the same code as Tone_Name item 50 + n.
-    for (int n = 1; n <= 210; ++n)
-        EXPECT_EQ(s.Tone_List[static_cast<std::size_t>(2000 + n)],
-                  trim(s.Tone_Name[static_cast<std::size_t>(50 + n)]))
-            << n;
-    // CTCSS: value v in tenths of a hertz is Tone_List item v - 599; every standard tone is in it.
-    for (int i = 1; i <= 50; ++i) {
-        const int v = Ctcss_Tones[i - 1];
-        EXPECT_EQ(s.Tone_List[static_cast<std::size_t>(v - 599)],
-                  trim(s.Tone_Name[static_cast<std::size_t>(i)]));
+// Every item of the short table, with the blanks each one is stored with.
+TEST_F(Tables, ToneNameHoldsEveryToneInOrder) {
+    std::vector<std::string> names{"OFF"};
+    names.insert(names.end(), std::begin(Standard_Tones), std::end(Standard_Tones));
+    for (const char* polarity : {"N", "I"})
+        for (const char* code : Dcs_Octal)
+            names.push_back(std::string("D") + code + polarity);
+    ASSERT_EQ(names.size(), 261u);
+    // Leading and trailing blanks by item: {last item of the range, leading, trailing}.
+    const struct {
+        int last, lead, trail;
+    } padding[] = {{0, 3, 6}, {9, 3, 4}, {12, 2, 4}, {99, 2, 3}, {260, 1, 3}};
+    std::size_t range = 0;
+    for (int i = 0; i <= 260; ++i) {
+        if (i > padding[range].last)
+            ++range;
+        const std::string expected =
+            std::string(static_cast<std::size_t>(padding[range].lead), ' ') +
+            names[static_cast<std::size_t>(i)] +
+            std::string(static_cast<std::size_t>(padding[range].trail), ' ');
+        EXPECT_EQ(s.Tone_Name[static_cast<std::size_t>(i)], expected) << "item " << i;
     }
-    // 645 sits between 632 and 654.
-    EXPECT_EQ(s.Tone_List[2000 + 93], "D632N");
-    EXPECT_EQ(s.Tone_List[2000 + 94], "D645N");
-    EXPECT_EQ(s.Tone_List[2000 + 95], "D654N");
+    for (int i = 261; i <= 2300; ++i)
+        ASSERT_EQ(s.Tone_Name[static_cast<std::size_t>(i)], "") << "item " << i;
+}
+
+// The pick list: OFF, 60.0 to 259.9 Hz by tenths, then the DCS codes, normal then inverted.
+TEST_F(Tables, ToneListHoldsEveryItemInOrder) {
+    EXPECT_EQ(s.Tone_List[0], "OFF");
+    for (int k = 1; k <= 2000; ++k) {
+        const int tenths = 599 + k;
+        const std::string expected =
+            std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+        ASSERT_EQ(s.Tone_List[static_cast<std::size_t>(k)], expected) << "item " << k;
+    }
+    for (int n = 1; n <= 105; ++n) {
+        const std::string code = Dcs_Octal[n - 1];
+        EXPECT_EQ(s.Tone_List[static_cast<std::size_t>(2000 + n)], "D" + code + "N") << n;
+        EXPECT_EQ(s.Tone_List[static_cast<std::size_t>(2105 + n)], "D" + code + "I") << n;
+    }
+    for (int i = 2211; i <= 2300; ++i)
+        ASSERT_EQ(s.Tone_List[static_cast<std::size_t>(i)], "") << "item " << i;
+    // Spot values as written out by hand.
+    EXPECT_EQ(s.Tone_List[401], "100.0");
+    EXPECT_EQ(s.Tone_List[1942], "254.1");
+    EXPECT_EQ(s.Tone_List[2094], "D645N");
 }
 
 TEST(ToneCodes, DecodeRule) {
@@ -100,13 +131,84 @@ TEST_F(Tables, EveryCtcssItemOfTheListDecodesAsItself) {
     }
 }
 
-TEST_F(Tables, FiveToneTexts) {
+// The 15 standards: name, then the tone of each digit 0..9, A..F in hertz.
+const struct {
+    const char* name;
+    const char* hz[16];
+} Five_Tone_Standards[15] = {
+    {"CCIR1",
+     {"1981.0", "1124.0", "1197.0", "1275.0", "1358.0", "1446.0", "1540.0", "1640.0", "1747.0",
+      "1860.0", "2400.0", "930.0", "2247.0", "991.0", "2110.0", "1055.0"}},
+    {"CCIR2",
+     {"1981.0", "1124.0", "1197.0", "1275.0", "1358.0", "1446.0", "1540.0", "1640.0", "1747.0",
+      "1860.0", "2400.0", "930.0", "2247.0", "991.0", "2110.0", "1055.0"}},
+    {"PCCIR",
+     {"1981.0", "1124.0", "1197.0", "1275.0", "1358.0", "1446.0", "1540.0", "1640.0", "1747.0",
+      "1860.0", "1050.0", "930.0", "2400.0", "991.0", "2110.0", "0.0"}},
+    {"ZVEI1",
+     {"2400.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0", "2000.0",
+      "2200.0", "2800.0", "810.0", "970.0", "885.0", "2600.0", "680.0"}},
+    {"ZVEI2",
+     {"2400.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0", "2000.0",
+      "2200.0", "885.0", "810.0", "740.0", "680.0", "970.0", "2600.0"}},
+    {"ZVEI3",
+     {"2200.0", "970.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0",
+      "2000.0", "885.0", "0.0", "0.0", "0.0", "2400.0", "0.0"}},
+    {"PZVEI",
+     {"2400.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0", "2000.0",
+      "2200.0", "970.0", "810.0", "2800.0", "885.0", "2600.0", "680.0"}},
+    {"DZVEI",
+     {"2200.0", "970.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0",
+      "2000.0", "825.0", "740.0", "2600.0", "885.0", "2400.0", "680.0"}},
+    {"PDZVEI",
+     {"2200.0", "970.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0",
+      "2000.0", "825.0", "886.0", "2600.0", "856.0", "2400.0", "0.0"}},
+    {"EEA",
+     {"1981.0", "1124.0", "1197.0", "1275.0", "1358.0", "1446.0", "1540.0", "1640.0", "1747.0",
+      "1860.0", "1055.0", "930.0", "2400.0", "991.0", "2110.0", "2247.0"}},
+    {"EIA",
+     {"600.0", "741.0", "882.0", "1023.0", "1164.0", "1305.0", "1446.0", "1587.0", "1728.0",
+      "1869.0", "2151.0", "2433.0", "2010.0", "2292.0", "459.0", "1091.0"}},
+    {"EURO",
+     {"979.8", "903.1", "832.5", "767.4", "707.4", "652.0", "601.0", "554.0", "510.7", "470.8",
+      "0.0", "0.0", "0.0", "0.0", "1062.9", "0.0"}},
+    {"CCITT",
+     {"400.0", "697.0", "770.0", "852.0", "941.0", "1209.0", "1335.0", "1477.0", "1633.0", "1800.0",
+      "1900.0", "2000.0", "2100.0", "2200.0", "2300.0", "0.0"}},
+    {"NATEL",
+     {"1633.0", "631.0", "697.0", "770.0", "852.0", "941.0", "1040.0", "1209.0", "1336.0", "1477.0",
+      "1995.0", "571.0", "2205.0", "2437.0", "1805.0", "2694.0"}},
+    {"MODAT",
+     {"657.5", "787.5", "937.5", "1087.5", "1237.5", "1387.5", "1537.5", "1687.5", "1837.5",
+      "1987.5", "0.0", "0.0", "0.0", "0.0", "487.5", "0.0"}},
+};
+
+// Every cell of every standard: its text (three blanks, the frequency, blanks up to 11
+// characters), the whole hertz as low and high byte, and the period in ticks of 0.000434028 ms.
+TEST_F(Tables, FiveToneTableHoldsEveryStandard) {
     Init_5Tone_Table(s);
-    EXPECT_EQ(s.Tone5_Freq(0, 0), "   1981.0  ");
-    EXPECT_EQ(s.Tone5_Freq(0, 11), "   930.0   ");
-    EXPECT_EQ(s.Tone5_Freq(5, 11), "   0.0     ");
-    EXPECT_EQ(s.Tone5_Freq(11, 0), "   979.8   ");
-    EXPECT_EQ(s.Tone5_Freq(15, 0), "");
+    for (int st = 0; st < 15; ++st) {
+        const auto& standard = Five_Tone_Standards[st];
+        EXPECT_EQ(Get_5Tone_Std_Name(st), standard.name);
+        std::string name = standard.name;
+        EXPECT_EQ(Get_5Tone_Std(name), st);
+        for (int d = 0; d < 16; ++d) {
+            SCOPED_TRACE(std::string(standard.name) + " digit " + std::to_string(d));
+            const std::string hz = standard.hz[d];
+            std::string text = "   " + hz;
+            text.resize(11, ' ');
+            EXPECT_EQ(s.Tone5_Freq(st, d), text);
+            const int whole = std::stoi(hz);
+            EXPECT_EQ(s.Tone5_Hz_L(st, d), whole % 256);
+            EXPECT_EQ(s.Tone5_Hz_H(st, d), whole / 256);
+            const double f = std::stod(hz);
+            const int period = f == 0 ? 0 : static_cast<int>(std::floor(1000 / f / 0.000434028));
+            EXPECT_EQ(s.Tone5_Period_L(st, d), period % 256);
+            EXPECT_EQ(s.Tone5_Period_H(st, d), period / 256);
+        }
+    }
+    for (int d = 0; d < 16; ++d)
+        EXPECT_EQ(s.Tone5_Freq(15, d), "") << d;
 }
 
 TEST_F(Tables, FiveToneBytes) {
@@ -140,10 +242,6 @@ TEST(FiveToneLookups, StandardByName) {
         EXPECT_EQ(Get_5Tone_Std(text), expected) << name;
         EXPECT_EQ(text, trim(name));
     }
-    for (int i = 0; i < 15; ++i) {
-        std::string name = Get_5Tone_Std_Name(i);
-        EXPECT_EQ(Get_5Tone_Std(name), i);
-    }
     EXPECT_EQ(Get_5Tone_Std_Name(9), "EEA");
     EXPECT_EQ(Get_5Tone_Std_Name(15), "");
     EXPECT_EQ(Get_5Tone_Std_Name(-1), "");
@@ -158,9 +256,12 @@ TEST(FiveToneLookups, ToneRowsFromFourFrames) {
     int block = 2;
     Get_Tone_Rows(s, rx, block);
     EXPECT_EQ(block, 5);
-    EXPECT_EQ(s.Tone_Rows(0, 0), rx(2, 5));
-    EXPECT_EQ(s.Tone_Rows(3, 15), rx(2, 68));
-    EXPECT_EQ(s.Tone_Rows(4, 0), rx(3, 5));
+    // Frame q (row 2 + q) fills rows 4q to 4q + 3, sixteen data bytes (from column 5) a row.
+    for (int q = 0; q < 4; ++q)
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 16; ++i)
+                ASSERT_EQ(s.Tone_Rows(4 * q + j, i), rx(2 + q, 5 + 16 * j + i))
+                    << "frame " << q << " byte " << 16 * j + i;
     EXPECT_EQ(s.Tone_Rows(15, 15), rx(5, 68));
 }
 

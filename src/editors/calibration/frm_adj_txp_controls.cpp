@@ -50,21 +50,13 @@ void AdjTxpControls::buildControls(Form& form) {
     buildAudioFrames();
     buildRangeFrame(form);
 
-    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
-    Label_tr_count = new Label("Label_tr_count", &form);
-    Command_read = new CommandButton("Command_read", &form);
-    Command_Write = new CommandButton("Command_Write", &form);
-    Command_def = new CommandButton("Command_def", &form);
-    Command_save = new CommandButton("Command_save", &form);
-    Command_open = new CommandButton("Command_open", &form);
-    Command_close = new CommandButton("Command_close", &form);
+    buildFileEditorControls(form);
     Command_read->setCaption(qs("读  取"));
     Command_Write->setCaption(qs("写  入"));
     Command_def->setCaption(qs("默认值"));
     Command_save->setCaption(qs("保  存"));
     Command_open->setCaption(qs("打  开"));
     Command_close->setCaption(qs("关  闭"));
-    Timer4 = new TimerControl("Timer4", &form);
 }
 
 void AdjTxpControls::buildPowerFrame(int band) {

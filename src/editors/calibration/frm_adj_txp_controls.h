@@ -5,6 +5,7 @@
 // the same in both languages.
 
 #include "editors/calibration/adj_rules.h"
+#include "link/file_editor_controls.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -23,7 +24,7 @@
 
 namespace zepha {
 
-struct AdjTxpControls {
+struct AdjTxpControls : FileEditorControls {
     // The tabs: caption, key, window caption and caption of the frame around the page.
     struct TabText {
         const char* caption;
@@ -71,16 +72,6 @@ struct AdjTxpControls {
     TextBox* Text_PON_MSG_U = nullptr;
     TextBox* Text_PON_MSG_D = nullptr;
     Label* Label_version = nullptr;
-
-    ProgressBar* ProgressBar1 = nullptr;
-    Label* Label_tr_count = nullptr;
-    CommandButton* Command_read = nullptr;
-    CommandButton* Command_Write = nullptr;
-    CommandButton* Command_def = nullptr;
-    CommandButton* Command_save = nullptr;
-    CommandButton* Command_open = nullptr;
-    CommandButton* Command_close = nullptr;
-    TimerControl* Timer4 = nullptr;
 
     // Every list of the audio settings, in the order built.
     std::vector<AudioControl> audio_;

@@ -347,41 +347,22 @@ void FrmOptionControls::captionControls(Form& form, bool chinese) {
     auto cap = [chinese](auto* control, const Bilingual& text) {
         control->setCaption(textIn(text, chinese));
     };
-    cap(&form, {.en = "Optional Features", .cn = "可选参数编辑"});
+    cap(&form, rows::Title);
     cap(Command_read, link::Caption_Read);
     cap(Command_Write, link::Caption_Write);
     cap(Command_def, link::Caption_Default);
     cap(Command_close, link::Caption_Close);
-    cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
-    cap(Frame_Mode, {.en = "Work Mode", .cn = "当前工作模式"});
-    cap(Option_freq, {.en = "Frequency ", .cn = "频率"});
-    cap(Option_chann, {.en = "Channel", .cn = "信道"});
-    cap(Label_Cht, {.en = "CHT", .cn = "信道数"});
-    cap(Frame_band, {.en = "Work Band", .cn = "当前工作频段"});
-    cap(Option_band_a, {.en = "A Band", .cn = "A 频段"});
-    cap(Option_band_b, {.en = "B Bans", .cn = "B 频段"});
     cap(Check_tdr, {.en = "BDR", .cn = "启动双守"});
-    cap(Frame_Chann, {.en = "Channel Mode", .cn = "信道模式下"});
-    cap(Check_chann_syn, {.en = "Synchr", .cn = "同步显示"});
     cap(Label_TX_Band, {.en = "TX Band Under BDR Star", .cn = "双守启动后发射选择"});
-    cap(Label_MODE_PASS, {.en = "Mode Change Password", .cn = "模式切换密码"});
     cap(Label_alarm_mode, {.en = "Alarm Mode", .cn = "报警模式"});
-    cap(Frame_A, {.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"});
-    cap(Frame_B, {.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"});
-    for (Label* l : {Label_Freq_a, Label_Freq_b})
-        cap(l, {.en = "Frequency", .cn = "当前频率"});
     for (Label* l : {Label_Band_A, Label_Band_B})
         cap(l, {.en = "Band", .cn = "频段"});
     for (Label* l : {Label_Range_A, Label_Range_B})
         cap(l, {.en = "Freq Range", .cn = "频率范围"});
-    for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
-        cap(l, {.en = "RX QT/DQT", .cn = "接收哑音"});
-    for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
-        cap(l, {.en = "TX QT/DQT", .cn = "发射哑音"});
     for (Label* l : {Label_Offset_A, Label_Offset_B})
         cap(l, {.en = "Offset", .cn = "频差频率"});
 
-    // The controls both option windows show alike.
+    // The controls both option windows show alike, and the captions they share.
     rows::captionRows(*this, chinese);
 }
 

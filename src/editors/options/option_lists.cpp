@@ -1,5 +1,7 @@
 #include "editors/options/option_lists.h"
 
+#include "editors/options/option_items.h"
+
 #include "shell/list_def.h"
 #include "shell/text.h"
 #include "shell/tone_tables.h"
@@ -10,20 +12,13 @@ namespace zepha {
 
 namespace {
 
+using namespace option_items;
+
 constexpr const char* Off_Cn[] = {"关"};
-constexpr const char* Off_En[] = {"OFF"};
 
 constexpr const char* Voice_Cn[] = {"关闭", "英语", "中文"};
-constexpr const char* Voice_En[] = {"OFF", "English", "Chinese"};
 constexpr const char* Dtmfst_Cn[] = {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"};
-constexpr const char* Dtmfst_En[] = {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
-                                     "KB DTMFST + Send ANI DTMFST"};
-constexpr const char* Sc_Rev_Cn[] = {"时间", "载波", "搜索"};
-constexpr const char* Sc_Rev_En[] = {"TO", "CO", "SE"};
 constexpr const char* Ptt_Id_Cn[] = {"关", "按下发码", "松开发码", "两者均发"};
-constexpr const char* Ptt_Id_En[] = {"OFF", "BOT", "EOT", "BOTH"};
-constexpr const char* Mdf_Cn[] = {"信道号", "信道名称+信道号", "频率+信道号"};
-constexpr const char* Mdf_En[] = {"Channel", "Channel+Name", "Channel+Frequency"};
 constexpr const char* Save_Cn[] = {"关", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
 constexpr const char* Save_En[] = {"OFF", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
 constexpr const char* Tdr_Ab_Cn[] = {"关", "A 段", "B 段"};
@@ -32,18 +27,11 @@ constexpr const char* Al_Mode_Cn[] = {"现场", "发射报警音", "发射报警
 constexpr const char* Al_Mode_En[] = {"SITE", "TONE", "CODE"};
 
 constexpr const char* Band_Items[] = {"VHF", "UHF"};
-constexpr const char* Step_Items[] = {"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ",
-                                      "25.00 KHZ"};
 constexpr const char* Sft_D_Cn[] = {"关", "加频", "减频"};
-constexpr const char* Sft_D_En[] = {"OFF", "+", "-"};
 constexpr const char* Spmute_Cn[] = {"哑音", "哑音与可选信令", "哑音或可选信令"};
-constexpr const char* Spmute_En[] = {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"};
 constexpr const char* Optsig_Cn[] = {"关", "DTMF"};
-constexpr const char* Optsig_En[] = {"OFF", "DTMF"};
 constexpr const char* Txp_Cn[] = {"高功率", "低功率"};
-constexpr const char* Txp_En[] = {"HIGH", "LOW"};
 constexpr const char* Wn_Cn[] = {"宽带", "窄带"};
-constexpr const char* Wn_En[] = {"WIDE", "NARROR"};
 
 ListDef optionDef(OptionList l) {
     switch (l) {
@@ -84,7 +72,7 @@ ListDef vfoDef(VfoList l) {
     case VfoList::Band:
         return {.en = Band_Items, .cn = Band_Items};
     case VfoList::Step:
-        return {.en = Step_Items, .cn = Step_Items};
+        return {.en = Step, .cn = Step};
     case VfoList::Sft_D:
         return {.en = Sft_D_En, .cn = Sft_D_Cn};
     case VfoList::S_Info:

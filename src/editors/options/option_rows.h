@@ -5,12 +5,16 @@
 // user picks. Each is declared here once; both windows build and caption it from its row. What
 // a list holds and which byte it stores into stay each editor's own (option_lists.h,
 // alt_lists.h), as do the controls with rules of their own (the dual watch, the squelch, the
-// tone lists, ...), which each window writes out.
+// tone lists, ...), which each window writes out. The captions both windows give such controls
+// of their own are here too, once each.
 
 #include "platform/bilingual_text.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
 #include "shell/bilingual.h"
 
 #include <QWidget>
@@ -88,6 +92,27 @@ inline constexpr SideListRow S_Info{
     {"Combo_S_info_a", "Label_S_info_a", {.en = "Signal Code", .cn = "信令编码"}},
     {"Combo_S_info_b", "Label_S_info_b", {.en = "Signal Code", .cn = "信令编码"}}};
 
+// The window's title.
+inline constexpr Bilingual Title{.en = "Optional Features", .cn = "可选参数编辑"};
+
+// Captions of controls each window builds its own way, under the same names in both.
+inline constexpr Bilingual Squelch{.en = "Squelch Level", .cn = "静噪电平"};
+inline constexpr Bilingual Work_Mode{.en = "Work Mode", .cn = "当前工作模式"};
+inline constexpr Bilingual Mode_Frequency{.en = "Frequency ", .cn = "频率"};
+inline constexpr Bilingual Mode_Channel{.en = "Channel", .cn = "信道"};
+inline constexpr Bilingual Channel_Count{.en = "CHT", .cn = "信道数"};
+inline constexpr Bilingual Work_Band{.en = "Work Band", .cn = "当前工作频段"};
+inline constexpr Bilingual Band_A{.en = "A Band", .cn = "A 频段"};
+inline constexpr Bilingual Band_B{.en = "B Bans", .cn = "B 频段"};
+inline constexpr Bilingual Channel_Mode{.en = "Channel Mode", .cn = "信道模式下"};
+inline constexpr Bilingual Synchr{.en = "Synchr", .cn = "同步显示"};
+inline constexpr Bilingual Mode_Password{.en = "Mode Change Password", .cn = "模式切换密码"};
+inline constexpr Bilingual Side_A{.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"};
+inline constexpr Bilingual Side_B{.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"};
+inline constexpr Bilingual Side_Frequency{.en = "Frequency", .cn = "当前频率"};
+inline constexpr Bilingual Rx_Tone{.en = "RX QT/DQT", .cn = "接收哑音"};
+inline constexpr Bilingual Tx_Tone{.en = "TX QT/DQT", .cn = "发射哑音"};
+
 // The row's controls, built under parent (a list's label first: the tab order follows the
 // order the controls are built in).
 inline CheckBox* build(const CheckRow& row, QWidget* parent) {
@@ -108,9 +133,138 @@ inline void caption(Label* label, const ListRow& row, bool chinese) {
     label->setCaption(textIn(row.caption, chinese));
 }
 
-// Captions every control of a row above in a window's controls, each a member named as in its
-// row, in the language given.
-template <class Controls> void captionRows(const Controls& c, bool chinese) {
+// The controls both windows have, under the same names: those of the rows above, those the
+// captions above name, and the rest both build (each builds, lays out and binds them its own way;
+// a caption that differs is each window's own). A window's controls unit takes them in and adds
+// its own.
+struct SharedControls {
+    Frame* Frame1 = nullptr;
+    Label* Label_Tot = nullptr;
+    ComboBox* Combo_tot = nullptr;
+    Label* Label_Sql = nullptr;
+    Label* Label_voice = nullptr;
+    ComboBox* Combo_voice = nullptr;
+    Label* Label_Vox = nullptr;
+    ComboBox* Combo_vox = nullptr;
+    Label* Label_Abr = nullptr;
+    ComboBox* Combo_abr = nullptr;
+
+    Frame* Frame_Mode = nullptr;
+    OptionButton* Option_freq = nullptr;
+    OptionButton* Option_chann = nullptr;
+    Label* Label_Cht = nullptr;
+    TextBox* Text_chann_total = nullptr;
+
+    Frame* Frame_band = nullptr;
+    OptionButton* Option_band_a = nullptr;
+    OptionButton* Option_band_b = nullptr;
+    CheckBox* Check_tdr = nullptr;
+    Label* Label_TX_Band = nullptr;
+    ComboBox* Combo_Tdr_ab = nullptr;
+
+    Frame* Frame_Chann = nullptr;
+    CheckBox* Check_chann_menu = nullptr;
+    CheckBox* Check_chann_init = nullptr;
+    CheckBox* Check_chann_syn = nullptr;
+    Label* Label_MDF_A = nullptr;
+    ComboBox* Combo_MDF_A = nullptr;
+    Label* Label_MDF_B = nullptr;
+    ComboBox* Combo_MDF_B = nullptr;
+
+    Frame* Frame5 = nullptr;
+    CheckBox* Check_Beep = nullptr;
+    CheckBox* Check_Autolk = nullptr;
+    CheckBox* Check_bcl = nullptr;
+    CheckBox* Check_Lock = nullptr;
+    Label* Label_Stdtmf = nullptr;
+    ComboBox* Combo_dtmfst = nullptr;
+    Label* Label_Scan_rev = nullptr;
+    ComboBox* Combo_sc_rev = nullptr;
+    Label* Label_ptt_id = nullptr;
+    ComboBox* Combo_ptt_id = nullptr;
+    Label* Label_Ptt_Lt = nullptr;
+    ComboBox* Combo_ptt_lt = nullptr;
+    Label* Label_save = nullptr;
+    ComboBox* Combo_save = nullptr;
+
+    Frame* Frame6 = nullptr;
+    Label* Label_MODE_PASS = nullptr;
+    TextBox* Text_menu_pwd = nullptr;
+    CheckBox* Check_Alarm_Sound = nullptr;
+    CheckBox* Check_radio = nullptr;
+
+    Frame* Frame_A = nullptr;
+    Label* Label_Freq_a = nullptr;
+    TextBox* Text_Freq_a = nullptr;
+    ComboBox* Combo_Offset_A = nullptr;
+    Label* Label_r_ctdcs_a = nullptr;
+    ComboBox* Combo_r_ctdcs_a = nullptr;
+    Label* Label_t_ctdcs_a = nullptr;
+    ComboBox* Combo_t_ctdcs_a = nullptr;
+    Label* Label_Txp_a = nullptr;
+    ComboBox* Combo_txp_a = nullptr;
+    Label* Label_wn_a = nullptr;
+    ComboBox* Combo_wn_a = nullptr;
+    Label* Label_sft_d_a = nullptr;
+    ComboBox* Combo_sft_d_a = nullptr;
+    Label* Label_step_a = nullptr;
+    ComboBox* Combo_step_a = nullptr;
+    Label* Label_S_info_a = nullptr;
+    ComboBox* Combo_S_info_a = nullptr;
+    Label* Label_Spmute_a = nullptr;
+    ComboBox* Combo_Spmute_a = nullptr;
+    Label* Label_Optsig_a = nullptr;
+    ComboBox* Combo_Optsig_a = nullptr;
+
+    Frame* Frame_B = nullptr;
+    Label* Label_Freq_b = nullptr;
+    TextBox* Text_Freq_b = nullptr;
+    ComboBox* Combo_offset_b = nullptr;
+    Label* Label_r_ctdcs_b = nullptr;
+    ComboBox* Combo_r_ctdcs_b = nullptr;
+    Label* Label_t_ctdcs_b = nullptr;
+    ComboBox* Combo_t_ctdcs_b = nullptr;
+    Label* Label_txp_b = nullptr;
+    ComboBox* Combo_txp_b = nullptr;
+    Label* Label_wn_b = nullptr;
+    ComboBox* Combo_wn_b = nullptr;
+    Label* Label_sft_d_b = nullptr;
+    ComboBox* Combo_sft_d_b = nullptr;
+    Label* Label_step_b = nullptr;
+    ComboBox* Combo_step_b = nullptr;
+    Label* Label_S_info_b = nullptr;
+    ComboBox* Combo_S_info_b = nullptr;
+    Label* Label_Spmute_b = nullptr;
+    ComboBox* Combo_Spmute_b = nullptr;
+    Label* Label_OptSig_b = nullptr;
+    ComboBox* Combo_OptSig_b = nullptr;
+};
+
+// Captions every control of a row above, and each control above that both windows caption
+// alike, in the language given.
+inline void captionRows(const SharedControls& c, bool chinese) {
+    auto cap = [chinese](auto* control, const Bilingual& text) {
+        control->setCaption(textIn(text, chinese));
+    };
+    cap(c.Label_Sql, Squelch);
+    cap(c.Frame_Mode, Work_Mode);
+    cap(c.Option_freq, Mode_Frequency);
+    cap(c.Option_chann, Mode_Channel);
+    cap(c.Label_Cht, Channel_Count);
+    cap(c.Frame_band, Work_Band);
+    cap(c.Option_band_a, Band_A);
+    cap(c.Option_band_b, Band_B);
+    cap(c.Frame_Chann, Channel_Mode);
+    cap(c.Check_chann_syn, Synchr);
+    cap(c.Label_MODE_PASS, Mode_Password);
+    cap(c.Frame_A, Side_A);
+    cap(c.Frame_B, Side_B);
+    for (Label* l : {c.Label_Freq_a, c.Label_Freq_b})
+        cap(l, Side_Frequency);
+    for (Label* l : {c.Label_r_ctdcs_a, c.Label_r_ctdcs_b})
+        cap(l, Rx_Tone);
+    for (Label* l : {c.Label_t_ctdcs_a, c.Label_t_ctdcs_b})
+        cap(l, Tx_Tone);
     for (const auto& [box, row] : {std::pair{c.Check_chann_menu, Chann_Menu},
                                    {c.Check_chann_init, Chann_Init},
                                    {c.Check_Beep, Beep},

@@ -1,5 +1,7 @@
 #include "editors/options_alt/alt_lists.h"
 
+#include "editors/options/option_items.h"
+
 #include "shell/list_def.h"
 #include "shell/text.h"
 
@@ -9,19 +11,12 @@ namespace zepha::alt {
 
 namespace {
 
-constexpr const char* Off[] = {"OFF"};
+using namespace option_items;
+
 constexpr const char* Tdr_Ab[] = {"A Band", "B Band"};
-constexpr const char* Voice_En[] = {"OFF", "English", "Chinese"};
 constexpr const char* Voice_Cn[] = {"关", "英语", "中文"};
-constexpr const char* Mdf_En[] = {"Channel", "Channel+Name", "Channel+Frequency"};
-constexpr const char* Mdf_Cn[] = {"信道号", "信道名称+信道号", "频率+信道号"};
-constexpr const char* Dtmfst_En[] = {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
-                                     "KB DTMFST + Send ANI DTMFST"};
 constexpr const char* Dtmfst_Cn[] = {"全部关闭", "发射时按键侧音", "发射身份码侧音",
                                      "发射时按键侧音+发射身份码侧音"};
-constexpr const char* Sc_Rev_En[] = {"TO", "CO", "SE"};
-constexpr const char* Sc_Rev_Cn[] = {"时间", "载波", "搜索"};
-constexpr const char* Ptt_Id_En[] = {"OFF", "BOT", "EOT", "BOTH"};
 constexpr const char* Ptt_Id_Cn[] = {"关", "按下发射", "松开发射", "两者均发"};
 constexpr const char* Save_En[] = {"OFF", "1:1", "1:2", "1:3", "1:4"};
 constexpr const char* Save_Cn[] = {"关", "1:1", "1:2", "1:3", "1:4"};
@@ -31,13 +26,6 @@ constexpr const char* Pf2_En[] = {"OFF", "Alarm"};
 constexpr const char* Pf2_Cn[] = {"关", "报警"};
 constexpr const char* Led_En[] = {"OFF", "Blue", "Orange", "Purple"};
 constexpr const char* Led_Cn[] = {"关", "蓝色", "橙色", "紫色"};
-
-constexpr const char* Txp[] = {"HIGH", "LOW"};
-constexpr const char* Wn[] = {"WIDE", "NARROR"};
-constexpr const char* Sft_D[] = {"OFF", "+", "-"};
-constexpr const char* Step[] = {"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ", "25.00 KHZ"};
-constexpr const char* Optsig[] = {"OFF", "DTMF"};
-constexpr const char* Spmute[] = {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"};
 
 // The tone and offset lists are built apart; their defs give only the default.
 ListDef def(AltList l) {
@@ -55,11 +43,11 @@ ListDef def(AltList l) {
     case AltList::Dtmfst:
         return {.en = Dtmfst_En, .cn = Dtmfst_Cn, .defaultItem = 1};
     case AltList::Vox:
-        return {.en = Off, .cn = Off, .numbers = {1, 1, 10}};
+        return {.en = Off_En, .cn = Off_En, .numbers = {1, 1, 10}};
     case AltList::Abr:
-        return {.en = Off, .cn = Off, .numbers = {1, 1, 5}, .defaultItem = 3};
+        return {.en = Off_En, .cn = Off_En, .numbers = {1, 1, 5}, .defaultItem = 3};
     case AltList::Ring:
-        return {.en = Off, .cn = Off, .numbers = {1, 1, 10}, .defaultItem = 5};
+        return {.en = Off_En, .cn = Off_En, .numbers = {1, 1, 10}, .defaultItem = 5};
     case AltList::Sc_Rev:
         return {.en = Sc_Rev_En, .cn = Sc_Rev_Cn};
     case AltList::Ptt_Id:
@@ -81,19 +69,19 @@ ListDef def(AltList l) {
     case AltList::Tx_Led:
         return {.en = Led_En, .cn = Led_Cn, .defaultItem = 2};
     case AltList::Txp:
-        return {.en = Txp, .cn = Txp};
+        return {.en = Txp_En, .cn = Txp_En};
     case AltList::Wn:
-        return {.en = Wn, .cn = Wn};
+        return {.en = Wn_En, .cn = Wn_En};
     case AltList::Sft_D:
-        return {.en = Sft_D, .cn = Sft_D};
+        return {.en = Sft_D_En, .cn = Sft_D_En};
     case AltList::Scr:
-        return {.en = Off, .cn = Off, .numbers = {1, 1, 8}};
+        return {.en = Off_En, .cn = Off_En, .numbers = {1, 1, 8}};
     case AltList::Step:
         return {.en = Step, .cn = Step, .defaultItem = 3};
     case AltList::Optsig:
-        return {.en = Optsig, .cn = Optsig};
+        return {.en = Optsig_En, .cn = Optsig_En};
     case AltList::Spmute:
-        return {.en = Spmute, .cn = Spmute};
+        return {.en = Spmute_En, .cn = Spmute_En};
     case AltList::S_Info:
         return {.numbers = {1, 1, 15}};
     case AltList::Offset:

@@ -154,15 +154,7 @@ void AltOptionControls::buildControls(Form& form) {
     Text_pvfo_t1 = new TextBox("Text_pvfo_t1", Frame2);
     Label8 = new Label("Label8", Frame2);
 
-    ProgressBar1 = new ProgressBar("ProgressBar1", &form);
-    Label_tr_count = new Label("Label_tr_count", &form);
-    Command_read = new CommandButton("Command_read", &form);
-    Command_Write = new CommandButton("Command_Write", &form);
-    Command_def = new CommandButton("Command_def", &form);
-    Command_save = new CommandButton("Command_save", &form);
-    Command_open = new CommandButton("Command_open", &form);
-    Command_close = new CommandButton("Command_close", &form);
-    Timer4 = new TimerControl("Timer4", &form);
+    buildFileEditorControls(form);
 
     // The captions no code sets.
     for (Label* mhz : {Label28, Label33, Label4, Label8})
@@ -408,24 +400,14 @@ void AltOptionControls::captionControls(Form& form, bool chinese) {
     auto cap = [chinese](auto* control, const Bilingual& text) {
         control->setCaption(textIn(text, chinese));
     };
-    cap(&form, {.en = "Optional Features", .cn = "可选参数编辑"});
+    cap(&form, rows::Title);
     cap(Command_read, link::Caption_Read);
     cap(Command_Write, link::Caption_Write);
     cap(Command_def, link::Caption_Default);
     cap(Command_save, link::Caption_Save);
     cap(Command_open, link::Caption_Open);
     cap(Command_close, link::Caption_Close);
-    cap(Label_Sql, {.en = "Squelch Level", .cn = "静噪电平"});
-    cap(Frame_Mode, {.en = "Work Mode", .cn = "当前工作模式"});
-    cap(Option_freq, {.en = "Frequency ", .cn = "频率"});
-    cap(Option_chann, {.en = "Channel", .cn = "信道"});
-    cap(Label_Cht, {.en = "CHT", .cn = "信道数"});
-    cap(Frame_band, {.en = "Work Band", .cn = "当前工作频段"});
-    cap(Option_band_a, {.en = "A Band", .cn = "A 频段"});
-    cap(Option_band_b, {.en = "B Bans", .cn = "B 频段"});
     cap(Check_tdr, {.en = "TDR", .cn = "启动双守"});
-    cap(Frame_Chann, {.en = "Channel Mode", .cn = "信道模式下"});
-    cap(Check_chann_syn, {.en = "Synchr", .cn = "同步显示"});
     cap(Label_Ring, {.en = "Ring_Time", .cn = "振铃时间"});
     cap(Check_comp, {.en = "Comp", .cn = "压扩"});
     cap(Label_TX_Band, {.en = "TX Band Under TDR Star", .cn = "双守启动后发射选择"});
@@ -434,7 +416,6 @@ void AltOptionControls::captionControls(Form& form, bool chinese) {
     cap(Label_WT_LED, {.en = "Wait Back Light", .cn = "守侯背光"});
     cap(Label_RX_LED, {.en = "RX Back Light", .cn = "接收背光"});
     cap(Label_TX_LED, {.en = "TX Back Light", .cn = "发射背光"});
-    cap(Label_MODE_PASS, {.en = "Mode Change Password", .cn = "模式切换密码"});
     cap(Check_ANI, {.en = "ANI", .cn = "身份码开关"});
     cap(Check_alarm_TQ7old,
         {.en = "Alarm Compatible With TQ7XX", .cn = "报警时是否兼容TQ7系列旧版"});
@@ -442,18 +423,10 @@ void AltOptionControls::captionControls(Form& form, bool chinese) {
     cap(Label_rt, {.en = "to", .cn = "到"});
     cap(Label_tf, {.en = "TX From", .cn = "发射从"});
     cap(Label_tt, {.en = "to", .cn = "到"});
-    cap(Frame_A, {.en = "A Band Frequency Mode", .cn = "Ａ段频率模式"});
-    cap(Frame_B, {.en = "B Band Frequency Mode", .cn = "Ｂ段频率模式"});
-    for (Label* l : {Label_Freq_a, Label_Freq_b})
-        cap(l, {.en = "Frequency", .cn = "当前频率"});
-    for (Label* l : {Label_r_ctdcs_a, Label_r_ctdcs_b})
-        cap(l, {.en = "RX QT/DQT", .cn = "接收哑音"});
-    for (Label* l : {Label_t_ctdcs_a, Label_t_ctdcs_b})
-        cap(l, {.en = "TX QT/DQT", .cn = "发射哑音"});
     for (Label* l : {Label_scr_a, Label_scr_b})
         cap(l, {.en = "Scrambler", .cn = "保密通话"});
 
-    // The controls both option windows show alike.
+    // The controls both option windows show alike, and the captions they share.
     rows::captionRows(*this, chinese);
 }
 

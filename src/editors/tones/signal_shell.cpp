@@ -50,24 +50,12 @@ void SignalForm::build() {
     // Created in tab order: the tab strip, the pages, the buttons.
     TabStrip1 = new TabStrip("TabStrip1", this);
     buildPages();
-    buildButtons();
+    buildFileEditorControls(*this);
     arrangePages();
     layOutWindow();
     wireHandlers();
     bindFields();
     startLink();
-}
-
-void SignalForm::buildButtons() {
-    Command_read = new CommandButton("Command_read", this);
-    Command_Write = new CommandButton("Command_Write", this);
-    Command_def = new CommandButton("Command_def", this);
-    Command_save = new CommandButton("Command_save", this);
-    Command_open = new CommandButton("Command_open", this);
-    Command_close = new CommandButton("Command_close", this);
-    ProgressBar1 = new ProgressBar("ProgressBar1", this);
-    Label_tr_count = new Label("Label_tr_count", this);
-    Timer4 = new TimerControl("Timer4", this);
 }
 
 void SignalForm::layOutWindow() {

@@ -3,6 +3,7 @@
 #include "editors/tones/signal_link.h"
 #include "editors/tones/signal_window.h"
 #include "link/editor_link.h"
+#include "link/file_editor_controls.h"
 #include "platform/bilingual_text.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -40,7 +41,7 @@ namespace tones {
 // their rules and its captions and defaults; the shell asks for them as it builds the window
 // (build). SignalShell below holds the stage: Write and Save ask it for the rows they send, and a
 // read or a file hands it the bytes that replace them.
-class SignalForm : public Form {
+class SignalForm : public Form, public FileEditorControls {
     Q_OBJECT
 
 public:
@@ -63,15 +64,6 @@ public:
     int Cur_Dec_Code() const { return Cur_Dec_Code_; }
 
     TabStrip* TabStrip1 = nullptr;
-    CommandButton* Command_read = nullptr;
-    CommandButton* Command_Write = nullptr;
-    CommandButton* Command_def = nullptr;
-    CommandButton* Command_save = nullptr;
-    CommandButton* Command_open = nullptr;
-    CommandButton* Command_close = nullptr;
-    ProgressBar* ProgressBar1 = nullptr;
-    Label* Label_tr_count = nullptr;
-    TimerControl* Timer4 = nullptr;
 
 protected:
     // `area`: what the window reads and writes; it opens as wide as the main window divided by
@@ -141,7 +133,6 @@ protected:
     std::vector<ComboBox*> encTimes_;
 
 private:
-    void buildButtons();
     void layOutWindow();
     void captionButtons();
     void startLink();

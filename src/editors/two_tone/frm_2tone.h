@@ -1,17 +1,11 @@
 #pragma once
 
 #include "editors/tones/signal_shell.h"
+#include "editors/two_tone/frm_2tone_controls.h"
 #include "editors/two_tone/two_tone_block.h"
-#include "platform/bilingual_text.h"
-#include "platform/combo_box.h"
-#include "platform/frame.h"
-#include "platform/grid.h"
-#include "platform/label.h"
 #include "platform/text_box.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace zepha {
 
@@ -21,7 +15,7 @@ class ProgramFrame;
 // tones and the reset time on the other. The window stages the rows it sends (what the last read
 // or file load gave, its defaults before either); every accepted edit is stored into them at
 // once, and Write and Save send them as they stand.
-class frm_2tone : public tones::SignalShell<two_tone::Tone2Stage> {
+class frm_2tone : public tones::SignalShell<two_tone::Tone2Stage>, public FrmTone2Controls {
     Q_OBJECT
 
 public:
@@ -35,31 +29,6 @@ public:
     void MSF_Decode_DblClick();
     void Default_2tone();
 
-    Frame* Frame_encode;
-    Grid* MSF_Encode;
-    TextBox* Text_Encode;
-    Label* Label_1st;
-    ComboBox* Combo_Enc_ys1;
-    Label* Label_2nd;
-    ComboBox* Combo_Enc_ys2;
-    Label* Label_gap;
-    ComboBox* Combo_enc_ys3;
-
-    Frame* Frame_Decode;
-    Grid* MSF_Decode;
-    ComboBox* Combo_Decode;
-    Frame* Frame_Dec_xx;
-    Label* Label_A_tone;
-    TextBox* Text_A;
-    Label* Label_B_Tone;
-    TextBox* Text_B;
-    Label* Label_C_Tone;
-    TextBox* Text_C;
-    Label* Label_D_Tone;
-    TextBox* Text_D;
-    Label* Label_Reset;
-    ComboBox* Combo_Dec_Res_Time;
-
 private:
     void buildPages() override;
     void arrangePages() override;
@@ -72,7 +41,6 @@ private:
     // Code 1 is the current code.
     void stageReplaced() override { showCode(0); }
     void fillLists();
-    void sizeGrids();
 
     void rangeMessage();
     void commitEncode(int row, int col);

@@ -169,6 +169,10 @@ TEST_F(ChannelCodec, EveryToneItemRoundTrips) {
     const auto list = Chann_Col_List(s, Col_Rx_Tone);
     ASSERT_EQ(list.size(), 2211u);
     EXPECT_EQ(list, Chann_Col_List(s, Col_Tx_Tone));
+    // "OFF", then the pick list's items 1 to 2210.
+    EXPECT_EQ(list[0], "OFF");
+    for (std::size_t k = 1; k < list.size(); ++k)
+        ASSERT_EQ(list[k], s.Tone_List[k]) << k;
     setRecord(1, Sample);
     for (int k = 0; k < 2211; ++k) {
         const std::string& item = list[static_cast<std::size_t>(k)];
@@ -508,17 +512,26 @@ TEST_F(ChannelCodec, ListCellEncoders) {
 }
 
 TEST_F(ChannelCodec, EveryListItemReadsBack) {
-    for (int col : {Col_Band, Col_Power, Col_Bandwidth, Col_Ptt_Id, Col_Busy_Lock, Col_Scan_Add,
-                    Col_Sig_Code}) {
+    using Items = std::vector<std::string>;
+    const std::pair<int, Items> lists[] = {
+        {Col_Band, {"VHF", "UHF"}},
+        {Col_Power, {"HIGH", "LOW"}},
+        {Col_Bandwidth, {"W", "N"}},
+        {Col_Ptt_Id, {"OFF", "BOT", "EOT", "BOTH"}},
+        {Col_Busy_Lock, {"OFF", "ON"}},
+        {Col_Scan_Add, {"OFF", "ON"}},
+        {Col_Sig_Code,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
+    };
+    for (const auto& [col, items] : lists) {
         const auto list = Chann_Col_List(s, col);
-        ASSERT_FALSE(list.empty()) << col;
+        ASSERT_EQ(list, items) << col;
         setRecord(1, Sample);
         for (std::size_t k = 0; k < list.size(); ++k) {
             Chann_Encode_Choice(s, 1, col, static_cast<int>(k));
             EXPECT_EQ(decode(1)[static_cast<std::size_t>(col)], list[k]) << col;
         }
     }
-    EXPECT_EQ(Chann_Col_List(s, Col_Sig_Code).back(), "15");
     EXPECT_TRUE(Chann_Col_List(s, Col_Name).empty());
 }
 

@@ -67,11 +67,18 @@ TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
         bool chinese;
         const char* caption;
         const char* clear;
-        const char* rxTitle;
-        const char* nameTitle;
+        std::vector<QString> titles;
     } cases[] = {
-        {false, "Channel Information", "Clear", "RX Frequency", "CH-Name"},
-        {true, "信道参数编辑", "清 除", "接收频率(MHZ)", "信 道 名 称"},
+        {false,
+         "Channel Information",
+         "Clear",
+         {"Channel", " Band ", "RX Frequency", "TX Frequency", "CTCSS/DCS Dec", "CTCSS/DCS Enc",
+          "TX Power", " W/N ", "PTT-ID", "BusyLock", "Scan_Add", "SigCode", "CH-Name"}},
+        {true,
+         "信道参数编辑",
+         "清 除",
+         {"信道号", "工作频段", "接收频率(MHZ)", "发射频率(MHZ)", "QT/DQT 解码", "QT/DQT 编码",
+          "发射功率", "信道带宽", "PTT-ID", "繁忙锁定", "扫描添加", "信令码", "信 道 名 称"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -83,8 +90,11 @@ TEST_F(ChannWindowTest, LoadShowsEveryChannelInTheLanguageOfTheMoment) {
 
         EXPECT_EQ(w->Caption(), c.caption);
         EXPECT_EQ(w->Command_Clear->Caption(), c.clear);
-        EXPECT_EQ(grid->TextMatrix(0, 2), c.rxTitle);
-        EXPECT_EQ(grid->TextMatrix(0, 12), c.nameTitle);
+        ASSERT_EQ(grid->Cols(), 13);
+        std::vector<QString> titles;
+        for (int col = 0; col < 13; ++col)
+            titles.push_back(grid->TextMatrix(0, col));
+        EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(grid->Rows(), 129);
         for (int r = 1; r <= 128; ++r)
             ASSERT_EQ(grid->TextMatrix(r, 0), QString::number(r - 1));

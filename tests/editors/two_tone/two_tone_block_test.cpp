@@ -1,6 +1,6 @@
-#include "app/startup.h"
 #include "editors/two_tone/two_tone_block.h"
 #include "editors/two_tone/two_tone_default.h"
+#include "two_tone_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,8 @@ namespace {
 
 using namespace two_tone;
 
-class TwoToneBlock : public ::testing::Test {
+class TwoToneBlock : public TwoToneCore {
 protected:
-    void SetUp() override { initStartupState(s); }
-
-    static std::vector<int> row(const Tone2Stage& t, int r) {
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(t(r, c));
-        return v;
-    }
     // A stage whose every byte is b(r, c).
     template <class F> static Tone2Stage stageOf(F b) {
         Tone2Stage t;
@@ -48,7 +40,6 @@ protected:
         Store_Dec_Tone_Records(into, Dec_Tone_Records(shown));
         Store_Reset(into, Reset_Item(shown));
     }
-    ProgramState s;
 };
 
 TEST_F(TwoToneBlock, StoredToneAndItsPeriod) {

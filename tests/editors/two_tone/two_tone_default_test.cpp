@@ -1,9 +1,9 @@
 // What Default sets in the two-tone editor, as the window shows it from the bytes: the encode
 // codes and times, the decode codes and their tones, the reset time; and what it leaves alone.
-#include "app/startup.h"
 #include "editors/two_tone/two_tone_block.h"
 #include "editors/two_tone/two_tone_default.h"
 #include "shell/language_text.h"
+#include "two_tone_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,8 @@ namespace {
 
 using namespace two_tone;
 
-class TwoToneDefault : public ::testing::Test {
+class TwoToneDefault : public TwoToneCore {
 protected:
-    void SetUp() override { initStartupState(s); }
-
-    static std::vector<int> row(const Tone2Stage& t, int r) {
-        std::vector<int> v;
-        for (int c = 0; c < 16; ++c)
-            v.push_back(t(r, c));
-        return v;
-    }
     // Decode code `code` (1..15) as its grid row shows it.
     std::vector<std::string> decodeRow(const Tone2Stage& t, int code) const {
         std::vector<std::string> cells;
@@ -39,8 +31,6 @@ protected:
             boxes[static_cast<std::size_t>(i)] = Dec_Tone_Box(t, code - 1, i);
         return boxes;
     }
-
-    ProgramState s;
 };
 
 TEST_F(TwoToneDefault, EncodeCodesAndTimes) {
