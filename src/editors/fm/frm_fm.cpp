@@ -428,9 +428,11 @@ void frm_FM::Limit_LostFocus(LimitBox box) {
     const fm::LimitLeave leave = fm::FM_Limit_Leave(s_, box, limitTexts());
     if (leave.fault != fm::LimitFault::None)
         warn(qs(fm::FM_Limit_Fault_Text(box, leave.fault, s_->chinese())));
-    // What the box shows now, the band's own limit in place of a refused one.
+    // The band's own limit in place of a refused one; then what went into the bytes, which for
+    // 0 MHz (no limit) is the empty box.
     limitBox(box)->setText(qs(leave.text));
     fields_.store(limitBox(box));
+    fields_.showCommitted(limitBox(box));
 }
 
 // ---- Buttons ----

@@ -430,6 +430,18 @@ TEST_F(FmWindowSystem, LimitBoxesAreCheckedWhenLeft) {
          "479",
          {"136.00000", "174.00000", "136.00000", "479.00000"},
          nullptr},
+        // A box shows the whole MHz it stores, rounded half to even, and 0 MHz (no limit) as
+        // the empty box it stores.
+        {"a half MHz",
+         [](frm_FM* f) { return f->Text_pvfo1_A; },
+         "150.5",
+         {"150.00000", "174.00000", "136.00000", "174.00000"},
+         nullptr},
+        {"band B of 0 MHz",
+         [](frm_FM* f) { return f->Text_pvfo1_B; },
+         "0.4",
+         {"136.00000", "174.00000", "", "174.00000"},
+         nullptr},
         {"band B letters",
          [](frm_FM* f) { return f->Text_pvfo1_B; },
          "abc",
