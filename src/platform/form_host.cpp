@@ -205,6 +205,11 @@ bool FormHost::commitPending(Form& window) {
     // A message the commit shows (a value refused, or corrected) stops the action: the user
     // sees first what the check left.
     auto spoke = [&] { return !form || form->detached_ || promptsShown_ != shown; };
+    // A message stops the action and brings this window forward: the box, wherever it came up,
+    // hands the activation to it alone.
+    QWidget* frame = form->frameWidget();
+    const ActivationAfterPrompt handBack(qobject_cast<QMdiSubWindow*>(frame) ? mainWindow_.data()
+                                                                             : frame);
     // What leaving the window commits: the focused control's leave rule, as if the user had
     // tabbed out, the rule of every control a drop changed without the keyboard, and what an
     // editor open over a cell holds, into its own cell (one that refuses it stays open over it,
@@ -241,6 +246,10 @@ void FormHost::bringForward(Form& form) {
             frame->raise();
             activateAndWait(frame);
         }
+        // A box that stopped the action may have handed the activation over already, while the
+        // windows were held: the window follows it now.
+        if (window && active_ != window)
+            windowActivated();
     }
     if (!window || window->detached_)
         return;

@@ -96,8 +96,11 @@ PromptAnswer MessageBoxPrompt::show(const Prompt& prompt) {
     // The caller may move the focus or show the next box right after this one: both need its
     // window active again, or the window would put its own idea of the focus back later, or the
     // next box would cover no window.
-    if (covered && covered->isVisible())
-        activateAndWait(covered);
+    QPointer<QWidget> next = ActivationAfterPrompt::window();
+    if (!next || !next->isVisible())
+        next = covered;
+    if (next && next->isVisible())
+        activateAndWait(next);
     return answerOf(pressed, prompt.buttons);
 }
 

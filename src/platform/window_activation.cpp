@@ -49,4 +49,25 @@ void activateAndWait(QWidget* target) {
     }
 }
 
+namespace {
+
+QPointer<QWidget>& afterPrompt() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+ActivationAfterPrompt::ActivationAfterPrompt(QWidget* window) : previous_(afterPrompt()) {
+    afterPrompt() = window;
+}
+
+ActivationAfterPrompt::~ActivationAfterPrompt() {
+    afterPrompt() = previous_;
+}
+
+QWidget* ActivationAfterPrompt::window() {
+    return afterPrompt();
+}
+
 } // namespace zepha

@@ -69,6 +69,51 @@ TEST_F(GateTest, ARefusedValueStopsTheActionWhereverItStands) {
     EXPECT_TRUE(desk.host.commitPending(QStringList{"frm_b", "frm_a"}));
 }
 
+// Counts the times a window becomes the active one.
+class ActivationCount : public QObject {
+public:
+    explicit ActivationCount(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
+// The action is chosen while a dialog window is active, and a child's refused value says why
+// again: the box comes up over the dialog window, and when it closes the activation goes to the
+// main window alone, where the child comes in front. Asked for the dialog window first and the
+// main window at once after, a window manager may answer the first request last and take the
+// activation from the child again, whose value would then speak a second time.
+TEST_F(GateTest, TheBoxOfAStoppedActionHandsTheActivationToTheStoppedWindowAlone) {
+    ASSERT_TRUE(activate(a));
+    bool speak = false;
+    a->Text1.LostFocus = [&] {
+        if (!speak)
+            return;
+        refuse(a->Text1);
+        a->prompt().MsgBox("Groupdigits only by 0 to 9 and* # A B C D.", PromptIcon::Warning,
+                           "Operate prompt");
+    };
+    a->Text1.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->Text1.hasFocus(); }));
+    ProbeForm* dialog = desk.load("frm_dialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    ASSERT_TRUE(waitActive(*dialog));
+    speak = true;
+    const ActivationCount dialogActivations(*dialog->window());
+
+    whenMessageBoxShows([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    EXPECT_FALSE(desk.host.commitPending(QStringList{"frm_a"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.host.activeForm() == a; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a->Text1.hasFocus(); }, 2000));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogActivations.count, 0) << "the closed box gave the dialog window the activation";
+    EXPECT_EQ(desk.host.activeForm(), a);
+}
+
 // A cell whose commit its check refused is the window's refused control, as a box is: the user
 // who goes to another window leaves the cell committed or refused, and stays there; the gate stops
 // at the cell wherever the keyboard is in its window, and brings the window in front with the
